@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+namespace nbl {
+
+enum class Mode {
+    Manager,       // no argument or any other text
+    ConsoleBot,    // "-nbc": called back by the console bot
+    WindowedBot,   // "-nbc1": called back by the windowed bot's menu
+    Standalone,    // "-cfg": started by the user
+};
+
+// Only the first argument counts, compared exactly; `arguments` excludes the program name.
+Mode modeFromArguments(const QStringList& arguments);
+bool isConfigurator(Mode mode);
+QString modeSwitch(Mode mode);
+
+} // namespace nbl

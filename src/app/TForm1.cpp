@@ -1,0 +1,526 @@
+#include "app/TForm1.h"
+
+#include "app/Configurator.h"
+#include "app/Settings.h"
+#include "app/TabImages.h"
+#include "gui/Messages.h"
+#include "text/PathResolver.h"
+#include "text/TextFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace nbl {
+
+namespace {
+
+const char* const kDragControls[] = {
+    "PageControl1", "TabSheet1",   "TabSheet2",   "TabSheet3",    "TabSheet4",  "TabSheet6",  "TabSheet7",
+    "TabSheet8",    "TabSheet9",   "TabSheet10",  "TabSheet11",   "TabSheet12", "GB_atack",   "GroupBox1",
+    "GB_distance",  "GroupBox13",  "GB_lockmap",  "GB_loot",      "GB_otherloot", "GroupBox11", "GroupBox9",
+    "GroupBox10",   "Attak",       "GroupBox16",  "GroupBox8",    "GroupBox12", "GroupBox14", "GroupBox7",
+    "GroupBox6",    "GroupBox3",   "GroupBox4",   "GroupBox5",    "Image1",     "Image2",     "Image3",
+    "Image4",       "Image5",      "Image6",      "Image7",       "Image8",     "Label3",     "Label4",
+    "Label5",       "Label6",      "Label7",      "Label8",       "Label9",     "Label10",    "Label11",
+    "Label15",      "Label19",     "Label21",     "Label22",      "Label23",    "Label24",    "Label25",
+    "Label26",      "Label27"};
+
+QString name(const char* n) { return QString::fromLatin1(n); }
+
+QGroupBox* group(const char* objectName, const QString& caption, QWidget* parent) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name(objectName));
+    return box;
+}
+
+QWidget* page(const char* objectName) {
+    auto* w = new QWidget;
+    w->setObjectName(name(objectName));
+    return w;
+}
+
+QPlainTextEdit* memo(const char* objectName, bool wrap, QWidget* parent) {
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(name(objectName));
+    m->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    m->setTabChangesFocus(false);
+    m->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    return m;
+}
+
+QPushButton* button(const char* objectName, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name(objectName));
+    return b;
+}
+
+QLabel* picture(int index, int size, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("Image%1").arg(index));
+    l->setPixmap(decorationPicture(index, size));
+    l->setFixedSize(size, size);
+    return l;
+}
+
+} // namespace
+
+TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), m_root(std::move(root)), m_mode(mode) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("NBL: конфигурация"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    buildMenu();
+    buildPages();
+    bindBackgroundDrag();
+    setFixedSize(658, 640 + menuBar()->sizeHint().height());
+    move(kDesignLeft, kDesignTop);
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    FDestroying = true;
+    qApp->removeEventFilter(this);
+    MacroLines.clear();
+}
+
+void TForm1::attachWindows(ConfiguratorWindows* windows) {
+    m_windows = windows;
+    WindowMoved();
+}
+
+void TForm1::buildMenu() {
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("Настройки"));
+    settings->setObjectName(QStringLiteral("N1"));
+    auto add = [&](QMenu* menu, const char* objectName, const QString& caption, const QKeySequence& keys) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name(objectName));
+        if (!keys.isEmpty()) {
+            a->setShortcut(keys);
+            a->setShortcutContext(Qt::WindowShortcut);
+            m_menuActions.append(a);
+        }
+        return a;
+    };
+    connect(add(settings, "N3", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)),
+            &QAction::triggered, this, [this] { NSAVEClick(findChild<QAction*>(QStringLiteral("N3"))); });
+    connect(add(settings, "N2", QStringLiteral("Сохранить и скрыться"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &TForm1::N2Click);
+    connect(add(settings, "N9", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
+            this, &TForm1::N9Click);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
+    help->setObjectName(QStringLiteral("N5"));
+    connect(add(help, "N4", QStringLiteral("О программе"), {}), &QAction::triggered, this, &TForm1::N4Click);
+}
+
+QToolButton* TForm1::helpButton(const QString& objectName, QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(objectName);
+    b->setText(QStringLiteral("?"));
+    b->setCheckable(true);
+    b->setFixedSize(23, 23);
+    return b;
+}
+
+void TForm1::buildPages() {
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("PageControl1"));
+    tabs->setIconSize(QSize(24, 24));
+    tabs->tabBar()->setExpanding(false);
+    setCentralWidget(tabs);
+
+    // "Основные"
+    QWidget* main = page("TabSheet1");
+    {
+        auto* grid = new QGridLayout(main);
+        QGroupBox* attack = group("GB_atack", QStringLiteral("Атака"), main);
+        auto* attackLayout = new QVBoxLayout(attack);
+        attackLayout->addWidget(group("GroupBox13", QStringLiteral("Атаковать:"), attack));
+        attackLayout->addWidget(group("GroupBox1", QString(), attack));
+        attackLayout->addWidget(group("GB_distance", QStringLiteral("Дистанция"), attack));
+        grid->addWidget(attack, 0, 0, 3, 1);
+        grid->addWidget(group("GB_lockmap", QStringLiteral("Привязка к карте/Стат карта"), main), 0, 1);
+        grid->addWidget(group("GB_loot", QStringLiteral("Лут с монстра"), main), 1, 1);
+        grid->addWidget(group("GB_otherloot", QStringLiteral("Чужой Лут"), main), 2, 1);
+        grid->addWidget(picture(1, 48, main), 3, 1, Qt::AlignRight | Qt::AlignBottom);
+    }
+    // "Партия"
+    QWidget* party = page("TabSheet3");
+    {
+        auto* layout = new QVBoxLayout(party);
+        QGroupBox* partyBox = group("GroupBox9", QStringLiteral("Партия"), party);
+        auto* partyLayout = new QVBoxLayout(partyBox);
+        partyLayout->addWidget(group("GroupBox10", QStringLiteral("Атаковать"), partyBox));
+        layout->addWidget(partyBox);
+        layout->addWidget(group("GroupBox11", QStringLiteral("Следование"), party));
+        auto* pictures = new QHBoxLayout;
+        pictures->addStretch();
+        pictures->addWidget(picture(3, 48, party));
+        pictures->addWidget(picture(4, 48, party));
+        layout->addLayout(pictures);
+    }
+    // "Скиллы"
+    QWidget* skills = page("TabSheet2");
+    {
+        auto* layout = new QVBoxLayout(skills);
+        QGroupBox* editor = group("Attak", QStringLiteral("Скиллы"), skills);
+        auto* editorLayout = new QVBoxLayout(editor);
+        editorLayout->addWidget(memo("MSkills", false, editor));
+        auto* row = new QHBoxLayout;
+        row->addWidget(button("BSkillAdd", QStringLiteral("Добавить из базы..."), editor));
+        row->addStretch();
+        row->addWidget(picture(8, 24, editor));
+        row->addWidget(helpButton(QStringLiteral("SBHlpSk"), editor));
+        editorLayout->addLayout(row);
+        layout->addWidget(editor, 3);
+        QGroupBox* constructor = group("GroupBox2", QStringLiteral("Конструктор скиллов"), skills);
+        auto* constructorLayout = new QVBoxLayout(constructor);
+        auto* kinds = new QTabWidget(constructor);
+        kinds->setObjectName(QStringLiteral("BSKskills"));
+        kinds->setDocumentMode(true);
+        const char* pages[] = {"TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10"};
+        const QString captions[] = {QStringLiteral("Атакующий"), QStringLiteral("Комбо"), QStringLiteral("На себя"),
+                                    QStringLiteral("На партию")};
+        for (int i = 0; i < 4; ++i) kinds->addTab(page(pages[i]), captions[i]);
+        constructorLayout->addWidget(kinds);
+        layout->addWidget(constructor, 2);
+    }
+    // "Торговля"
+    QWidget* trade = page("TabSheet4");
+    {
+        auto* grid = new QGridLayout(trade);
+        QGroupBox* storage = group("GroupBox16", QStringLiteral("Сдать вещи в Кафру"), trade);
+        auto* storageLayout = new QVBoxLayout(storage);
+        storageLayout->addWidget(group("GroupBox8", QStringLiteral("Тип кафры"), storage));
+        storageLayout->addWidget(button("Button5", QStringLiteral("Выбрать на карте.."), storage));
+        grid->addWidget(storage, 0, 0, 2, 1);
+        QGroupBox* sell = group("GroupBox14", QStringLiteral("Продать лут NPC"), trade);
+        auto* sellLayout = new QVBoxLayout(sell);
+        sellLayout->addWidget(button("Button3", QStringLiteral("Выбрать.."), sell));
+        grid->addWidget(sell, 0, 1);
+        QGroupBox* extras = group("GroupBox12", QStringLiteral("Дополнительно"), trade);
+        auto* extrasLayout = new QVBoxLayout(extras);
+        extrasLayout->addWidget(button("Button2", QStringLiteral("Контроль вещей.."), extras));
+        grid->addWidget(extras, 1, 1);
+        auto* blocks = new QTabWidget(trade);
+        blocks->setObjectName(QStringLiteral("PageControl2"));
+        blocks->setDocumentMode(true);
+        QWidget* get = page("TabSheet11");
+        {
+            auto* l = new QVBoxLayout(get);
+            l->addWidget(memo("MSTORE", true, get));
+            auto* row = new QHBoxLayout;
+            row->addWidget(button("Button6", QStringLiteral("Добавить запрос.."), get));
+            row->addStretch();
+            row->addWidget(helpButton(QStringLiteral("SBHlpGetKafra"), get));
+            l->addLayout(row);
+        }
+        QWidget* buy = page("TabSheet12");
+        {
+            auto* l = new QVBoxLayout(buy);
+            l->addWidget(memo("MBUY", true, buy));
+            auto* row = new QHBoxLayout;
+            row->addWidget(button("Button4", QStringLiteral("Добавить запрос.."), buy));
+            row->addStretch();
+            row->addWidget(helpButton(QStringLiteral("SBHlpNPC"), buy));
+            l->addLayout(row);
+        }
+        blocks->addTab(get, QStringLiteral("Взять вещи с Кафры"));
+        blocks->addTab(buy, QStringLiteral("Купить вещи у NPC"));
+        grid->addWidget(blocks, 2, 0, 1, 2);
+        grid->setRowStretch(2, 1);
+    }
+    // "Макроc" (the last letter is a Latin c, as the bot's users know the tab)
+    QWidget* macros = page("TabSheet5");
+    {
+        auto* layout = new QHBoxLayout(macros);
+        layout->setContentsMargins(2, 2, 2, 2);
+        auto* splitter = new QSplitter(Qt::Horizontal, macros);
+        splitter->setObjectName(QStringLiteral("Splitter1"));
+        auto* tree = new QTreeWidget(splitter);
+        tree->setObjectName(QStringLiteral("TreeView1"));
+        tree->setHeaderHidden(true);
+        auto* editor = new QPlainTextEdit(splitter);
+        editor->setObjectName(QStringLiteral("SynEdit1"));
+        editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+        QFont mono(QStringLiteral("DejaVu Sans Mono"));
+        mono.setStyleHint(QFont::Monospace);
+        mono.setPointSize(9);
+        editor->setFont(mono);
+        splitter->addWidget(tree);
+        splitter->addWidget(editor);
+        splitter->setSizes({113, 530});
+        splitter->setStretchFactor(1, 1);
+        layout->addWidget(splitter);
+    }
+    // "Телепорт"
+    QWidget* teleport = page("TabSheet6");
+    {
+        auto* layout = new QVBoxLayout(teleport);
+        QGroupBox* use = group("GroupBox4", QStringLiteral("Использовать для телепортации"), teleport);
+        auto* useLayout = new QVBoxLayout(use);
+        useLayout->addWidget(group("GroupBox5", QStringLiteral("Аксессуар для телепорта"), use));
+        layout->addWidget(use);
+        layout->addWidget(group("GroupBox6", QStringLiteral("Когда телепортироваться"), teleport));
+        layout->addWidget(group("GroupBox3", QStringLiteral("Телепортироваться от игроков"), teleport));
+        QGroupBox* route = group("GroupBox7", QStringLiteral("Преодоление локаций телепортом"), teleport);
+        auto* routeLayout = new QHBoxLayout(route);
+        routeLayout->addStretch();
+        routeLayout->addWidget(picture(2, 32, route));
+        routeLayout->addWidget(picture(7, 32, route));
+        layout->addWidget(route);
+        layout->addStretch();
+    }
+
+    tabs->addTab(main, tabImage(0), QStringLiteral("Основные"));
+    tabs->addTab(party, tabImage(2), QStringLiteral("Партия"));
+    tabs->addTab(skills, tabImage(1), QStringLiteral("Скиллы"));
+    tabs->addTab(trade, tabImage(3), QStringLiteral("Торговля"));
+    tabs->addTab(macros, tabImage(4), QStringLiteral("Макро") + QChar(u'c'));
+    tabs->addTab(teleport, tabImage(5), QStringLiteral("Телепорт"));
+    // Pictures 5 and 6 sit on the trade page's sell and extras groups.
+    if (auto* sell = tabs->findChild<QGroupBox*>(QStringLiteral("GroupBox14")))
+        static_cast<QVBoxLayout*>(sell->layout())->addWidget(picture(5, 32, sell), 0, Qt::AlignRight);
+    if (auto* extras = tabs->findChild<QGroupBox*>(QStringLiteral("GroupBox12")))
+        static_cast<QVBoxLayout*>(extras->layout())->addWidget(picture(6, 32, extras), 0, Qt::AlignRight);
+
+    connect(tabs, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    const char* toggles[][2] = {{"SBHlpSk", "FHlpSk"}, {"SBHlpNPC", "FHlpNPC"}, {"SBHlpGetKafra", "FHlpGetKafra"}};
+    for (const auto& t : toggles) {
+        auto* b = findChild<QToolButton*>(name(t[0]));
+        const QString window = name(t[1]);
+        connect(b, &QToolButton::toggled, this, [this, window](bool down) {
+            if (!m_windows) return;
+            QWidget* w = window == u"FHlpSk"    ? static_cast<QWidget*>(m_windows->FHlpSk)
+                         : window == u"FHlpNPC" ? static_cast<QWidget*>(m_windows->FHlpNPC)
+                                                : static_cast<QWidget*>(m_windows->FHlpGetKafra);
+            w->setVisible(down);
+        });
+    }
+}
+
+void TForm1::bindBackgroundDrag() {
+    for (const char* n : kDragControls) {
+        if (QWidget* w = findChild<QWidget*>(name(n))) w->setProperty("nblDrag", true);
+    }
+}
+
+void TForm1::FormCreate() {
+    UseDroppedDir = false;
+    FDestroying = false;
+    if (m_mode == Mode::Standalone) setAcceptDrops(true);
+    ConfigLines.clear();
+    MacroLines.clear();
+
+    SettingsFile settings(m_root);
+    QString error;
+    int left = kDesignLeft;
+    int top = kDesignTop;
+    if (!settings.load(&error)) {
+        showMessage(this, MessageKind::Error, error);
+    } else if (const auto l = SettingsFile::readPosition(settings.lines().at(SettingsFile::kLeftLine)); !l) {
+        showMessage(this, MessageKind::Error,
+                    QStringLiteral("Файл настроек: \"%1\" не является целым числом (строка 0).")
+                        .arg(settings.lines().at(SettingsFile::kLeftLine)));
+    } else {
+        left = *l;
+        if (const auto t = SettingsFile::readPosition(settings.lines().at(SettingsFile::kTopLine)); !t)
+            showMessage(this, MessageKind::Error,
+                        QStringLiteral("Файл настроек: \"%1\" не является целым числом (строка 1).")
+                            .arg(settings.lines().at(SettingsFile::kTopLine)));
+        else
+            top = *t;
+    }
+    move(left, top);
+    // The configuration is loaded whatever became of the position: a window without it could not save.
+    NLOADClick();
+}
+
+QString TForm1::targetFolder() const {
+    return UseDroppedDir ? DroppedDir : resolvePath(m_root, QStringLiteral("control"));
+}
+
+void TForm1::NLOADClick() {
+    const QString folder = targetFolder();
+    ReadResult config = readLines(resolvePath(folder, QStringLiteral("config.txt")));
+    ReadResult macros = config.ok() ? readLines(resolvePath(folder, QStringLiteral("macros.txt"))) : ReadResult{};
+    if (!config.ok() || !macros.ok()) {
+        showMessage(this, MessageKind::Error, QStringLiteral("Файл основной конфигурации не найден!"));
+        return;
+    }
+    ConfigLines = std::move(config.lines);
+    MacroLines = std::move(macros.lines);
+    findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(MacroLines.join(u'\n'));
+    m_loaded = true;
+    setWindowTitle(QStringLiteral("NBL: config.txt"));
+}
+
+void TForm1::NSAVEClick(QObject* sender) {
+    Q_UNUSED(sender);
+    showMessage(this, MessageKind::Information, QStringLiteral("Сохранение пока недоступно."));
+}
+
+void TForm1::N2Click() { NSAVEClick(findChild<QAction*>(QStringLiteral("N2"))); }
+
+void TForm1::N9Click() { close(); }
+
+void TForm1::N4Click() {
+    if (!m_windows) return;
+    TFabout* about = m_windows->Fabout;
+    const QRect screen = (windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
+                                                                     : QGuiApplication::primaryScreen())
+                             ->geometry();
+    about->move(screen.width() / 2 - about->width() / 2, screen.height() / 2 - about->height() / 2);
+    about->exec();
+}
+
+void TForm1::WMDropFiles(const QStringList& paths) {
+    if (m_mode != Mode::Standalone || paths.size() != 1) return;
+    QString path = paths.first();
+    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
+    if (path.right(7) != u"control") return;
+    UseDroppedDir = true;
+    DroppedDir = path;
+    NLOADClick();
+    if (m_windows) m_windows->FItemCon->FormCreate();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (m_mode == Mode::Standalone && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) paths.append(url.isLocalFile() ? url.toLocalFile() : QString());
+    event->acceptProposedAction();
+    WMDropFiles(paths);
+}
+
+void TForm1::PageControl1Change() {
+    if (!m_windows) return;
+    m_windows->FItemBase->hide();
+    m_windows->FDB->close();
+    m_windows->FMap->close();
+    m_windows->FHlpSk->hide();
+    m_windows->FSkillConf->hide();
+    m_windows->FHlpNPC->hide();
+    m_windows->FHlpGetKafra->hide();
+    for (const char* b : {"SBHlpSk", "SBHlpNPC", "SBHlpGetKafra"}) {
+        auto* button = findChild<QToolButton*>(name(b));
+        const QSignalBlocker blocker(button);
+        button->setChecked(false);
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    WindowMoved();
+}
+
+void TForm1::WindowMoved() {
+    if (FDestroying || !m_windows || !m_windows->FHlpSk) return;
+    const QRect frame = frameGeometry();
+    const int right = frame.x() + frame.width();
+    m_windows->FHlpSk->move(right, frame.y() + 60);
+    m_windows->FHlpNPC->move(right, frame.y() + 170);
+    m_windows->FHlpGetKafra->move(right, frame.y() + 460);
+}
+
+void TForm1::FormClose() {
+    SettingsFile settings(m_root);
+    QString error;
+    bool stored = settings.load(&error);
+    if (stored) {
+        QStringList& lines = settings.lines();
+        lines[SettingsFile::kLeftLine] = SettingsFile::writePosition(lines.at(SettingsFile::kLeftLine), x());
+        lines[SettingsFile::kTopLine] = SettingsFile::writePosition(lines.at(SettingsFile::kTopLine), y());
+        stored = settings.save(&error);
+    }
+    if (!stored)
+        showMessage(this, MessageKind::Warning,
+                    QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
+    ConfigLines.clear();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+    if (m_windows) {
+        for (QWidget* w : std::initializer_list<QWidget*>{m_windows->FDB, m_windows->FSkillConf, m_windows->FItemBase,
+                                                            m_windows->FHlpNPC, m_windows->FHlpGetKafra,
+                                                            m_windows->FHlpSk, m_windows->FItemCon, m_windows->FMap})
+            w->hide();
+    }
+    QCoreApplication::quit();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // A memo or the macro editor would take Ctrl+X and Ctrl+S for itself; the menu comes first.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != this) break;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* a : std::as_const(m_menuActions)) {
+            if (a->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != this || !widget->property("nblDrag").toBool()) break;
+        if (watched == centralWidget()) {
+            // The tab bar of the page control takes its own presses; only its empty area drags.
+            auto* tabs = static_cast<QTabWidget*>(centralWidget());
+            const QPoint p = tabs->tabBar()->mapFrom(tabs, static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (tabs->tabBar()->tabAt(p) >= 0) break;
+        }
+        if (windowHandle() && windowHandle()->startSystemMove()) return true;
+        m_dragging = true;
+        m_dragOffset = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - pos();
+        widget->grabMouse();
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (m_dragging) {
+            move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_dragOffset);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_dragging) {
+            m_dragging = false;
+            if (auto* widget = qobject_cast<QWidget*>(watched)) widget->releaseMouse();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace nbl

@@ -1,0 +1,40 @@
+#include "ToolWindows.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace nbl {
+
+ToolWindow::ToolWindow(const QString& objectName, const QString& caption, QWidget* owner, bool frameless)
+    : QWidget(owner, frameless ? Qt::Tool | Qt::FramelessWindowHint : Qt::Tool) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    if (frameless) {
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::ToolTipBase);
+        resize(250, 300);
+    } else {
+        resize(420, 480);
+    }
+}
+
+TFabout::TFabout(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("Fabout"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    auto* name = new QLabel(QStringLiteral("NBL - Nimbrel"), this);
+    QFont f = name->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    name->setFont(f);
+    name->setAlignment(Qt::AlignCenter);
+    layout->addWidget(name);
+    auto* version = new QLabel(QStringLiteral("Версия %1").arg(QStringLiteral(NBL_VERSION)), this);
+    version->setObjectName(QStringLiteral("LVersion"));
+    version->setAlignment(Qt::AlignCenter);
+    layout->addWidget(version);
+    resize(300, 200);
+}
+
+} // namespace nbl

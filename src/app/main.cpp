@@ -1,0 +1,3 @@
+#include "app/Configurator.h"
+
+int main(int argc, char** argv) { return nbl::runNbl(argc, argv); }

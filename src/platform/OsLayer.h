@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace nbl {
+
+// A native window: the X11 window id on Linux (a HWND on Windows), stored in decimal.
+using WindowId = quint64;
+
+// The key that produces a character in the current layout, and whether Shift is needed for it.
+struct KeyStroke {
+    quint32 key = 0;
+    bool shift = false;
+    bool operator==(const KeyStroke&) const = default;
+};
+
+// Every call into the windowing system and the shell goes through this interface, so tests can
+// record what the program would do and a Windows layer can sit beside the X11 one.
+class OsLayer {
+public:
+    virtual ~OsLayer() = default;
+
+    // Top-level windows (managed or not, mapped, not override-redirect) whose title equals `title`
+    // without regard to case.
+    virtual QList<WindowId> findTopLevelWindows(const QString& title) = 0;
+    virtual bool windowExists(WindowId window) = 0;
+    // _NET_WM_NAME, else WM_NAME; empty for a window without a title or one that is gone.
+    virtual QString windowText(WindowId window) = 0;
+    // Direct children, bottom to top.
+    virtual QList<WindowId> childWindows(WindowId window) = 0;
+
+    // False when the window is gone or could not be made the focused one.
+    virtual bool setForegroundWindow(WindowId window) = 0;
+    virtual std::optional<KeyStroke> keyForCharacter(QChar character) = 0;
+    virtual quint32 shiftKey() = 0;
+    virtual void sendKey(quint32 key, bool down) = 0;
+    // A button press and release at the centre of the window.
+    virtual bool postClick(WindowId window) = 0;
+};
+
+// The layer the program uses; the X11 one unless a test put another in place.
+OsLayer& osLayer();
+// Takes no ownership; nullptr restores the default.
+void setOsLayer(OsLayer* layer);
+
+// Windows FindWindow: the first top-level window with that title, or 0.
+WindowId findWindow(const QString& title);
+
+} // namespace nbl
