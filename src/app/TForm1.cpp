@@ -493,6 +493,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() != this || !widget->property("nblDrag").toBool()) break;
+        // A press that a child passed up (the frame of an unbound group) is not the background's.
+        const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (childAt(mapFromGlobal(global)) != widget) break;
         if (watched == centralWidget()) {
             // The tab bar of the page control takes its own presses; only its empty area drags.
             auto* tabs = static_cast<QTabWidget*>(centralWidget());

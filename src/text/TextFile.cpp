@@ -72,7 +72,9 @@ QString decodeText(const QByteArray& bytes) {
     if (isValidUtf8(bytes)) {
         QByteArray body = bytes;
         if (body.startsWith("\xEF\xBB\xBF")) body.remove(0, 3);
-        return QString::fromUtf8(body);
+        // Only the first mark is the file's; a second one is text.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(body);
     }
     return decodeWindows1251(bytes);
 }

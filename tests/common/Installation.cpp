@@ -1,0 +1,63 @@
+#include "Installation.h"
+
+#include "gui/Messages.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace nbl::test {
+
+Installation::Installation() {
+    write(QStringLiteral("data/nimset.cfg"), "left 390\r\ntop 191\r\n0\r\n\r\nDefault\r\n");
+    write(QStringLiteral("control/config.txt"), "attackAuto 2\r\n");
+    write(QStringLiteral("control/macros.txt"), "");
+}
+
+QString Installation::path(const QString& relative) const { return m_dir.filePath(relative); }
+
+void Installation::write(const QString& relative, const QByteArray& bytes) {
+    const QString p = path(relative);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(p));
+    f.write(bytes);
+}
+
+void Installation::writeLines(const QString& relative, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& l : lines) bytes += l.toUtf8() + "\r\n";
+    write(relative, bytes);
+}
+
+QByteArray Installation::read(const QString& relative) const {
+    QFile f(path(relative));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void Installation::remove(const QString& relative) {
+    const QString p = path(relative);
+    if (QFileInfo(p).isDir())
+        QDir(p).removeRecursively();
+    else
+        QFile::remove(p);
+}
+
+void Installation::copyFrom(const QString& folder) {
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly)) write(QDir(folder).relativeFilePath(file), f.readAll());
+    }
+}
+
+MessageLog::MessageLog() {
+    setMessageHandler([this](MessageKind, const QString& text) { texts.append(text); });
+}
+
+MessageLog::~MessageLog() { setMessageHandler({}); }
+
+} // namespace nbl::test
