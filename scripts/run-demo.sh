@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, lays out a copy of demo/ with the program in it under the build
+# folder (the repository stays clean) and starts it there. Arguments go to the program: none starts
+# the account manager, -cfg the configurator.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/deps.sh"
+"$here/scripts/build.sh"
+build=${NBL_BUILD_DIR:-$here/build}
+run=$build/demo-run
+if [ ! -d "$run" ] || [ "${NBL_FRESH_DEMO:-0}" = 1 ]; then
+  rm -rf "$run"
+  cp -r "$here/demo" "$run"
+fi
+# A copy, not a link: the program's root is the folder of the real program file.
+cp "$build/nbl" "$run/nbl"
+cd "$run"
+exec ./nbl "$@"
