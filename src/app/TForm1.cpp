@@ -1,8 +1,12 @@
 #include "app/TForm1.h"
 
 #include "app/Configurator.h"
+#include "app/OptionPages.h"
 #include "app/Settings.h"
 #include "app/TabImages.h"
+#include "app/WidgetOptionControls.h"
+#include "config/BlockAreas.h"
+#include "console/HandOver.h"
 #include "gui/Messages.h"
 #include "text/PathResolver.h"
 #include "text/TextFile.h"
@@ -64,6 +68,7 @@ QPlainTextEdit* memo(const char* objectName, bool wrap, QWidget* parent) {
     m->setObjectName(name(objectName));
     m->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     m->setTabChangesFocus(false);
+    m->setTabStopDistance(4 * m->fontMetrics().horizontalAdvance(u' '));
     m->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     return m;
 }
@@ -92,7 +97,9 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), 
     buildMenu();
     buildPages();
     bindBackgroundDrag();
-    setFixedSize(658, 640 + menuBar()->sizeHint().height());
+    // The design's client area, or more where this system's fonts need it: no caption may be cut.
+    const QSize content = centralWidget()->sizeHint();
+    setFixedSize(std::max(658, content.width()), std::max(640, content.height()) + menuBar()->sizeHint().height());
     move(kDesignLeft, kDesignTop);
     qApp->installEventFilter(this);
     FormCreate();
@@ -149,36 +156,10 @@ void TForm1::buildPages() {
     tabs->tabBar()->setExpanding(false);
     setCentralWidget(tabs);
 
-    // "Основные"
     QWidget* main = page("TabSheet1");
-    {
-        auto* grid = new QGridLayout(main);
-        QGroupBox* attack = group("GB_atack", QStringLiteral("Атака"), main);
-        auto* attackLayout = new QVBoxLayout(attack);
-        attackLayout->addWidget(group("GroupBox13", QStringLiteral("Атаковать:"), attack));
-        attackLayout->addWidget(group("GroupBox1", QString(), attack));
-        attackLayout->addWidget(group("GB_distance", QStringLiteral("Дистанция"), attack));
-        grid->addWidget(attack, 0, 0, 3, 1);
-        grid->addWidget(group("GB_lockmap", QStringLiteral("Привязка к карте/Стат карта"), main), 0, 1);
-        grid->addWidget(group("GB_loot", QStringLiteral("Лут с монстра"), main), 1, 1);
-        grid->addWidget(group("GB_otherloot", QStringLiteral("Чужой Лут"), main), 2, 1);
-        grid->addWidget(picture(1, 48, main), 3, 1, Qt::AlignRight | Qt::AlignBottom);
-    }
-    // "Партия"
+    buildMainPage(main);
     QWidget* party = page("TabSheet3");
-    {
-        auto* layout = new QVBoxLayout(party);
-        QGroupBox* partyBox = group("GroupBox9", QStringLiteral("Партия"), party);
-        auto* partyLayout = new QVBoxLayout(partyBox);
-        partyLayout->addWidget(group("GroupBox10", QStringLiteral("Атаковать"), partyBox));
-        layout->addWidget(partyBox);
-        layout->addWidget(group("GroupBox11", QStringLiteral("Следование"), party));
-        auto* pictures = new QHBoxLayout;
-        pictures->addStretch();
-        pictures->addWidget(picture(3, 48, party));
-        pictures->addWidget(picture(4, 48, party));
-        layout->addLayout(pictures);
-    }
+    buildPartyPage(party);
     // "Скиллы"
     QWidget* skills = page("TabSheet2");
     {
@@ -208,26 +189,13 @@ void TForm1::buildPages() {
     // "Торговля"
     QWidget* trade = page("TabSheet4");
     {
-        auto* grid = new QGridLayout(trade);
-        QGroupBox* storage = group("GroupBox16", QStringLiteral("Сдать вещи в Кафру"), trade);
-        auto* storageLayout = new QVBoxLayout(storage);
-        storageLayout->addWidget(group("GroupBox8", QStringLiteral("Тип кафры"), storage));
-        storageLayout->addWidget(button("Button5", QStringLiteral("Выбрать на карте.."), storage));
-        grid->addWidget(storage, 0, 0, 2, 1);
-        QGroupBox* sell = group("GroupBox14", QStringLiteral("Продать лут NPC"), trade);
-        auto* sellLayout = new QVBoxLayout(sell);
-        sellLayout->addWidget(button("Button3", QStringLiteral("Выбрать.."), sell));
-        grid->addWidget(sell, 0, 1);
-        QGroupBox* extras = group("GroupBox12", QStringLiteral("Дополнительно"), trade);
-        auto* extrasLayout = new QVBoxLayout(extras);
-        extrasLayout->addWidget(button("Button2", QStringLiteral("Контроль вещей.."), extras));
-        grid->addWidget(extras, 1, 1);
-        auto* blocks = new QTabWidget(trade);
+        auto* blocks = new QTabWidget;
         blocks->setObjectName(QStringLiteral("PageControl2"));
         blocks->setDocumentMode(true);
         QWidget* get = page("TabSheet11");
         {
             auto* l = new QVBoxLayout(get);
+            l->setContentsMargins(2, 4, 2, 2);
             l->addWidget(memo("MSTORE", true, get));
             auto* row = new QHBoxLayout;
             row->addWidget(button("Button6", QStringLiteral("Добавить запрос.."), get));
@@ -238,6 +206,7 @@ void TForm1::buildPages() {
         QWidget* buy = page("TabSheet12");
         {
             auto* l = new QVBoxLayout(buy);
+            l->setContentsMargins(2, 4, 2, 2);
             l->addWidget(memo("MBUY", true, buy));
             auto* row = new QHBoxLayout;
             row->addWidget(button("Button4", QStringLiteral("Добавить запрос.."), buy));
@@ -247,8 +216,7 @@ void TForm1::buildPages() {
         }
         blocks->addTab(get, QStringLiteral("Взять вещи с Кафры"));
         blocks->addTab(buy, QStringLiteral("Купить вещи у NPC"));
-        grid->addWidget(blocks, 2, 0, 1, 2);
-        grid->setRowStretch(2, 1);
+        buildTradePage(trade, blocks);
     }
     // "Макроc" (the last letter is a Latin c, as the bot's users know the tab)
     QWidget* macros = page("TabSheet5");
@@ -273,24 +241,8 @@ void TForm1::buildPages() {
         splitter->setStretchFactor(1, 1);
         layout->addWidget(splitter);
     }
-    // "Телепорт"
     QWidget* teleport = page("TabSheet6");
-    {
-        auto* layout = new QVBoxLayout(teleport);
-        QGroupBox* use = group("GroupBox4", QStringLiteral("Использовать для телепортации"), teleport);
-        auto* useLayout = new QVBoxLayout(use);
-        useLayout->addWidget(group("GroupBox5", QStringLiteral("Аксессуар для телепорта"), use));
-        layout->addWidget(use);
-        layout->addWidget(group("GroupBox6", QStringLiteral("Когда телепортироваться"), teleport));
-        layout->addWidget(group("GroupBox3", QStringLiteral("Телепортироваться от игроков"), teleport));
-        QGroupBox* route = group("GroupBox7", QStringLiteral("Преодоление локаций телепортом"), teleport);
-        auto* routeLayout = new QHBoxLayout(route);
-        routeLayout->addStretch();
-        routeLayout->addWidget(picture(2, 32, route));
-        routeLayout->addWidget(picture(7, 32, route));
-        layout->addWidget(route);
-        layout->addStretch();
-    }
+    buildTeleportPage(teleport);
 
     tabs->addTab(main, tabImage(0), QStringLiteral("Основные"));
     tabs->addTab(party, tabImage(2), QStringLiteral("Партия"));
@@ -298,12 +250,6 @@ void TForm1::buildPages() {
     tabs->addTab(trade, tabImage(3), QStringLiteral("Торговля"));
     tabs->addTab(macros, tabImage(4), QStringLiteral("Макро") + QChar(u'c'));
     tabs->addTab(teleport, tabImage(5), QStringLiteral("Телепорт"));
-    // Pictures 5 and 6 sit on the trade page's sell and extras groups.
-    if (auto* sell = tabs->findChild<QGroupBox*>(QStringLiteral("GroupBox14")))
-        static_cast<QVBoxLayout*>(sell->layout())->addWidget(picture(5, 32, sell), 0, Qt::AlignRight);
-    if (auto* extras = tabs->findChild<QGroupBox*>(QStringLiteral("GroupBox12")))
-        static_cast<QVBoxLayout*>(extras->layout())->addWidget(picture(6, 32, extras), 0, Qt::AlignRight);
-
     connect(tabs, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     const char* toggles[][2] = {{"SBHlpSk", "FHlpSk"}, {"SBHlpNPC", "FHlpNPC"}, {"SBHlpGetKafra", "FHlpGetKafra"}};
     for (const auto& t : toggles) {
@@ -365,19 +311,93 @@ void TForm1::NLOADClick() {
     ReadResult config = readLines(resolvePath(folder, QStringLiteral("config.txt")));
     ReadResult macros = config.ok() ? readLines(resolvePath(folder, QStringLiteral("macros.txt"))) : ReadResult{};
     if (!config.ok() || !macros.ok()) {
+        // What the window shows no longer belongs to the target folder: no save may write it there.
+        m_loaded = false;
         showMessage(this, MessageKind::Error, QStringLiteral("Файл основной конфигурации не найден!"));
         return;
     }
     ConfigLines = std::move(config.lines);
     MacroLines = std::move(macros.lines);
-    findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(MacroLines.join(u'\n'));
+    findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(memoText(MacroLines));
+
+    WidgetOptionControls controls(this);
+    const LoadReport report = LoadOptions(ConfigLines, controls);
+    LoadSkillBlocks();
+    LoadTradeBlocks();
     m_loaded = true;
     setWindowTitle(QStringLiteral("NBL: config.txt"));
+    if (!report.invalid.isEmpty())
+        showMessage(this, MessageKind::Warning,
+                    QStringLiteral("Эти значения в config.txt не являются целыми числами:\n\n%1\n\n"
+                                   "Их поля отключены, а строки при сохранении останутся как есть.")
+                        .arg(report.invalid.join(u'\n')));
 }
 
-void TForm1::NSAVEClick(QObject* sender) {
-    Q_UNUSED(sender);
-    showMessage(this, MessageKind::Information, QStringLiteral("Сохранение пока недоступно."));
+void TForm1::loadArea(int index, const char* memoName) {
+    const auto area = BlockArea(index);
+    const AreaContent content = nbl::loadArea(ConfigLines, area);
+    auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
+    memo->setPlainText(memoText(content.memo));
+    const bool hasStart = content.hasStart;
+    m_areaSaved[index] = hasStart;
+    memo->setReadOnly(!hasStart);
+    memo->setToolTip(hasStart ? (content.writable ? QString() : content.problem)
+                              : content.problem + QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+}
+
+void TForm1::LoadSkillBlocks() { loadArea(int(BlockArea::Skills), "MSkills"); }
+
+void TForm1::LoadTradeBlocks() {
+    loadArea(int(BlockArea::Purchase), "MBUY");
+    loadArea(int(BlockArea::Withdrawal), "MSTORE");
+}
+
+bool TForm1::storeBlocks(QStringList& lines, QString* error) {
+    const char* memos[] = {"MSkills", "MBUY", "MSTORE"};
+    for (int i = 0; i < 3; ++i) {
+        if (!m_areaSaved[i]) continue;
+        const auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memos[i]));
+        if (!storeArea(lines, BlockArea(i), memoLines(memo->toPlainText()), error)) return false;
+    }
+    return true;
+}
+
+bool TForm1::NSAVEClick(QObject* sender) {
+    if (!m_loaded) {
+        showMessage(this, MessageKind::Error,
+                    QStringLiteral("Конфигурация не была загружена полностью, поэтому сохранение отменено: "
+                                   "файлы бота не изменены."));
+        return false;
+    }
+    const bool andHide = sender && sender == findChild<QAction*>(QStringLiteral("N2"));
+    if (andHide) hide();
+    auto fail = [&](const QString& text) {
+        if (andHide) show();
+        showMessage(this, MessageKind::Error, text);
+        return false;
+    };
+
+    MacroLines = memoLines(findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->toPlainText());
+    QStringList lines = ConfigLines;
+    QString error;
+    if (!storeBlocks(lines, &error))
+        return fail(error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
+    // After the blocks, so that an option line kept inside an area takes the window's value too.
+    WidgetOptionControls controls(this);
+    SaveOptions(lines, controls);
+
+    const QString folder = targetFolder();
+    if (!writeLines(resolvePath(folder, QStringLiteral("config.txt")), lines, &error)) return fail(error);
+    ConfigLines = lines;
+    if (!writeLines(resolvePath(folder, QStringLiteral("macros.txt")), MacroLines, &error)) return fail(error);
+    if (!UseDroppedDir) {
+        setWindowTitle(QStringLiteral("NBL: config.txt"));
+        const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);
+        for (const QString& message : handOver.messages)
+            showMessage(this, message == botGlitchMessage() ? MessageKind::Plain : MessageKind::Error, message);
+    }
+    if (andHide) close();
+    return true;
 }
 
 void TForm1::N2Click() { NSAVEClick(findChild<QAction*>(QStringLiteral("N2"))); }

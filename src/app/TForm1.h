@@ -35,7 +35,8 @@ public:
     void N2Click();
     void N9Click();
     void N4Click();
-    void NSAVEClick(QObject* sender);
+    // False when nothing was saved (the reason has been shown).
+    bool NSAVEClick(QObject* sender);
     // The drop of local paths; only "-cfg" takes one, and only one whose last 7 characters are "control".
     void WMDropFiles(const QStringList& paths);
     void PageControl1Change();
@@ -67,10 +68,16 @@ private:
     void buildPages();
     void bindBackgroundDrag();
     QToolButton* helpButton(const QString& name, QWidget* parent);
+    void LoadSkillBlocks();
+    void LoadTradeBlocks();
+    void loadArea(int index, const char* memoName);
+    bool storeBlocks(QStringList& lines, QString* error);
 
     QString m_root;
     Mode m_mode;
     bool m_loaded = false;
+    // Per block area: whether the file has its start line, so that a save writes it.
+    bool m_areaSaved[3] = {false, false, false};
     ConfiguratorWindows* m_windows = nullptr;
     QList<QAction*> m_menuActions;
     // Background drag when the window manager cannot move the window for us.

@@ -1,20 +1,446 @@
 #include "X11Layer.h"
 
+#include <QByteArray>
+#include <QHash>
+
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+// Last: Xlib's macros (Bool, None, Status...) must not reach the Qt headers above.
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
 namespace nbl {
 
-struct X11Layer::Private {};
+namespace {
+
+// Xlib's error handler is process-wide and its default one exits. Errors on our connections are
+// recorded (a window may vanish between two requests); errors on anyone else's go to the handler that
+// was there before.
+std::mutex g_errorMutex;
+QHash<Display*, int> g_lastError;
+XErrorHandler g_previousHandler = nullptr;
+
+int recordError(Display* display, XErrorEvent* event) {
+    {
+        std::lock_guard lock(g_errorMutex);
+        auto it = g_lastError.find(display);
+        if (it != g_lastError.end()) {
+            *it = event->error_code;
+            return 0;
+        }
+    }
+    return g_previousHandler ? g_previousHandler(display, event) : 0;
+}
+
+void registerDisplay(Display* display) {
+    std::lock_guard lock(g_errorMutex);
+    static bool installed = false;
+    if (!installed) {
+        g_previousHandler = XSetErrorHandler(recordError);
+        installed = true;
+    }
+    g_lastError.insert(display, 0);
+}
+
+void unregisterDisplay(Display* display) {
+    std::lock_guard lock(g_errorMutex);
+    g_lastError.remove(display);
+}
+
+int takeError(Display* display) {
+    std::lock_guard lock(g_errorMutex);
+    auto it = g_lastError.find(display);
+    if (it == g_lastError.end()) return 0;
+    return std::exchange(*it, 0);
+}
+
+// The default exit handler ends the process when the server goes away; we only mark the connection
+// dead and open a new one on the next call.
+void connectionLost(Display*, void* userData) { *static_cast<bool*>(userData) = true; }
+
+// X resource ids have their top three bits clear; anything larger would alias a real window once Xlib
+// truncates it to 32 bits.
+bool isPlausibleId(WindowId window) { return window != 0 && window <= 0x1FFFFFFF; }
+
+constexpr long kWmStateWithdrawn = 0;
+
+} // namespace
+
+struct X11Layer::Private {
+    Display* display = nullptr;
+    bool lost = false;
+    Atom netWmName = 0;
+    Atom utf8String = 0;
+    Atom wmState = 0;
+    Atom netActiveWindow = 0;
+    Atom netSupportingWmCheck = 0;
+
+    ~Private() { close(); }
+
+    Display* dpy() {
+        if (display && lost) {
+            // Xlib forbids every call on a connection after an I/O error, XCloseDisplay included.
+            unregisterDisplay(display);
+            display = nullptr;
+        }
+        if (display) return display;
+        lost = false;
+        display = XOpenDisplay(nullptr);
+        if (!display) return nullptr;
+        registerDisplay(display);
+        XSetIOErrorExitHandler(display, connectionLost, &lost);
+        char names[][32] = {"_NET_WM_NAME", "UTF8_STRING", "WM_STATE", "_NET_ACTIVE_WINDOW",
+                            "_NET_SUPPORTING_WM_CHECK"};
+        char* list[] = {names[0], names[1], names[2], names[3], names[4]};
+        Atom atoms[5] = {};
+        XInternAtoms(display, list, 5, False, atoms);
+        netWmName = atoms[0];
+        utf8String = atoms[1];
+        wmState = atoms[2];
+        netActiveWindow = atoms[3];
+        netSupportingWmCheck = atoms[4];
+        return display;
+    }
+
+    void close() {
+        if (!display) return;
+        unregisterDisplay(display);
+        if (!lost) XCloseDisplay(display);
+        display = nullptr;
+    }
+
+    Window root() const { return DefaultRootWindow(display); }
+
+    // Runs the requests made so far and tells whether any of them failed.
+    bool syncFailed() {
+        XSync(display, False);
+        return takeError(display) != 0;
+    }
+
+    bool attributes(Window window, XWindowAttributes& attrs) {
+        return XGetWindowAttributes(display, window, &attrs) != 0;
+    }
+
+    std::optional<QByteArray> property(Window window, Atom name, Atom type, int format) {
+        Atom actualType = 0;
+        int actualFormat = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(display, window, name, 0, 0x10000, False, type, &actualType,
+                                              &actualFormat, &count, &remaining, &data);
+        std::optional<QByteArray> result;
+        if (status == Success && actualType == type && actualFormat == format) {
+            // Format 32 items are longs in memory, whatever their size on the wire.
+            const qsizetype itemSize = format == 32 ? qsizetype(sizeof(long)) : format / 8;
+            result = QByteArray(reinterpret_cast<const char*>(data), qsizetype(count) * itemSize);
+        }
+        if (data) XFree(data);
+        return result;
+    }
+
+    std::optional<long> firstLong(Window window, Atom name, Atom type) {
+        const std::optional<QByteArray> bytes = property(window, name, type, 32);
+        if (!bytes || bytes->size() < qsizetype(sizeof(long))) return std::nullopt;
+        long value = 0;
+        std::memcpy(&value, bytes->constData(), sizeof value);
+        return value;
+    }
+
+    QList<Window> children(Window window) {
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window* list = nullptr;
+        unsigned int count = 0;
+        QList<Window> result;
+        if (XQueryTree(display, window, &rootReturn, &parent, &list, &count) != 0) {
+            result.reserve(count);
+            for (unsigned int i = 0; i < count; ++i) result.append(list[i]);
+        }
+        if (list) XFree(list);
+        return result;
+    }
+
+    Window parentOf(Window window) {
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window* list = nullptr;
+        unsigned int count = 0;
+        const bool ok = XQueryTree(display, window, &rootReturn, &parent, &list, &count) != 0;
+        if (list) XFree(list);
+        return ok ? parent : 0;
+    }
+
+    // The ancestor of `window` (or itself) that is a child of the root: what stacking applies to.
+    Window topLevelOf(Window window) {
+        const Window r = root();
+        for (Window w = window; w != 0;) {
+            const Window parent = parentOf(w);
+            if (parent == r) return w;
+            w = parent;
+        }
+        return 0;
+    }
+
+    bool isSameOrDescendant(Window candidate, Window ancestor) {
+        const Window r = root();
+        for (Window w = candidate; w != 0 && w != r;) {
+            if (w == ancestor) return true;
+            w = parentOf(w);
+        }
+        return false;
+    }
+
+    std::optional<long> wmStateOf(Window window) { return firstLong(window, wmState, wmState); }
+
+    // A reparenting window manager puts the client (the window with WM_STATE) one or two levels
+    // below the frame it makes a child of the root.
+    Window clientBelow(Window frame, int depth) {
+        for (Window child : children(frame)) {
+            if (wmStateOf(child)) return child;
+        }
+        if (depth > 1) {
+            for (Window child : children(frame)) {
+                if (const Window client = clientBelow(child, depth - 1)) return client;
+            }
+        }
+        return 0;
+    }
+
+    QList<Window> topLevels() {
+        QList<Window> result;
+        const QList<Window> stack = children(root());
+        for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+            const Window top = *it;
+            XWindowAttributes attrs;
+            if (!attributes(top, attrs)) continue;
+            if (const std::optional<long> state = wmStateOf(top)) {
+                if (*state != kWmStateWithdrawn) result.append(top);
+                continue;
+            }
+            if (const Window client = clientBelow(top, 2)) {
+                if (wmStateOf(client).value_or(kWmStateWithdrawn) != kWmStateWithdrawn) result.append(client);
+                continue;
+            }
+            if (attrs.map_state != IsViewable) continue;
+            result.append(top);
+        }
+        takeError(display);
+        return result;
+    }
+
+    QString text(Window window) {
+        if (const std::optional<QByteArray> name = property(window, netWmName, utf8String, 8))
+            return QString::fromUtf8(*name);
+        QString result;
+        XTextProperty prop{};
+        if (XGetWMName(display, window, &prop) != 0 && prop.value) {
+            const QByteArray bytes(reinterpret_cast<const char*>(prop.value), qsizetype(prop.nitems));
+            if (prop.encoding == XA_STRING) {
+                result = QString::fromLatin1(bytes);
+            } else if (prop.encoding == utf8String) {
+                result = QString::fromUtf8(bytes);
+            } else {
+                char** list = nullptr;
+                int count = 0;
+                if (Xutf8TextPropertyToTextList(display, &prop, &list, &count) >= Success && list) {
+                    for (int i = 0; i < count; ++i) result += QString::fromUtf8(list[i]);
+                    XFreeStringList(list);
+                } else {
+                    result = QString::fromLatin1(bytes);
+                }
+            }
+        }
+        if (prop.value) XFree(prop.value);
+        takeError(display);
+        return result;
+    }
+
+    bool windowManagerRunning() {
+        const std::optional<long> check = firstLong(root(), netSupportingWmCheck, XA_WINDOW);
+        // A crashed manager leaves the property on the root; its check window must point at itself.
+        const bool running =
+            check && firstLong(Window(*check), netSupportingWmCheck, XA_WINDOW).value_or(0) == *check;
+        takeError(display);
+        return running;
+    }
+
+    bool hasFocus(Window window) {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        // PointerRoot (1) and None (0) are not windows.
+        return focus > 1 && isSameOrDescendant(focus, window);
+    }
+
+    bool focusedSoon(Window window) {
+        using namespace std::chrono_literals;
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            if (hasFocus(window)) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+    // The window with WM_STATE at or above `window`: what a window manager knows as the client.
+    Window clientOf(Window window) {
+        const Window r = root();
+        for (Window w = window; w != 0 && w != r; w = parentOf(w)) {
+            if (wmStateOf(w)) return w;
+        }
+        return 0;
+    }
+
+    bool askWindowManagerToActivate(Window window) {
+        const Window client = clientOf(window);
+        if (!client) return false;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.display = display;
+        event.xclient.window = client;
+        event.xclient.message_type = netActiveWindow;
+        event.xclient.format = 32;
+        // Source 2 (a pager): managers with focus-stealing prevention honour it like a user's choice.
+        event.xclient.data.l[0] = 2;
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        return !syncFailed() && focusedSoon(window);
+    }
+
+    bool sendClick(Window window) {
+        XWindowAttributes attrs;
+        if (!attributes(window, attrs)) return false;
+        const int x = attrs.width / 2;
+        const int y = attrs.height / 2;
+        int rootX = 0;
+        int rootY = 0;
+        Window topLevel = 0;
+        if (!XTranslateCoordinates(display, window, attrs.root, x, y, &rootX, &rootY, &topLevel)) return false;
+        // What a real click would report: the child of `window` under the point, if any.
+        int ignoredX = 0;
+        int ignoredY = 0;
+        Window subwindow = 0;
+        XTranslateCoordinates(display, window, window, x, y, &ignoredX, &ignoredY, &subwindow);
+
+        XEvent event{};
+        XButtonEvent& button = event.xbutton;
+        button.display = display;
+        button.window = window;
+        button.root = attrs.root;
+        button.subwindow = subwindow;
+        button.time = CurrentTime;
+        button.x = x;
+        button.y = y;
+        button.x_root = rootX;
+        button.y_root = rootY;
+        button.button = Button1;
+        button.same_screen = True;
+
+        button.type = ButtonPress;
+        button.state = 0;
+        XSendEvent(display, window, False, 0, &event);
+        button.type = ButtonRelease;
+        button.state = Button1Mask;
+        XSendEvent(display, window, False, 0, &event);
+        return !syncFailed();
+    }
+};
 
 X11Layer::X11Layer() : d(std::make_unique<Private>()) {}
 X11Layer::~X11Layer() = default;
 
-QList<WindowId> X11Layer::findTopLevelWindows(const QString&) { return {}; }
-bool X11Layer::windowExists(WindowId) { return false; }
-QString X11Layer::windowText(WindowId) { return {}; }
-QList<WindowId> X11Layer::childWindows(WindowId) { return {}; }
-bool X11Layer::setForegroundWindow(WindowId) { return false; }
-std::optional<KeyStroke> X11Layer::keyForCharacter(QChar) { return std::nullopt; }
-quint32 X11Layer::shiftKey() { return 0; }
-void X11Layer::sendKey(quint32, bool) {}
-bool X11Layer::postClick(WindowId) { return false; }
+QList<WindowId> X11Layer::findTopLevelWindows(const QString& title) {
+    QList<WindowId> found;
+    if (!d->dpy()) return found;
+    for (const Window window : d->topLevels()) {
+        if (d->text(window).compare(title, Qt::CaseInsensitive) == 0) found.append(window);
+    }
+    return found;
+}
+
+bool X11Layer::windowExists(WindowId window) {
+    if (!isPlausibleId(window) || !d->dpy()) return false;
+    XWindowAttributes attrs;
+    const bool exists = d->attributes(Window(window), attrs);
+    takeError(d->display);
+    return exists;
+}
+
+QString X11Layer::windowText(WindowId window) {
+    if (!isPlausibleId(window) || !d->dpy()) return {};
+    return d->text(Window(window));
+}
+
+QList<WindowId> X11Layer::childWindows(WindowId window) {
+    QList<WindowId> result;
+    if (!isPlausibleId(window) || !d->dpy()) return result;
+    for (const Window child : d->children(Window(window))) result.append(child);
+    takeError(d->display);
+    return result;
+}
+
+bool X11Layer::setForegroundWindow(WindowId id) {
+    if (!isPlausibleId(id) || !d->dpy()) return false;
+    const Window window = Window(id);
+    XWindowAttributes attrs;
+    if (!d->attributes(window, attrs)) {
+        takeError(d->display);
+        return false;
+    }
+    if (d->windowManagerRunning() && d->askWindowManagerToActivate(window)) return true;
+
+    if (const Window top = d->topLevelOf(window)) XRaiseWindow(d->display, top);
+    XSetInputFocus(d->display, window, RevertToParent, CurrentTime);
+    const bool failed = d->syncFailed();
+    return !failed && d->hasFocus(window);
+}
+
+std::optional<KeyStroke> X11Layer::keyForCharacter(QChar character) {
+    KeySym keysym = 0;
+    const char16_t unicode = character.unicode();
+    if (unicode == u'\r' || unicode == u'\n') keysym = XK_Return;
+    else if (unicode == u'\t') keysym = XK_Tab;
+    else if ((unicode >= 0x20 && unicode <= 0x7E) || (unicode >= 0xA0 && unicode <= 0xFF)) keysym = unicode;
+    else if (unicode >= 0x100 && !character.isSurrogate()) keysym = 0x01000000 | unicode;
+    if (keysym == 0 || !d->dpy()) return std::nullopt;
+
+    Display* dpy = d->display;
+    int minCode = 0;
+    int maxCode = 0;
+    XDisplayKeycodes(dpy, &minCode, &maxCode);
+    // An unshifted key wins over a shifted one ('<' has a key of its own on a 105-key board).
+    std::optional<KeyStroke> shifted;
+    for (int code = minCode; code <= maxCode; ++code) {
+        if (XkbKeycodeToKeysym(dpy, KeyCode(code), 0, 0) == keysym) return KeyStroke{quint32(code), false};
+        if (!shifted && XkbKeycodeToKeysym(dpy, KeyCode(code), 0, 1) == keysym)
+            shifted = KeyStroke{quint32(code), true};
+    }
+    return shifted;
+}
+
+quint32 X11Layer::shiftKey() {
+    if (!d->dpy()) return 0;
+    const KeyCode left = XKeysymToKeycode(d->display, XK_Shift_L);
+    return left ? left : XKeysymToKeycode(d->display, XK_Shift_R);
+}
+
+void X11Layer::sendKey(quint32 key, bool down) {
+    if (key == 0 || key > 255 || !d->dpy()) return;
+    XTestFakeKeyEvent(d->display, key, down ? True : False, CurrentTime);
+    d->syncFailed();
+}
+
+bool X11Layer::postClick(WindowId window) {
+    if (!isPlausibleId(window) || !d->dpy()) return false;
+    return d->sendClick(Window(window));
+}
 
 } // namespace nbl

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Starts the program under a private Xvfb on a copy of demo/ and saves screenshots into shots/:
+# every page of the configurator, and the account manager.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${NBL_BUILD_DIR:-$here/build}
+out=${1:-$here/shots}
+mkdir -p "$out"
+if [ -z "${NBL_IN_XVFB:-}" ]; then
+  NBL_IN_XVFB=1 exec "$here/tests/e2e/with-xvfb.sh" "$0" "$out"
+fi
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cp -r "$here/demo/." "$root/"
+cp "$build/nbl" "$root/nbl"
+export LANG=C.UTF-8
+shoot() { sleep "${2:-0.6}"; import -window root "$out/$1.png"; }
+
+cd "$root"
+./nbl -cfg & pid=$!
+for _ in $(seq 50); do xdotool search --name 'NBL: config.txt' >/dev/null 2>&1 && break; sleep 0.2; done
+win=$(xdotool search --name 'NBL: config.txt' | head -1)
+# The tab bar's tabs, left to right; their centres are read from the window by clicking through them.
+for i in 0 1 2 3 4 5; do
+  xdotool key --window "$win" ctrl+Tab 2>/dev/null || true
+done
+names=(main party skills trade macros teleport)
+for i in 0 1 2 3 4 5; do
+  [ "$i" -gt 0 ] && xdotool windowfocus --sync "$win" key ctrl+Tab
+  shoot "cfg-$i-${names[$i]}"
+done
+# The purchase page of the trade tab.
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+
+./nbl & pid=$!
+sleep 1.5
+shoot manager 0
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+echo "screenshots in $out"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace nbl {
+
+// The three parts of config.txt that the window edits as free text: the skill blocks, the purchase
+// blocks (buyAuto) and the withdrawal blocks (getAuto).
+enum class BlockArea { Skills, Purchase, Withdrawal };
+
+struct AreaContent {
+    // What the memo shows, one entry a line.
+    QStringList memo;
+    // False when the file has no such area: the memo then shows the area's blocks from wherever they
+    // stand, and a save cannot put them anywhere.
+    bool writable = false;
+    // The file has the area's start line; a save then writes the area or says why it cannot.
+    bool hasStart = false;
+    // Why the area cannot be written (no start, or no end below the start); empty when it can.
+    QString problem;
+};
+
+// The area's lines, less the two empty lines above and the one below that every save puts around
+// them (and, for skills, less the kept smartHeal line). A load and a save give back every line.
+AreaContent loadArea(const QStringList& lines, BlockArea area);
+
+// Replaces the area by two empty lines, the memo's lines and one empty line, in front of the line
+// that ends the area. On a problem `lines` is left untouched and `error` says what is wrong.
+bool storeArea(QStringList& lines, BlockArea area, const QStringList& memo, QString* error);
+
+// The blocks of the area's kind wherever they stand, each with the marker line above it and an empty
+// line after it. A block runs to the first line that is exactly "}".
+QStringList recognisedBlocks(const QStringList& lines, BlockArea area);
+
+// Memo text <-> lines: an empty text has no lines.
+QStringList memoLines(const QString& text);
+QString memoText(const QStringList& lines);
+
+} // namespace nbl

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace nbl {
+
+enum class OptionKind {
+    Flag,          // 0 unchecked, 1 checked
+    InvertedFlag,  // 0 checked, 1 unchecked
+    DigitFlag,     // first character "0" / "1"
+    Text,
+    Radio,         // buttons prefix + index
+    PartyAuto,     // 0, 1 unchecked; 2 checked; saved 2 / 1
+    DealAuto,      // first character 0, 1 unchecked; 2, 3 checked; saved 3 / 1
+    CreamyClip,    // any value checked; saved "Clip [Creamy] [1]" / empty
+    EmptyName,     // never loaded; disabled by the load, so not saved after one
+};
+
+struct OptionRow {
+    int load;              // position in the load order, 0: not loaded
+    int save;              // position in the save order
+    const char16_t* option;
+    const char* control;   // the control, or the radio buttons' name prefix
+    OptionKind kind;
+    int first = 0;         // radio index range
+    int last = 0;
+};
+
+// All bound options, in load order (the one unloaded row where it is met during the load).
+std::span<const OptionRow> optionTable();
+QList<const OptionRow*> rowsInSaveOrder();
+// The control names a row needs (each radio button for a radio row).
+QStringList controlNames(const OptionRow& row);
+
+// What the binding needs of the window, by control name.
+class OptionControls {
+public:
+    virtual ~OptionControls() = default;
+    virtual bool hasControl(const QString& name) const = 0;
+    virtual bool isChecked(const QString& name) const = 0;
+    virtual void setChecked(const QString& name, bool checked) = 0;
+    virtual QString text(const QString& name) const = 0;
+    virtual void setText(const QString& name, const QString& text) = 0;
+    virtual bool isEnabled(const QString& name) const = 0;
+    // `reason` is shown as the control's hint while it is disabled; empty restores the usual hint.
+    virtual void setEnabled(const QString& name, bool enabled, const QString& reason) = 0;
+};
+
+struct LoadReport {
+    QStringList missing;            // option names without a line in the file
+    QStringList invalid;            // "name value" of values that do not convert
+};
+
+// Copies the values of `lines` into the controls. A control whose option is missing or holds a value
+// that does not convert keeps its state and is disabled, so the save leaves its line as it was.
+LoadReport LoadOptions(QStringList& lines, OptionControls& controls);
+// Writes every enabled control into `lines`; never adds a line.
+void SaveOptions(QStringList& lines, const OptionControls& controls);
+
+QString notInFileHint();
+QString invalidValueHint(const QString& value);
+
+} // namespace nbl

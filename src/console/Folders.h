@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace nbl {
+
+// Copies the folder `source` with everything in it. Into an existing folder `destination` the copy
+// goes under the source's own name; a missing `destination` becomes the copy itself.
+bool CopyFolder(const QString& source, const QString& destination);
+// Removes the folder and everything in it; a missing folder gives false and changes nothing.
+bool DeleteFolder(const QString& path);
+// Makes `target` a copy of `source` without a moment in which neither exists: the copy is made
+// beside `target` first and only then takes its place.
+bool ReplaceFolder(const QString& source, const QString& target, QString* error);
+
+// A profile name is a single folder name: not empty, not "." or "..", no '/', '\' or NUL.
+bool isValidProfileName(const QString& name);
+QString invalidProfileNameMessage(const QString& name);
+
+} // namespace nbl
