@@ -95,7 +95,6 @@ struct X11Layer::Private {
         lost = false;
         display = XOpenDisplay(nullptr);
         if (!display) return nullptr;
-        registerDisplay(display);
         XSetIOErrorExitHandler(display, connectionLost, &lost);
         char names[][32] = {"_NET_WM_NAME", "UTF8_STRING", "WM_STATE", "_NET_ACTIVE_WINDOW",
                             "_NET_SUPPORTING_WM_CHECK"};
@@ -230,7 +229,7 @@ struct X11Layer::Private {
                 if (wmStateOf(client).value_or(kWmStateWithdrawn) != kWmStateWithdrawn) result.append(client);
                 continue;
             }
-            if (attrs.map_state != IsViewable) continue;
+            if (attrs.override_redirect || attrs.map_state != IsViewable) continue;
             result.append(top);
         }
         takeError(display);

@@ -1,0 +1,406 @@
+#include "../common/Installation.h"
+
+#include "app/Configurator.h"
+#include "app/WidgetOptionControls.h"
+#include "config/OptionAccess.h"
+#include "config/OptionBinding.h"
+#include "platform/RecordingLayer.h"
+#include "text/TextFile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace nbl;
+using nbl::test::Installation;
+using nbl::test::MessageLog;
+
+namespace {
+
+QString demoFolder() { return QStringLiteral(NBL_SOURCE_DIR "/demo"); }
+QString sharedFile(const QString& relative) { return QStringLiteral(NBL_SHARED_DIR "/openkore/") + relative; }
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool save(ConfiguratorWindows& w, const char* item = "N3") {
+    return w.Form1->NSAVEClick(w.Form1->findChild<QAction*>(QString::fromLatin1(item)));
+}
+
+int count(const QStringList& lines, auto test) { return int(std::count_if(lines.begin(), lines.end(), test)); }
+
+} // namespace
+
+class TstConfigSave : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void everyBoundControlExists();
+    void saveKeepsEveryLine_data();
+    void saveKeepsEveryLine();
+    void editsReachTheFile();
+    void textPassesUnchanged();
+    void saveAfterIncompleteLoadIsRefused_data();
+    void saveAfterIncompleteLoadIsRefused();
+    void missingAreaEndWritesNothing();
+    void saveAndHideThatFailsShowsTheWindow();
+    void failedWriteKeepsTheOldFile();
+    void consoleBotGetsReloadAll();
+    void consoleBotGoneTypesNothing();
+    void windowedBotButtonIsClickedTwice();
+    void twoReloadButtonsStoreZero();
+    void badProfileNameTouchesNoFolder_data();
+    void badProfileNameTouchesNoFolder();
+    void standaloneAndDroppedSaves();
+
+private:
+    RecordingLayer m_os;
+};
+
+void TstConfigSave::initTestCase() { setOsLayer(&m_os); }
+
+void TstConfigSave::everyBoundControlExists() {
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    WidgetOptionControls controls(w->Form1);
+    for (const OptionRow& row : optionTable())
+        for (const QString& name : controlNames(row)) QVERIFY2(controls.hasControl(name), qPrintable(name));
+    for (const char* name : {"CheckBox22", "ETPnotp", "Button7", "Button1", "Button3", "Button5", "BTPnotmap"})
+        QVERIFY2(w->Form1->findChild<QWidget*>(QString::fromLatin1(name)), name);
+    QVERIFY(!w->Form1->findChild<QWidget*>(u"Button7"_qs)->isEnabled());
+    for (const char* name : {"EAdmin", "Edit5"})
+        QCOMPARE(w->Form1->findChild<QLineEdit*>(QString::fromLatin1(name))->echoMode(), QLineEdit::Password);
+    QCOMPARE(w->Form1->findChild<QCheckBox*>(u"CheckBox14"_qs)->text(), u"Атаковать без оружия (важно магу)"_qs);
+    QCOMPARE(w->Form1->findChild<QLineEdit*>(u"ESellNPC"_qs)->toolTip(), u"<Локация> <X> <Y>"_qs);
+    // The window is dragged by these, so all of them must exist.
+    int bound = 0;
+    for (QWidget* child : w->Form1->findChildren<QWidget*>())
+        if (child->property("nblDrag").toBool()) ++bound;
+    QCOMPARE(bound, 58);
+}
+
+void TstConfigSave::saveKeepsEveryLine_data() {
+    QTest::addColumn<QByteArray>("config");
+    auto shared = [](const QString& relative) {
+        const QByteArray bytes = fileBytes(sharedFile(relative));
+        return bytes;
+    };
+    QTest::newRow("today's OpenKore") << shared(u"current/control/config.txt"_qs);
+    QTest::newRow("OpenKore 2.0 (CR LF)") << shared(u"classic-2.0/control/config.txt"_qs);
+    const QByteArray demo = fileBytes(demoFolder() + u"/control/config.txt"_qs);
+    QTest::newRow("demo") << demo;
+    QTest::newRow("demo with byte-order mark") << QByteArray("\xEF\xBB\xBF" + demo);
+    QByteArray cp1251 = demo;
+    cp1251.replace("# ", "# \xcf\xf0\xe8\xe2\xe5\xf2 ");
+    QTest::newRow("Windows-1251 comments") << cp1251;
+    QByteArray lf = demo;
+    lf.replace("\r\n", "\n");
+    QTest::newRow("LF and marker-less blocks") << lf.replace("##### Bash #####\n", "");
+}
+
+void TstConfigSave::saveKeepsEveryLine() {
+    QFETCH(QByteArray, config);
+    if (config.isEmpty()) QSKIP("../shared/openkore is not here");
+    Installation inst;
+    inst.write(u"control/config.txt"_qs, config);
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    QVERIFY(w->Form1->isLoaded());
+    QVERIFY(save(*w));
+    const QByteArray first = inst.read(u"control/config.txt"_qs);
+    QVERIFY(isValidUtf8(first));
+    QVERIFY(!first.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(!first.contains("\n\n") && first.endsWith("\r\n"));
+    const QStringList before = splitLines(decodeText(config));
+    const QStringList after = splitLines(decodeText(first));
+    // Every line is still there, in order, but for the values the binding writes by its rules.
+    QStringList bound;
+    for (const OptionRow& row : optionTable()) {
+        QStringList probe = before;
+        const qsizetype at = findOptionLine(probe, QString::fromUtf16(row.option));
+        if (at >= 0) bound.append(before.at(at));
+    }
+    QStringList pool = after;
+    for (const QString& line : before) {
+        if (!pool.removeOne(line)) QVERIFY2(bound.contains(line), qPrintable(u"lost: "_qs + line));
+    }
+    // What is new is empty lines around the block areas and the rewritten option values.
+    for (const QString& line : std::as_const(pool)) {
+        QStringList probe{line};
+        const bool isBoundOption = std::any_of(optionTable().begin(), optionTable().end(), [&](const OptionRow& r) {
+            return findOptionLine(probe, QString::fromUtf16(r.option)) == 0;
+        });
+        QVERIFY2(line.isEmpty() || isBoundOption, qPrintable(u"added: "_qs + line));
+    }
+    auto opens = [](const QString& l) { return l.trimmed().endsWith(u'{'); };
+    auto closes = [](const QString& l) { return l == u"}"; };
+    QCOMPARE(count(after, opens), count(before, opens));
+    QCOMPARE(count(after, closes), count(before, closes));
+    // A second save in the same run, and a save after a new start, write the same bytes.
+    QVERIFY(save(*w));
+    QCOMPARE(inst.read(u"control/config.txt"_qs), first);
+    w.reset();
+    auto again = createConfigurator(inst.root(), Mode::Standalone);
+    QVERIFY(save(*again));
+    QCOMPARE(inst.read(u"control/config.txt"_qs), first);
+}
+
+void TstConfigSave::editsReachTheFile() {
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->findChild<QCheckBox*>(u"CheckBox14"_qs)->setChecked(true);
+    w->Form1->findChild<QLineEdit*>(u"EMap"_qs)->setText(u"pay_fild01"_qs);
+    auto* buy = w->Form1->findChild<QPlainTextEdit*>(u"MBUY"_qs);
+    buy->setPlainText(buy->toPlainText() + u"buyAuto Fly Wing {\n}\n"_qs);
+    w->Form1->findChild<QPlainTextEdit*>(u"SynEdit1"_qs)->setPlainText(u"macro x {\n\tlog Привет\n}"_qs);
+    QVERIFY(save(*w));
+    QStringList lines = readLines(inst.path(u"control/config.txt"_qs)).lines;
+    QCOMPARE(ReadOption(lines, u"attackUseWeapon"_qs), u"0"_qs);
+    QCOMPARE(ReadOption(lines, u"lockMap"_qs), u"pay_fild01"_qs);
+    const qsizetype fly = lines.indexOf(u"buyAuto Fly Wing {"_qs);
+    QVERIFY(fly > 0);
+    QCOMPARE(lines.mid(fly + 1, 4), (QStringList{u"}"_qs, u""_qs, u""_qs, u"sellAuto 1"_qs}));
+    QCOMPARE(inst.read(u"control/macros.txt"_qs), QByteArray("macro x {\r\n\tlog \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2"
+                                                             "\xd0\xb5\xd1\x82\r\n}\r\n"));
+}
+
+void TstConfigSave::textPassesUnchanged() {
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    QStringList lines = readLines(inst.path(u"control/config.txt"_qs)).lines;
+    WriteOption(lines, u"followTarget"_qs, u"Zoë Ёжик 東"_qs);
+    inst.writeLines(u"control/config.txt"_qs, lines);
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    QCOMPARE(w->Form1->findChild<QLineEdit*>(u"Edit1"_qs)->text(), u"Zoë Ёжик 東"_qs);
+    QVERIFY(save(*w));
+    QStringList saved = readLines(inst.path(u"control/config.txt"_qs)).lines;
+    QCOMPARE(ReadOption(saved, u"followTarget"_qs), u"Zoë Ёжик 東"_qs);
+}
+
+void TstConfigSave::saveAfterIncompleteLoadIsRefused_data() {
+    QTest::addColumn<QString>("remove");
+    QTest::newRow("no macros.txt") << u"control/macros.txt"_qs;
+    QTest::newRow("no config.txt") << u"control/config.txt"_qs;
+}
+
+void TstConfigSave::saveAfterIncompleteLoadIsRefused() {
+    QFETCH(QString, remove);
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    const QByteArray config = inst.read(u"control/config.txt"_qs);
+    inst.remove(remove);
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::ConsoleBot);
+    QVERIFY(!save(*w));
+    QCOMPARE(log.texts.size(), 2);
+    if (remove.endsWith(u"macros.txt"))
+        QCOMPARE(inst.read(u"control/config.txt"_qs), config);
+    else
+        QVERIFY(!QFile::exists(inst.path(u"control/config.txt"_qs)));
+    QVERIFY(!QFile::exists(inst.path(u"accounts"_qs)));
+}
+
+void TstConfigSave::missingAreaEndWritesNothing() {
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    QStringList lines = readLines(inst.path(u"control/config.txt"_qs)).lines;
+    const qsizetype end = lines.indexOf(QRegularExpression(u"autoSwitch_default_rightHand.*"_qs));
+    QVERIFY(end > 0);
+    const QString endLine = lines.takeAt(end);
+    inst.writeLines(u"control/config.txt"_qs, lines);
+    const QByteArray bytes = inst.read(u"control/config.txt"_qs);
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    const QStringList held = w->Form1->ConfigLines;
+    QVERIFY(!save(*w));
+    QCOMPARE(log.texts.size(), 1);
+    QVERIFY(log.texts.first().contains(u"autoSwitch_default_rightHand"_qs));
+    QCOMPARE(inst.read(u"control/config.txt"_qs), bytes);
+    QCOMPARE(w->Form1->ConfigLines, held);
+    // Once the end line is back, the same window saves.
+    w->Form1->ConfigLines.insert(end, endLine);
+    QVERIFY(save(*w));
+}
+
+void TstConfigSave::saveAndHideThatFailsShowsTheWindow() {
+    Installation inst;
+    inst.write(u"control/config.txt"_qs, "######## Block options ########\r\n\r\n\r\nattackSkillSlot a {\r\n}\r\n");
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->show();
+    w->Form1->N2Click();
+    QCOMPARE(log.texts.size(), 1);
+    QVERIFY(w->Form1->isVisible());
+}
+
+void TstConfigSave::failedWriteKeepsTheOldFile() {
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    const QByteArray old = inst.read(u"control/config.txt"_qs);
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->findChild<QPlainTextEdit*>(u"MSkills"_qs)->setPlainText(QString(200000, u'x'));
+    // A disk that fills up mid-write: the file size limit makes the write fail part way.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = save(*w);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(!written);
+    QCOMPARE(log.texts.size(), 1);
+    QCOMPARE(inst.read(u"control/config.txt"_qs), old);
+    QCOMPARE(QDir(inst.path(u"control"_qs)).entryList(QDir::Files).size(),
+             QDir(demoFolder() + u"/control"_qs).entryList(QDir::Files).size());
+}
+
+void TstConfigSave::consoleBotGetsReloadAll() {
+    m_os = RecordingLayer();
+    const WindowId bot = m_os.addWindow(u"OpenKore console"_qs);
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    inst.write(u"data/nimset.cfg"_qs, QByteArray("left 1\r\ntop 2\r\n") + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
+    inst.write(u"accounts/Default/control/config.txt"_qs, "old 1\r\n");
+    inst.write(u"accounts/Default/control/stale.txt"_qs, "x");
+    inst.write(u"accounts/Default/keep.txt"_qs, "y");
+    const QByteArray settings = inst.read(u"data/nimset.cfg"_qs);
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::ConsoleBot);
+    w->Form1->findChild<QCheckBox*>(u"CheckBox12"_qs)->toggle();
+    QVERIFY(save(*w));
+    QCOMPARE(log.texts, QStringList());
+    QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), inst.read(u"control/config.txt"_qs));
+    QCOMPARE(inst.read(u"accounts/Default/control/macros.txt"_qs), inst.read(u"control/macros.txt"_qs));
+    QVERIFY(!QFile::exists(inst.path(u"accounts/Default/control/stale.txt"_qs)));
+    QVERIFY(QFile::exists(inst.path(u"accounts/Default/keep.txt"_qs)));
+    QCOMPARE(m_os.events.first(), u"focus %1"_qs.arg(bot));
+    QCOMPARE(m_os.typedText(), u"reload all\r"_qs);
+    QCOMPARE(m_os.events.filter(u"down"_qs).size(), 11);
+    QCOMPARE(inst.read(u"data/nimset.cfg"_qs), settings);
+}
+
+void TstConfigSave::consoleBotGoneTypesNothing() {
+    m_os = RecordingLayer();
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n4242\r\n\r\nDefault\r\n");
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::ConsoleBot);
+    QVERIFY(save(*w));
+    QCOMPARE(log.texts.size(), 1);
+    QCOMPARE(m_os.typedText(), QString());
+    // The profile is still written back.
+    QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), inst.read(u"control/config.txt"_qs));
+}
+
+void TstConfigSave::windowedBotButtonIsClickedTwice() {
+    m_os = RecordingLayer();
+    const WindowId bot = m_os.addWindow(u"Not connected - OpenKore"_qs);
+    const WindowId panel = m_os.addWindow(QString(), bot);
+    const WindowId button = m_os.addWindow(u"RAll"_qs, panel);
+    m_os.addWindow(u"Other"_qs, bot);
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\nx\r\n");
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::WindowedBot);
+    QVERIFY(save(*w));
+    QCOMPARE(m_os.clickCount(button), 2);
+    QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines,
+             (QStringList{u"left 1"_qs, u"top 2"_qs, QString::number(bot), QString::number(button), u"Default"_qs,
+                          u"x"_qs}));
+    // The second save uses the stored button without looking for it again.
+    m_os.setTitle(button, u"renamed"_qs);
+    QVERIFY(save(*w));
+    QCOMPARE(m_os.clickCount(button), 4);
+    QCOMPARE(log.texts, QStringList());
+    QVERIFY(m_os.typedText().isEmpty());
+}
+
+void TstConfigSave::twoReloadButtonsStoreZero() {
+    m_os = RecordingLayer();
+    const WindowId bot = m_os.addWindow(u"OpenKore"_qs);
+    const WindowId a = m_os.addWindow(u"RAll"_qs, bot);
+    const WindowId b = m_os.addWindow(u"x RAll"_qs, m_os.addWindow(QString(), bot));
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::WindowedBot);
+    QVERIFY(save(*w));
+    QCOMPARE(log.texts, QStringList{u"Какой-то глюк в программе."_qs});
+    QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines.at(3), u"0"_qs);
+    QVERIFY(save(*w));
+    QCOMPARE(log.texts.size(), 1);
+    QCOMPARE(m_os.clickCount(a) + m_os.clickCount(b), 0);
+}
+
+void TstConfigSave::badProfileNameTouchesNoFolder_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("dot dot") << QByteArray("..");
+    QTest::newRow("dot") << QByteArray(".");
+    QTest::newRow("path") << QByteArray("../../control");
+    QTest::newRow("backslash") << QByteArray("a\\b");
+}
+
+void TstConfigSave::badProfileNameTouchesNoFolder() {
+    QFETCH(QByteArray, name);
+    m_os = RecordingLayer();
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    inst.write(u"accounts/control/config.txt"_qs, "keep\r\n");
+    inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n0\r\n\r\n" + name + "\r\n");
+    const QByteArray settings = inst.read(u"data/nimset.cfg"_qs);
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::ConsoleBot);
+    QVERIFY(save(*w));
+    QCOMPARE(log.texts.size(), 1);
+    QCOMPARE(inst.read(u"accounts/control/config.txt"_qs), QByteArray("keep\r\n"));
+    QCOMPARE(QDir(inst.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             (QStringList{u"accounts"_qs, u"control"_qs, u"data"_qs, u"src"_qs, u"tables"_qs}));
+    QCOMPARE(inst.read(u"data/nimset.cfg"_qs), settings);
+}
+
+void TstConfigSave::standaloneAndDroppedSaves() {
+    m_os = RecordingLayer();
+    const WindowId bot = m_os.addWindow(u"OpenKore"_qs);
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
+    inst.copyFrom(demoFolder() + u"/control"_qs);
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    QVERIFY(save(*w));
+    QVERIFY(!QFile::exists(inst.path(u"accounts"_qs)));
+    QVERIFY(m_os.events.isEmpty());
+    // A dropped folder is saved where it came from, and nothing else is touched.
+    inst.write(u"elsewhere/control/config.txt"_qs, "attackAuto 1\r\n");
+    inst.write(u"elsewhere/control/macros.txt"_qs, "");
+    const QByteArray mainConfig = inst.read(u"control/config.txt"_qs);
+    w->Form1->WMDropFiles({inst.path(u"elsewhere/control"_qs)});
+    w->Form1->findChild<QRadioButton*>(u"RB1_0"_qs)->setChecked(true);
+    inst.remove(u"data/nimset.cfg"_qs);
+    QVERIFY(save(*w));
+    QCOMPARE(inst.read(u"elsewhere/control/config.txt"_qs), QByteArray("attackAuto 0\r\n"));
+    QCOMPARE(inst.read(u"control/config.txt"_qs), mainConfig);
+    QCOMPARE(log.texts, QStringList());
+}
+
+QTEST_MAIN(TstConfigSave)
+#include "tst_configsave.moc"

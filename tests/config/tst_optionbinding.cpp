@@ -1,0 +1,218 @@
+#include "config/OptionBinding.h"
+
+#include <QHash>
+#include <QSet>
+#include <QTest>
+
+using namespace nbl;
+
+namespace {
+
+// Controls as plain state, with radio buttons exclusive within their prefix like real group boxes.
+class FakeControls : public OptionControls {
+public:
+    FakeControls() {
+        for (const OptionRow& row : optionTable())
+            for (const QString& name : controlNames(row)) enabled[name] = true;
+    }
+    bool hasControl(const QString& name) const override { return enabled.contains(name); }
+    bool isChecked(const QString& name) const override { return checked.value(name); }
+    void setChecked(const QString& name, bool on) override {
+        const qsizetype cut = name.lastIndexOf(u'_');
+        if (on && (name.startsWith(u"RB") || name.startsWith(u"RadioButton"))) {
+            const QString prefix = name.startsWith(u"RadioButton") ? u"RadioButton"_qs : name.left(cut + 1);
+            for (auto it = checked.begin(); it != checked.end(); ++it)
+                if (it.key().startsWith(prefix)) it.value() = false;
+        }
+        checked[name] = on;
+    }
+    QString text(const QString& name) const override { return texts.value(name); }
+    void setText(const QString& name, const QString& t) override { texts[name] = t; }
+    bool isEnabled(const QString& name) const override { return enabled.value(name); }
+    void setEnabled(const QString& name, bool on, const QString& reason) override {
+        enabled[name] = on;
+        hints[name] = reason;
+    }
+    QHash<QString, bool> checked;
+    QHash<QString, QString> texts;
+    QHash<QString, bool> enabled;
+    QHash<QString, QString> hints;
+};
+
+} // namespace
+
+class TstOptionBinding : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tableIsComplete();
+    void loadRules_data();
+    void loadRules();
+    void saveRules_data();
+    void saveRules();
+    void missingAndInvalidOptionsKeepTheirLines();
+    void emptyNameIsNeverWritten();
+    void saveOrderDecidesPrefixCollisions();
+    void radioWithNothingCheckedWritesNothing();
+};
+
+void TstOptionBinding::tableIsComplete() {
+    const auto table = optionTable();
+    QCOMPARE(qsizetype(table.size()), qsizetype(65));
+    QSet<int> loads, saves;
+    QSet<QString> options;
+    for (const OptionRow& row : table) {
+        if (row.load) loads.insert(row.load);
+        saves.insert(row.save);
+        options.insert(QString::fromUtf16(row.option));
+    }
+    QCOMPARE(loads.size(), 64);
+    QCOMPARE(saves.size(), 65);
+    QCOMPARE(options.size(), 65);
+    // The order of saving is the documented one around the trade options.
+    QStringList order;
+    for (const OptionRow* row : rowsInSaveOrder()) order.append(QString::fromUtf16(row->option));
+    QCOMPARE(order.mid(0, 4), (QStringList{u"attackAuto"_qs, u"attackAuto_onlyWhenSafe"_qs,
+                                           u"attackAuto_inLockOnly"_qs, u"attackLooters"_qs}));
+    QCOMPARE(order.mid(36, 4), (QStringList{u"sellAuto_npc"_qs, u"storageAuto_npc"_qs, u"sellAuto"_qs,
+                                            u"storageAuto"_qs}));
+    QCOMPARE(order.at(57), u"teleportAuto_emptyName"_qs);
+    QCOMPARE(order.last(), u"teleportAuto_minAggressivesInLock"_qs);
+}
+
+void TstOptionBinding::loadRules_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("before"); // -1 unchecked, 1 checked
+    QTest::addColumn<int>("after");  // -1 unchecked, 1 checked, 0 unchanged text check skipped
+    QTest::newRow("flag 1") << u"attackLooters 1"_qs << u"CheckBox12"_qs << -1 << 1;
+    QTest::newRow("flag 0") << u"attackLooters 0"_qs << u"CheckBox12"_qs << 1 << -1;
+    QTest::newRow("flag 5 unchanged") << u"attackLooters 5"_qs << u"CheckBox12"_qs << 1 << 1;
+    QTest::newRow("inverted 1") << u"attackUseWeapon 1"_qs << u"CheckBox14"_qs << 1 << -1;
+    QTest::newRow("inverted 0") << u"attackUseWeapon 0"_qs << u"CheckBox14"_qs << -1 << 1;
+    QTest::newRow("digit 10") << u"route_randomWalk 10"_qs << u"CheckBox26"_qs << -1 << 1;
+    QTest::newRow("digit 2 unchanged") << u"route_randomWalk 2"_qs << u"CheckBox26"_qs << 1 << 1;
+    QTest::newRow("digit empty unchanged") << u"route_randomWalk"_qs << u"CheckBox26"_qs << 1 << 1;
+    QTest::newRow("radio 2") << u"attackAuto 2"_qs << u"RB1_2"_qs << -1 << 1;
+    QTest::newRow("radio 5 leaves group") << u"attackAuto 5"_qs << u"RB1_0"_qs << 1 << 1;
+    QTest::newRow("kafra 3") << u"storageAuto_npc_type 3"_qs << u"RB41_3"_qs << -1 << 1;
+    QTest::newRow("kafra 0 leaves group") << u"storageAuto_npc_type 0"_qs << u"RB41_1"_qs << 1 << 1;
+    QTest::newRow("party 0") << u"partyAuto 0"_qs << u"CheckBox4"_qs << 1 << -1;
+    QTest::newRow("party 2") << u"partyAuto 2"_qs << u"CheckBox4"_qs << -1 << 1;
+    QTest::newRow("party 3 unchanged") << u"partyAuto 3"_qs << u"CheckBox4"_qs << 1 << 1;
+    QTest::newRow("deal 2") << u"dealAuto 2"_qs << u"CheckBox25"_qs << -1 << 1;
+    QTest::newRow("deal 1") << u"dealAuto 1"_qs << u"CheckBox25"_qs << 1 << -1;
+    QTest::newRow("deal empty unchanged") << u"dealAuto "_qs << u"CheckBox25"_qs << 1 << 1;
+    QTest::newRow("clip other") << u"teleportAuto_equip_rightAccessory Ring [1]"_qs << u"CBcreamy"_qs << -1 << 1;
+    QTest::newRow("clip empty") << u"teleportAuto_equip_rightAccessory"_qs << u"CBcreamy"_qs << 1 << -1;
+}
+
+void TstOptionBinding::loadRules() {
+    QFETCH(QString, line);
+    QFETCH(QString, control);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    FakeControls controls;
+    controls.setChecked(control, before > 0);
+    QStringList lines{line};
+    LoadOptions(lines, controls);
+    QCOMPARE(controls.isChecked(control), after > 0);
+    QVERIFY(controls.isEnabled(control));
+}
+
+void TstOptionBinding::saveRules_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("flag on") << u"attackLooters 0"_qs << u"CheckBox12"_qs << true << u"attackLooters 1"_qs;
+    QTest::newRow("inverted on") << u"attackUseWeapon 1"_qs << u"CheckBox14"_qs << true << u"attackUseWeapon 0"_qs;
+    QTest::newRow("inverted off") << u"attackUseWeapon 1"_qs << u"CheckBox14"_qs << false << u"attackUseWeapon 1"_qs;
+    QTest::newRow("digit on") << u"followBot 0"_qs << u"CBfollowbot"_qs << true << u"followBot 1"_qs;
+    QTest::newRow("party 0 becomes 1") << u"partyAuto 0"_qs << u"CheckBox4"_qs << false << u"partyAuto 1"_qs;
+    QTest::newRow("party on") << u"partyAuto 0"_qs << u"CheckBox4"_qs << true << u"partyAuto 2"_qs;
+    QTest::newRow("deal 2 saved 3") << u"dealAuto 2"_qs << u"CheckBox25"_qs << true << u"dealAuto 3"_qs;
+    QTest::newRow("deal off") << u"dealAuto 2"_qs << u"CheckBox25"_qs << false << u"dealAuto 1"_qs;
+    QTest::newRow("clip on") << u"teleportAuto_equip_rightAccessory Ring"_qs << u"CBcreamy"_qs << true
+                             << u"teleportAuto_equip_rightAccessory Clip [Creamy] [1]"_qs;
+    QTest::newRow("clip off") << u"teleportAuto_equip_rightAccessory Ring"_qs << u"CBcreamy"_qs << false
+                              << u"teleportAuto_equip_rightAccessory "_qs;
+}
+
+void TstOptionBinding::saveRules() {
+    QFETCH(QString, line);
+    QFETCH(QString, control);
+    QFETCH(bool, checked);
+    QFETCH(QString, written);
+    FakeControls controls;
+    QStringList lines{line};
+    LoadOptions(lines, controls);
+    controls.setChecked(control, checked);
+    SaveOptions(lines, controls);
+    QCOMPARE(lines, QStringList{written});
+}
+
+void TstOptionBinding::missingAndInvalidOptionsKeepTheirLines() {
+    // Today's config has no attackAuto_inLockOnly and an empty attackAuto_onlyWhenSafe would not convert.
+    QStringList lines{u"attackAuto 2"_qs, u"attackAuto_onlyWhenSafe"_qs, u"attackLooters abc"_qs,
+                      u"lockMap  prt_fild08 "_qs, u"teleportAuto_deadly 1"_qs};
+    const QStringList before{u"attackAuto 2"_qs, u"attackAuto_onlyWhenSafe "_qs, u"attackLooters abc"_qs,
+                             u"lockMap  prt_fild08 "_qs, u"teleportAuto_deadly 1"_qs};
+    FakeControls controls;
+    controls.setChecked(u"CheckBox11"_qs, true);
+    const LoadReport report = LoadOptions(lines, controls);
+    QCOMPARE(lines, before);
+    QVERIFY(report.missing.contains(u"attackAuto_inLockOnly"_qs));
+    QCOMPARE(report.invalid, (QStringList{u"attackLooters abc"_qs, u"attackAuto_onlyWhenSafe "_qs}));
+    // The rows after the bad ones still loaded.
+    QVERIFY(controls.isChecked(u"RB1_2"_qs));
+    QVERIFY(controls.isChecked(u"CheckBox17"_qs));
+    QCOMPARE(controls.text(u"EMap"_qs), u" prt_fild08 "_qs);
+    // Missing: unchanged and disabled with a hint; invalid: disabled.
+    QVERIFY(controls.isChecked(u"CheckBox11"_qs));
+    QVERIFY(!controls.isEnabled(u"CheckBox11"_qs));
+    QCOMPARE(controls.hints.value(u"CheckBox11"_qs), notInFileHint());
+    QVERIFY(!controls.isEnabled(u"CheckBox1"_qs) && !controls.isEnabled(u"CheckBox12"_qs));
+    SaveOptions(lines, controls);
+    QCOMPARE(lines, before);
+    // A later load of a file that has the option enables the control again.
+    QStringList fixed{u"attackAuto_inLockOnly 0"_qs};
+    LoadOptions(fixed, controls);
+    QVERIFY(controls.isEnabled(u"CheckBox11"_qs));
+    QVERIFY(!controls.isChecked(u"CheckBox11"_qs));
+}
+
+void TstOptionBinding::emptyNameIsNeverWritten() {
+    QStringList lines{u"teleportAuto_emptyName 1"_qs};
+    FakeControls controls;
+    LoadOptions(lines, controls);
+    QVERIFY(!controls.isEnabled(u"CheckBox18"_qs));
+    SaveOptions(lines, controls);
+    QCOMPARE(lines, QStringList{u"teleportAuto_emptyName 1"_qs});
+}
+
+void TstOptionBinding::saveOrderDecidesPrefixCollisions() {
+    // With the _npc line first, "sellAuto" finds the NPC place: not a number, so its box is left out
+    // and the place is not overwritten by a 0 or 1.
+    QStringList lines{u"sellAuto_npc prontera 1 2"_qs, u"sellAuto 1"_qs};
+    FakeControls controls;
+    const LoadReport report = LoadOptions(lines, controls);
+    QCOMPARE(report.invalid, QStringList{u"sellAuto prontera 1 2"_qs});
+    QCOMPARE(controls.text(u"ESellNPC"_qs), u"prontera 1 2"_qs);
+    controls.setText(u"ESellNPC"_qs, u"payon 5 6"_qs);
+    SaveOptions(lines, controls);
+    QCOMPARE(lines, (QStringList{u"sellAuto_npc payon 5 6"_qs, u"sellAuto 1"_qs}));
+}
+
+void TstOptionBinding::radioWithNothingCheckedWritesNothing() {
+    QStringList lines{u"teleportAuto_allPlayers 7"_qs, u"itemsGatherAuto 1"_qs};
+    FakeControls controls;
+    LoadOptions(lines, controls);
+    QVERIFY(controls.isChecked(u"RB3_1"_qs));
+    controls.setChecked(u"RB3_2"_qs, true);
+    SaveOptions(lines, controls);
+    // The groups are independent: only the gathered-loot option follows its own buttons.
+    QCOMPARE(lines, (QStringList{u"teleportAuto_allPlayers 7"_qs, u"itemsGatherAuto 2"_qs}));
+}
+
+QTEST_GUILESS_MAIN(TstOptionBinding)
+#include "tst_optionbinding.moc"
