@@ -1,7 +1,7 @@
 // One start of a window, measured from process start to the window shown with its content.
 //   nbl_bench_startup bare          a bare QMainWindow
 //   nbl_bench_startup nbl <root>    the configurator on an installation, as "-cfg" starts it
-// Prints nothing; the script times whole processes, so both include Qt's own start.
+// Prints nothing; the script times whole processes, so both include Qt's own start and first paint.
 #include "app/Configurator.h"
 
 #include <QApplication>
@@ -22,9 +22,15 @@ int main(int argc, char** argv) {
         bare->resize(658, 660);
         shown = bare.get();
     }
+    // Quit once the window has painted its first frame.
+    struct FirstPaint : QObject {
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+            return false;
+        }
+    } firstPaint;
+    shown->installEventFilter(&firstPaint);
     shown->show();
-    // Quit once the first frame has been painted.
-    QTimer::singleShot(0, &app, [] { QCoreApplication::quit(); });
     QApplication::exec();
     return 0;
 }

@@ -11,7 +11,7 @@ cp -r "$here/demo/." "$root/"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 bench_startup() {
-  python3 - "$build/nbl_bench_startup" "$root" "$runs" <<'PY'
+  python3 - "$build/bench/nbl_bench_startup" "$root" "$runs" <<'PY'
 import subprocess, sys, time, statistics
 exe, root, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 def measure(args):
@@ -31,9 +31,9 @@ PY
 
 if [ -n "${DISPLAY:-}" ]; then
   bench_startup
-  [ -x "$build/nbl_bench_config" ] && "$build/nbl_bench_config"
+  [ -x "$build/bench/nbl_bench_config" ] && "$build/bench/nbl_bench_config"
 else
   export -f bench_startup
   export build root runs
-  "$here/tests/e2e/with-xvfb.sh" bash -c 'bench_startup; [ -x "$build/nbl_bench_config" ] && "$build/nbl_bench_config" || true'
+  "$here/tests/e2e/with-xvfb.sh" bash -c 'bench_startup; [ -x "$build/bench/nbl_bench_config" ] && "$build/bench/nbl_bench_config" || true'
 fi

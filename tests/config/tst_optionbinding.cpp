@@ -1,45 +1,11 @@
-#include "config/OptionBinding.h"
+#include "config/MemoryOptionControls.h"
 
-#include <QHash>
 #include <QSet>
 #include <QTest>
 
 using namespace nbl;
 
-namespace {
-
-// Controls as plain state, with radio buttons exclusive within their prefix like real group boxes.
-class FakeControls : public OptionControls {
-public:
-    FakeControls() {
-        for (const OptionRow& row : optionTable())
-            for (const QString& name : controlNames(row)) enabled[name] = true;
-    }
-    bool hasControl(const QString& name) const override { return enabled.contains(name); }
-    bool isChecked(const QString& name) const override { return checked.value(name); }
-    void setChecked(const QString& name, bool on) override {
-        const qsizetype cut = name.lastIndexOf(u'_');
-        if (on && (name.startsWith(u"RB") || name.startsWith(u"RadioButton"))) {
-            const QString prefix = name.startsWith(u"RadioButton") ? u"RadioButton"_qs : name.left(cut + 1);
-            for (auto it = checked.begin(); it != checked.end(); ++it)
-                if (it.key().startsWith(prefix)) it.value() = false;
-        }
-        checked[name] = on;
-    }
-    QString text(const QString& name) const override { return texts.value(name); }
-    void setText(const QString& name, const QString& t) override { texts[name] = t; }
-    bool isEnabled(const QString& name) const override { return enabled.value(name); }
-    void setEnabled(const QString& name, bool on, const QString& reason) override {
-        enabled[name] = on;
-        hints[name] = reason;
-    }
-    QHash<QString, bool> checked;
-    QHash<QString, QString> texts;
-    QHash<QString, bool> enabled;
-    QHash<QString, QString> hints;
-};
-
-} // namespace
+using FakeControls = MemoryOptionControls;
 
 class TstOptionBinding : public QObject {
     Q_OBJECT
