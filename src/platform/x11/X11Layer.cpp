@@ -344,12 +344,14 @@ struct X11Layer::Private {
         button.button = Button1;
         button.same_screen = True;
 
+        // Sent, not faked through XTest: the window may be covered, and neither the stacking order nor
+        // the pointer should change. Propagation makes it travel up the tree as a real click would.
         button.type = ButtonPress;
         button.state = 0;
-        XSendEvent(display, window, False, 0, &event);
+        XSendEvent(display, window, True, ButtonPressMask, &event);
         button.type = ButtonRelease;
         button.state = Button1Mask;
-        XSendEvent(display, window, False, 0, &event);
+        XSendEvent(display, window, True, ButtonReleaseMask, &event);
         return !syncFailed();
     }
 };
@@ -398,7 +400,9 @@ bool X11Layer::setForegroundWindow(WindowId id) {
     if (d->windowManagerRunning() && d->askWindowManagerToActivate(window)) return true;
 
     if (const Window top = d->topLevelOf(window)) XRaiseWindow(d->display, top);
-    return true;
+    XSetInputFocus(d->display, window, RevertToParent, CurrentTime);
+    const bool failed = d->syncFailed();
+    return !failed && d->hasFocus(window);
 }
 
 std::optional<KeyStroke> X11Layer::keyForCharacter(QChar character) {

@@ -1,0 +1,211 @@
+#include "console/Console.h"
+#include "platform/x11/X11Layer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nbl;
+
+namespace {
+
+QString standInProgram() {
+    const QString built = QStringLiteral(NBL_BINARY_DIR "/nbl_test_window");
+    if (QFileInfo::exists(built)) return built;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/nbl_test_window");
+}
+
+// The bot stand-in in a process of its own, as the real bot would be.
+class Bot {
+public:
+    explicit Bot(const QString& title, int rallButtons = 0, const QStringList& options = {}) {
+        m_process.setProgram(standInProgram());
+        m_process.setArguments(QStringList{QStringLiteral("--title"), title, QStringLiteral("--rall"),
+                                           QString::number(rallButtons), QStringLiteral("--typed"),
+                                           m_dir.filePath(QStringLiteral("typed.txt")), QStringLiteral("--clicks"),
+                                           m_dir.filePath(QStringLiteral("clicks.txt"))} +
+                               options);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+    }
+    ~Bot() { stop(); }
+
+    // The window id the program prints once its window is on screen; 0 when it never shows.
+    WindowId waitForWindow() {
+        if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, 20000)) return 0;
+        return m_process.readLine().trimmed().toULongLong();
+    }
+    void stop() {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    QString typed() const { return read(QStringLiteral("typed.txt")); }
+    int clicks() const { return read(QStringLiteral("clicks.txt")).toInt(); }
+
+private:
+    QString read(const QString& name) const {
+        QFile file(m_dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+};
+
+} // namespace
+
+class TestX11Layer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X display; run through tests/e2e/with-xvfb.sh");
+        QVERIFY2(QFileInfo::exists(standInProgram()), qPrintable(standInProgram()));
+        setOsLayer(&m_layer);
+    }
+    void cleanupTestCase() { setOsLayer(nullptr); }
+
+    void findsTopLevelWindowByTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("other case") << QStringLiteral("X - OpenKore") << QStringLiteral("x - OPENKORE") << true
+                                    << false;
+        QTest::newRow("launcher's wait title") << QStringLiteral("Not connected - OpenKore")
+                                               << QStringLiteral("Not connected - OpenKore") << true << false;
+        QTest::newRow("Cyrillic, other case") << QStringLiteral("Бот Ёжик - OpenKore")
+                                              << QStringLiteral("БОТ ЁЖИК - openkore") << true << false;
+        QTest::newRow("prefix is not the title") << QStringLiteral("X - OpenKore") << QStringLiteral("X - Open")
+                                                 << false << false;
+        QTest::newRow("client in a window manager's frame")
+            << QStringLiteral("Not connected - OpenKore") << QStringLiteral("not connected - openkore") << true
+            << true;
+    }
+    void findsTopLevelWindowByTitle() {
+        QFETCH(QString, title);
+        QFETCH(QString, query);
+        QFETCH(bool, found);
+        QFETCH(bool, framed);
+        QStringList options{QStringLiteral("--decoys")};
+        if (framed) options << QStringLiteral("--framed");
+        Bot bot(title, 0, options);
+        const WindowId window = bot.waitForWindow();
+        QVERIFY(window != 0);
+
+        // Exactly the one window: not the unmapped or the override-redirect one of the same title.
+        QTRY_COMPARE(m_layer.findTopLevelWindows(title), QList<WindowId>{window});
+        QCOMPARE(m_layer.windowText(window), title);
+        QCOMPARE(m_layer.findTopLevelWindows(query).contains(window), found);
+    }
+
+    void findsNamedChildWindows_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("one") << 1;
+        QTest::newRow("two") << 2;
+    }
+    void findsNamedChildWindows() {
+        QFETCH(int, buttons);
+        Bot bot(QStringLiteral("Y - OpenKore"), buttons);
+        const WindowId window = bot.waitForWindow();
+        QVERIFY(window != 0);
+
+        QTRY_COMPARE(findChildWindows(window, QStringLiteral("RAll")).size(), buttons);
+        const QList<WindowId> found = findChildWindows(window, QStringLiteral("RAll"));
+        QCOMPARE(QSet<WindowId>(found.cbegin(), found.cend()).size(), buttons);
+        for (const WindowId child : found) {
+            QCOMPARE(m_layer.windowText(child), QStringLiteral("RAll"));
+            QVERIFY(!m_layer.childWindows(window).isEmpty());
+        }
+    }
+
+    void typesIntoForegroundWindow_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("command") << QStringLiteral("reload all\r") << QStringLiteral("reload all");
+        QTest::newRow("capitals and shifted punctuation") << QStringLiteral("Hello, World! {x}\r") << QStringLiteral("Hello, World! {x}");
+        QTest::newRow("character no key produces is skipped") << QStringLiteral("a\u4E2Db\r") << QStringLiteral("ab");
+    }
+    void typesIntoForegroundWindow() {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        // A second window on top shows that the keys follow the focus, not the stacking order.
+        Bot target(QStringLiteral("Z - OpenKore"));
+        const WindowId window = target.waitForWindow();
+        QVERIFY(window != 0);
+        Bot other(QStringLiteral("Other - OpenKore"));
+        QVERIFY(other.waitForWindow() != 0);
+
+        QVERIFY(m_layer.setForegroundWindow(window));
+        TypeText(text);
+        QTRY_COMPARE(target.typed(), line + u'\n');
+        QCOMPARE(other.typed(), QString());
+    }
+
+    void clicksChildWindow_data() {
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("uncovered") << false;
+        QTest::newRow("under another window") << true;
+    }
+    void clicksChildWindow() {
+        QFETCH(bool, covered);
+        Bot bot(QStringLiteral("W - OpenKore"), 1);
+        const WindowId window = bot.waitForWindow();
+        QVERIFY(window != 0);
+        std::optional<Bot> cover;
+        if (covered) {
+            cover.emplace(QStringLiteral("Cover"), 3);
+            QVERIFY(cover->waitForWindow() != 0);
+        }
+        QTRY_COMPARE(findChildWindows(window, QStringLiteral("RAll")).size(), 1);
+        const WindowId button = findChildWindows(window, QStringLiteral("RAll")).constFirst();
+
+        QVERIFY(m_layer.postClick(button));
+        QTRY_COMPARE(bot.clicks(), 1);
+        QVERIFY(m_layer.postClick(button));
+        QTRY_COMPARE(bot.clicks(), 2);
+        if (cover) QCOMPARE(cover->clicks(), 0);
+    }
+
+    // The default Xlib error handler would end this process at the first request on a dead window.
+    void vanishedWindowIsReportedNotFatal() {
+        Bot bot(QStringLiteral("V - OpenKore"), 1);
+        const WindowId window = bot.waitForWindow();
+        QVERIFY(window != 0);
+        QTRY_COMPARE(findChildWindows(window, QStringLiteral("RAll")).size(), 1);
+        const WindowId button = findChildWindows(window, QStringLiteral("RAll")).constFirst();
+        bot.stop();
+        QTRY_VERIFY(!m_layer.windowExists(window));
+
+        QVERIFY(!m_layer.setForegroundWindow(window));
+        QVERIFY(!m_layer.postClick(button));
+        QVERIFY(!m_layer.postClick(window));
+        QCOMPARE(m_layer.windowText(window), QString());
+        QVERIFY(m_layer.childWindows(window).isEmpty());
+        QVERIFY(m_layer.windowExists(m_layer.findTopLevelWindows(QStringLiteral("no such window")).value(0, 0)) == false);
+    }
+
+    void withoutDisplayEverythingFails() {
+        const QByteArray display = qgetenv("DISPLAY");
+        qunsetenv("DISPLAY");
+        X11Layer layer;
+        const bool anyResult = !layer.findTopLevelWindows(QStringLiteral("OpenKore")).isEmpty() || layer.windowExists(1) ||
+                               !layer.windowText(1).isEmpty() || !layer.childWindows(1).isEmpty() ||
+                               layer.setForegroundWindow(1) || layer.keyForCharacter(u'a').has_value() ||
+                               layer.shiftKey() != 0 || layer.postClick(1);
+        layer.sendKey(38, true);
+        layer.sendKey(38, false);
+        qputenv("DISPLAY", display);
+        QVERIFY(!anyResult);
+    }
+
+private:
+    X11Layer m_layer;
+};
+
+QTEST_GUILESS_MAIN(TestX11Layer)
+#include "tst_x11layer.moc"
