@@ -79,6 +79,14 @@ Bounds bounds(const QStringList& lines, BlockArea area) {
     return b;
 }
 
+// The smartHeal line stays out of the memo and is written just above the area's end; taking the last
+// one keeps a second save equal to the first when the area holds several.
+qsizetype lastHealLine(const QStringList& lines) {
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        if (begins(lines.at(i), kHealLine)) return i;
+    return -1;
+}
+
 } // namespace
 
 QStringList recognisedBlocks(const QStringList& lines, BlockArea area) {
@@ -107,7 +115,7 @@ AreaContent loadArea(const QStringList& lines, BlockArea area) {
     }
     QStringList inner = lines.mid(b.begin, b.end - b.begin);
     if (area == BlockArea::Skills) {
-        const qsizetype heal = firstFrom(inner, 0, [](const QString& l) { return begins(l, kHealLine); });
+        const qsizetype heal = lastHealLine(inner);
         if (heal >= 0) inner.removeAt(heal);
     }
     for (int i = 0; i < 2 && !inner.isEmpty() && inner.first().isEmpty(); ++i) inner.removeFirst();
@@ -125,8 +133,7 @@ bool storeArea(QStringList& lines, BlockArea area, const QStringList& memo, QStr
     }
     QString heal;
     if (area == BlockArea::Skills) {
-        const qsizetype at = firstFrom(lines.mid(b.begin, b.end - b.begin), 0,
-                                       [](const QString& l) { return begins(l, kHealLine); });
+        const qsizetype at = lastHealLine(lines.mid(b.begin, b.end - b.begin));
         if (at >= 0) heal = lines.at(b.begin + at);
     }
     QStringList replacement{QString(), QString()};

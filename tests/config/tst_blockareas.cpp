@@ -125,14 +125,15 @@ void TstBlockAreas::healLineStaysInFrontOfTheEnd() {
     const QStringList lines{H,  u"a"_qs, u"b"_qs, u"useSelf_skill_smartHeal 1"_qs, u"useSelf_skill_smartHeal 0"_qs,
                             u"partySkill Blessing {"_qs, u"}"_qs, u"autoSwitch_default_rightHand"_qs};
     const AreaContent c = loadArea(lines, BlockArea::Skills);
-    // The first heal line is kept out of the memo; a second one is ordinary content.
-    QCOMPARE(c.memo, (QStringList{u"useSelf_skill_smartHeal 0"_qs, u"partySkill Blessing {"_qs, u"}"_qs}));
+    // The last heal line is kept out of the memo; another one is ordinary content.
+    QCOMPARE(c.memo, (QStringList{u"useSelf_skill_smartHeal 1"_qs, u"partySkill Blessing {"_qs, u"}"_qs}));
     QStringList saved = lines;
     QString error;
     QVERIFY(storeArea(saved, BlockArea::Skills, c.memo, &error));
-    QCOMPARE(saved, (QStringList{H, u"a"_qs, u"b"_qs, u""_qs, u""_qs, u"useSelf_skill_smartHeal 0"_qs,
-                                 u"partySkill Blessing {"_qs, u"}"_qs, u""_qs, u"useSelf_skill_smartHeal 1"_qs,
+    QCOMPARE(saved, (QStringList{H, u"a"_qs, u"b"_qs, u""_qs, u""_qs, u"useSelf_skill_smartHeal 1"_qs,
+                                 u"partySkill Blessing {"_qs, u"}"_qs, u""_qs, u"useSelf_skill_smartHeal 0"_qs,
                                  u"autoSwitch_default_rightHand"_qs}));
+    QCOMPARE(roundTrip(saved, BlockArea::Skills), saved);
 }
 
 void TstBlockAreas::missingEndLeavesLinesAlone_data() {

@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -72,11 +75,43 @@ bool isPlausibleId(WindowId window) { return window != 0 && window <= 0x1FFFFFFF
 
 constexpr long kWmStateWithdrawn = 0;
 
+// The legacy keysyms 0x6a1..0x6ff in order; Russian, Ukrainian, Belarusian and Serbian layouts use them
+// rather than the Unicode keysyms.
+constexpr char16_t kCyrillicKeysyms[] = u"ђѓёєѕіїјљњћќґўџ№ЂЃЁЄЅІЇЈЉЊЋЌҐЎЏ"
+                                        u"юабцдефгхийклмнопярстужвьызшэщчъЮАБЦДЕФГХИЙКЛМНОПЯРСТУЖВЬЫЗШЭЩЧЪ";
+static_assert(std::size(kCyrillicKeysyms) == 0x6ff - 0x6a1 + 2);
+
+bool producesCharacter(KeySym keysym, char16_t character) {
+    switch (character) {
+    case u'\r':
+    case u'\n':
+        return keysym == XK_Return;
+    case u'\t':
+        return keysym == XK_Tab;
+    }
+    if (character < 0x20 || (character >= 0x7F && character < 0xA0)) return false;
+    if (keysym >= 0x20 && keysym <= 0xFF) return keysym == character;
+    if (keysym >= 0x6a1 && keysym <= 0x6ff) return kCyrillicKeysyms[keysym - 0x6a1] == character;
+    return keysym == (0x01000000 | KeySym(character));
+}
+
+// A key that needs another layout group than the current one carries that group, plus one, above its
+// keycode; sendKey switches to it for the time the key is down.
+constexpr int kGroupShift = 8;
+constexpr quint32 kKeycodeMask = 0xFF;
+
+struct KeymapDeleter {
+    void operator()(XkbDescPtr keymap) const { XkbFreeKeyboard(keymap, 0, True); }
+};
+using Keymap = std::unique_ptr<XkbDescRec, KeymapDeleter>;
+
 } // namespace
 
 struct X11Layer::Private {
     Display* display = nullptr;
     bool lost = false;
+    // The locked group to return to once a key typed in another group is released.
+    std::optional<int> groupToRestore;
     Atom netWmName = 0;
     Atom utf8String = 0;
     Atom wmState = 0;
@@ -330,6 +365,7 @@ struct X11Layer::Private {
         Window subwindow = 0;
         XTranslateCoordinates(display, window, window, x, y, &ignoredX, &ignoredY, &subwindow);
 
+        takeError(display);
         XEvent event{};
         XButtonEvent& button = event.xbutton;
         button.display = display;
@@ -399,33 +435,50 @@ bool X11Layer::setForegroundWindow(WindowId id) {
     }
     if (d->windowManagerRunning() && d->askWindowManagerToActivate(window)) return true;
 
-    if (const Window top = d->topLevelOf(window)) XRaiseWindow(d->display, top);
+    const Window top = d->topLevelOf(window);
+    takeError(d->display);
+    if (top) XRaiseWindow(d->display, top);
     XSetInputFocus(d->display, window, RevertToParent, CurrentTime);
     const bool failed = d->syncFailed();
     return !failed && d->hasFocus(window);
 }
 
 std::optional<KeyStroke> X11Layer::keyForCharacter(QChar character) {
-    KeySym keysym = 0;
-    const char16_t unicode = character.unicode();
-    if (unicode == u'\r' || unicode == u'\n') keysym = XK_Return;
-    else if (unicode == u'\t') keysym = XK_Tab;
-    else if ((unicode >= 0x20 && unicode <= 0x7E) || (unicode >= 0xA0 && unicode <= 0xFF)) keysym = unicode;
-    else if (unicode >= 0x100 && !character.isSurrogate()) keysym = 0x01000000 | unicode;
-    if (keysym == 0 || !d->dpy()) return std::nullopt;
-
+    if (character.isSurrogate() || !d->dpy()) return std::nullopt;
     Display* dpy = d->display;
-    int minCode = 0;
-    int maxCode = 0;
-    XDisplayKeycodes(dpy, &minCode, &maxCode);
-    // An unshifted key wins over a shifted one ('<' has a key of its own on a 105-key board).
-    std::optional<KeyStroke> shifted;
-    for (int code = minCode; code <= maxCode; ++code) {
-        if (XkbKeycodeToKeysym(dpy, KeyCode(code), 0, 0) == keysym) return KeyStroke{quint32(code), false};
-        if (!shifted && XkbKeycodeToKeysym(dpy, KeyCode(code), 0, 1) == keysym)
-            shifted = KeyStroke{quint32(code), true};
+    const Keymap keymap(XkbGetMap(dpy, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd));
+    XkbStateRec state{};
+    if (!keymap || XkbGetState(dpy, XkbUseCoreKbd, &state) != Success) return std::nullopt;
+    XkbDescPtr xkb = keymap.get();
+
+    // The current group first, so that a layout switch is the exception; within a group an unshifted
+    // key wins over a shifted one ('<' has a key of its own on a 105-key board).
+    int groupCount = 0;
+    for (int code = xkb->min_key_code; code <= xkb->max_key_code; ++code)
+        groupCount = std::max(groupCount, int(XkbKeyNumGroups(xkb, code)));
+    QList<int> groups{state.group};
+    for (int group = 0; group < groupCount; ++group) {
+        if (group != state.group) groups.append(group);
     }
-    return shifted;
+    for (const int group : std::as_const(groups)) {
+        std::optional<KeyStroke> shifted;
+        for (int code = xkb->min_key_code; code <= xkb->max_key_code; ++code) {
+            const int keyGroups = XkbKeyNumGroups(xkb, code);
+            if (keyGroups == 0) continue;
+            // A key with fewer groups wraps around, as the server does when that group is active.
+            const int keyGroup = group % keyGroups;
+            const int width = XkbKeyGroupWidth(xkb, code, keyGroup);
+            quint32 key = quint32(code);
+            if (group != state.group) key |= quint32(group + 1) << kGroupShift;
+            if (width > 0 && producesCharacter(XkbKeySymEntry(xkb, code, 0, keyGroup), character.unicode()))
+                return KeyStroke{key, false};
+            if (!shifted && width > 1 &&
+                producesCharacter(XkbKeySymEntry(xkb, code, 1, keyGroup), character.unicode()))
+                shifted = KeyStroke{key, true};
+        }
+        if (shifted) return shifted;
+    }
+    return std::nullopt;
 }
 
 quint32 X11Layer::shiftKey() {
@@ -435,8 +488,19 @@ quint32 X11Layer::shiftKey() {
 }
 
 void X11Layer::sendKey(quint32 key, bool down) {
-    if (key == 0 || key > 255 || !d->dpy()) return;
-    XTestFakeKeyEvent(d->display, key, down ? True : False, CurrentTime);
+    const quint32 code = key & kKeycodeMask;
+    const int group = int(key >> kGroupShift) - 1;
+    if (code < 8 || group >= XkbNumKbdGroups || !d->dpy()) return;
+    Display* dpy = d->display;
+    if (down && group >= 0) {
+        XkbStateRec state{};
+        if (XkbGetState(dpy, XkbUseCoreKbd, &state) == Success) d->groupToRestore = state.locked_group;
+        XkbLockGroup(dpy, XkbUseCoreKbd, unsigned(group));
+    }
+    XTestFakeKeyEvent(dpy, code, down ? True : False, CurrentTime);
+    if (!down && group >= 0 && d->groupToRestore) {
+        XkbLockGroup(dpy, XkbUseCoreKbd, unsigned(*std::exchange(d->groupToRestore, std::nullopt)));
+    }
     d->syncFailed();
 }
 
