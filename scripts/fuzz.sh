@@ -19,7 +19,7 @@ for target in fuzz_text fuzz_config; do
   corpus=$(mktemp -d)
   cp "$seeds"/* "$corpus"/
   echo "== $target, ${seconds}s"
-  "$build/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -print_final_stats=1 "$corpus" 2>&1 \
-    | grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' || true
+  "$build/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="$build/" -max_len=65536 -timeout=10 -print_final_stats=1 "$corpus" 2>&1 \
+    | grep -E "^(stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)" || true
   rm -rf "$corpus"
 done
