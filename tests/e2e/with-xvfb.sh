@@ -26,8 +26,9 @@ trap 'exit 143' TERM
 trap 'exit 129' HUP
 
 : >"$work/display"
-# -displayfd makes Xvfb choose a free display itself and write its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -displayfd makes Xvfb choose a free display itself and write its number once it accepts clients;
+# -noreset keeps settings such as the keyboard layout when the last client leaves.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 
 display=

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,15 +125,31 @@ private Q_SLOTS:
     }
 
     void typesIntoForegroundWindow_data() {
+        QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("line");
-        QTest::newRow("command") << QStringLiteral("reload all\r") << QStringLiteral("reload all");
-        QTest::newRow("capitals and shifted punctuation") << QStringLiteral("Hello, World! {x}\r") << QStringLiteral("Hello, World! {x}");
-        QTest::newRow("character no key produces is skipped") << QStringLiteral("a\u4E2Db\r") << QStringLiteral("ab");
+        const QString us = QStringLiteral("us");
+        const QString russianFirst = QStringLiteral("ru,us");
+        QTest::newRow("command") << us << QStringLiteral("reload all\r") << QStringLiteral("reload all");
+        QTest::newRow("capitals and shifted punctuation")
+            << us << QStringLiteral("Hello, World! {x}\r") << QStringLiteral("Hello, World! {x}");
+        QTest::newRow("character no key produces is skipped")
+            << us << QStringLiteral("a\u4E2Db\r") << QStringLiteral("ab");
+        QTest::newRow("command while a Russian layout is active")
+            << russianFirst << QStringLiteral("reload all\r") << QStringLiteral("reload all");
+        QTest::newRow("Cyrillic") << russianFirst << QStringLiteral("Привет, Ёжик!\r")
+                                  << QStringLiteral("Привет, Ёжик!");
     }
     void typesIntoForegroundWindow() {
+        QFETCH(QString, layout);
         QFETCH(QString, text);
         QFETCH(QString, line);
+        const auto setLayout = [](const QString& name) {
+            return QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), name}) == 0;
+        };
+        if (!setLayout(layout)) QSKIP("setxkbmap could not set the keyboard layout");
+        const auto restoreLayout = qScopeGuard([&] { setLayout(QStringLiteral("us")); });
+
         // A second window on top shows that the keys follow the focus, not the stacking order.
         Bot target(QStringLiteral("Z - OpenKore"));
         const WindowId window = target.waitForWindow();
@@ -140,10 +157,13 @@ private Q_SLOTS:
         Bot other(QStringLiteral("Other - OpenKore"));
         QVERIFY(other.waitForWindow() != 0);
 
+        // The key for a letter of the first group tells which group is active.
+        const std::optional<KeyStroke> groupProbe = m_layer.keyForCharacter(QChar(u'ф'));
         QVERIFY(m_layer.setForegroundWindow(window));
         TypeText(text);
         QTRY_COMPARE(target.typed(), line + u'\n');
         QCOMPARE(other.typed(), QString());
+        QCOMPARE(m_layer.keyForCharacter(QChar(u'ф')), groupProbe);
     }
 
     void clicksChildWindow_data() {
