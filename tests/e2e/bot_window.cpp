@@ -115,7 +115,8 @@ private:
 int main(int argc, char** argv) {
     // Read before QApplication, which takes "--title" out of argv to title whichever window shows first.
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     QCommandLineParser parser;
@@ -129,8 +130,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption clicks(QStringLiteral("clicks"),
                                     QStringLiteral("File that receives the number of RAll clicks."),
                                     QStringLiteral("file"));
-    const QCommandLineOption decoys(QStringLiteral("decoys"),
-                                    QStringLiteral("Add windows with the same title that are no top-levels."));
+    const QCommandLineOption decoys(
+        QStringLiteral("decoys"), QStringLiteral("Add windows with the same title that are no top-levels."));
     const QCommandLineOption framed(QStringLiteral("framed"), QStringLiteral("Reparent into a frame."));
     parser.addOptions({title, rall, typed, clicks, decoys, framed});
     parser.process(arguments);
@@ -145,7 +146,8 @@ int main(int argc, char** argv) {
         tooltip.show();
     }
 
-    BotWindow window(parser.value(rall).toInt(), parser.value(typed), parser.value(clicks), parser.isSet(framed));
+    BotWindow window(parser.value(rall).toInt(), parser.value(typed), parser.value(clicks),
+                     parser.isSet(framed));
     window.setWindowTitle(parser.value(title));
     window.show();
     window.nameButtons();

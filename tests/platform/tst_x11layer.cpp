@@ -14,6 +14,9 @@ using namespace nbl;
 
 namespace {
 
+// Another process has to start, draw or react; a loaded machine may take its time.
+constexpr int kPatience = 20000;
+
 QString standInProgram() {
     const QString built = QStringLiteral(NBL_BINARY_DIR "/nbl_test_window");
     if (QFileInfo::exists(built)) return built;
@@ -27,7 +30,8 @@ public:
         m_process.setProgram(standInProgram());
         m_process.setArguments(QStringList{QStringLiteral("--title"), title, QStringLiteral("--rall"),
                                            QString::number(rallButtons), QStringLiteral("--typed"),
-                                           m_dir.filePath(QStringLiteral("typed.txt")), QStringLiteral("--clicks"),
+                                           m_dir.filePath(QStringLiteral("typed.txt")),
+                                           QStringLiteral("--clicks"),
                                            m_dir.filePath(QStringLiteral("clicks.txt"))} +
                                options);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -37,7 +41,7 @@ public:
 
     // The window id the program prints once its window is on screen; 0 when it never shows.
     WindowId waitForWindow() {
-        if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, 20000)) return 0;
+        if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, kPatience)) return 0;
         return m_process.readLine().trimmed().toULongLong();
     }
     void stop() {
@@ -64,7 +68,8 @@ class TestX11Layer : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X display; run through tests/e2e/with-xvfb.sh");
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display; run through tests/e2e/with-xvfb.sh");
         QVERIFY2(QFileInfo::exists(standInProgram()), qPrintable(standInProgram()));
         setOsLayer(&m_layer);
     }
@@ -75,17 +80,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("found");
         QTest::addColumn<bool>("framed");
-        QTest::newRow("other case") << QStringLiteral("X - OpenKore") << QStringLiteral("x - OPENKORE") << true
-                                    << false;
+        QTest::newRow("other case") << QStringLiteral("X - OpenKore") << QStringLiteral("x - OPENKORE")
+                                    << true << false;
         QTest::newRow("launcher's wait title") << QStringLiteral("Not connected - OpenKore")
                                                << QStringLiteral("Not connected - OpenKore") << true << false;
         QTest::newRow("Cyrillic, other case") << QStringLiteral("Бот Ёжик - OpenKore")
                                               << QStringLiteral("БОТ ЁЖИК - openkore") << true << false;
-        QTest::newRow("prefix is not the title") << QStringLiteral("X - OpenKore") << QStringLiteral("X - Open")
-                                                 << false << false;
+        QTest::newRow("prefix is not the title")
+            << QStringLiteral("X - OpenKore") << QStringLiteral("X - Open") << false << false;
         QTest::newRow("client in a window manager's frame")
-            << QStringLiteral("Not connected - OpenKore") << QStringLiteral("not connected - openkore") << true
-            << true;
+            << QStringLiteral("Not connected - OpenKore") << QStringLiteral("not connected - openkore")
+            << true << true;
     }
     void findsTopLevelWindowByTitle() {
         QFETCH(QString, title);
@@ -99,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(window != 0);
 
         // Exactly the one window: not the unmapped or the override-redirect one of the same title.
-        QTRY_COMPARE(m_layer.findTopLevelWindows(title), QList<WindowId>{window});
+        QTRY_COMPARE_WITH_TIMEOUT(m_layer.findTopLevelWindows(title), QList<WindowId>{window}, kPatience);
         QCOMPARE(m_layer.windowText(window), title);
         QCOMPARE(m_layer.findTopLevelWindows(query).contains(window), found);
     }
@@ -115,12 +120,13 @@ private Q_SLOTS:
         const WindowId window = bot.waitForWindow();
         QVERIFY(window != 0);
 
-        QTRY_COMPARE(findChildWindows(window, QStringLiteral("RAll")).size(), buttons);
+        QTRY_COMPARE_WITH_TIMEOUT(findChildWindows(window, QStringLiteral("RAll")).size(), buttons,
+                                  kPatience);
         const QList<WindowId> found = findChildWindows(window, QStringLiteral("RAll"));
         QCOMPARE(QSet<WindowId>(found.cbegin(), found.cend()).size(), buttons);
         for (const WindowId child : found) {
             QCOMPARE(m_layer.windowText(child), QStringLiteral("RAll"));
-            QVERIFY(!m_layer.childWindows(window).isEmpty());
+            QVERIFY(m_layer.childWindows(window).contains(child));
         }
     }
 
@@ -161,7 +167,7 @@ private Q_SLOTS:
         const std::optional<KeyStroke> groupProbe = m_layer.keyForCharacter(QChar(u'ф'));
         QVERIFY(m_layer.setForegroundWindow(window));
         TypeText(text);
-        QTRY_COMPARE(target.typed(), line + u'\n');
+        QTRY_COMPARE_WITH_TIMEOUT(target.typed(), line + u'\n', kPatience);
         QCOMPARE(other.typed(), QString());
         QCOMPARE(m_layer.keyForCharacter(QChar(u'ф')), groupProbe);
     }
@@ -181,13 +187,13 @@ private Q_SLOTS:
             cover.emplace(QStringLiteral("Cover"), 3);
             QVERIFY(cover->waitForWindow() != 0);
         }
-        QTRY_COMPARE(findChildWindows(window, QStringLiteral("RAll")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(findChildWindows(window, QStringLiteral("RAll")).size(), 1, kPatience);
         const WindowId button = findChildWindows(window, QStringLiteral("RAll")).constFirst();
 
         QVERIFY(m_layer.postClick(button));
-        QTRY_COMPARE(bot.clicks(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(bot.clicks(), 1, kPatience);
         QVERIFY(m_layer.postClick(button));
-        QTRY_COMPARE(bot.clicks(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(bot.clicks(), 2, kPatience);
         if (cover) QCOMPARE(cover->clicks(), 0);
     }
 
@@ -196,31 +202,54 @@ private Q_SLOTS:
         Bot bot(QStringLiteral("V - OpenKore"), 1);
         const WindowId window = bot.waitForWindow();
         QVERIFY(window != 0);
-        QTRY_COMPARE(findChildWindows(window, QStringLiteral("RAll")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(findChildWindows(window, QStringLiteral("RAll")).size(), 1, kPatience);
         const WindowId button = findChildWindows(window, QStringLiteral("RAll")).constFirst();
         bot.stop();
-        QTRY_VERIFY(!m_layer.windowExists(window));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_layer.windowExists(window), kPatience);
 
         QVERIFY(!m_layer.setForegroundWindow(window));
         QVERIFY(!m_layer.postClick(button));
         QVERIFY(!m_layer.postClick(window));
         QCOMPARE(m_layer.windowText(window), QString());
         QVERIFY(m_layer.childWindows(window).isEmpty());
-        QVERIFY(m_layer.windowExists(m_layer.findTopLevelWindows(QStringLiteral("no such window")).value(0, 0)) == false);
+        QVERIFY(!m_layer.findTopLevelWindows(QStringLiteral("V - OpenKore")).contains(window));
     }
 
-    void withoutDisplayEverythingFails() {
+    void failsSafelyWithoutServer_data() {
+        QTest::addColumn<bool>("serverDies");
+        QTest::newRow("no display") << false;
+        QTest::newRow("server goes away") << true;
+    }
+    void failsSafelyWithoutServer() {
+        QFETCH(bool, serverDies);
         const QByteArray display = qgetenv("DISPLAY");
-        qunsetenv("DISPLAY");
+        const auto restoreDisplay = qScopeGuard([&] { qputenv("DISPLAY", display); });
         X11Layer layer;
-        const bool anyResult = !layer.findTopLevelWindows(QStringLiteral("OpenKore")).isEmpty() || layer.windowExists(1) ||
-                               !layer.windowText(1).isEmpty() || !layer.childWindows(1).isEmpty() ||
-                               layer.setForegroundWindow(1) || layer.keyForCharacter(u'a').has_value() ||
-                               layer.shiftKey() != 0 || layer.postClick(1);
+        QProcess server;
+        if (serverDies) {
+            server.setStandardErrorFile(QProcess::nullDevice());
+            server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), kPatience);
+            qputenv("DISPLAY", ':' + server.readLine().trimmed());
+            QVERIFY(layer.shiftKey() != 0);
+            server.kill();
+            server.waitForFinished();
+        } else {
+            qunsetenv("DISPLAY");
+        }
+
+        const WindowId someWindow = 0x200000;
+        QVERIFY(layer.findTopLevelWindows(QStringLiteral("OpenKore")).isEmpty());
+        QVERIFY(!layer.windowExists(someWindow));
+        QCOMPARE(layer.windowText(someWindow), QString());
+        QVERIFY(layer.childWindows(someWindow).isEmpty());
+        QVERIFY(!layer.setForegroundWindow(someWindow));
+        QVERIFY(!layer.keyForCharacter(QChar(u'a')));
+        QCOMPARE(layer.shiftKey(), 0u);
         layer.sendKey(38, true);
         layer.sendKey(38, false);
-        qputenv("DISPLAY", display);
-        QVERIFY(!anyResult);
+        QVERIFY(!layer.postClick(someWindow));
     }
 
 private:

@@ -30,6 +30,7 @@ namespace {
 std::mutex g_errorMutex;
 QHash<Display*, int> g_lastError;
 XErrorHandler g_previousHandler = nullptr;
+XIOErrorHandler g_previousIoHandler = nullptr;
 
 int recordError(Display* display, XErrorEvent* event) {
     {
@@ -43,11 +44,22 @@ int recordError(Display* display, XErrorEvent* event) {
     return g_previousHandler ? g_previousHandler(display, event) : 0;
 }
 
+// The same for a lost connection: the default handler exits. For ours, returning lets Xlib go on to the
+// connection's exit handler (connectionLost), which returns too.
+int connectionBroken(Display* display) {
+    {
+        std::lock_guard lock(g_errorMutex);
+        if (g_lastError.contains(display)) return 0;
+    }
+    return g_previousIoHandler ? g_previousIoHandler(display) : 0;
+}
+
 void registerDisplay(Display* display) {
     std::lock_guard lock(g_errorMutex);
     static bool installed = false;
     if (!installed) {
         g_previousHandler = XSetErrorHandler(recordError);
+        g_previousIoHandler = XSetIOErrorHandler(connectionBroken);
         installed = true;
     }
     g_lastError.insert(display, 0);
@@ -65,13 +77,16 @@ int takeError(Display* display) {
     return std::exchange(*it, 0);
 }
 
-// The default exit handler ends the process when the server goes away; we only mark the connection
-// dead and open a new one on the next call.
-void connectionLost(Display*, void* userData) { *static_cast<bool*>(userData) = true; }
+// Marks the connection dead; the next call opens a new one.
+void connectionLost(Display*, void* userData) {
+    *static_cast<bool*>(userData) = true;
+}
 
 // X resource ids have their top three bits clear; anything larger would alias a real window once Xlib
 // truncates it to 32 bits.
-bool isPlausibleId(WindowId window) { return window != 0 && window <= 0x1FFFFFFF; }
+bool isPlausibleId(WindowId window) {
+    return window != 0 && window <= 0x1FFFFFFF;
+}
 
 constexpr long kWmStateWithdrawn = 0;
 
@@ -198,7 +213,8 @@ struct X11Layer::Private {
         QList<Window> result;
         if (XQueryTree(display, window, &rootReturn, &parent, &list, &count) != 0) {
             result.reserve(count);
-            for (unsigned int i = 0; i < count; ++i) result.append(list[i]);
+            for (unsigned int i = 0; i < count; ++i)
+                result.append(list[i]);
         }
         if (list) XFree(list);
         return result;
@@ -287,7 +303,8 @@ struct X11Layer::Private {
                 char** list = nullptr;
                 int count = 0;
                 if (Xutf8TextPropertyToTextList(display, &prop, &list, &count) >= Success && list) {
-                    for (int i = 0; i < count; ++i) result += QString::fromUtf8(list[i]);
+                    for (int i = 0; i < count; ++i)
+                        result += QString::fromUtf8(list[i]);
                     XFreeStringList(list);
                 } else {
                     result = QString::fromLatin1(bytes);
@@ -358,7 +375,8 @@ struct X11Layer::Private {
         int rootX = 0;
         int rootY = 0;
         Window topLevel = 0;
-        if (!XTranslateCoordinates(display, window, attrs.root, x, y, &rootX, &rootY, &topLevel)) return false;
+        if (!XTranslateCoordinates(display, window, attrs.root, x, y, &rootX, &rootY, &topLevel))
+            return false;
         // What a real click would report: the child of `window` under the point, if any.
         int ignoredX = 0;
         int ignoredY = 0;
@@ -404,6 +422,13 @@ QList<WindowId> X11Layer::findTopLevelWindows(const QString& title) {
     return found;
 }
 
+QList<WindowId> X11Layer::topLevelWindows() {
+    QList<WindowId> found;
+    if (!d->dpy()) return found;
+    for (const Window window : d->topLevels()) found.append(window);
+    return found;
+}
+
 bool X11Layer::windowExists(WindowId window) {
     if (!isPlausibleId(window) || !d->dpy()) return false;
     XWindowAttributes attrs;
@@ -420,7 +445,8 @@ QString X11Layer::windowText(WindowId window) {
 QList<WindowId> X11Layer::childWindows(WindowId window) {
     QList<WindowId> result;
     if (!isPlausibleId(window) || !d->dpy()) return result;
-    for (const Window child : d->children(Window(window))) result.append(child);
+    for (const Window child : d->children(Window(window)))
+        result.append(child);
     takeError(d->display);
     return result;
 }
