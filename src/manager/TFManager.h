@@ -1,19 +1,67 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
 
 namespace nbl {
 
-// The account manager: the program's default mode.
+class Launcher;
+
+// The account manager: the program's default mode. Profiles are folders accounts/<name>/control.
 class TFManager : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kCollapsedHeight = 145;
+    static constexpr int kExpandedHeight = 435;
+
     explicit TFManager(QString root, QWidget* parent = nullptr);
+    ~TFManager() override;
 
     QString root() const { return m_root; }
+    // False when the start-up ended the program (no control folder to make the first profile of).
+    bool started() const { return m_started; }
+    Launcher& launcher() { return *m_launcher; }
+
+    void SBacc_setClick();
+    void LBaccsClick();
+    void BsaveClick();
+    void BdeleteClick();
+    void BstartClick();
+    void BwxstartClick();
+
+    // The selected profile's config.txt as edited, kept from the selection to the save.
+    QStringList ProfileLines;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FormCreate();
+    void buildControls();
+    void fillProfiles();
+    void readServers();
+    QString selectedProfile() const;
+    QString profilePath(const QString& name, const QString& rest = QString()) const;
+
     QString m_root;
+    bool m_started = true;
+    Launcher* m_launcher = nullptr;
+    QListWidget* m_list = nullptr;
+    QToolButton* m_settings = nullptr;
+    QWidget* m_settingsPanel = nullptr;
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_login = nullptr;
+    QLineEdit* m_password = nullptr;
+    QComboBox* m_master = nullptr;
+    QComboBox* m_serverType = nullptr;
+    QComboBox* m_server = nullptr;
+    QComboBox* m_char = nullptr;
 };
 
 } // namespace nbl

@@ -2,6 +2,9 @@
 
 #include "x11/X11Layer.h"
 
+#include <QDir>
+#include <QProcess>
+
 namespace nbl {
 
 namespace {
@@ -15,6 +18,37 @@ OsLayer& osLayer() {
 }
 
 void setOsLayer(OsLayer* layer) { g_override = layer; }
+
+StartCommand botStartCommand(BotKind kind, const QString& root) {
+    StartCommand command;
+    command.workingDirectory = root;
+    // A UTF-8 locale, or xterm shows the bot's Cyrillic as question marks.
+    command.environment = {QStringLiteral("LC_ALL=C.UTF-8"), QStringLiteral("LANG=C.UTF-8")};
+    if (kind == BotKind::Console) {
+        command.program = QStringLiteral("xterm");
+        command.arguments = {QStringLiteral("-u8"), QStringLiteral("-T"),
+                             QDir(root).absoluteFilePath(QStringLiteral("start.exe")), QStringLiteral("-e"),
+                             QStringLiteral("perl"), QStringLiteral("openkore.pl")};
+    } else {
+        command.program = QStringLiteral("perl");
+        command.arguments = {QStringLiteral("openkore.pl"), QStringLiteral("--interface=Wx")};
+    }
+    return command;
+}
+
+bool OsLayer::startDetached(const StartCommand& command, QString* error) {
+    QProcess process;
+    process.setProgram(command.program);
+    process.setArguments(command.arguments);
+    process.setWorkingDirectory(command.workingDirectory);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : command.environment) env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    process.setProcessEnvironment(env);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (process.startDetached()) return true;
+    if (error) *error = QStringLiteral("%1: %2").arg(command.program, process.errorString());
+    return false;
+}
 
 WindowId findWindow(const QString& title) {
     const QList<WindowId> found = osLayer().findTopLevelWindows(title);

@@ -18,6 +18,21 @@ struct KeyStroke {
     bool operator==(const KeyStroke&) const = default;
 };
 
+enum class BotKind { Console, Windowed };
+
+// How a program is started: the bot's starters are one table, botStartCommand().
+struct StartCommand {
+    QString program;
+    QStringList arguments;
+    QString workingDirectory;
+    // Extra environment, "NAME=value".
+    QStringList environment;
+};
+
+// The bot in the root folder: console, a terminal titled with the full path of start.exe running
+// "perl openkore.pl"; windowed, "perl openkore.pl --interface=Wx".
+StartCommand botStartCommand(BotKind kind, const QString& root);
+
 // Every call into the windowing system and the shell goes through this interface, so tests can
 // record what the program would do and a Windows layer can sit beside the X11 one.
 class OsLayer {
@@ -27,6 +42,8 @@ public:
     // Top-level windows (managed or not, mapped, not override-redirect) whose title equals `title`
     // without regard to case.
     virtual QList<WindowId> findTopLevelWindows(const QString& title) = 0;
+    // All such top-level windows.
+    virtual QList<WindowId> topLevelWindows() = 0;
     virtual bool windowExists(WindowId window) = 0;
     // _NET_WM_NAME, else WM_NAME; empty for a window without a title or one that is gone.
     virtual QString windowText(WindowId window) = 0;
@@ -40,6 +57,9 @@ public:
     virtual void sendKey(quint32 key, bool down) = 0;
     // A button press and release at the centre of the window.
     virtual bool postClick(WindowId window) = 0;
+
+    // Starts the program detached from this process (it outlives us).
+    virtual bool startDetached(const StartCommand& command, QString* error);
 };
 
 // The layer the program uses; the X11 one unless a test put another in place.

@@ -37,6 +37,20 @@ QList<WindowId> RecordingLayer::findTopLevelWindows(const QString& title) {
     return found;
 }
 
+QList<WindowId> RecordingLayer::topLevelWindows() {
+    QList<WindowId> found;
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
+        if (it->parent == 0) found.append(it.key());
+    return found;
+}
+
+bool RecordingLayer::startDetached(const StartCommand& command, QString* error) {
+    events.append(QStringLiteral("start %1 %2").arg(command.program, command.arguments.join(u' ')));
+    if (onStart && onStart(command)) return true;
+    if (error) *error = QStringLiteral("not started");
+    return false;
+}
+
 bool RecordingLayer::windowExists(WindowId window) { return m_windows.contains(window); }
 
 QString RecordingLayer::windowText(WindowId window) { return m_windows.value(window).title; }

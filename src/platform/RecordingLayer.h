@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QMap>
 
+#include <functional>
+
 namespace nbl {
 
 // Test double: a fake window tree, a US keyboard, and a log of every key, click and focus request.
@@ -25,6 +27,10 @@ public:
     int clickCount(WindowId window) const;
 
     QList<WindowId> findTopLevelWindows(const QString& title) override;
+    QList<WindowId> topLevelWindows() override;
+    // Records "start <program> <arguments>" and runs `onStart` (a test's stand-in for the program).
+    bool startDetached(const StartCommand& command, QString* error) override;
+    std::function<bool(const StartCommand&)> onStart;
     bool windowExists(WindowId window) override;
     QString windowText(WindowId window) override;
     QList<WindowId> childWindows(WindowId window) override;

@@ -422,6 +422,13 @@ QList<WindowId> X11Layer::findTopLevelWindows(const QString& title) {
     return found;
 }
 
+QList<WindowId> X11Layer::topLevelWindows() {
+    QList<WindowId> found;
+    if (!d->dpy()) return found;
+    for (const Window window : d->topLevels()) found.append(window);
+    return found;
+}
+
 bool X11Layer::windowExists(WindowId window) {
     if (!isPlausibleId(window) || !d->dpy()) return false;
     XWindowAttributes attrs;

@@ -14,6 +14,7 @@ public:
     ~X11Layer() override;
 
     QList<WindowId> findTopLevelWindows(const QString& title) override;
+    QList<WindowId> topLevelWindows() override;
     bool windowExists(WindowId window) override;
     QString windowText(WindowId window) override;
     QList<WindowId> childWindows(WindowId window) override;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace nbl {
+
+// The bot's Perl sources as lines that keep their own line ends, so that taking our lines out again
+// gives back the file byte for byte.
+class SourceLines {
+public:
+    explicit SourceLines(const QByteArray& bytes);
+    QByteArray bytes() const;
+    qsizetype size() const { return m_lines.size(); }
+    // The line without its line end.
+    QByteArray text(qsizetype index) const;
+    // Lines inserted with the file's own line end (the first one it uses; LF for a file without one).
+    void insert(qsizetype index, const QList<QByteArray>& texts);
+    // Removes every run of exactly these lines; returns how many runs went.
+    int removeRuns(const QList<QByteArray>& texts);
+    qsizetype find(const QByteArray& text, qsizetype from = 0) const;
+
+private:
+    QList<QByteArray> m_lines; // each with its line end, the last one possibly without
+    QByteArray m_eol;
+};
+
+// The bot command "nbl" in src/Commands.pm's command table, found by content: the classic
+// "%handlers = (" hash or today's "register(" list, in the table's own entry shape.
+struct HookEdit {
+    bool ok = false;
+    QString error;       // why the file was left alone
+    QByteArray bytes;    // the file with the hooks
+    QList<QList<QByteArray>> inserted; // the runs put in, for the removal
+};
+HookEdit insertCommandHook(const QByteArray& commandsPm);
+
+// The menu "&NBL" and the hidden "RAll" button in src/Interface/Wx.pm; a missing anchor leaves that
+// hook out (`error` says which).
+HookEdit insertWxHooks(const QByteArray& wxPm);
+
+// Takes out exactly the runs that the insertion put in (and leftovers of the same lines).
+QByteArray removeHooks(const QByteArray& bytes, const QList<QList<QByteArray>>& inserted);
+
+// What the hooks start: the configurator in the bot's folder, which is the root.
+QByteArray consoleHookCommand();
+QByteArray windowedHookCommand();
+
+} // namespace nbl
