@@ -44,6 +44,7 @@ int runNbl(int argc, char** argv) {
         return QApplication::exec();
     }
     TFManager manager(root);
+    if (!manager.started()) return 1;
     manager.show();
     return QApplication::exec();
 }

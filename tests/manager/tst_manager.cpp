@@ -1,0 +1,320 @@
+#include "../common/Installation.h"
+
+#include "manager/Launcher.h"
+#include "manager/TFManager.h"
+#include "platform/RecordingLayer.h"
+#include "text/TextFile.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace nbl;
+using nbl::test::Installation;
+using nbl::test::MessageLog;
+
+namespace {
+
+QString demoFolder() { return QStringLiteral(NBL_SOURCE_DIR "/demo"); }
+
+struct Manager {
+    explicit Manager(const QString& root) : window(root) {}
+    TFManager window;
+    template <typename T> T* get(const char* name) { return window.findChild<T*>(QString::fromLatin1(name)); }
+    QStringList profiles() {
+        QStringList names;
+        auto* list = get<QListWidget>("LBaccs");
+        for (int i = 0; i < list->count(); ++i) names.append(list->item(i)->text());
+        return names;
+    }
+    void select(const QString& name) {
+        auto* list = get<QListWidget>("LBaccs");
+        list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
+        window.LBaccsClick();
+    }
+};
+
+// A demo installation whose accounts/ already holds profiles.
+void withProfiles(Installation& inst, const QStringList& names) {
+    inst.copyFrom(demoFolder());
+    for (const QString& name : names) {
+        QDir(inst.root()).mkpath(u"accounts/"_qs + name);
+        inst.copyFrom(demoFolder());
+        QDir().rename(inst.path(u"control"_qs), inst.path(u"accounts/"_qs + name + u"/control"_qs));
+        inst.copyFrom(demoFolder());
+    }
+}
+
+} // namespace
+
+class TstManager : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        m_os = RecordingLayer();
+        setOsLayer(&m_os);
+    }
+    void firstStartMakesDefault();
+    void noControlFolderEndsWithoutTrace();
+    void listAndServers();
+    void loginKeysShownAndSaved();
+    void badIndexStopsTheLaterKeys();
+    void saveUnderNewAndExistingNames();
+    void deleteProtectsDefaultAndTheAccountsFolder_data();
+    void deleteProtectsDefaultAndTheAccountsFolder();
+    void deleteRemovesTheNamedEntry();
+    void settingsButtonCollapses();
+    void consoleStart();
+    void windowedStart();
+    void startThatTimesOutRestoresEverything();
+
+private:
+    RecordingLayer m_os;
+};
+
+void TstManager::firstStartMakesDefault() {
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    MessageLog log;
+    Manager m(inst.root());
+    QVERIFY(m.window.started());
+    QCOMPARE(log.texts, QStringList());
+    QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), inst.read(u"control/config.txt"_qs));
+    QCOMPARE(inst.read(u"accounts/Default/control/macros.txt"_qs), inst.read(u"control/macros.txt"_qs));
+    QCOMPARE(m.profiles(), QStringList{u"Default"_qs});
+    QCOMPARE(m.get<QLineEdit>("Eacc")->text(), u"Default"_qs);
+    QCOMPARE(m.get<QComboBox>("CBMaster")->currentText(), u"Demo Server - Localhost"_qs);
+    QCOMPARE(m.get<QLineEdit>("Epass")->echoMode(), QLineEdit::Password);
+}
+
+void TstManager::noControlFolderEndsWithoutTrace() {
+    Installation inst;
+    inst.remove(u"control"_qs);
+    MessageLog log;
+    Manager m(inst.root());
+    QVERIFY(!m.window.started());
+    QCOMPARE(log.texts, QStringList{u"Не была найдена папка control\r\n, программа будет завершена."_qs});
+    QVERIFY(!QFile::exists(inst.path(u"accounts"_qs)));
+}
+
+void TstManager::listAndServers() {
+    Installation inst;
+    withProfiles(inst, {u"Zeta"_qs, u"alpha"_qs, u"Default"_qs, u".hidden"_qs});
+    inst.write(u"accounts/stray.txt"_qs, "x");
+    inst.write(u"tables/servers.txt"_qs, "[A]\r\nip 1\r\n\r\n[B]\r\n [not]\r\n[A]\r\n[]\r\n");
+    MessageLog log;
+    Manager m(inst.root());
+    QCOMPARE(m.profiles(), (QStringList{u"alpha"_qs, u"Default"_qs, u"Zeta"_qs}));
+    auto* master = m.get<QComboBox>("CBMaster");
+    QStringList items;
+    for (int i = 0; i < master->count(); ++i) items.append(master->itemText(i));
+    QCOMPARE(items, (QStringList{u"A"_qs, u"B"_qs, u"A"_qs, QString()}));
+    QCOMPARE(m.get<QLineEdit>("Eacc")->text(), u"alpha"_qs);
+
+    inst.remove(u"tables/servers.txt"_qs);
+    Manager without(inst.root());
+    QCOMPARE(log.texts.size(), 1);
+    QVERIFY(log.texts.first().contains(u"servers.txt"_qs));
+    QCOMPARE(without.get<QComboBox>("CBMaster")->count(), 0);
+}
+
+void TstManager::loginKeysShownAndSaved() {
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs});
+    inst.writeLines(u"accounts/Default/control/config.txt"_qs,
+                    {u"master Demo Server - Localhost"_qs, u"server 2"_qs, u"username Вася"_qs, u"password"_qs,
+                     u"serverType 13"_qs, u"# no char key"_qs});
+    MessageLog log;
+    Manager m(inst.root());
+    QCOMPARE(m.get<QComboBox>("CBServer")->currentText(), u"2 (Iris)"_qs);
+    QCOMPARE(m.get<QLineEdit>("Elogin")->text(), u"Вася"_qs);
+    QCOMPARE(m.get<QLineEdit>("Epass")->text(), QString());
+    QCOMPARE(m.get<QComboBox>("CBChar")->currentIndex(), -1);
+    QCOMPARE(m.get<QComboBox>("CBservtype")->currentText(), u"13- rRO"_qs);
+    m.get<QLineEdit>("Epass")->setText(u"секрет 1"_qs);
+    m.get<QComboBox>("CBChar")->setCurrentIndex(3);
+    m.get<QComboBox>("CBMaster")->setCurrentIndex(-1);
+    m.window.BsaveClick();
+    QCOMPARE(readLines(inst.path(u"accounts/Default/control/config.txt"_qs)).lines,
+             (QStringList{u"master "_qs, u"server 2"_qs, u"username Вася"_qs, u"password секрет 1"_qs,
+                          u"serverType 13"_qs, u"# no char key"_qs}));
+    QCOMPARE(log.texts, QStringList());
+}
+
+void TstManager::badIndexStopsTheLaterKeys() {
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs});
+    inst.writeLines(u"accounts/Default/control/config.txt"_qs,
+                    {u"server x"_qs, u"username late"_qs, u"char 1"_qs});
+    MessageLog log;
+    Manager m(inst.root());
+    QCOMPARE(log.texts.size(), 1);
+    QCOMPARE(m.get<QLineEdit>("Elogin")->text(), QString());
+}
+
+void TstManager::saveUnderNewAndExistingNames() {
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs, u"Other"_qs});
+    inst.write(u"accounts/Default/control/extra.txt"_qs, "extra");
+    MessageLog log;
+    Manager m(inst.root());
+    m.select(u"Default"_qs);
+    m.get<QLineEdit>("Elogin")->setText(u"newbie"_qs);
+    m.get<QLineEdit>("Eacc")->setText(u"Новый"_qs);
+    m.window.BsaveClick();
+    QCOMPARE(m.profiles().last(), u"Новый"_qs);
+    QCOMPARE(m.get<QListWidget>("LBaccs")->currentItem()->text(), u"Новый"_qs);
+    QCOMPARE(inst.read(u"accounts/Новый/control/extra.txt"_qs), QByteArray("extra"));
+    QStringList lines = readLines(inst.path(u"accounts/Новый/control/config.txt"_qs)).lines;
+    QVERIFY(lines.contains(u"username newbie"_qs));
+    QVERIFY(!readLines(inst.path(u"accounts/Default/control/config.txt"_qs)).lines.contains(u"username newbie"_qs));
+    // Under an existing name only that profile's config.txt is replaced.
+    m.get<QLineEdit>("Eacc")->setText(u"Other"_qs);
+    m.window.BsaveClick();
+    QVERIFY(readLines(inst.path(u"accounts/Other/control/config.txt"_qs)).lines.contains(u"username newbie"_qs));
+    QVERIFY(!QFile::exists(inst.path(u"accounts/Other/control/extra.txt"_qs)));
+    // A name that is not a single folder name is refused.
+    m.get<QLineEdit>("Eacc")->setText(u"../escape"_qs);
+    m.window.BsaveClick();
+    QCOMPARE(log.texts.size(), 1);
+    QVERIFY(!QFile::exists(inst.path(u"escape"_qs)));
+}
+
+void TstManager::deleteProtectsDefaultAndTheAccountsFolder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Default") << u"Default"_qs << u"Нельзя удалить Default"_qs;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("dot dot") << u".."_qs << QString();
+    QTest::newRow("path") << u"Other/control"_qs << QString();
+}
+
+void TstManager::deleteProtectsDefaultAndTheAccountsFolder() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs, u"Other"_qs});
+    MessageLog log;
+    Manager m(inst.root());
+    m.get<QLineEdit>("Eacc")->setText(name);
+    m.window.BdeleteClick();
+    QCOMPARE(log.texts.size(), 1);
+    if (!message.isEmpty()) QCOMPARE(log.texts.first(), message);
+    QCOMPARE(m.profiles(), (QStringList{u"Default"_qs, u"Other"_qs}));
+    QVERIFY(QFile::exists(inst.path(u"accounts/Other/control/config.txt"_qs)));
+    QVERIFY(QFile::exists(inst.path(u"accounts/Default/control/config.txt"_qs)));
+}
+
+void TstManager::deleteRemovesTheNamedEntry() {
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs, u"Other"_qs, u"Third"_qs});
+    Manager m(inst.root());
+    m.select(u"Default"_qs);
+    m.get<QLineEdit>("Eacc")->setText(u"Third"_qs);
+    m.window.BdeleteClick();
+    QVERIFY(!QFile::exists(inst.path(u"accounts/Third"_qs)));
+    QCOMPARE(m.profiles(), (QStringList{u"Default"_qs, u"Other"_qs}));
+    QCOMPARE(m.get<QLineEdit>("Eacc")->text(), u"Default"_qs);
+}
+
+void TstManager::settingsButtonCollapses() {
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    Manager m(inst.root());
+    QCOMPARE(m.window.height(), TFManager::kCollapsedHeight);
+    m.get<QToolButton>("SBacc_set")->click();
+    QCOMPARE(m.window.height(), TFManager::kExpandedHeight);
+    QVERIFY(m.get<QWidget>("Pacc_set")->isVisibleTo(&m.window));
+    m.get<QToolButton>("SBacc_set")->click();
+    QCOMPARE(m.window.height(), TFManager::kCollapsedHeight);
+}
+
+void TstManager::consoleStart() {
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs, u"Bot2"_qs});
+    inst.write(u"accounts/Bot2/control/only-in-bot2.txt"_qs, "2");
+    inst.write(u"control/stale.txt"_qs, "old");
+    const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
+    Manager m(inst.root());
+    m.window.launcher().settlePause = 0;
+    m.window.launcher().pollInterval = 10;
+    bool hookedDuringStart = false;
+    WindowId console = 0;
+    m_os.onStart = [&](const StartCommand& command) {
+        hookedDuringStart = inst.read(u"src/Commands.pm"_qs).contains("system('./nbl -nbc &');");
+        console = m_os.addWindow(command.arguments.at(2));
+        QTimer::singleShot(50, [&] { m_os.setTitle(console, u"Bot2 - OpenKore"_qs); });
+        return true;
+    };
+    m.window.show();
+    m.select(u"Bot2"_qs);
+    MessageLog log;
+    m.window.BstartClick();
+    QCOMPARE(log.texts, QStringList());
+    QVERIFY(hookedDuringStart);
+    QCOMPARE(m_os.events.first(),
+             u"start xterm -u8 -T %1 -e perl openkore.pl"_qs.arg(QDir(inst.root()).absoluteFilePath(u"start.exe"_qs)));
+    QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
+    QCOMPARE(inst.read(u"control/only-in-bot2.txt"_qs), QByteArray("2"));
+    QVERIFY(!QFile::exists(inst.path(u"control/stale.txt"_qs)));
+    const QStringList settings = readLines(inst.path(u"data/nimset.cfg"_qs)).lines;
+    QCOMPARE(settings.mid(2, 3), (QStringList{QString::number(console), QString(), u"Bot2"_qs}));
+    QVERIFY(!m.window.isVisible());
+}
+
+void TstManager::windowedStart() {
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs});
+    inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n55\r\n66\r\nOld\r\nmore\r\n");
+    const QByteArray wx = inst.read(u"src/Interface/Wx.pm"_qs);
+    Manager m(inst.root());
+    m.window.launcher().pollInterval = 10;
+    bool hooked = false;
+    WindowId bot = 0;
+    m_os.onStart = [&](const StartCommand& command) {
+        hooked = command.arguments.contains(u"--interface=Wx"_qs) &&
+                 inst.read(u"src/Interface/Wx.pm"_qs).contains("\t# NBL menu") &&
+                 inst.read(u"src/Interface/Wx.pm"_qs).contains("761, \"RAll\"");
+        m_os.addWindow(u"OpenKore helper"_qs);
+        QTimer::singleShot(30, [&] { bot = m_os.addWindow(u"Not connected - OpenKore"_qs); });
+        return true;
+    };
+    MessageLog log;
+    m.window.BwxstartClick();
+    QCOMPARE(log.texts, QStringList());
+    QVERIFY(hooked);
+    QCOMPARE(inst.read(u"src/Interface/Wx.pm"_qs), wx);
+    QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines,
+             (QStringList{u"left 1"_qs, u"top 2"_qs, QString::number(bot), QString(), u"Default"_qs, u"more"_qs}));
+}
+
+void TstManager::startThatTimesOutRestoresEverything() {
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs});
+    const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
+    const QByteArray settings = inst.read(u"data/nimset.cfg"_qs);
+    Manager m(inst.root());
+    m.window.launcher().waitLimit = 200;
+    m.window.launcher().pollInterval = 10;
+    m_os.onStart = [](const StartCommand&) { return true; };
+    m.window.show();
+    MessageLog log;
+    m.window.BstartClick();
+    QCOMPARE(log.texts.size(), 1);
+    QVERIFY(m.window.isVisible());
+    QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
+    QCOMPARE(inst.read(u"data/nimset.cfg"_qs), settings);
+    // A bot that does not start at all: the same.
+    m_os.onStart = {};
+    m.window.BwxstartClick();
+    QCOMPARE(log.texts.size(), 2);
+    QVERIFY(m.window.isVisible());
+}
+
+QTEST_MAIN(TstManager)
+#include "tst_manager.moc"
