@@ -26,7 +26,10 @@ void showMessage(QWidget* parent, MessageKind kind, const QString& text) {
     case MessageKind::Warning: icon = QMessageBox::Warning; break;
     case MessageKind::Error: icon = QMessageBox::Critical; break;
     }
-    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    // Texts written for Windows carry CR LF breaks; a lone CR would show as a box here.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(icon, QApplication::applicationName(), shown, QMessageBox::Ok, parent);
     box.exec();
 }
 

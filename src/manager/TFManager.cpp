@@ -72,7 +72,8 @@ void TFManager::buildControls() {
     connect(wx, &QPushButton::clicked, this, &TFManager::BwxstartClick);
     auto* console = place(new QPushButton(QStringLiteral("Консольный Запуск"), top), "Bstart", 136, 112, 121, 25);
     connect(console, &QPushButton::clicked, this, &TFManager::BstartClick);
-    m_settings = place(new QToolButton(top), "SBacc_set", 288, 112, 73, 25);
+    // A little wider than on Windows: this system's fonts need it for the caption.
+    m_settings = place(new QToolButton(top), "SBacc_set", 276, 112, 85, 25);
     m_settings->setText(QStringLiteral("Настройки..."));
     m_settings->setCheckable(true);
     connect(m_settings, &QToolButton::clicked, this, &TFManager::SBacc_setClick);
@@ -93,10 +94,11 @@ void TFManager::buildControls() {
     label(QStringLiteral("Мастер-сервер"), serv, "Lmaster", 16, 8);
     m_master = place(new QComboBox(serv), "CBMaster", 8, 24, 185, 21);
     label(QStringLiteral("Тип сервера"), serv, "Label2", 16, 48);
-    m_serverType = place(new QComboBox(serv), "CBservtype", 8, 64, 97, 21);
+    m_serverType = place(new QComboBox(serv), "CBservtype", 8, 64, 185, 21);
     m_serverType->setEditable(true);
     for (const char* item : kServerTypes) m_serverType->addItem(QString::fromLatin1(item));
     m_serverType->setCurrentIndex(13);
+    connect(m_serverType, &QComboBox::currentIndexChanged, this, [this] { m_serverType->lineEdit()->setCursorPosition(0); });
     m_serverType->view()->setMinimumWidth(m_serverType->view()->sizeHintForColumn(0) + 24);
 
     QGroupBox* g2 = box(g1, "GroupBox2", 216, 152, 137, 97);
