@@ -34,8 +34,11 @@ kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 
 ./nbl & pid=$!
-sleep 1.5
-shoot manager 0
+for _ in $(seq 50); do xdotool search --name 'NBL: Менеджер' >/dev/null 2>&1 && break; sleep 0.2; done
+mgr=$(xdotool search --name 'NBL: Менеджер' | head -1)
+shoot manager-collapsed
+xdotool mousemove --window "$mgr" 320 124 click 1
+shoot manager-expanded
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 echo "screenshots in $out"
