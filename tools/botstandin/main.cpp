@@ -1,0 +1,204 @@
+// The windowed bot's stand-in for the demo installation and the end-to-end tests (not OpenKore's code):
+// `perl openkore.pl --interface=Wx` hands over to this program. It reads the hooks that NBL put into
+// src/Interface/Wx.pm and honours them as the real bot would: the menu "&NBL" runs the hook's command,
+// and every "RAll" button hook becomes a native 1x1 child window whose click runs "reload all".
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+struct WxHooks {
+    bool menu = false;
+    QString menuCommand;
+    int reloadButtons = 0;
+};
+
+WxHooks readWxHooks(const QString& path) {
+    WxHooks hooks;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return hooks;
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    static const QRegularExpression system(QStringLiteral("system\\('([^']*)'\\)"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (line == u"\t# NBL menu" && !hooks.menu) {
+            for (qsizetype j = i + 1; j < lines.size() && j <= i + 8; ++j) {
+                const QRegularExpressionMatch match = system.match(lines.at(j));
+                if (!match.hasMatch()) continue;
+                hooks.menu = true;
+                hooks.menuCommand = match.captured(1);
+                break;
+            }
+        }
+        const QString code = line.trimmed();
+        if (code.startsWith(u"$label = new Wx::Button(") && code.contains(u"\"RAll\"")) ++hooks.reloadButtons;
+    }
+    return hooks;
+}
+
+class BotWindow : public QMainWindow {
+public:
+    BotWindow(const WxHooks& hooks, QString logPath) : m_logPath(std::move(logPath)) {
+        setWindowTitle(QStringLiteral("OpenKore"));
+
+        QMenu* program = menuBar()->addMenu(QStringLiteral("P&rogram"));
+        program->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+        QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
+        settings->addAction(QStringLiteral("&Reload All Files"), this, [this] { run(QStringLiteral("reload all")); });
+        if (hooks.menu) {
+            QMenu* nbl = menuBar()->addMenu(QStringLiteral("&NBL"));
+            const QString command = hooks.menuCommand;
+            nbl->addAction(QStringLiteral("&Конфигурировать.."), this, [this, command] { startHook(command); });
+        }
+
+        auto* central = new QWidget(this);
+        auto* layout = new QVBoxLayout(central);
+        auto* infoPanel = new QWidget(central);
+        auto* info = new QHBoxLayout(infoPanel);
+        info->setContentsMargins(0, 0, 0, 0);
+        m_status = new QLabel(infoPanel);
+        info->addWidget(m_status, 1);
+        for (int i = 0; i < hooks.reloadButtons; ++i) {
+            auto* button = new QPushButton(QStringLiteral("RAll"), infoPanel);
+            button->setAttribute(Qt::WA_NativeWindow);
+            button->setFixedSize(1, 1);
+            // A click must not take the focus from the command line.
+            button->setFocusPolicy(Qt::NoFocus);
+            connect(button, &QPushButton::clicked, this, [this] { run(QStringLiteral("reload all")); });
+            info->addWidget(button);
+            m_reloadButtons.append(button);
+        }
+        layout->addWidget(infoPanel);
+        m_console = new QPlainTextEdit(central);
+        m_console->setReadOnly(true);
+        m_console->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(m_console, 1);
+        m_command = new QLineEdit(central);
+        m_command->setPlaceholderText(QStringLiteral("reload all"));
+        connect(m_command, &QLineEdit::returnPressed, this, [this] {
+            const QString line = m_command->text();
+            m_command->clear();
+            run(line);
+        });
+        layout->addWidget(m_command);
+        setCentralWidget(central);
+        m_command->setFocus();
+        showReloads();
+        resize(640, 400);
+    }
+
+    // Qt gives native child windows no WM_NAME; the bot's button has its label as one, which is how
+    // the configurator finds it.
+    void nameReloadButtons() {
+        for (QPushButton* button : std::as_const(m_reloadButtons)) {
+            button->winId();
+            if (QWindow* handle = button->windowHandle()) handle->setTitle(button->text());
+        }
+    }
+
+private:
+    void run(const QString& line) {
+        log(QStringLiteral("> ") + line);
+        const QString command = line.simplified();
+        if (command == u"reload all") {
+            ++m_reloads;
+            log(QStringLiteral("All files were loaded"));
+            showReloads();
+        } else if (command == u"quit") {
+            close();
+        } else if (!command.isEmpty()) {
+            log(QStringLiteral("Unknown command '%1'. This stand-in knows 'reload all' and 'quit'.")
+                    .arg(command.section(u' ', 0, 0)));
+        }
+    }
+
+    void startHook(const QString& command) {
+        log(QStringLiteral("NBL menu: ") + command);
+        if (!QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command}, QDir::currentPath()))
+            log(QStringLiteral("Could not start /bin/sh."));
+    }
+
+    void log(const QString& line) {
+        m_console->appendPlainText(line);
+        if (m_logPath.isEmpty()) return;
+        QFile file(m_logPath);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            file.write(line.toUtf8() + '\n');
+            file.flush();
+        }
+    }
+
+    void showReloads() { m_status->setText(QStringLiteral("Перезагрузок: %1").arg(m_reloads)); }
+
+    QString m_logPath;
+    QLabel* m_status = nullptr;
+    QPlainTextEdit* m_console = nullptr;
+    QLineEdit* m_command = nullptr;
+    QList<QPushButton*> m_reloadButtons;
+    int m_reloads = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Read before QApplication, which takes Qt's own options such as "-title" out of argv.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Stand-in for the windowed OpenKore bot."));
+    const QCommandLineOption wx(QStringLiteral("wx"), QStringLiteral("The bot's src/Interface/Wx.pm."),
+                                QStringLiteral("file"));
+    const QCommandLineOption logFile(QStringLiteral("log"), QStringLiteral("File that receives the commands run."),
+                                     QStringLiteral("file"));
+    parser.addOptions({wx, logFile});
+    parser.addHelpOption();
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        return 0;
+    }
+
+    // Only the RAll buttons are X11 windows of their own, as the bot's are.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QApplication app(argc, argv);
+
+    const QString logPath = parser.value(logFile);
+    if (!logPath.isEmpty()) QDir().mkpath(QFileInfo(logPath).absolutePath());
+    // The hooks are read before the window shows: NBL takes them out of Wx.pm as soon as it sees it.
+    const WxHooks hooks = readWxHooks(parser.value(wx));
+    if (parser.isSet(wx) && !QFileInfo::exists(parser.value(wx)))
+        std::fprintf(stderr, "nbl-bot-standin: cannot read %s; no hooks\n", qPrintable(parser.value(wx)));
+
+    BotWindow window(hooks, logPath);
+    window.show();
+    window.nameReloadButtons();
+    std::printf("%llu\n", static_cast<unsigned long long>(window.winId()));
+    std::fflush(stdout);
+    // Like today's bot, which names its window after its state a moment after start.
+    QTimer::singleShot(300, &window, [&window] { window.setWindowTitle(QStringLiteral("Not connected - OpenKore")); });
+    return app.exec();
+}
