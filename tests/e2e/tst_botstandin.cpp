@@ -137,20 +137,27 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(root.log().count(QStringLiteral("> reload all\n")), 2 * buttons, kPatience);
         QCOMPARE(root.log().count(QStringLiteral("All files were loaded\n")), 2 * buttons);
 
-        // The menu by keyboard, then a line typed after it: once that line is in, the menu item has run
-        // if it is there at all.
+        // The menu by keyboard.
         const quint32 alt = altKey();
         QVERIFY(alt != 0);
-        QVERIFY(osLayer().setForegroundWindow(window));
         const std::optional<KeyStroke> n = osLayer().keyForCharacter(u'n');
         QVERIFY(n);
+        QVERIFY(osLayer().setForegroundWindow(window));
         osLayer().sendKey(alt, true);
         TapKey(n->key);
         osLayer().sendKey(alt, false);
-        TypeText(QStringLiteral("\rprobe\r"));
-        QTRY_VERIFY_WITH_TIMEOUT(root.log().contains(QStringLiteral("> probe\n")), kPatience);
-        QCOMPARE(root.log().contains(QStringLiteral("NBL menu: touch menu-ran\n")), hooked);
-        if (hooked) QTRY_VERIFY_WITH_TIMEOUT(root.exists(QStringLiteral("menu-ran")), kPatience);
+        TypeText(QStringLiteral("\r"));
+        if (hooked) {
+            QTRY_VERIFY_WITH_TIMEOUT(root.exists(QStringLiteral("menu-ran")), kPatience);
+            QVERIFY(root.log().contains(QStringLiteral("NBL menu: touch menu-ran\n")));
+        } else {
+            // Without a popup the keys go to the command line in order: once a later line is in, the
+            // menu would have run if there were one.
+            TypeText(QStringLiteral("probe\r"));
+            QTRY_VERIFY2_WITH_TIMEOUT(root.log().contains(QStringLiteral("> probe\n")), qPrintable(root.log()),
+                                      kPatience);
+            QVERIFY(!root.log().contains(QStringLiteral("NBL menu")));
+        }
     }
 
     void windowedStartWithoutStandInFails() {
