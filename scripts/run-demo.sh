@@ -12,7 +12,9 @@ if [ ! -d "$run" ] || [ "${NBL_FRESH_DEMO:-0}" = 1 ]; then
   rm -rf "$run"
   cp -r "$here/demo" "$run"
 fi
-# A copy, not a link: the program's root is the folder of the real program file.
+# Copies, not links: the program's root is the folder of the real program file.
 cp "$build/nbl" "$run/nbl"
+mkdir -p "$run/tools"
+cp "$build/tools/nbl-bot-standin" "$run/tools/nbl-bot-standin"
 cd "$run"
 exec ./nbl "$@"

@@ -11,6 +11,7 @@ void TapKey(quint32 key) {
 
 void TypeText(const QString& text) {
     OsLayer& os = osLayer();
+    os.releaseModifiers();
     for (const QChar c : text) {
         const std::optional<KeyStroke> stroke = os.keyForCharacter(c);
         if (!stroke) continue;

@@ -9,6 +9,7 @@
 #include "text/TextFile.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -281,7 +282,7 @@ void TFManager::BstartClick() {
         showMessage(this, MessageKind::Error, QStringLiteral("Выберите учетную запись для запуска."));
         return;
     }
-    if (m_launcher->start(Launcher::Kind::Console, name)) close();
+    if (m_launcher->start(Launcher::Kind::Console, name)) finish();
 }
 
 void TFManager::BwxstartClick() {
@@ -290,7 +291,13 @@ void TFManager::BwxstartClick() {
         showMessage(this, MessageKind::Error, QStringLiteral("Выберите учетную запись для запуска."));
         return;
     }
-    if (m_launcher->start(Launcher::Kind::Windowed, name)) close();
+    if (m_launcher->start(Launcher::Kind::Windowed, name)) finish();
+}
+
+void TFManager::finish() {
+    close();
+    // The window was hidden during the start, so closing it does not end the program by itself.
+    QCoreApplication::exit(0);
 }
 
 void TFManager::closeEvent(QCloseEvent* event) {

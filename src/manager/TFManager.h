@@ -43,6 +43,7 @@ protected:
 
 private:
     void FormCreate();
+    void finish();
     void buildControls();
     void fillProfiles();
     void readServers();

@@ -55,6 +55,9 @@ public:
     virtual std::optional<KeyStroke> keyForCharacter(QChar character) = 0;
     virtual quint32 shiftKey() = 0;
     virtual void sendKey(quint32 key, bool down) = 0;
+    // Lets go of modifier keys still held down (the Ctrl+Alt of the shortcut that started the save),
+    // so that typed text is not read as shortcuts.
+    virtual void releaseModifiers() {}
     // A button press and release at the centre of the window.
     virtual bool postClick(WindowId window) = 0;
 

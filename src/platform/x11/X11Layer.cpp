@@ -530,6 +530,29 @@ void X11Layer::sendKey(quint32 key, bool down) {
     d->syncFailed();
 }
 
+void X11Layer::releaseModifiers() {
+    if (!d->dpy()) return;
+    Display* dpy = d->display;
+    XModifierKeymap* map = XGetModifierMapping(dpy);
+    if (!map) return;
+    auto held = [&] {
+        QList<KeyCode> down;
+        char keys[32];
+        XQueryKeymap(dpy, keys);
+        for (int i = 0; i < 8 * map->max_keypermod; ++i) {
+            const KeyCode code = map->modifiermap[i];
+            if (code && (keys[code / 8] & (1 << (code % 8))) && !down.contains(code)) down.append(code);
+        }
+        return down;
+    };
+    // Most likely the user is still letting go of the shortcut: give them a moment first.
+    for (int waited = 0; waited < 1000 && !held().isEmpty(); waited += 20)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (const KeyCode code : held()) XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+    XFreeModifiermap(map);
+    d->syncFailed();
+}
+
 bool X11Layer::postClick(WindowId window) {
     if (!isPlausibleId(window) || !d->dpy()) return false;
     return d->sendClick(Window(window));

@@ -22,6 +22,7 @@ public:
     std::optional<KeyStroke> keyForCharacter(QChar character) override;
     quint32 shiftKey() override;
     void sendKey(quint32 key, bool down) override;
+    void releaseModifiers() override;
     bool postClick(WindowId window) override;
 
 private:

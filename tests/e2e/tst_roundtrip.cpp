@@ -1,0 +1,167 @@
+// The whole round trip with real processes on the test's private Xvfb: the account manager starts
+// the bot stand-in for a profile, the bot calls the configurator back through the inserted hook, an
+// option is changed and saved, and the bot is told to reload.
+#include "../common/Installation.h"
+
+#include "app/Configurator.h"
+#include "console/Console.h"
+#include "platform/OsLayer.h"
+#include "text/TextFile.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace nbl;
+using nbl::test::Installation;
+
+namespace {
+
+constexpr int kPatience = 30000;
+
+WindowId waitForTitle(const std::function<bool(const QString&)>& match, int patience = kPatience) {
+    WindowId found = 0;
+    QTest::qWaitFor(
+        [&] {
+            for (WindowId w : osLayer().topLevelWindows())
+                if (match(osLayer().windowText(w))) {
+                    found = w;
+                    return true;
+                }
+            return false;
+        },
+        patience);
+    return found;
+}
+
+bool xdotool(const QStringList& arguments) { return QProcess::execute(u"xdotool"_qs, arguments) == 0; }
+
+// Where the check box sits in the configurator's window: this process lays out the same window on
+// the same display, so the fonts and the layout are the ones the other process has.
+QPoint checkBoxInWindow(const QString& root, const QString& name) {
+    auto w = createConfigurator(root, Mode::Standalone);
+    w->Form1->setAttribute(Qt::WA_DontShowOnScreen);
+    w->Form1->show();
+    auto* box = w->Form1->findChild<QCheckBox*>(name);
+    return box->mapTo(w->Form1, QPoint(8, box->height() / 2));
+}
+
+class Processes {
+public:
+    ~Processes() {
+        for (const QString& pattern : m_kill) QProcess::execute(u"pkill"_qs, {u"-f"_qs, pattern});
+    }
+    void killLater(const QString& pattern) { m_kill.append(pattern); }
+
+private:
+    QStringList m_kill;
+};
+
+} // namespace
+
+class TstRoundTrip : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void roundTrip_data();
+    void roundTrip();
+};
+
+void TstRoundTrip::initTestCase() {
+    for (const char* tool : {"xterm", "perl", "xdotool"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))));
+}
+
+void TstRoundTrip::roundTrip_data() {
+    QTest::addColumn<bool>("windowed");
+    QTest::newRow("console start, -nbc") << false;
+    QTest::newRow("windowed start, -nbc1") << true;
+}
+
+void TstRoundTrip::roundTrip() {
+    QFETCH(bool, windowed);
+    Installation inst;
+    inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
+    QVERIFY(QFile::copy(QStringLiteral(NBL_BINARY_DIR "/nbl"), inst.path(u"nbl"_qs)));
+    QDir(inst.root()).mkpath(u"tools"_qs);
+    QVERIFY(QFile::copy(QStringLiteral(NBL_BINARY_DIR "/tools/nbl-bot-standin"), inst.path(u"tools/nbl-bot-standin"_qs)));
+    QFile::setPermissions(inst.path(u"nbl"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(inst.path(u"tools/nbl-bot-standin"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
+    const QByteArray wx = inst.read(u"src/Interface/Wx.pm"_qs);
+    Processes processes;
+    processes.killLater(inst.root());
+
+    // The manager: first start makes the Default profile; its start buttons sit where the window puts them.
+    QProcess manager;
+    manager.setWorkingDirectory(inst.root());
+    manager.setProcessChannelMode(QProcess::ForwardedChannels);
+    manager.start(inst.path(u"nbl"_qs), {});
+    const WindowId managerWindow =
+        waitForTitle([](const QString& t) { return t == u"NBL: Менеджер учетных записей"; });
+    QVERIFY(managerWindow);
+    QVERIFY(QFile::exists(inst.path(u"accounts/Default/control/config.txt"_qs)));
+    const QPoint button = windowed ? QPoint(8 + 60, 112 + 12) : QPoint(136 + 60, 112 + 12);
+    QVERIFY(xdotool({u"mousemove"_qs, u"--window"_qs, QString::number(managerWindow), QString::number(button.x()),
+                     QString::number(button.y()), u"click"_qs, u"1"_qs}));
+
+    const QString consoleTitle = QDir(inst.root()).absoluteFilePath(u"start.exe"_qs);
+    const WindowId bot = waitForTitle([&](const QString& t) {
+        return windowed ? t.endsWith(u" - OpenKore") : t.contains(u"OpenKore stand-in");
+    });
+    QVERIFY2(bot, "the bot's window did not show");
+    // The manager waits for the retitle, takes the hook out and ends.
+    QVERIFY(manager.state() == QProcess::NotRunning || manager.waitForFinished(kPatience));
+    QCOMPARE(manager.exitCode(), 0);
+    QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
+    QCOMPARE(inst.read(u"src/Interface/Wx.pm"_qs), wx);
+    const QStringList handOff = readLines(inst.path(u"data/nimset.cfg"_qs)).lines;
+    QCOMPARE(handOff.mid(2, 3), (QStringList{QString::number(bot), QString(), u"Default"_qs}));
+    Q_UNUSED(consoleTitle);
+
+    // The bot calls the configurator back: the console command "nbl", or the menu "&NBL".
+    QVERIFY(osLayer().setForegroundWindow(bot));
+    if (windowed)
+        QVERIFY(xdotool({u"key"_qs, u"--delay"_qs, u"100"_qs, u"alt+n"_qs, u"Return"_qs}));
+    else
+        TypeText(u"nbl\r"_qs);
+    const WindowId configurator = waitForTitle([](const QString& t) { return t == u"NBL: config.txt"; });
+    QVERIFY2(configurator, "the configurator did not open");
+
+    const QPoint box = checkBoxInWindow(inst.root(), u"CheckBox12"_qs);
+    QVERIFY(osLayer().setForegroundWindow(configurator));
+    QVERIFY(xdotool({u"mousemove"_qs, u"--window"_qs, QString::number(configurator), QString::number(box.x()),
+                     QString::number(box.y()), u"click"_qs, u"1"_qs}));
+    QVERIFY(osLayer().setForegroundWindow(configurator));
+    QVERIFY(xdotool({u"key"_qs, u"ctrl+alt+s"_qs}));
+
+    // The profile holds the change, and the bot reloaded: typed once, or two clicks on RAll.
+    QTRY_VERIFY_WITH_TIMEOUT(readLines(inst.path(u"accounts/Default/control/config.txt"_qs)).lines.contains(u"attackLooters 1"_qs),
+                             kPatience);
+    QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), inst.read(u"control/config.txt"_qs));
+    const int reloads = windowed ? 2 : 1;
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QString::fromUtf8(inst.read(u"logs/standin.log"_qs)).count(u"All files were loaded"_qs), reloads, kPatience);
+    const QStringList log = QString::fromUtf8(inst.read(u"logs/standin.log"_qs)).split(u'\n');
+    QCOMPARE(log.filter(u"> reload all"_qs).size(), reloads);
+    QVERIFY(log.contains(u"> reload all"_qs));
+    const QStringList after = readLines(inst.path(u"data/nimset.cfg"_qs)).lines;
+    if (windowed) {
+        const QList<WindowId> buttons = findChildWindows(bot, u"RAll"_qs);
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(after.at(3), QString::number(buttons.first()));
+    } else {
+        QCOMPARE(after.at(3), QString());
+    }
+    QCOMPARE(after.at(2), QString::number(bot));
+    QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
+    QCOMPARE(inst.read(u"src/Interface/Wx.pm"_qs), wx);
+}
+
+QTEST_MAIN(TstRoundTrip)
+#include "tst_roundtrip.moc"
