@@ -45,6 +45,7 @@ int runNbl(int argc, char** argv) {
     }
     TFManager manager(root);
     if (!manager.started()) return 1;
+    QObject::connect(&manager, &TFManager::botStarted, qApp, &QCoreApplication::quit);
     manager.show();
     return QApplication::exec();
 }

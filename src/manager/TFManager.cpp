@@ -9,7 +9,6 @@
 #include "text/TextFile.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -297,7 +296,7 @@ void TFManager::BwxstartClick() {
 void TFManager::finish() {
     close();
     // The window was hidden during the start, so closing it does not end the program by itself.
-    QCoreApplication::exit(0);
+    Q_EMIT botStarted();
 }
 
 void TFManager::closeEvent(QCloseEvent* event) {

@@ -38,6 +38,10 @@ public:
     // The selected profile's config.txt as edited, kept from the selection to the save.
     QStringList ProfileLines;
 
+Q_SIGNALS:
+    // The bot runs; the manager has closed and the program should end.
+    void botStarted();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
