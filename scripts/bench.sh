@@ -29,11 +29,40 @@ print(f"startup: bare Qt window {bare:.1f} ms, configurator loaded on demo/ {nbl
 PY
 }
 
-if [ -n "${DISPLAY:-}" ]; then
+# A console start on the bot stand-in, from the click on "Консольный Запуск" to the manager's end
+# (the bot's window, its retitle and the 5 s the hook stays in included).
+bench_console_start() {
+  local total=0 n=${START_RUNS:-3}
+  for i in $(seq "$n"); do
+    local dir
+    dir=$(mktemp -d)
+    cp -r "$here/demo/." "$dir/"
+    cp "$build/nbl" "$dir/nbl"
+    (cd "$dir" && ./nbl) & local pid=$!
+    local mgr=""
+    for _ in $(seq 100); do mgr=$(xdotool search --name 'NBL: Менеджер' 2>/dev/null | head -1); [ -n "$mgr" ] && break; sleep 0.1; done
+    local t0 t1
+    t0=$(date +%s%N)
+    xdotool mousemove --window "$mgr" 196 124 click 1
+    wait "$pid"
+    t1=$(date +%s%N)
+    total=$((total + (t1 - t0) / 1000000))
+    pkill -f "$dir" 2>/dev/null || true
+    rm -rf "$dir"
+  done
+  echo "console start on the stand-in: $((total / n)) ms from the click to the manager's end (mean of $n; 5000 ms of it is the hook's fixed stay)"
+}
+
+all() {
   bench_startup
-  [ -x "$build/bench/nbl_bench_config" ] && "$build/bench/nbl_bench_config"
+  "$build/bench/nbl_bench_config"
+  bench_console_start
+}
+
+if [ -n "${DISPLAY:-}" ]; then
+  all
 else
-  export -f bench_startup
-  export build root runs
-  "$here/tests/e2e/with-xvfb.sh" bash -c 'bench_startup; [ -x "$build/bench/nbl_bench_config" ] && "$build/bench/nbl_bench_config" || true'
+  export -f bench_startup bench_console_start all
+  export build root runs here
+  "$here/tests/e2e/with-xvfb.sh" bash -c all
 fi

@@ -41,4 +41,18 @@ xdotool mousemove --window "$mgr" 320 124 click 1
 shoot manager-expanded
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
+
+# The round trip's console half: the manager starts the bot stand-in, which then reloads.
+mkdir -p tools
+cp "$build/tools/nbl-bot-standin" tools/
+./nbl & pid=$!
+for _ in $(seq 50); do xdotool search --name 'NBL: Менеджер' >/dev/null 2>&1 && break; sleep 0.2; done
+mgr=$(xdotool search --name 'NBL: Менеджер' | head -1)
+xdotool mousemove --window "$mgr" 196 124 click 1
+wait "$pid" 2>/dev/null || true
+bot=$(xdotool search --name 'OpenKore stand-in' | head -1)
+xdotool windowmove "$bot" 100 100
+xdotool windowfocus --sync "$bot" type --delay 20 $'reload all\n'
+shoot console-standin 1
+pkill -f "$root" 2>/dev/null || true
 echo "screenshots in $out"
