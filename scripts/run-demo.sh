@@ -13,8 +13,10 @@ if [ ! -d "$run" ] || [ "${NBL_FRESH_DEMO:-0}" = 1 ]; then
   cp -r "$here/demo" "$run"
 fi
 # Copies, not links: the program's root is the folder of the real program file.
-cp "$build/nbl" "$run/nbl"
+# Replaced by a rename, so a copy that is still running does not stand in the way.
+put() { cp "$1" "$2.new" && mv -f "$2.new" "$2"; }
+put "$build/nbl" "$run/nbl"
 mkdir -p "$run/tools"
-cp "$build/tools/nbl-bot-standin" "$run/tools/nbl-bot-standin"
+put "$build/tools/nbl-bot-standin" "$run/tools/nbl-bot-standin"
 cd "$run"
 exec ./nbl "$@"

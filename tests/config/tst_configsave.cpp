@@ -83,6 +83,14 @@ void TstConfigSave::everyBoundControlExists() {
     for (const char* name : {"EAdmin", "Edit5"})
         QCOMPARE(w->Form1->findChild<QLineEdit*>(QString::fromLatin1(name))->echoMode(), QLineEdit::Password);
     QCOMPARE(w->Form1->findChild<QCheckBox*>(u"CheckBox14"_qs)->text(), u"Атаковать без оружия (важно магу)"_qs);
+    // The skill memo scrolls both ways; the trade memos wrap on screen only; all three take Tab as text.
+    const auto* skills = w->Form1->findChild<QPlainTextEdit*>(u"MSkills"_qs);
+    QCOMPARE(skills->lineWrapMode(), QPlainTextEdit::NoWrap);
+    for (const char16_t* name : {u"MBUY", u"MSTORE"})
+        QCOMPARE(w->Form1->findChild<QPlainTextEdit*>(QString::fromUtf16(name))->lineWrapMode(),
+                 QPlainTextEdit::WidgetWidth);
+    for (const char16_t* name : {u"MSkills", u"MBUY", u"MSTORE"})
+        QVERIFY(!w->Form1->findChild<QPlainTextEdit*>(QString::fromUtf16(name))->tabChangesFocus());
     QCOMPARE(w->Form1->findChild<QLineEdit*>(u"ESellNPC"_qs)->toolTip(), u"<Локация> <X> <Y>"_qs);
     // The window is dragged by these, so all of them must exist.
     int bound = 0;

@@ -90,6 +90,19 @@ void TstManager::firstStartMakesDefault() {
     QCOMPARE(m.get<QLineEdit>("Eacc")->text(), u"Default"_qs);
     QCOMPARE(m.get<QComboBox>("CBMaster")->currentText(), u"Demo Server - Localhost"_qs);
     QCOMPARE(m.get<QLineEdit>("Epass")->echoMode(), QLineEdit::Password);
+    auto items = [](QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i) texts.append(box->itemText(i));
+        return texts;
+    };
+    QCOMPARE(items(m.get<QComboBox>("CBServer")), (QStringList{u"0 (Chaos)"_qs, u"1 (Loki)"_qs, u"2 (Iris)"_qs, u"3"_qs,
+                                                              u"4"_qs, u"5"_qs}));
+    QCOMPARE(items(m.get<QComboBox>("CBChar")).size(), 9);
+    const QStringList types = items(m.get<QComboBox>("CBservtype"));
+    QCOMPARE(types.size(), 14);
+    QCOMPARE(types.first(), u"0- Normal server"_qs);
+    QCOMPARE(types.at(7), u"7- Aegis 10.x with padded packets"_qs);
+    QCOMPARE(types.last(), u"13- rRO"_qs);
 }
 
 void TstManager::noControlFolderEndsWithoutTrace() {
