@@ -111,14 +111,6 @@ QGroupBox* radioGroup(const char* name, const QString& caption, const char* pref
     return box;
 }
 
-QLabel* picture(int index, int size, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("Image%1").arg(index));
-    l->setPixmap(decorationPicture(index, size));
-    l->setFixedSize(size, size);
-    return l;
-}
-
 constexpr int kNumber = 44; // width of a field for a small number
 
 } // namespace
@@ -185,7 +177,7 @@ void buildMainPage(QWidget* page) {
                                 QStringLiteral("Подобрать, а потом отбиваться")},
                                page));
     right->addStretch();
-    right->addWidget(picture(1, 64, page), 0, Qt::AlignRight);
+    right->addWidget(pictureLabel(1, 64, page), 0, Qt::AlignRight);
     grid->addLayout(right, 0, 1);
     grid->addWidget(attack, 0, 0, Qt::AlignTop);
 }
@@ -225,8 +217,8 @@ void buildPartyPage(QWidget* page) {
     layout->addWidget(follow, 0, 1, Qt::AlignTop);
     auto* pictures = new QHBoxLayout;
     pictures->addStretch();
-    pictures->addWidget(picture(3, 64, page));
-    pictures->addWidget(picture(4, 64, page));
+    pictures->addWidget(pictureLabel(3, 64, page));
+    pictures->addWidget(pictureLabel(4, 64, page));
     layout->addLayout(pictures, 1, 0, 1, 2);
     layout->setRowStretch(1, 1);
 }
@@ -275,8 +267,8 @@ void buildTradePage(QWidget* page, QWidget* blocks) {
     e->addLayout(row({shop, button("Button2", QStringLiteral("Контроль вещей.."), extras)}));
     auto* pictures = new QHBoxLayout;
     pictures->addStretch();
-    pictures->addWidget(picture(5, 32, extras));
-    pictures->addWidget(picture(6, 32, extras));
+    pictures->addWidget(pictureLabel(5, 32, extras));
+    pictures->addWidget(pictureLabel(6, 32, extras));
     e->addLayout(pictures);
     right->addWidget(extras);
     right->addStretch();
@@ -347,8 +339,8 @@ void buildTeleportPage(QWidget* page) {
     rl->addLayout(row({edit("ETPnotp", route, 400), button("BTPnotmap", QStringLiteral("Карта мира.."), route)}));
     auto* pictures = new QHBoxLayout;
     pictures->addStretch();
-    pictures->addWidget(picture(2, 40, route));
-    pictures->addWidget(picture(7, 40, route));
+    pictures->addWidget(pictureLabel(2, 40, route));
+    pictures->addWidget(pictureLabel(7, 40, route));
     rl->addLayout(pictures);
     grid->addWidget(route, 1, 0, 1, 2);
     grid->setRowStretch(2, 1);

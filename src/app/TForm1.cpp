@@ -79,14 +79,6 @@ QPushButton* button(const char* objectName, const QString& caption, QWidget* par
     return b;
 }
 
-QLabel* picture(int index, int size, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("Image%1").arg(index));
-    l->setPixmap(decorationPicture(index, size));
-    l->setFixedSize(size, size);
-    return l;
-}
-
 } // namespace
 
 TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), m_root(std::move(root)), m_mode(mode) {
@@ -170,7 +162,7 @@ void TForm1::buildPages() {
         auto* row = new QHBoxLayout;
         row->addWidget(button("BSkillAdd", QStringLiteral("Добавить из базы..."), editor));
         row->addStretch();
-        row->addWidget(picture(8, 24, editor));
+        row->addWidget(pictureLabel(8, 24, editor));
         row->addWidget(helpButton(QStringLiteral("SBHlpSk"), editor));
         editorLayout->addLayout(row);
         layout->addWidget(editor, 3);

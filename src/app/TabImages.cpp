@@ -1,5 +1,6 @@
 #include "TabImages.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -122,6 +123,14 @@ QIcon tabImage(int index) {
     }
     p.end();
     return QIcon(pix);
+}
+
+QLabel* pictureLabel(int index, int size, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("Image%1").arg(index));
+    l->setPixmap(decorationPicture(index, size));
+    l->setFixedSize(size, size);
+    return l;
 }
 
 QPixmap decorationPicture(int index, int size) {

@@ -1,6 +1,7 @@
 // The save's hand-over to a running bot through the real X11 layer: a bot stand-in in its own
 // process, the configurator in this one, both on the test's private Xvfb.
 #include "../common/Installation.h"
+#include "../common/TestWindow.h"
 
 #include "app/Configurator.h"
 #include "console/Console.h"
@@ -14,41 +15,12 @@
 #include <QTest>
 
 using namespace nbl;
+using nbl::test::Bot;
+using nbl::test::kPatience;
 using nbl::test::Installation;
 using nbl::test::MessageLog;
 
 namespace {
-
-constexpr int kPatience = 20000;
-
-class Bot {
-public:
-    Bot(const QString& title, int rallButtons) {
-        m_process.setProgram(QStringLiteral(NBL_BINARY_DIR "/nbl_test_window"));
-        m_process.setArguments({u"--title"_qs, title, u"--rall"_qs, QString::number(rallButtons), u"--typed"_qs,
-                                m_dir.filePath(u"typed.txt"_qs), u"--clicks"_qs, m_dir.filePath(u"clicks.txt"_qs)});
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-    }
-    ~Bot() {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    WindowId waitForWindow() {
-        if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, kPatience)) return 0;
-        return m_process.readLine().trimmed().toULongLong();
-    }
-    QString typed() const { return read(u"typed.txt"_qs); }
-    int clicks() const { return read(u"clicks.txt"_qs).toInt(); }
-
-private:
-    QString read(const QString& name) const {
-        QFile file(m_dir.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    QTemporaryDir m_dir;
-    QProcess m_process;
-};
 
 void prepare(Installation& inst, WindowId bot) {
     inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
