@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,6 +38,13 @@
 namespace nbl {
 
 namespace {
+
+bool readBytes(const QString& path, QByteArray* bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
 
 const char* const kDragControls[] = {
     "PageControl1", "TabSheet1",   "TabSheet2",   "TabSheet3",    "TabSheet4",  "TabSheet6",  "TabSheet7",
@@ -97,7 +105,9 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), 
     FormCreate();
 }
 
-TForm1::~TForm1() {
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::FormDestroy() {
     FDestroying = true;
     qApp->removeEventFilter(this);
     MacroLines.clear();
@@ -294,22 +304,37 @@ void TForm1::FormCreate() {
     NLOADClick();
 }
 
+void TForm1::ConvertText(Conversion direction) {
+    if (direction == Conversion::From) {
+        // UTF-8 (its byte-order mark dropped), or Windows-1251 for a file that is not UTF-8.
+        ConfigLines = splitLines(decodeText(m_configText));
+        MacroLines = splitLines(decodeText(m_macroText));
+    } else {
+        // UTF-8 without a byte-order mark, CR LF after every line; the lists already hold what the
+        // files will hold, so a second save writes the same bytes.
+        m_configText = encodeLines(ConfigLines);
+        m_macroText = encodeLines(MacroLines);
+    }
+}
+
 QString TForm1::targetFolder() const {
     return UseDroppedDir ? DroppedDir : resolvePath(m_root, QStringLiteral("control"));
 }
 
 void TForm1::NLOADClick() {
     const QString folder = targetFolder();
-    ReadResult config = readLines(resolvePath(folder, QStringLiteral("config.txt")));
-    ReadResult macros = config.ok() ? readLines(resolvePath(folder, QStringLiteral("macros.txt"))) : ReadResult{};
-    if (!config.ok() || !macros.ok()) {
+    QByteArray config;
+    QByteArray macros;
+    if (!readBytes(resolvePath(folder, QStringLiteral("config.txt")), &config) ||
+        !readBytes(resolvePath(folder, QStringLiteral("macros.txt")), &macros)) {
         // What the window shows no longer belongs to the target folder: no save may write it there.
         m_loaded = false;
         showMessage(this, MessageKind::Error, QStringLiteral("Файл основной конфигурации не найден!"));
         return;
     }
-    ConfigLines = std::move(config.lines);
-    MacroLines = std::move(macros.lines);
+    m_configText = config;
+    m_macroText = macros;
+    ConvertText(Conversion::From);
     findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(memoText(MacroLines));
 
     WidgetOptionControls controls(this);
@@ -344,14 +369,19 @@ void TForm1::LoadTradeBlocks() {
     loadArea(int(BlockArea::Withdrawal), "MSTORE");
 }
 
-bool TForm1::storeBlocks(QStringList& lines, QString* error) {
-    const char* memos[] = {"MSkills", "MBUY", "MSTORE"};
-    for (int i = 0; i < 3; ++i) {
-        if (!m_areaSaved[i]) continue;
-        const auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memos[i]));
-        if (!storeArea(lines, BlockArea(i), memoLines(memo->toPlainText()), error)) return false;
-    }
-    return true;
+bool TForm1::storeArea(QStringList& lines, int index, const char* memoName, QString* error) {
+    if (!m_areaSaved[index]) return true;
+    const auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
+    return nbl::storeArea(lines, BlockArea(index), memoLines(memo->toPlainText()), error);
+}
+
+bool TForm1::StoreSkillBlocks(QStringList& lines, QString* error) {
+    return storeArea(lines, int(BlockArea::Skills), "MSkills", error);
+}
+
+bool TForm1::StoreTradeBlocks(QStringList& lines, QString* error) {
+    return storeArea(lines, int(BlockArea::Purchase), "MBUY", error) &&
+           storeArea(lines, int(BlockArea::Withdrawal), "MSTORE", error);
 }
 
 bool TForm1::NSAVEClick(QObject* sender) {
@@ -372,16 +402,22 @@ bool TForm1::NSAVEClick(QObject* sender) {
     MacroLines = memoLines(findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->toPlainText());
     QStringList lines = ConfigLines;
     QString error;
-    if (!storeBlocks(lines, &error))
+    if (!StoreSkillBlocks(lines, &error) || !StoreTradeBlocks(lines, &error))
         return fail(error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
     // After the blocks, so that an option line kept inside an area takes the window's value too.
     WidgetOptionControls controls(this);
     SaveOptions(lines, controls);
 
-    const QString folder = targetFolder();
-    if (!writeLines(resolvePath(folder, QStringLiteral("config.txt")), lines, &error)) return fail(error);
+    const QStringList held = ConfigLines;
     ConfigLines = lines;
-    if (!writeLines(resolvePath(folder, QStringLiteral("macros.txt")), MacroLines, &error)) return fail(error);
+    ConvertText(Conversion::To);
+    const QString folder = targetFolder();
+    if (!writeBytesAtomically(resolvePath(folder, QStringLiteral("config.txt")), m_configText, &error)) {
+        ConfigLines = held;
+        return fail(error);
+    }
+    if (!writeBytesAtomically(resolvePath(folder, QStringLiteral("macros.txt")), m_macroText, &error))
+        return fail(error);
     if (!UseDroppedDir) {
         setWindowTitle(QStringLiteral("NBL: config.txt"));
         const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);
@@ -486,6 +522,22 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
+bool TForm1::GroupBox14MouseDown(QWidget* widget, QMouseEvent* event) {
+    // A press that a child passed up (the frame of an unbound group) is not the background's.
+    const QPoint global = event->globalPosition().toPoint();
+    if (childAt(mapFromGlobal(global)) != widget) return false;
+    if (widget == centralWidget()) {
+        // The tab bar of the page control takes its own presses; only its empty area drags.
+        auto* tabs = static_cast<QTabWidget*>(centralWidget());
+        if (tabs->tabBar()->tabAt(tabs->tabBar()->mapFrom(tabs, event->position().toPoint())) >= 0) return false;
+    }
+    if (windowHandle() && windowHandle()->startSystemMove()) return true;
+    m_dragging = true;
+    m_dragOffset = global - pos();
+    widget->grabMouse();
+    return true;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
@@ -502,24 +554,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
-    case QEvent::MouseButtonPress: {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != this || !widget->property("nblDrag").toBool()) break;
-        // A press that a child passed up (the frame of an unbound group) is not the background's.
-        const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        if (childAt(mapFromGlobal(global)) != widget) break;
-        if (watched == centralWidget()) {
-            // The tab bar of the page control takes its own presses; only its empty area drags.
-            auto* tabs = static_cast<QTabWidget*>(centralWidget());
-            const QPoint p = tabs->tabBar()->mapFrom(tabs, static_cast<QMouseEvent*>(event)->position().toPoint());
-            if (tabs->tabBar()->tabAt(p) >= 0) break;
-        }
-        if (windowHandle() && windowHandle()->startSystemMove()) return true;
-        m_dragging = true;
-        m_dragOffset = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - pos();
-        widget->grabMouse();
-        return true;
-    }
+    case QEvent::MouseButtonPress:
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this &&
+                                                            widget->property("nblDrag").toBool())
+            return GroupBox14MouseDown(widget, static_cast<QMouseEvent*>(event));
+        break;
     case QEvent::MouseMove:
         if (m_dragging) {
             move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_dragOffset);

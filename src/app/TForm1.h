@@ -2,12 +2,14 @@
 
 #include "app/Mode.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
 
 class QAction;
+class QMouseEvent;
 class QPlainTextEdit;
 class QTabWidget;
 class QToolButton;
@@ -71,11 +73,21 @@ private:
     void LoadSkillBlocks();
     void LoadTradeBlocks();
     void loadArea(int index, const char* memoName);
-    bool storeBlocks(QStringList& lines, QString* error);
+    bool StoreSkillBlocks(QStringList& lines, QString* error);
+    bool StoreTradeBlocks(QStringList& lines, QString* error);
+    bool storeArea(QStringList& lines, int index, const char* memoName, QString* error);
+    enum class Conversion { From, To };
+    // From: the files' bytes into the line lists; To: the line lists into the bytes to write.
+    void ConvertText(Conversion direction);
+    // Dragging the window by its background.
+    bool GroupBox14MouseDown(QWidget* widget, QMouseEvent* event);
+    void FormDestroy();
 
     QString m_root;
     Mode m_mode;
     bool m_loaded = false;
+    QByteArray m_configText;
+    QByteArray m_macroText;
     // Per block area: whether the file has its start line, so that a save writes it.
     bool m_areaSaved[3] = {false, false, false};
     ConfiguratorWindows* m_windows = nullptr;

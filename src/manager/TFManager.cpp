@@ -67,7 +67,7 @@ void TFManager::buildControls() {
     m_list = place(new QListWidget(top), "LBaccs", 0, 0, 361, 105);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_list, &QListWidget::itemClicked, this, [this] { LBaccsClick(); });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { BstartClick(); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { LBaccsDblClick(); });
     auto* wx = place(new QPushButton(QStringLiteral("Оконный Запуск"), top), "Bwxstart", 8, 112, 121, 25);
     connect(wx, &QPushButton::clicked, this, &TFManager::BwxstartClick);
     auto* console = place(new QPushButton(QStringLiteral("Консольный Запуск"), top), "Bstart", 136, 112, 121, 25);
@@ -284,6 +284,8 @@ void TFManager::BstartClick() {
     if (m_launcher->start(Launcher::Kind::Console, name)) finish();
 }
 
+void TFManager::LBaccsDblClick() { BstartClick(); }
+
 void TFManager::BwxstartClick() {
     const QString name = selectedProfile();
     if (name.isEmpty()) {
@@ -299,8 +301,10 @@ void TFManager::finish() {
     Q_EMIT botStarted();
 }
 
+void TFManager::FormClose() { ProfileLines.clear(); }
+
 void TFManager::closeEvent(QCloseEvent* event) {
-    ProfileLines.clear();
+    FormClose();
     event->accept();
 }
 

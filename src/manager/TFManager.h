@@ -32,6 +32,7 @@ public:
     void LBaccsClick();
     void BsaveClick();
     void BdeleteClick();
+    void LBaccsDblClick();
     void BstartClick();
     void BwxstartClick();
 
@@ -47,6 +48,7 @@ protected:
 
 private:
     void FormCreate();
+    void FormClose();
     void finish();
     void buildControls();
     void fillProfiles();
