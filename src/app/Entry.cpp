@@ -1,4 +1,5 @@
 #include "app/Configurator.h"
+#include "gui/CopyProgressWindow.h"
 #include "manager/TFManager.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int runNbl(int argc, char** argv) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(8);
     QApplication::setFont(font);
+    installCopyProgressWindow();
 
     const QString root = QCoreApplication::applicationDirPath();
     const Mode mode = modeFromArguments(QCoreApplication::arguments().mid(1));

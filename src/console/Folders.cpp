@@ -9,7 +9,31 @@ namespace nbl {
 
 namespace {
 
-bool copyTree(const QString& from, const QString& to) {
+CopyProgress& progressHandler() {
+    static CopyProgress handler;
+    return handler;
+}
+
+struct Progress {
+    qint64 done = 0;
+    qint64 total = 0;
+    void step() {
+        ++done;
+        if (progressHandler()) progressHandler()(done, total);
+    }
+};
+
+qint64 countFiles(const QString& folder) {
+    qint64 n = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++n;
+    }
+    return n;
+}
+
+bool copyTree(const QString& from, const QString& to, Progress& progress) {
     if (!QDir().mkpath(to)) return false;
     bool ok = true;
     QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -17,16 +41,19 @@ bool copyTree(const QString& from, const QString& to) {
         const QFileInfo entry(it.next());
         const QString target = to + u'/' + entry.fileName();
         if (entry.isDir() && !entry.isSymLink()) {
-            ok = copyTree(entry.filePath(), target) && ok;
+            ok = copyTree(entry.filePath(), target, progress) && ok;
         } else {
             if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) QFile::remove(target);
             ok = QFile::copy(entry.filePath(), target) && ok;
+            progress.step();
         }
     }
     return ok;
 }
 
 } // namespace
+
+void setCopyProgress(CopyProgress progress) { progressHandler() = std::move(progress); }
 
 bool CopyFolder(const QString& source, const QString& destination) {
     const QFileInfo src(source);
@@ -38,7 +65,11 @@ bool CopyFolder(const QString& source, const QString& destination) {
     const QString from = src.canonicalFilePath();
     const QString absTarget = QFileInfo(target).absoluteFilePath();
     if (absTarget == from || absTarget.startsWith(from + u'/')) return false;
-    return copyTree(from, target);
+    Progress progress;
+    if (progressHandler()) progress.total = countFiles(from);
+    const bool ok = copyTree(from, target, progress);
+    if (progressHandler()) progressHandler()(progress.total, progress.total);
+    return ok;
 }
 
 bool DeleteFolder(const QString& path) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace nbl {
 
 // Copies the folder `source` with everything in it. Into an existing folder `destination` the copy
@@ -12,6 +14,11 @@ bool DeleteFolder(const QString& path);
 // Makes `target` a copy of `source` without a moment in which neither exists: the copy is made
 // beside `target` first and only then takes its place.
 bool ReplaceFolder(const QString& source, const QString& target, QString* error);
+
+// Told while a copy runs: files copied so far and in all (the last call has both equal). The program
+// shows a progress window for long copies through it.
+using CopyProgress = std::function<void(qint64 done, qint64 total)>;
+void setCopyProgress(CopyProgress progress);
 
 // A profile name is a single folder name: not empty, not "." or "..", no '/', '\' or NUL.
 bool isValidProfileName(const QString& name);

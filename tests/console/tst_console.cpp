@@ -84,6 +84,13 @@ void TstConsole::copyFolder() {
     QCOMPARE(inst.read(u"accounts/B/control/sub/a.txt"_qs), QByteArray("a"));
     QVERIFY(!QFile::exists(inst.path(u"accounts/B/control/control"_qs)));
     QVERIFY(!CopyFolder(inst.path(u"missing"_qs), inst.path(u"accounts"_qs)));
+    // Progress is told file by file and ends with everything done.
+    QList<QPair<qint64, qint64>> steps;
+    setCopyProgress([&](qint64 done, qint64 total) { steps.append({done, total}); });
+    QVERIFY(CopyFolder(inst.path(u"control"_qs), inst.path(u"accounts/C"_qs)));
+    setCopyProgress({});
+    QCOMPARE(steps.last(), (QPair<qint64, qint64>(4, 4)));
+    QCOMPARE(steps.first(), (QPair<qint64, qint64>(1, 4)));
     QVERIFY(!CopyFolder(inst.path(u"control"_qs), inst.path(u"control/sub"_qs)));
 }
 
