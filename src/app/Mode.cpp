@@ -13,14 +13,5 @@ Mode modeFromArguments(const QStringList& arguments) {
 
 bool isConfigurator(Mode mode) { return mode != Mode::Manager; }
 
-QString modeSwitch(Mode mode) {
-    switch (mode) {
-    case Mode::ConsoleBot: return QStringLiteral("-nbc");
-    case Mode::WindowedBot: return QStringLiteral("-nbc1");
-    case Mode::Standalone: return QStringLiteral("-cfg");
-    case Mode::Manager: break;
-    }
-    return {};
-}
 
 } // namespace nbl

@@ -14,6 +14,5 @@ enum class Mode {
 // Only the first argument counts, compared exactly; `arguments` excludes the program name.
 Mode modeFromArguments(const QStringList& arguments);
 bool isConfigurator(Mode mode);
-QString modeSwitch(Mode mode);
 
 } // namespace nbl

@@ -21,11 +21,6 @@ void RecordingLayer::setTitle(WindowId window, const QString& title) {
     if (m_windows.contains(window)) m_windows[window].title = title;
 }
 
-void RecordingLayer::removeWindow(WindowId window) {
-    for (WindowId child : childWindows(window)) removeWindow(child);
-    m_windows.remove(window);
-}
-
 QString RecordingLayer::typedText() const { return m_typed; }
 
 int RecordingLayer::clickCount(WindowId window) const { return m_clicks.value(window); }
@@ -64,7 +59,7 @@ QList<WindowId> RecordingLayer::childWindows(WindowId window) {
 
 bool RecordingLayer::setForegroundWindow(WindowId window) {
     events.append(QStringLiteral("focus %1").arg(window));
-    return !m_focusFails && m_windows.contains(window);
+    return m_windows.contains(window);
 }
 
 std::optional<KeyStroke> RecordingLayer::keyForCharacter(QChar c) {

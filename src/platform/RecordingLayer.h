@@ -17,8 +17,6 @@ public:
 
     WindowId addWindow(const QString& title, WindowId parent = 0);
     void setTitle(WindowId window, const QString& title);
-    void removeWindow(WindowId window);
-    void setFocusFails(bool fails) { m_focusFails = fails; }
 
     // "down 65", "up 65", "focus 3", "click 7"; keys as keysym numbers.
     QStringList events;
@@ -47,7 +45,6 @@ private:
     };
     QMap<WindowId, Window> m_windows;
     WindowId m_next = 100;
-    bool m_focusFails = false;
     bool m_shiftDown = false;
     QString m_typed;
     QHash<WindowId, int> m_clicks;
