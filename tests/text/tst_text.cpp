@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace nbl;
 
 class TstText : public QObject {
@@ -96,14 +99,20 @@ void TstText::writeFailureKeepsOldFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"config.txt"_qs);
     QVERIFY(writeLines(path, {u"old"_qs}));
-    // A folder that cannot take the temporary file: the old file stays whole.
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    // A disk that fills up part way: the file size limit cuts the write short.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
     QString error;
-    const bool written = writeLines(path, {u"new"_qs}, &error);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (written) QSKIP("running with rights that ignore folder permissions");
+    const bool written = writeLines(path, {QString(100000, u'x')}, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(!written);
     QVERIFY(!error.isEmpty());
     QCOMPARE(readLines(path).lines, QStringList{u"old"_qs});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"config.txt"_qs});
 }
 
 void TstText::strictInt_data() {
