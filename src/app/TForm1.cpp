@@ -237,6 +237,7 @@ void TForm1::buildPages() {
         mono.setStyleHint(QFont::Monospace);
         mono.setPointSize(9);
         editor->setFont(mono);
+        editor->setTabStopDistance(4 * editor->fontMetrics().horizontalAdvance(u' '));
         splitter->addWidget(tree);
         splitter->addWidget(editor);
         splitter->setSizes({113, 530});
