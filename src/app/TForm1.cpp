@@ -100,7 +100,6 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), 
     // The design's client area, or more where this system's fonts need it: no caption may be cut.
     const QSize content = centralWidget()->sizeHint();
     setFixedSize(std::max(658, content.width()), std::max(640, content.height()) + menuBar()->sizeHint().height());
-    move(kDesignLeft, kDesignTop);
     qApp->installEventFilter(this);
     FormCreate();
 }

@@ -15,10 +15,6 @@
 using namespace nbl;
 using namespace nbl::test;
 
-namespace {
-
-} // namespace
-
 class TestX11Layer : public QObject {
     Q_OBJECT
 
