@@ -1,9 +1,9 @@
 // Load and save of a config.txt as the configurator does it (options and the three block areas),
 // against reading and writing the same bytes. Both measured in this run; the median of many rounds.
-#include "config/BlockAreas.h"
-#include "config/MemoryOptionControls.h"
-#include "config/OptionBinding.h"
-#include "text/TextFile.h"
+#include "core/config/BlockAreas.h"
+#include "core/config/MemoryOptionControls.h"
+#include "core/config/OptionBinding.h"
+#include "core/text/TextFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

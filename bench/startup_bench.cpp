@@ -2,7 +2,7 @@
 //   nbl_bench_startup bare          a bare QMainWindow
 //   nbl_bench_startup nbl <root>    the configurator on an installation, as "-cfg" starts it
 // Prints nothing; the script times whole processes, so both include Qt's own start and first paint.
-#include "app/Configurator.h"
+#include "gui/configurator/Configurator.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,10 +1,10 @@
 // Option access, the binding and the three block areas on an arbitrary config.txt: nothing may
 // crash, a load and a save must not lose a non-empty line, and a second save must change nothing.
-#include "config/BlockAreas.h"
-#include "config/MemoryOptionControls.h"
-#include "config/OptionAccess.h"
-#include "config/OptionBinding.h"
-#include "text/TextFile.h"
+#include "core/config/BlockAreas.h"
+#include "core/config/MemoryOptionControls.h"
+#include "core/config/OptionAccess.h"
+#include "core/config/OptionBinding.h"
+#include "core/text/TextFile.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The line reader, the decoders and the settings file's position rules on arbitrary bytes.
-#include "app/Settings.h"
-#include "text/Numbers.h"
-#include "text/TextFile.h"
+#include "core/install/Settings.h"
+#include "core/text/Numbers.h"
+#include "core/text/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

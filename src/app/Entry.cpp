@@ -1,33 +1,14 @@
-#include "app/Configurator.h"
-#include "gui/CopyProgressWindow.h"
-#include "manager/TFManager.h"
+#include "app/Entry.h"
+
+#include "gui/common/CopyProgressWindow.h"
+#include "gui/configurator/Configurator.h"
+#include "gui/manager/TFManager.h"
+#include "x11/X11Layer.h"
 
 #include <QApplication>
 #include <QFont>
 
 namespace nbl {
-
-ConfiguratorWindows::~ConfiguratorWindows() {
-    // Tool windows are children of the main window and go with it.
-    delete Form1;
-}
-
-std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mode mode) {
-    auto w = std::make_unique<ConfiguratorWindows>();
-    w->Form1 = new TForm1(root, mode);
-    w->Fabout = new TFabout(w->Form1);
-    w->FDB = new TFDB(w->Form1);
-    w->FSkillConf = new TFSkillConf(w->Form1);
-    w->DM = new TDM(w->Form1);
-    w->FItemBase = new TFItemBase(w->Form1);
-    w->FHlpNPC = new TFHlpNPC(w->Form1);
-    w->FHlpGetKafra = new TFHlpGetKafra(w->Form1);
-    w->FHlpSk = new TFHlpSk(w->Form1);
-    w->FItemCon = new TFItemCon(w->Form1);
-    w->FMap = new TFMap(w->Form1);
-    w->Form1->attachWindows(w.get());
-    return w;
-}
 
 int runNbl(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -37,19 +18,26 @@ int runNbl(int argc, char** argv) {
     font.setPointSize(8);
     QApplication::setFont(font);
     installCopyProgressWindow();
+    X11Layer x11;
+    setOsLayer(&x11);
 
     const QString root = QCoreApplication::applicationDirPath();
     const Mode mode = modeFromArguments(QCoreApplication::arguments().mid(1));
+    int result = 1;
     if (isConfigurator(mode)) {
         auto windows = createConfigurator(root, mode);
         windows->Form1->show();
-        return QApplication::exec();
+        result = QApplication::exec();
+    } else {
+        TFManager manager(root);
+        if (manager.started()) {
+            QObject::connect(&manager, &TFManager::botStarted, qApp, &QCoreApplication::quit);
+            manager.show();
+            result = QApplication::exec();
+        }
     }
-    TFManager manager(root);
-    if (!manager.started()) return 1;
-    QObject::connect(&manager, &TFManager::botStarted, qApp, &QCoreApplication::quit);
-    manager.show();
-    return QApplication::exec();
+    setOsLayer(nullptr);
+    return result;
 }
 
 } // namespace nbl

@@ -1,3 +1,3 @@
-#include "app/Configurator.h"
+#include "app/Entry.h"
 
 int main(int argc, char** argv) { return nbl::runNbl(argc, argv); }

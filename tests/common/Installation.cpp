@@ -1,6 +1,6 @@
 #include "Installation.h"
 
-#include "gui/Messages.h"
+#include "gui/common/Messages.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The window stand-in (nbl_test_window) in a process of its own, as the real bot would be.
-#include "platform/OsLayer.h"
+#include "core/platform/OsLayer.h"
 
 #include <QCoreApplication>
 #include <QFile>

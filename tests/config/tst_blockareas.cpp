@@ -1,4 +1,4 @@
-#include "config/BlockAreas.h"
+#include "core/config/BlockAreas.h"
 
 #include <QTest>
 

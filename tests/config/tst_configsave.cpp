@@ -1,11 +1,11 @@
 #include "../common/Installation.h"
 
-#include "app/Configurator.h"
-#include "app/WidgetOptionControls.h"
-#include "config/OptionAccess.h"
-#include "config/OptionBinding.h"
-#include "platform/RecordingLayer.h"
-#include "text/TextFile.h"
+#include "gui/configurator/Configurator.h"
+#include "gui/common/WidgetOptionControls.h"
+#include "core/config/OptionAccess.h"
+#include "core/config/OptionBinding.h"
+#include "core/platform/RecordingLayer.h"
+#include "core/text/TextFile.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "config/OptionAccess.h"
+#include "core/config/OptionAccess.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "config/MemoryOptionControls.h"
+#include "core/config/MemoryOptionControls.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "../common/Installation.h"
 
-#include "console/Console.h"
-#include "console/Folders.h"
-#include "console/HandOver.h"
-#include "platform/RecordingLayer.h"
+#include "core/console/Console.h"
+#include "core/console/Folders.h"
+#include "core/console/HandOver.h"
+#include "core/platform/RecordingLayer.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,10 @@
 // hooks NBL inserts, found by its window title, clicked and typed into through the X11 layer.
 
 #include "../common/Installation.h"
-#include "console/Console.h"
-#include "manager/Hooks.h"
-#include "platform/OsLayer.h"
+#include "core/console/Console.h"
+#include "core/install/Hooks.h"
+#include "core/platform/OsLayer.h"
+#include "x11/X11Layer.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +74,9 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display; run through tests/e2e/with-xvfb.sh");
         QVERIFY2(QFileInfo::exists(standInProgram()), qPrintable(standInProgram()));
+        setOsLayer(&m_x11);
     }
+    void cleanupTestCase() { setOsLayer(nullptr); }
 
     void windowedBotHonoursHooks_data() {
         QTest::addColumn<bool>("hooked");
@@ -201,6 +204,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(root.exists(QStringLiteral("hook-ran")), kPatience);
         QVERIFY(root.log().contains(QStringLiteral("\n> nbl\n")));
     }
+
+private:
+    X11Layer m_x11;
 };
 
 QTEST_GUILESS_MAIN(TestBotStandIn)

@@ -3,10 +3,11 @@
 // option is changed and saved, and the bot is told to reload.
 #include "../common/Installation.h"
 
-#include "app/Configurator.h"
-#include "console/Console.h"
-#include "platform/OsLayer.h"
-#include "text/TextFile.h"
+#include "gui/configurator/Configurator.h"
+#include "core/console/Console.h"
+#include "core/platform/OsLayer.h"
+#include "core/text/TextFile.h"
+#include "x11/X11Layer.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -67,11 +68,16 @@ class TstRoundTrip : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase() { setOsLayer(nullptr); }
     void roundTrip_data();
     void roundTrip();
+
+private:
+    X11Layer m_x11;
 };
 
 void TstRoundTrip::initTestCase() {
+    setOsLayer(&m_x11);
     for (const char* tool : {"xterm", "perl", "xdotool"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))));

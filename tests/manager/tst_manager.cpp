@@ -1,9 +1,9 @@
 #include "../common/Installation.h"
 
-#include "manager/Launcher.h"
-#include "manager/TFManager.h"
-#include "platform/RecordingLayer.h"
-#include "text/TextFile.h"
+#include "gui/manager/Launcher.h"
+#include "gui/manager/TFManager.h"
+#include "core/platform/RecordingLayer.h"
+#include "core/text/TextFile.h"
 
 #include <QComboBox>
 #include <QDir>

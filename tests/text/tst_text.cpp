@@ -1,6 +1,6 @@
-#include "text/Numbers.h"
-#include "text/PathResolver.h"
-#include "text/TextFile.h"
+#include "core/text/Numbers.h"
+#include "core/text/PathResolver.h"
+#include "core/text/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,119 @@
+#include "core/console/Folders.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace nbl {
+
+namespace {
+
+CopyProgress& progressHandler() {
+    static CopyProgress handler;
+    return handler;
+}
+
+struct Progress {
+    qint64 done = 0;
+    qint64 total = 0;
+    void step() {
+        ++done;
+        if (progressHandler()) progressHandler()(done, total);
+    }
+};
+
+qint64 countFiles(const QString& folder) {
+    qint64 n = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++n;
+    }
+    return n;
+}
+
+bool copyTree(const QString& from, const QString& to, Progress& progress) {
+    if (!QDir().mkpath(to)) return false;
+    bool ok = true;
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString target = to + u'/' + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink()) {
+            ok = copyTree(entry.filePath(), target, progress) && ok;
+        } else {
+            if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) QFile::remove(target);
+            ok = QFile::copy(entry.filePath(), target) && ok;
+            progress.step();
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
+void setCopyProgress(CopyProgress progress) { progressHandler() = std::move(progress); }
+
+bool CopyFolder(const QString& source, const QString& destination) {
+    const QFileInfo src(source);
+    if (!src.isDir()) return false;
+    QString target = destination;
+    while (target.size() > 1 && target.endsWith(u'/')) target.chop(1);
+    if (QFileInfo(target).isDir()) target += u'/' + src.fileName();
+    // A folder copied into itself would never end.
+    const QString from = src.canonicalFilePath();
+    const QString absTarget = QFileInfo(target).absoluteFilePath();
+    if (absTarget == from || absTarget.startsWith(from + u'/')) return false;
+    Progress progress;
+    if (progressHandler()) progress.total = countFiles(from);
+    const bool ok = copyTree(from, target, progress);
+    if (progressHandler()) progressHandler()(progress.total, progress.total);
+    return ok;
+}
+
+bool DeleteFolder(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isDir() || info.isSymLink()) return false;
+    return QDir(path).removeRecursively();
+}
+
+bool ReplaceFolder(const QString& source, const QString& target, QString* error) {
+    QString clean = target;
+    while (clean.size() > 1 && clean.endsWith(u'/')) clean.chop(1);
+    const QString fresh = clean + QStringLiteral(".nbl-new");
+    const QString old = clean + QStringLiteral(".nbl-old");
+    if (QFileInfo::exists(fresh)) QDir(fresh).removeRecursively();
+    if (QFileInfo::exists(old)) QDir(old).removeRecursively();
+    if (!QDir().mkpath(QFileInfo(clean).absolutePath()) || !CopyFolder(source, fresh)) {
+        QDir(fresh).removeRecursively();
+        if (error) *error = QStringLiteral("Не удалось скопировать папку \"%1\" в \"%2\".").arg(source, fresh);
+        return false;
+    }
+    if (QFileInfo::exists(clean) && !QDir().rename(clean, old)) {
+        QDir(fresh).removeRecursively();
+        if (error) *error = QStringLiteral("Не удалось заменить папку \"%1\".").arg(clean);
+        return false;
+    }
+    if (!QDir().rename(fresh, clean)) {
+        QDir().rename(old, clean);
+        QDir(fresh).removeRecursively();
+        if (error) *error = QStringLiteral("Не удалось заменить папку \"%1\".").arg(clean);
+        return false;
+    }
+    QDir(old).removeRecursively();
+    return true;
+}
+
+bool isValidProfileName(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\') &&
+           !name.contains(QChar(0));
+}
+
+QString invalidProfileNameMessage(const QString& name) {
+    return QStringLiteral("Недопустимое имя учетной записи: \"%1\". Имя должно быть одним именем папки "
+                          "(не пустым, не \".\" и не \"..\", без символов / и \\).")
+        .arg(name);
+}
+
+} // namespace nbl

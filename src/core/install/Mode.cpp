@@ -1,0 +1,17 @@
+#include "core/install/Mode.h"
+
+namespace nbl {
+
+Mode modeFromArguments(const QStringList& arguments) {
+    if (arguments.isEmpty()) return Mode::Manager;
+    const QString& first = arguments.first();
+    if (first == u"-nbc") return Mode::ConsoleBot;
+    if (first == u"-nbc1") return Mode::WindowedBot;
+    if (first == u"-cfg") return Mode::Standalone;
+    return Mode::Manager;
+}
+
+bool isConfigurator(Mode mode) { return mode != Mode::Manager; }
+
+
+} // namespace nbl

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace nbl {
+
+// A native window: the X11 window id on Linux (a HWND on Windows), stored in decimal.
+using WindowId = quint64;
+
+// The key that produces a character in the current layout, and whether Shift is needed for it.
+struct KeyStroke {
+    quint32 key = 0;
+    bool shift = false;
+    bool operator==(const KeyStroke&) const = default;
+};
+
+enum class BotKind { Console, Windowed };
+
+// How a program is started: the bot's starters are one table, botStartCommand().
+struct StartCommand {
+    QString program;
+    QStringList arguments;
+    QString workingDirectory;
+    // Extra environment, "NAME=value".
+    QStringList environment;
+};
+
+// The bot in the root folder: console, a terminal titled with the full path of start.exe running
+// "perl openkore.pl"; windowed, "perl openkore.pl --interface=Wx".
+StartCommand botStartCommand(BotKind kind, const QString& root);
+
+// Every call into the windowing system and the shell goes through this interface, so tests can
+// record what the program would do and a Windows layer can sit beside the X11 one.
+class OsLayer {
+public:
+    virtual ~OsLayer() = default;
+
+    // Top-level windows (managed or not, mapped, not override-redirect) whose title equals `title`
+    // without regard to case.
+    virtual QList<WindowId> findTopLevelWindows(const QString& title) = 0;
+    // All such top-level windows.
+    virtual QList<WindowId> topLevelWindows() = 0;
+    virtual bool windowExists(WindowId window) = 0;
+    // _NET_WM_NAME, else WM_NAME; empty for a window without a title or one that is gone.
+    virtual QString windowText(WindowId window) = 0;
+    // Direct children, bottom to top.
+    virtual QList<WindowId> childWindows(WindowId window) = 0;
+
+    // False when the window is gone or could not be made the focused one.
+    virtual bool setForegroundWindow(WindowId window) = 0;
+    virtual std::optional<KeyStroke> keyForCharacter(QChar character) = 0;
+    virtual quint32 shiftKey() = 0;
+    virtual void sendKey(quint32 key, bool down) = 0;
+    // Lets go of modifier keys still held down (the Ctrl+Alt of the shortcut that started the save),
+    // so that typed text is not read as shortcuts.
+    virtual void releaseModifiers() {}
+    // A button press and release at the centre of the window.
+    virtual bool postClick(WindowId window) = 0;
+
+    // Starts the program detached from this process (it outlives us).
+    virtual bool startDetached(const StartCommand& command, QString* error);
+};
+
+// The layer in use: the backend the program installed at start, or a test's double. Without one,
+// no window is found and nothing is sent.
+OsLayer& osLayer();
+// Takes no ownership; nullptr removes the layer.
+void setOsLayer(OsLayer* layer);
+
+// Windows FindWindow: the first top-level window with that title, or 0.
+WindowId findWindow(const QString& title);
+
+} // namespace nbl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/platform/OsLayer.h"
+
+#include <QHash>
+#include <QMap>
+
+#include <functional>
+
+namespace nbl {
+
+// Test double: a fake window tree, a US keyboard, and a log of every key, click and focus request.
+class RecordingLayer : public OsLayer {
+public:
+    static constexpr quint32 kShift = 0xFFE1; // keysym values, so the log reads like X11
+    static constexpr quint32 kReturn = 0xFF0D;
+
+    WindowId addWindow(const QString& title, WindowId parent = 0);
+    void setTitle(WindowId window, const QString& title);
+
+    // "down 65", "up 65", "focus 3", "click 7"; keys as keysym numbers.
+    QStringList events;
+    // The text the typed keys spell, Return as "\r".
+    QString typedText() const;
+    int clickCount(WindowId window) const;
+
+    QList<WindowId> findTopLevelWindows(const QString& title) override;
+    QList<WindowId> topLevelWindows() override;
+    // Records "start <program> <arguments>" and runs `onStart` (a test's stand-in for the program).
+    bool startDetached(const StartCommand& command, QString* error) override;
+    std::function<bool(const StartCommand&)> onStart;
+    bool windowExists(WindowId window) override;
+    QString windowText(WindowId window) override;
+    QList<WindowId> childWindows(WindowId window) override;
+    bool setForegroundWindow(WindowId window) override;
+    std::optional<KeyStroke> keyForCharacter(QChar character) override;
+    quint32 shiftKey() override { return kShift; }
+    void sendKey(quint32 key, bool down) override;
+    bool postClick(WindowId window) override;
+
+private:
+    struct Window {
+        QString title;
+        WindowId parent = 0;
+    };
+    QMap<WindowId, Window> m_windows;
+    WindowId m_next = 100;
+    bool m_shiftDown = false;
+    QString m_typed;
+    QHash<WindowId, int> m_clicks;
+};
+
+} // namespace nbl

@@ -1,0 +1,118 @@
+#include "core/text/TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace nbl {
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype end = text.indexOf(QChar(0));
+    if (end < 0) end = text.size();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < end) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            lines.append(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < end && text.at(i + 1) == u'\n') ++i;
+            start = i + 1;
+        }
+        ++i;
+    }
+    if (start < end) lines.append(text.mid(start, end - start));
+    return lines;
+}
+
+QString joinLines(const QStringList& lines) {
+    QString out;
+    qsizetype size = 0;
+    for (const QString& l : lines) size += l.size() + 2;
+    out.reserve(size);
+    for (const QString& l : lines) {
+        out += l;
+        out += QLatin1String("\r\n");
+    }
+    return out;
+}
+
+bool isValidUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString ignored = decoder.decode(bytes);
+    Q_UNUSED(ignored);
+    return !decoder.hasError();
+}
+
+QString decodeWindows1251(const QByteArray& bytes) {
+    // 0x80..0xFF; 0x98 has no character in the code page and keeps its C1 code point.
+    static const char16_t high[128] = {
+        0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
+        0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
+        0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+        0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB,
+        0x0458, 0x0405, 0x0455, 0x0457};
+    QString out;
+    out.resize(bytes.size());
+    QChar* dst = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes.at(i));
+        if (b < 0x80)
+            dst[i] = QChar(char16_t(b));
+        else if (b < 0xC0)
+            dst[i] = QChar(high[b - 0x80]);
+        else
+            dst[i] = QChar(char16_t(0x0410 + (b - 0xC0)));
+    }
+    return out;
+}
+
+QString decodeText(const QByteArray& bytes) {
+    if (isValidUtf8(bytes)) {
+        QByteArray body = bytes;
+        if (body.startsWith("\xEF\xBB\xBF")) body.remove(0, 3);
+        // Only the first mark is the file's; a second one is text.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(body);
+    }
+    return decodeWindows1251(bytes);
+}
+
+ReadResult readLines(const QString& path) {
+    ReadResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("Не удаётся открыть файл \"%1\": %2").arg(path, file.errorString());
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = QStringLiteral("Ошибка чтения файла \"%1\": %2").arg(path, file.errorString());
+        return result;
+    }
+    result.lines = splitLines(decodeText(bytes));
+    return result;
+}
+
+QByteArray encodeLines(const QStringList& lines) { return joinLines(lines).toUtf8(); }
+
+bool writeBytesAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = QStringLiteral("Не удаётся создать файл \"%1\": %2").arg(path, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error) *error = QStringLiteral("Не удаётся записать файл \"%1\": %2").arg(path, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool writeLines(const QString& path, const QStringList& lines, QString* error) {
+    return writeBytesAtomically(path, encodeLines(lines), error);
+}
+
+} // namespace nbl

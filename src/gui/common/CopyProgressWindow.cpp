@@ -1,0 +1,30 @@
+#include "gui/common/CopyProgressWindow.h"
+
+#include "core/console/Folders.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProgressDialog>
+
+namespace nbl {
+
+void installCopyProgressWindow() {
+    setCopyProgress([](qint64 done, qint64 total) {
+        static QPointer<QProgressDialog> window;
+        if (done >= total) {
+            delete window;
+            return;
+        }
+        if (!window) {
+            window = new QProgressDialog(QStringLiteral("Копирование файлов..."), QString(), 0, 0);
+            window->setWindowTitle(QApplication::applicationName());
+            window->setWindowModality(Qt::ApplicationModal);
+            window->setMinimumDuration(700);
+            window->setAutoClose(false);
+        }
+        window->setMaximum(int(std::min<qint64>(total, INT_MAX)));
+        window->setValue(int(std::min<qint64>(done, INT_MAX)));
+    });
+}
+
+} // namespace nbl

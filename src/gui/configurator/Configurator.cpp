@@ -1,0 +1,27 @@
+#include "gui/configurator/Configurator.h"
+
+namespace nbl {
+
+ConfiguratorWindows::~ConfiguratorWindows() {
+    // Tool windows are children of the main window and go with it.
+    delete Form1;
+}
+
+std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mode mode) {
+    auto w = std::make_unique<ConfiguratorWindows>();
+    w->Form1 = new TForm1(root, mode);
+    w->Fabout = new TFabout(w->Form1);
+    w->FDB = new TFDB(w->Form1);
+    w->FSkillConf = new TFSkillConf(w->Form1);
+    w->DM = new TDM(w->Form1);
+    w->FItemBase = new TFItemBase(w->Form1);
+    w->FHlpNPC = new TFHlpNPC(w->Form1);
+    w->FHlpGetKafra = new TFHlpGetKafra(w->Form1);
+    w->FHlpSk = new TFHlpSk(w->Form1);
+    w->FItemCon = new TFItemCon(w->Form1);
+    w->FMap = new TFMap(w->Form1);
+    w->Form1->attachWindows(w.get());
+    return w;
+}
+
+} // namespace nbl

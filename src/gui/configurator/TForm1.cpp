@@ -1,0 +1,580 @@
+#include "gui/configurator/TForm1.h"
+
+#include "gui/configurator/Configurator.h"
+#include "gui/configurator/OptionPages.h"
+#include "core/install/Settings.h"
+#include "gui/common/TabImages.h"
+#include "gui/common/WidgetOptionControls.h"
+#include "core/config/BlockAreas.h"
+#include "core/console/HandOver.h"
+#include "gui/common/Messages.h"
+#include "core/text/PathResolver.h"
+#include "core/text/TextFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace nbl {
+
+namespace {
+
+bool readBytes(const QString& path, QByteArray* bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+const char* const kDragControls[] = {
+    "PageControl1", "TabSheet1",   "TabSheet2",   "TabSheet3",    "TabSheet4",  "TabSheet6",  "TabSheet7",
+    "TabSheet8",    "TabSheet9",   "TabSheet10",  "TabSheet11",   "TabSheet12", "GB_atack",   "GroupBox1",
+    "GB_distance",  "GroupBox13",  "GB_lockmap",  "GB_loot",      "GB_otherloot", "GroupBox11", "GroupBox9",
+    "GroupBox10",   "Attak",       "GroupBox16",  "GroupBox8",    "GroupBox12", "GroupBox14", "GroupBox7",
+    "GroupBox6",    "GroupBox3",   "GroupBox4",   "GroupBox5",    "Image1",     "Image2",     "Image3",
+    "Image4",       "Image5",      "Image6",      "Image7",       "Image8",     "Label3",     "Label4",
+    "Label5",       "Label6",      "Label7",      "Label8",       "Label9",     "Label10",    "Label11",
+    "Label15",      "Label19",     "Label21",     "Label22",      "Label23",    "Label24",    "Label25",
+    "Label26",      "Label27"};
+
+QString name(const char* n) { return QString::fromLatin1(n); }
+
+QGroupBox* group(const char* objectName, const QString& caption, QWidget* parent) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name(objectName));
+    return box;
+}
+
+QWidget* page(const char* objectName) {
+    auto* w = new QWidget;
+    w->setObjectName(name(objectName));
+    return w;
+}
+
+QPlainTextEdit* memo(const char* objectName, bool wrap, QWidget* parent) {
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(name(objectName));
+    m->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    m->setTabChangesFocus(false);
+    m->setTabStopDistance(4 * m->fontMetrics().horizontalAdvance(u' '));
+    m->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    return m;
+}
+
+QPushButton* button(const char* objectName, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name(objectName));
+    return b;
+}
+
+} // namespace
+
+TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), m_root(std::move(root)), m_mode(mode) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("NBL: конфигурация"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    buildMenu();
+    buildPages();
+    bindBackgroundDrag();
+    // The design's client area, or more where this system's fonts need it: no caption may be cut.
+    const QSize content = centralWidget()->sizeHint();
+    setFixedSize(std::max(658, content.width()), std::max(640, content.height()) + menuBar()->sizeHint().height());
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::FormDestroy() {
+    FDestroying = true;
+    qApp->removeEventFilter(this);
+    MacroLines.clear();
+}
+
+void TForm1::attachWindows(ConfiguratorWindows* windows) {
+    m_windows = windows;
+    WindowMoved();
+}
+
+void TForm1::buildMenu() {
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("Настройки"));
+    settings->setObjectName(QStringLiteral("N1"));
+    auto add = [&](QMenu* menu, const char* objectName, const QString& caption, const QKeySequence& keys) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name(objectName));
+        if (!keys.isEmpty()) {
+            a->setShortcut(keys);
+            a->setShortcutContext(Qt::WindowShortcut);
+            m_menuActions.append(a);
+        }
+        return a;
+    };
+    connect(add(settings, "N3", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)),
+            &QAction::triggered, this, [this] { NSAVEClick(findChild<QAction*>(QStringLiteral("N3"))); });
+    connect(add(settings, "N2", QStringLiteral("Сохранить и скрыться"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &TForm1::N2Click);
+    connect(add(settings, "N9", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
+            this, &TForm1::N9Click);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
+    help->setObjectName(QStringLiteral("N5"));
+    connect(add(help, "N4", QStringLiteral("О программе"), {}), &QAction::triggered, this, &TForm1::N4Click);
+}
+
+QToolButton* TForm1::helpButton(const QString& objectName, QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(objectName);
+    b->setText(QStringLiteral("?"));
+    b->setCheckable(true);
+    b->setFixedSize(23, 23);
+    return b;
+}
+
+void TForm1::buildPages() {
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("PageControl1"));
+    tabs->setIconSize(QSize(24, 24));
+    tabs->tabBar()->setExpanding(false);
+    setCentralWidget(tabs);
+
+    QWidget* main = page("TabSheet1");
+    buildMainPage(main);
+    QWidget* party = page("TabSheet3");
+    buildPartyPage(party);
+    // "Скиллы"
+    QWidget* skills = page("TabSheet2");
+    {
+        auto* layout = new QVBoxLayout(skills);
+        QGroupBox* editor = group("Attak", QStringLiteral("Скиллы"), skills);
+        auto* editorLayout = new QVBoxLayout(editor);
+        editorLayout->addWidget(memo("MSkills", false, editor));
+        auto* row = new QHBoxLayout;
+        row->addWidget(button("BSkillAdd", QStringLiteral("Добавить из базы..."), editor));
+        row->addStretch();
+        row->addWidget(pictureLabel(8, 24, editor));
+        row->addWidget(helpButton(QStringLiteral("SBHlpSk"), editor));
+        editorLayout->addLayout(row);
+        layout->addWidget(editor, 3);
+        QGroupBox* constructor = group("GroupBox2", QStringLiteral("Конструктор скиллов"), skills);
+        auto* constructorLayout = new QVBoxLayout(constructor);
+        auto* kinds = new QTabWidget(constructor);
+        kinds->setObjectName(QStringLiteral("BSKskills"));
+        kinds->setDocumentMode(true);
+        const char* pages[] = {"TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10"};
+        const QString captions[] = {QStringLiteral("Атакующий"), QStringLiteral("Комбо"), QStringLiteral("На себя"),
+                                    QStringLiteral("На партию")};
+        for (int i = 0; i < 4; ++i) kinds->addTab(page(pages[i]), captions[i]);
+        constructorLayout->addWidget(kinds);
+        layout->addWidget(constructor, 2);
+    }
+    // "Торговля"
+    QWidget* trade = page("TabSheet4");
+    {
+        auto* blocks = new QTabWidget;
+        blocks->setObjectName(QStringLiteral("PageControl2"));
+        blocks->setDocumentMode(true);
+        QWidget* get = page("TabSheet11");
+        {
+            auto* l = new QVBoxLayout(get);
+            l->setContentsMargins(2, 4, 2, 2);
+            l->addWidget(memo("MSTORE", true, get));
+            auto* row = new QHBoxLayout;
+            row->addWidget(button("Button6", QStringLiteral("Добавить запрос.."), get));
+            row->addStretch();
+            row->addWidget(helpButton(QStringLiteral("SBHlpGetKafra"), get));
+            l->addLayout(row);
+        }
+        QWidget* buy = page("TabSheet12");
+        {
+            auto* l = new QVBoxLayout(buy);
+            l->setContentsMargins(2, 4, 2, 2);
+            l->addWidget(memo("MBUY", true, buy));
+            auto* row = new QHBoxLayout;
+            row->addWidget(button("Button4", QStringLiteral("Добавить запрос.."), buy));
+            row->addStretch();
+            row->addWidget(helpButton(QStringLiteral("SBHlpNPC"), buy));
+            l->addLayout(row);
+        }
+        blocks->addTab(get, QStringLiteral("Взять вещи с Кафры"));
+        blocks->addTab(buy, QStringLiteral("Купить вещи у NPC"));
+        buildTradePage(trade, blocks);
+    }
+    // "Макроc" (the last letter is a Latin c, as the bot's users know the tab)
+    QWidget* macros = page("TabSheet5");
+    {
+        auto* layout = new QHBoxLayout(macros);
+        layout->setContentsMargins(2, 2, 2, 2);
+        auto* splitter = new QSplitter(Qt::Horizontal, macros);
+        splitter->setObjectName(QStringLiteral("Splitter1"));
+        auto* tree = new QTreeWidget(splitter);
+        tree->setObjectName(QStringLiteral("TreeView1"));
+        tree->setHeaderHidden(true);
+        auto* editor = new QPlainTextEdit(splitter);
+        editor->setObjectName(QStringLiteral("SynEdit1"));
+        editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+        QFont mono(QStringLiteral("DejaVu Sans Mono"));
+        mono.setStyleHint(QFont::Monospace);
+        mono.setPointSize(9);
+        editor->setFont(mono);
+        editor->setTabStopDistance(4 * editor->fontMetrics().horizontalAdvance(u' '));
+        splitter->addWidget(tree);
+        splitter->addWidget(editor);
+        splitter->setSizes({113, 530});
+        splitter->setStretchFactor(1, 1);
+        layout->addWidget(splitter);
+    }
+    QWidget* teleport = page("TabSheet6");
+    buildTeleportPage(teleport);
+
+    tabs->addTab(main, tabImage(0), QStringLiteral("Основные"));
+    tabs->addTab(party, tabImage(2), QStringLiteral("Партия"));
+    tabs->addTab(skills, tabImage(1), QStringLiteral("Скиллы"));
+    tabs->addTab(trade, tabImage(3), QStringLiteral("Торговля"));
+    tabs->addTab(macros, tabImage(4), QStringLiteral("Макро") + QChar(u'c'));
+    tabs->addTab(teleport, tabImage(5), QStringLiteral("Телепорт"));
+    connect(tabs, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    const char* toggles[][2] = {{"SBHlpSk", "FHlpSk"}, {"SBHlpNPC", "FHlpNPC"}, {"SBHlpGetKafra", "FHlpGetKafra"}};
+    for (const auto& t : toggles) {
+        auto* b = findChild<QToolButton*>(name(t[0]));
+        const QString window = name(t[1]);
+        connect(b, &QToolButton::toggled, this, [this, window](bool down) {
+            if (!m_windows) return;
+            QWidget* w = window == u"FHlpSk"    ? static_cast<QWidget*>(m_windows->FHlpSk)
+                         : window == u"FHlpNPC" ? static_cast<QWidget*>(m_windows->FHlpNPC)
+                                                : static_cast<QWidget*>(m_windows->FHlpGetKafra);
+            w->setVisible(down);
+        });
+    }
+}
+
+void TForm1::bindBackgroundDrag() {
+    for (const char* n : kDragControls) {
+        if (QWidget* w = findChild<QWidget*>(name(n))) w->setProperty("nblDrag", true);
+    }
+}
+
+void TForm1::FormCreate() {
+    UseDroppedDir = false;
+    FDestroying = false;
+    if (m_mode == Mode::Standalone) setAcceptDrops(true);
+    ConfigLines.clear();
+    MacroLines.clear();
+
+    SettingsFile settings(m_root);
+    QString error;
+    int left = kDesignLeft;
+    int top = kDesignTop;
+    if (!settings.load(&error)) {
+        showMessage(this, MessageKind::Error, error);
+    } else if (const auto l = SettingsFile::readPosition(settings.lines().at(SettingsFile::kLeftLine)); !l) {
+        showMessage(this, MessageKind::Error,
+                    QStringLiteral("Файл настроек: \"%1\" не является целым числом (строка 0).")
+                        .arg(settings.lines().at(SettingsFile::kLeftLine)));
+    } else {
+        left = *l;
+        if (const auto t = SettingsFile::readPosition(settings.lines().at(SettingsFile::kTopLine)); !t)
+            showMessage(this, MessageKind::Error,
+                        QStringLiteral("Файл настроек: \"%1\" не является целым числом (строка 1).")
+                            .arg(settings.lines().at(SettingsFile::kTopLine)));
+        else
+            top = *t;
+    }
+    move(left, top);
+    // The configuration is loaded whatever became of the position: a window without it could not save.
+    NLOADClick();
+}
+
+void TForm1::ConvertText(Conversion direction) {
+    if (direction == Conversion::From) {
+        // UTF-8 (its byte-order mark dropped), or Windows-1251 for a file that is not UTF-8.
+        ConfigLines = splitLines(decodeText(m_configText));
+        MacroLines = splitLines(decodeText(m_macroText));
+    } else {
+        // UTF-8 without a byte-order mark, CR LF after every line; the lists already hold what the
+        // files will hold, so a second save writes the same bytes.
+        m_configText = encodeLines(ConfigLines);
+        m_macroText = encodeLines(MacroLines);
+    }
+}
+
+QString TForm1::targetFolder() const {
+    return UseDroppedDir ? DroppedDir : resolvePath(m_root, QStringLiteral("control"));
+}
+
+void TForm1::NLOADClick() {
+    const QString folder = targetFolder();
+    QByteArray config;
+    QByteArray macros;
+    if (!readBytes(resolvePath(folder, QStringLiteral("config.txt")), &config) ||
+        !readBytes(resolvePath(folder, QStringLiteral("macros.txt")), &macros)) {
+        // What the window shows no longer belongs to the target folder: no save may write it there.
+        m_loaded = false;
+        showMessage(this, MessageKind::Error, QStringLiteral("Файл основной конфигурации не найден!"));
+        return;
+    }
+    m_configText = config;
+    m_macroText = macros;
+    ConvertText(Conversion::From);
+    findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(memoText(MacroLines));
+
+    WidgetOptionControls controls(this);
+    const LoadReport report = LoadOptions(ConfigLines, controls);
+    LoadSkillBlocks();
+    LoadTradeBlocks();
+    m_loaded = true;
+    setWindowTitle(QStringLiteral("NBL: config.txt"));
+    if (!report.invalid.isEmpty())
+        showMessage(this, MessageKind::Warning,
+                    QStringLiteral("Эти значения в config.txt не являются целыми числами:\n\n%1\n\n"
+                                   "Их поля отключены, а строки при сохранении останутся как есть.")
+                        .arg(report.invalid.join(u'\n')));
+}
+
+void TForm1::loadArea(int index, const char* memoName) {
+    const auto area = BlockArea(index);
+    const AreaContent content = nbl::loadArea(ConfigLines, area);
+    auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
+    memo->setPlainText(memoText(content.memo));
+    const bool hasStart = content.hasStart;
+    m_areaSaved[index] = hasStart;
+    memo->setReadOnly(!hasStart);
+    memo->setToolTip(hasStart ? (content.writable ? QString() : content.problem)
+                              : content.problem + QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+}
+
+void TForm1::LoadSkillBlocks() { loadArea(int(BlockArea::Skills), "MSkills"); }
+
+void TForm1::LoadTradeBlocks() {
+    loadArea(int(BlockArea::Purchase), "MBUY");
+    loadArea(int(BlockArea::Withdrawal), "MSTORE");
+}
+
+bool TForm1::storeArea(QStringList& lines, int index, const char* memoName, QString* error) {
+    if (!m_areaSaved[index]) return true;
+    const auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
+    return nbl::storeArea(lines, BlockArea(index), memoLines(memo->toPlainText()), error);
+}
+
+bool TForm1::StoreSkillBlocks(QStringList& lines, QString* error) {
+    return storeArea(lines, int(BlockArea::Skills), "MSkills", error);
+}
+
+bool TForm1::StoreTradeBlocks(QStringList& lines, QString* error) {
+    return storeArea(lines, int(BlockArea::Purchase), "MBUY", error) &&
+           storeArea(lines, int(BlockArea::Withdrawal), "MSTORE", error);
+}
+
+bool TForm1::NSAVEClick(QObject* sender) {
+    if (!m_loaded) {
+        showMessage(this, MessageKind::Error,
+                    QStringLiteral("Конфигурация не была загружена полностью, поэтому сохранение отменено: "
+                                   "файлы бота не изменены."));
+        return false;
+    }
+    const bool andHide = sender && sender == findChild<QAction*>(QStringLiteral("N2"));
+    if (andHide) hide();
+    auto fail = [&](const QString& text) {
+        if (andHide) show();
+        showMessage(this, MessageKind::Error, text);
+        return false;
+    };
+
+    MacroLines = memoLines(findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->toPlainText());
+    QStringList lines = ConfigLines;
+    QString error;
+    if (!StoreSkillBlocks(lines, &error) || !StoreTradeBlocks(lines, &error))
+        return fail(error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
+    // After the blocks, so that an option line kept inside an area takes the window's value too.
+    WidgetOptionControls controls(this);
+    SaveOptions(lines, controls);
+
+    const QStringList held = ConfigLines;
+    ConfigLines = lines;
+    ConvertText(Conversion::To);
+    const QString folder = targetFolder();
+    if (!writeBytesAtomically(resolvePath(folder, QStringLiteral("config.txt")), m_configText, &error)) {
+        ConfigLines = held;
+        return fail(error);
+    }
+    if (!writeBytesAtomically(resolvePath(folder, QStringLiteral("macros.txt")), m_macroText, &error))
+        return fail(error);
+    if (!UseDroppedDir) {
+        setWindowTitle(QStringLiteral("NBL: config.txt"));
+        const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);
+        for (const QString& message : handOver.messages)
+            showMessage(this, message == botGlitchMessage() ? MessageKind::Plain : MessageKind::Error, message);
+    }
+    if (andHide) close();
+    return true;
+}
+
+void TForm1::N2Click() { NSAVEClick(findChild<QAction*>(QStringLiteral("N2"))); }
+
+void TForm1::N9Click() { close(); }
+
+void TForm1::N4Click() {
+    if (!m_windows) return;
+    TFabout* about = m_windows->Fabout;
+    const QRect screen = (windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
+                                                                     : QGuiApplication::primaryScreen())
+                             ->geometry();
+    about->move(screen.width() / 2 - about->width() / 2, screen.height() / 2 - about->height() / 2);
+    about->exec();
+}
+
+void TForm1::WMDropFiles(const QStringList& paths) {
+    if (m_mode != Mode::Standalone || paths.size() != 1) return;
+    QString path = paths.first();
+    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
+    if (path.right(7) != u"control") return;
+    UseDroppedDir = true;
+    DroppedDir = path;
+    NLOADClick();
+    if (m_windows) m_windows->FItemCon->FormCreate();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (m_mode == Mode::Standalone && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) paths.append(url.isLocalFile() ? url.toLocalFile() : QString());
+    event->acceptProposedAction();
+    WMDropFiles(paths);
+}
+
+void TForm1::PageControl1Change() {
+    if (!m_windows) return;
+    m_windows->FItemBase->hide();
+    m_windows->FDB->close();
+    m_windows->FMap->close();
+    m_windows->FHlpSk->hide();
+    m_windows->FSkillConf->hide();
+    m_windows->FHlpNPC->hide();
+    m_windows->FHlpGetKafra->hide();
+    for (const char* b : {"SBHlpSk", "SBHlpNPC", "SBHlpGetKafra"}) {
+        auto* button = findChild<QToolButton*>(name(b));
+        const QSignalBlocker blocker(button);
+        button->setChecked(false);
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    WindowMoved();
+}
+
+void TForm1::WindowMoved() {
+    if (FDestroying || !m_windows || !m_windows->FHlpSk) return;
+    const QRect frame = frameGeometry();
+    const int right = frame.x() + frame.width();
+    m_windows->FHlpSk->move(right, frame.y() + 60);
+    m_windows->FHlpNPC->move(right, frame.y() + 170);
+    m_windows->FHlpGetKafra->move(right, frame.y() + 460);
+}
+
+void TForm1::FormClose() {
+    SettingsFile settings(m_root);
+    QString error;
+    bool stored = settings.load(&error);
+    if (stored) {
+        QStringList& lines = settings.lines();
+        lines[SettingsFile::kLeftLine] = SettingsFile::writePosition(lines.at(SettingsFile::kLeftLine), x());
+        lines[SettingsFile::kTopLine] = SettingsFile::writePosition(lines.at(SettingsFile::kTopLine), y());
+        stored = settings.save(&error);
+    }
+    if (!stored)
+        showMessage(this, MessageKind::Warning,
+                    QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
+    ConfigLines.clear();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+    if (m_windows) {
+        for (QWidget* w : std::initializer_list<QWidget*>{m_windows->FDB, m_windows->FSkillConf, m_windows->FItemBase,
+                                                            m_windows->FHlpNPC, m_windows->FHlpGetKafra,
+                                                            m_windows->FHlpSk, m_windows->FItemCon, m_windows->FMap})
+            w->hide();
+    }
+    QCoreApplication::quit();
+}
+
+bool TForm1::GroupBox14MouseDown(QWidget* widget, QMouseEvent* event) {
+    // A press that a child passed up (the frame of an unbound group) is not the background's.
+    const QPoint global = event->globalPosition().toPoint();
+    if (childAt(mapFromGlobal(global)) != widget) return false;
+    if (widget == centralWidget()) {
+        // The tab bar of the page control takes its own presses; only its empty area drags.
+        auto* tabs = static_cast<QTabWidget*>(centralWidget());
+        if (tabs->tabBar()->tabAt(tabs->tabBar()->mapFrom(tabs, event->position().toPoint())) >= 0) return false;
+    }
+    if (windowHandle() && windowHandle()->startSystemMove()) return true;
+    m_dragging = true;
+    m_dragOffset = global - pos();
+    widget->grabMouse();
+    return true;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // A memo or the macro editor would take Ctrl+X and Ctrl+S for itself; the menu comes first.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != this) break;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* a : std::as_const(m_menuActions)) {
+            if (a->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this &&
+                                                            widget->property("nblDrag").toBool())
+            return GroupBox14MouseDown(widget, static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::MouseMove:
+        if (m_dragging) {
+            move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_dragOffset);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_dragging) {
+            m_dragging = false;
+            if (auto* widget = qobject_cast<QWidget*>(watched)) widget->releaseMouse();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace nbl

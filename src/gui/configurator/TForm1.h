@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/install/Mode.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
+#include <QStringList>
+
+class QAction;
+class QMouseEvent;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace nbl {
+
+struct ConfiguratorWindows;
+
+// The configurator's main window.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kDesignLeft = 390;
+    static constexpr int kDesignTop = 191;
+
+    // Runs the creation handler: reads the stored position and loads the target folder.
+    TForm1(QString root, Mode mode, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Called once the other configurator windows exist.
+    void attachWindows(ConfiguratorWindows* windows);
+
+    void NLOADClick();
+    void N2Click();
+    void N9Click();
+    void N4Click();
+    // False when nothing was saved (the reason has been shown).
+    bool NSAVEClick(QObject* sender);
+    // The drop of local paths; only "-cfg" takes one, and only one whose last 7 characters are "control".
+    void WMDropFiles(const QStringList& paths);
+    void PageControl1Change();
+
+    QString root() const { return m_root; }
+    Mode mode() const { return m_mode; }
+    // `control` under the root, or the dropped folder.
+    QString targetFolder() const;
+    bool isLoaded() const { return m_loaded; }
+
+    QStringList ConfigLines;
+    QStringList MacroLines;
+    bool UseDroppedDir = false;
+    QString DroppedDir;
+    bool FDestroying = false;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void WindowMoved();
+    void buildMenu();
+    void buildPages();
+    void bindBackgroundDrag();
+    QToolButton* helpButton(const QString& name, QWidget* parent);
+    void LoadSkillBlocks();
+    void LoadTradeBlocks();
+    void loadArea(int index, const char* memoName);
+    bool StoreSkillBlocks(QStringList& lines, QString* error);
+    bool StoreTradeBlocks(QStringList& lines, QString* error);
+    bool storeArea(QStringList& lines, int index, const char* memoName, QString* error);
+    enum class Conversion { From, To };
+    // From: the files' bytes into the line lists; To: the line lists into the bytes to write.
+    void ConvertText(Conversion direction);
+    // Dragging the window by its background.
+    bool GroupBox14MouseDown(QWidget* widget, QMouseEvent* event);
+    void FormDestroy();
+
+    QString m_root;
+    Mode m_mode;
+    bool m_loaded = false;
+    QByteArray m_configText;
+    QByteArray m_macroText;
+    // Per block area: whether the file has its start line, so that a save writes it.
+    bool m_areaSaved[3] = {false, false, false};
+    ConfiguratorWindows* m_windows = nullptr;
+    QList<QAction*> m_menuActions;
+    // Background drag when the window manager cannot move the window for us.
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+};
+
+} // namespace nbl

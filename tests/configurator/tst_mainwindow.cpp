@@ -1,0 +1,267 @@
+#include "../common/Installation.h"
+
+#include "gui/configurator/Configurator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace nbl;
+using nbl::test::Installation;
+using nbl::test::MessageLog;
+
+class TstMainWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensAtStoredPositionAndLoads();
+    void pagesAndMenu();
+    void settingsTroubleStillLoads_data();
+    void settingsTroubleStillLoads();
+    void unreadableConfigChangesNothing();
+    void closeStoresPositionOnly();
+    void closeWithoutSettingsStillCloses();
+    void menuShortcutsWinInsideEditors_data();
+    void menuShortcutsWinInsideEditors();
+    void folderDrop_data();
+    void folderDrop();
+    void helpWindowsFollowTheMainWindow();
+    void tabChangeHidesToolWindows();
+    void backgroundDragsWindow();
+};
+
+static QTabWidget* pages(TForm1* form) { return form->findChild<QTabWidget*>(u"PageControl1"_qs); }
+
+void TstMainWindow::opensAtStoredPositionAndLoads() {
+    Installation inst;
+    inst.write(u"data/nimset.cfg"_qs, "left 123\r\ntop 45\r\n0\r\n\r\nDefault\r\n");
+    inst.write(u"control/macros.txt"_qs, "\xEF\xBB\xBF# Лечение\r\nmacro heal {\r\n}\r\n");
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    QCOMPARE(log.texts, QStringList());
+    QCOMPARE(w->Form1->pos(), QPoint(123, 45));
+    QCOMPARE(w->Form1->windowTitle(), u"NBL: config.txt"_qs);
+    QCOMPARE(w->Form1->ConfigLines, QStringList{u"attackAuto 2"_qs});
+    QCOMPARE(w->Form1->findChild<QPlainTextEdit*>(u"SynEdit1"_qs)->toPlainText(),
+             u"# Лечение\nmacro heal {\n}"_qs);
+    // Every tool window exists and starts hidden.
+    for (QWidget* tool : std::initializer_list<QWidget*>{w->Fabout, w->FDB, w->FSkillConf, w->FItemBase, w->FHlpNPC,
+                                                          w->FHlpGetKafra, w->FHlpSk, w->FItemCon, w->FMap}) {
+        QVERIFY(tool);
+        QVERIFY(!tool->isVisible());
+    }
+    QVERIFY(w->DM);
+    QVERIFY(w->Form1->isLoaded());
+}
+
+void TstMainWindow::pagesAndMenu() {
+    Installation inst;
+    auto w = createConfigurator(inst.root(), Mode::ConsoleBot);
+    QTabWidget* tabs = pages(w->Form1);
+    const QStringList captions{u"Основные"_qs, u"Партия"_qs, u"Скиллы"_qs, u"Торговля"_qs,
+                               u"Макро"_qs + QChar(u'c'), u"Телепорт"_qs};
+    const QStringList names{u"TabSheet1"_qs, u"TabSheet3"_qs, u"TabSheet2"_qs,
+                            u"TabSheet4"_qs, u"TabSheet5"_qs, u"TabSheet6"_qs};
+    QCOMPARE(tabs->count(), 6);
+    QCOMPARE(tabs->iconSize(), QSize(24, 24));
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(tabs->tabText(i), captions.at(i));
+        QCOMPARE(tabs->widget(i)->objectName(), names.at(i));
+        QVERIFY(!tabs->tabIcon(i).isNull());
+    }
+    // The macro tab's last letter is the Latin c, not the Cyrillic с.
+    QCOMPARE(tabs->tabText(4).back().unicode(), char16_t(0x63));
+    const struct {
+        const char16_t* name;
+        const char16_t* caption;
+        QKeySequence keys;
+    } items[] = {{u"N3", u"Сохранить", QKeySequence(u"Ctrl+Alt+S"_qs)},
+                 {u"N2", u"Сохранить и скрыться", QKeySequence(u"Ctrl+S"_qs)},
+                 {u"N9", u"Выход", QKeySequence(u"Ctrl+X"_qs)},
+                 {u"N4", u"О программе", QKeySequence()}};
+    for (const auto& item : items) {
+        auto* action = w->Form1->findChild<QAction*>(QString::fromUtf16(item.name));
+        QVERIFY(action);
+        QCOMPARE(action->text(), QString::fromUtf16(item.caption));
+        QCOMPARE(action->shortcut(), item.keys);
+    }
+}
+
+void TstMainWindow::settingsTroubleStillLoads_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("missing") << QByteArray() << QPoint(390, 191);
+    QTest::newRow("short") << QByteArray("left 10\r\ntop 20\r\n") << QPoint(390, 191);
+    QTest::newRow("left not a number") << QByteArray("left x\r\ntop 20\r\n0\r\n\r\nD\r\n") << QPoint(390, 191);
+    QTest::newRow("top not a number") << QByteArray("left 10\r\ntop ?\r\n0\r\n\r\nD\r\n") << QPoint(10, 191);
+}
+
+void TstMainWindow::settingsTroubleStillLoads() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QPoint, position);
+    Installation inst;
+    if (settings.isEmpty())
+        inst.remove(u"data/nimset.cfg"_qs);
+    else
+        inst.write(u"data/nimset.cfg"_qs, settings);
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    QCOMPARE(log.texts.size(), 1);
+    QCOMPARE(w->Form1->pos(), position);
+    QVERIFY(w->Form1->isLoaded());
+    QCOMPARE(w->Form1->windowTitle(), u"NBL: config.txt"_qs);
+}
+
+void TstMainWindow::unreadableConfigChangesNothing() {
+    Installation inst;
+    inst.remove(u"control/macros.txt"_qs);
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    QCOMPARE(log.texts, QStringList{u"Файл основной конфигурации не найден!"_qs});
+    QVERIFY(!w->Form1->isLoaded());
+    QCOMPARE(w->Form1->windowTitle(), u"NBL: конфигурация"_qs);
+}
+
+void TstMainWindow::closeStoresPositionOnly() {
+    Installation inst;
+    inst.write(u"data/nimset.cfg"_qs, "left 390\r\ntop 191\r\n777\r\n888\r\nМой\r\nkeep me\r\n");
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->show();
+    w->Form1->move(412, -7);
+    QTRY_COMPARE(w->Form1->pos(), QPoint(412, -7));
+    w->Form1->close();
+    QCOMPARE(inst.read(u"data/nimset.cfg"_qs),
+             QByteArray("left 412\r\ntop -7\r\n777\r\n888\r\n\xd0\x9c\xd0\xbe\xd0\xb9\r\nkeep me\r\n"));
+    QVERIFY(!w->Form1->isVisible());
+}
+
+void TstMainWindow::closeWithoutSettingsStillCloses() {
+    Installation inst;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->show();
+    inst.remove(u"data/nimset.cfg"_qs);
+    MessageLog log;
+    w->Form1->close();
+    QCOMPARE(log.texts.size(), 1);
+    QVERIFY(!w->Form1->isVisible());
+}
+
+void TstMainWindow::menuShortcutsWinInsideEditors_data() {
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("macro editor") << u"SynEdit1"_qs;
+    QTest::newRow("skill memo") << u"MSkills"_qs;
+    QTest::newRow("purchase memo") << u"MBUY"_qs;
+}
+
+void TstMainWindow::menuShortcutsWinInsideEditors() {
+    QFETCH(QString, editor);
+    Installation inst;
+    inst.write(u"control/macros.txt"_qs, "macro a {\r\n}\r\n");
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->Form1));
+    auto* edit = w->Form1->findChild<QPlainTextEdit*>(editor);
+    for (int i = 0; i < pages(w->Form1)->count(); ++i)
+        if (pages(w->Form1)->widget(i)->isAncestorOf(edit)) pages(w->Form1)->setCurrentIndex(i);
+    if (auto* inner = w->Form1->findChild<QTabWidget*>(u"PageControl2"_qs); inner->isAncestorOf(edit))
+        inner->setCurrentIndex(1);
+    QApplication::setActiveWindow(w->Form1);
+    edit->setFocus();
+    edit->selectAll();
+    const QString before = edit->toPlainText();
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(edit->toPlainText(), before);
+    QVERIFY(!w->Form1->isVisible());
+}
+
+void TstMainWindow::folderDrop_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("control") << int(Mode::Standalone) << u"one/control"_qs << 1 << true;
+    QTest::newRow("mycontrol") << int(Mode::Standalone) << u"mycontrol"_qs << 1 << true;
+    QTest::newRow("trailing slash") << int(Mode::Standalone) << u"two/control/"_qs << 1 << true;
+    QTest::newRow("Control") << int(Mode::Standalone) << u"Control"_qs << 1 << false;
+    QTest::newRow("two folders") << int(Mode::Standalone) << u"one/control"_qs << 2 << false;
+    QTest::newRow("-nbc") << int(Mode::ConsoleBot) << u"one/control"_qs << 1 << false;
+    QTest::newRow("-nbc1") << int(Mode::WindowedBot) << u"one/control"_qs << 1 << false;
+}
+
+void TstMainWindow::folderDrop() {
+    QFETCH(int, mode);
+    QFETCH(QString, folder);
+    QFETCH(int, count);
+    QFETCH(bool, taken);
+    Installation inst;
+    inst.write(folder + u"/config.txt"_qs, "dropped 1\r\n");
+    inst.write(folder + u"/macros.txt"_qs, "");
+    auto w = createConfigurator(inst.root(), Mode(mode));
+    QCOMPARE(w->Form1->acceptDrops(), mode == int(Mode::Standalone));
+    QStringList paths(count, inst.path(folder));
+    w->Form1->WMDropFiles(paths);
+    QCOMPARE(w->Form1->UseDroppedDir, taken);
+    QCOMPARE(w->Form1->ConfigLines.value(0), taken ? u"dropped 1"_qs : u"attackAuto 2"_qs);
+    if (taken) QVERIFY(!w->Form1->DroppedDir.endsWith(u'/'));
+}
+
+void TstMainWindow::helpWindowsFollowTheMainWindow() {
+    Installation inst;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->show();
+    w->Form1->move(100, 50);
+    QTRY_COMPARE(w->Form1->pos(), QPoint(100, 50));
+    const int right = w->Form1->frameGeometry().right() + 1;
+    QVERIFY(!w->FHlpSk->isVisible());
+    QCOMPARE(w->FHlpSk->pos(), QPoint(right, 110));
+    QCOMPARE(w->FHlpNPC->pos(), QPoint(right, 220));
+    QCOMPARE(w->FHlpGetKafra->pos(), QPoint(right, 510));
+}
+
+void TstMainWindow::tabChangeHidesToolWindows() {
+    Installation inst;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->show();
+    auto* sk = w->Form1->findChild<QToolButton*>(u"SBHlpSk"_qs);
+    auto* npc = w->Form1->findChild<QToolButton*>(u"SBHlpNPC"_qs);
+    sk->click();
+    npc->click();
+    QVERIFY(w->FHlpSk->isVisible() && w->FHlpNPC->isVisible());
+    w->FItemCon->show();
+    w->FMap->show();
+    w->FItemBase->show();
+    pages(w->Form1)->setCurrentIndex(5);
+    QVERIFY(!w->FHlpSk->isVisible() && !w->FHlpNPC->isVisible());
+    QVERIFY(!w->FMap->isVisible() && !w->FItemBase->isVisible());
+    QVERIFY(!sk->isChecked() && !npc->isChecked());
+    QVERIFY(w->FItemCon->isVisible());
+}
+
+void TstMainWindow::backgroundDragsWindow() {
+    Installation inst;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->Form1));
+    w->Form1->move(200, 200);
+    QTRY_COMPARE(w->Form1->pos(), QPoint(200, 200));
+    auto drag = [&](QWidget* target) {
+        const QPoint local(5, target->height() - 5);
+        QTest::mousePress(target, Qt::LeftButton, {}, local);
+        QMouseEvent move(QEvent::MouseMove, QPointF(local + QPoint(30, 20)),
+                         QPointF(target->mapToGlobal(local) + QPoint(30, 20)), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &move);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, local + QPoint(30, 20));
+    };
+    pages(w->Form1)->setCurrentIndex(2);
+    drag(w->Form1->findChild<QGroupBox*>(u"GroupBox2"_qs));
+    QCOMPARE(w->Form1->pos(), QPoint(200, 200));
+    drag(w->Form1->findChild<QGroupBox*>(u"Attak"_qs));
+    QTRY_COMPARE(w->Form1->pos(), QPoint(230, 220));
+}
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"
