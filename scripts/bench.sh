@@ -53,16 +53,24 @@ bench_console_start() {
   echo "console start on the stand-in: $((total / n)) ms from the click to the manager's end (mean of $n; 5000 ms of it is the hook's fixed stay)"
 }
 
+# Every other benchmark program prints its own figures against its own baseline.
+bench_programs() {
+  for b in "$build"/bench/nbl_bench_*; do
+    case "$(basename "$b")" in nbl_bench_startup) continue ;; esac
+    [ -x "$b" ] && "$b"
+  done
+}
+
 all() {
   bench_startup
-  "$build/bench/nbl_bench_config"
+  bench_programs
   bench_console_start
 }
 
 if [ -n "${DISPLAY:-}" ]; then
   all
 else
-  export -f bench_startup bench_console_start all
+  export -f bench_startup bench_programs bench_console_start all
   export build root runs here
   "$here/tests/e2e/with-xvfb.sh" bash -c all
 fi

@@ -1,25 +1,47 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang into build-fuzz/ and runs each for a bounded time
-# (SECONDS_EACH, default 60), starting from the demo's and the bot's own files.
+# Builds the libFuzzer targets (fuzz/fuzz_*.cpp) with clang into build-fuzz/ and runs each for a bounded
+# time (SECONDS_EACH, default 60), starting from the demo's and the bot's own files. Exits non-zero when
+# a target crashes, leaks, hangs or breaks a property it checks (it aborts then). TARGETS limits the run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$here/build-fuzz
+build=${NBL_FUZZ_BUILD_DIR:-$here/build-fuzz}
 seconds=${SECONDS_EACH:-60}
-command -v clang++ >/dev/null || { sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo; $sudo apt-get install -y -qq clang libclang-rt-14-dev >/dev/null; }
+if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get install -y -qq clang libclang-rt-14-dev >/dev/null
+fi
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DNBL_FUZZ=ON -DNBL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target fuzz_text fuzz_config
+  -DNBL_FUZZ=ON -DNBL_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+targets=${TARGETS:-$(cd "$here/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')}
+cmake --build "$build" $(for t in $targets; do printf -- '--target %s ' "$t"; done)
 seeds=$(mktemp -d)
 trap 'rm -rf "$seeds"' EXIT
 cp "$here"/demo/control/*.txt "$here"/demo/data/nimset.cfg "$seeds"/
-for f in "$here"/../shared/openkore/*/control/config.txt; do
-  [ -f "$f" ] && cp "$f" "$seeds/$(basename "$(dirname "$(dirname "$f")")")-config.txt"
+for f in "$here"/../shared/openkore/*/control/{config,items_control}.txt; do
+  [ -f "$f" ] && cp "$f" "$seeds/$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f")"
 done
-for target in fuzz_text fuzz_config; do
+if [ -d "$here/fuzz/seeds" ]; then cp "$here"/fuzz/seeds/* "$seeds"/; fi
+failed=()
+for target in $targets; do
   corpus=$(mktemp -d)
   cp "$seeds"/* "$corpus"/
+  log=$(mktemp)
   echo "== $target, ${seconds}s"
-  "$build/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="$build/" -max_len=65536 -timeout=10 -print_final_stats=1 "$corpus" 2>&1 \
-    | grep -E "^(stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)" || true
-  rm -rf "$corpus"
+  status=0
+  "$build/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="$build/$target-" -max_len=65536 -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 "$corpus" >"$log" 2>&1 || status=$?
+  grep -E "^(stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY|.*deadly signal|.*Test unit written)" "$log" || :
+  if [ "$status" -ne 0 ]; then
+    echo "!! $target failed (exit $status); its output:"
+    tail -n 60 "$log"
+    failed+=("$target")
+  fi
+  rm -rf "$corpus" "$log"
 done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzzing failed: ${failed[*]}"
+  exit 1
+fi
+echo "fuzzing passed: $targets"

@@ -29,9 +29,14 @@ for i in 0 1 2 3 4 5; do
   [ "$i" -gt 0 ] && xdotool windowfocus --sync "$win" key ctrl+Tab
   shoot "cfg-$i-${names[$i]}"
 done
-# The purchase page of the trade tab.
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
+
+# Each area's own windows: scripts/shots.d/*.sh, run here with $root, $build, $out and shoot().
+for part in "$here"/scripts/shots.d/*.sh; do
+  [ -f "$part" ] || continue
+  ( cd "$root" && source "$part" )
+done
 
 ./nbl & pid=$!
 for _ in $(seq 50); do xdotool search --name 'NBL: Менеджер' >/dev/null 2>&1 && break; sleep 0.2; done
