@@ -17,6 +17,7 @@ class QTreeWidget;
 
 namespace nbl {
 
+class MacroTab;
 struct ConfiguratorWindows;
 
 // The configurator's main window.
@@ -48,6 +49,7 @@ public:
     // `control` under the root, or the dropped folder.
     QString targetFolder() const;
     bool isLoaded() const { return m_loaded; }
+    MacroTab* macroTab() const { return m_macroTab; }
 
     QStringList ConfigLines;
     QStringList MacroLines;
@@ -91,6 +93,7 @@ private:
     // Per block area: whether the file has its start line, so that a save writes it.
     bool m_areaSaved[3] = {false, false, false};
     ConfiguratorWindows* m_windows = nullptr;
+    MacroTab* m_macroTab = nullptr;
     QList<QAction*> m_menuActions;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;
