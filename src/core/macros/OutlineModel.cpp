@@ -231,8 +231,9 @@ void OutlineModel::markStale(const QStringList& lines, const std::vector<Found>&
 void OutlineModel::sortGroups() {
     QCollator collator;
     for (auto& items : m_items) {
-        std::stable_sort(items.begin(), items.end(),
-                         [&](const Item& a, const Item& b) { return collator.compare(a.text, b.text) < 0; });
+        const auto before = [&](const Item& a, const Item& b) { return collator.compare(a.text, b.text) < 0; };
+        // Most rebuilds find the group in order already.
+        if (!std::is_sorted(items.begin(), items.end(), before)) std::stable_sort(items.begin(), items.end(), before);
     }
 }
 
