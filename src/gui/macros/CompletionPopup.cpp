@@ -176,22 +176,30 @@ bool CompletionPopup::popup() {
     }
     m_delegate->setCategoryWidth(CompletionDelegate::categoryWidthFor(m_model->items().shown, font()));
     setCurrentIndex(m_model->index(0));
+    place();
+    if (!isVisible()) show();
+    return true;
+}
 
+void CompletionPopup::place() {
+    m_editor->ensureCursorVisible();
     const int rows = std::min(m_model->rowCount(), kVisibleRows);
     const int rowHeight = sizeHintForRow(0);
     int width = 0;
     for (int i = 0; i < m_model->rowCount(); ++i) width = std::max(width, sizeHintForIndex(m_model->index(i)).width());
     width = std::clamp(width + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 160, 640);
     const int height = rows * rowHeight + 2 * frameWidth();
-    QPoint at = m_editor->viewport()->mapToGlobal(m_editor->cursorRect().bottomLeft());
+    // Anchored at the word's start, so that it stays put while the user types on.
+    QTextCursor start = m_editor->textCursor();
+    start.setPosition(std::min(m_wordStart, start.position()));
+    const QRect caret = m_editor->cursorRect(start);
+    QPoint at = m_editor->viewport()->mapToGlobal(caret.bottomLeft());
     if (const QScreen* screen = m_editor->screen()) {
         const QRect avail = screen->availableGeometry();
-        if (at.y() + height > avail.bottom()) at.setY(at.y() - m_editor->cursorRect().height() - height);
+        if (at.y() + height > avail.bottom()) at.setY(at.y() - caret.height() - height);
         at.setX(std::min(at.x(), avail.right() - width));
     }
     setGeometry(QRect(at, QSize(width, height)));
-    if (!isVisible()) show();
-    return true;
 }
 
 void CompletionPopup::complete() {
@@ -220,6 +228,7 @@ void CompletionPopup::refilter() {
         return;
     }
     setCurrentIndex(m_model->index(0));
+    place();
 }
 
 bool CompletionPopup::eventFilter(QObject* watched, QEvent* event) {

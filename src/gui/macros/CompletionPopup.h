@@ -79,6 +79,8 @@ protected:
 private:
     QString wordLeftOfCaret() const;
     void refilter();
+    // Sizes the list to its rows and puts it under the caret, or above it near the screen's bottom.
+    void place();
 
     QPlainTextEdit* m_editor;
     CompletionModel* m_model;

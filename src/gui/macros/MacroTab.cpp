@@ -138,6 +138,9 @@ MacroTab::MacroTab(QWidget* page) : QObject(page) {
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setMinimumWidth(60);
+    // Long names scroll sideways rather than being cut short.
+    TreeView1->header()->setStretchLastSection(false);
+    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (int g = 0; g < OutlineModel::kGroupCount; ++g) {
         m_groups[g] = new QTreeWidgetItem(TreeView1, {OutlineModel::captions().at(g)});
         m_groups[g]->setExpanded(true);
