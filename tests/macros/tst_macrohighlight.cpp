@@ -1,3 +1,5 @@
+#include "MacroFixtures.h"
+
 #include "core/macros/HighlightEngine.h"
 #include "gui/macros/MacroHighlighter.h"
 
@@ -67,6 +69,7 @@ private Q_SLOTS:
     void classFormats_data();
     void classFormats();
     void documentIsColouredAsTheEngineSays();
+    void realFilesColourLineByLine();
 };
 
 void TstMacroHighlight::builtinRules() {
@@ -272,6 +275,30 @@ void TstMacroHighlight::documentIsColouredAsTheEngineSays() {
         }
     }
     QCOMPARE(doc.toPlainText(), lines.join(u'\n'));
+}
+
+void TstMacroHighlight::realFilesColourLineByLine() {
+    // Only a string may run on past its line; a remark outside one is green to the line's end.
+    bool shared = false;
+    QStringList missing;
+    const auto fixtures = test::macroFixtures(&shared, &missing);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
+    const HighlightEngine& engine = HighlightEngine::builtin();
+    for (const auto& [name, lines] : fixtures) {
+        const QStringList letters = classes(lines);
+        QCOMPARE(letters.size(), lines.size());
+        int state = 0;
+        for (int l = 0; l < lines.size(); ++l) {
+            const QString& line = lines.at(l);
+            const qsizetype hash = line.indexOf(u'#');
+            if (state == 0 && hash >= 0 && line.left(hash).trimmed().isEmpty())
+                QVERIFY2(letters.at(l).mid(hash) == QString(line.size() - hash, u'c'),
+                         qPrintable(name + u": "_qs + line));
+            state = engine.highlightLine(line, state).endState;
+            QVERIFY2(state == 0 || state == 2, qPrintable(name + u": "_qs + line));
+        }
+    }
+    if (!shared) QSKIP("shared folder absent: only the project's own fixtures were coloured");
 }
 
 QTEST_MAIN(TstMacroHighlight)
