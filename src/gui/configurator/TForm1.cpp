@@ -5,6 +5,7 @@
 #include "core/install/Settings.h"
 #include "gui/common/TabImages.h"
 #include "gui/common/WidgetOptionControls.h"
+#include "gui/common/Widgets.h"
 #include "core/config/BlockAreas.h"
 #include "core/console/HandOver.h"
 #include "gui/common/Messages.h"
@@ -58,34 +59,6 @@ const char* const kDragControls[] = {
     "Label26",      "Label27"};
 
 QString name(const char* n) { return QString::fromLatin1(n); }
-
-QGroupBox* group(const char* objectName, const QString& caption, QWidget* parent) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name(objectName));
-    return box;
-}
-
-QWidget* page(const char* objectName) {
-    auto* w = new QWidget;
-    w->setObjectName(name(objectName));
-    return w;
-}
-
-QPlainTextEdit* memo(const char* objectName, bool wrap, QWidget* parent) {
-    auto* m = new QPlainTextEdit(parent);
-    m->setObjectName(name(objectName));
-    m->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    m->setTabChangesFocus(false);
-    m->setTabStopDistance(4 * m->fontMetrics().horizontalAdvance(u' '));
-    m->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    return m;
-}
-
-QPushButton* button(const char* objectName, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name(objectName));
-    return b;
-}
 
 } // namespace
 
@@ -141,15 +114,6 @@ void TForm1::buildMenu() {
     connect(add(help, "N4", QStringLiteral("О программе"), {}), &QAction::triggered, this, &TForm1::N4Click);
 }
 
-QToolButton* TForm1::helpButton(const QString& objectName, QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(objectName);
-    b->setText(QStringLiteral("?"));
-    b->setCheckable(true);
-    b->setFixedSize(23, 23);
-    return b;
-}
-
 void TForm1::buildPages() {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("PageControl1"));
@@ -172,7 +136,7 @@ void TForm1::buildPages() {
         row->addWidget(button("BSkillAdd", QStringLiteral("Добавить из базы..."), editor));
         row->addStretch();
         row->addWidget(pictureLabel(8, 24, editor));
-        row->addWidget(helpButton(QStringLiteral("SBHlpSk"), editor));
+        row->addWidget(helpButton("SBHlpSk", editor));
         editorLayout->addLayout(row);
         layout->addWidget(editor, 3);
         QGroupBox* constructor = group("GroupBox2", QStringLiteral("Конструктор скиллов"), skills);
@@ -201,7 +165,7 @@ void TForm1::buildPages() {
             auto* row = new QHBoxLayout;
             row->addWidget(button("Button6", QStringLiteral("Добавить запрос.."), get));
             row->addStretch();
-            row->addWidget(helpButton(QStringLiteral("SBHlpGetKafra"), get));
+            row->addWidget(helpButton("SBHlpGetKafra", get));
             l->addLayout(row);
         }
         QWidget* buy = page("TabSheet12");
@@ -212,7 +176,7 @@ void TForm1::buildPages() {
             auto* row = new QHBoxLayout;
             row->addWidget(button("Button4", QStringLiteral("Добавить запрос.."), buy));
             row->addStretch();
-            row->addWidget(helpButton(QStringLiteral("SBHlpNPC"), buy));
+            row->addWidget(helpButton("SBHlpNPC", buy));
             l->addLayout(row);
         }
         blocks->addTab(get, QStringLiteral("Взять вещи с Кафры"));

@@ -69,7 +69,6 @@ private:
     void buildMenu();
     void buildPages();
     void bindBackgroundDrag();
-    QToolButton* helpButton(const QString& name, QWidget* parent);
     void LoadSkillBlocks();
     void LoadTradeBlocks();
     void loadArea(int index, const char* memoName);
