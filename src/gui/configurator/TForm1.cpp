@@ -302,7 +302,9 @@ void TForm1::NLOADClick() {
     findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(memoText(MacroLines));
 
     WidgetOptionControls controls(this);
-    const LoadReport report = LoadOptions(ConfigLines, controls);
+    m_optionLoad = LoadOptions(ConfigLines, controls);
+    const LoadReport& report = m_optionLoad;
+    m_loadProblems.clear();
     LoadSkillBlocks();
     LoadTradeBlocks();
     m_loaded = true;
@@ -312,6 +314,7 @@ void TForm1::NLOADClick() {
                     QStringLiteral("Эти значения в config.txt не являются целыми числами:\n\n%1\n\n"
                                    "Их поля отключены, а строки при сохранении останутся как есть.")
                         .arg(report.invalid.join(u'\n')));
+    if (!m_loadProblems.isEmpty()) showMessage(this, MessageKind::Warning, m_loadProblems.join(u"\n\n"));
 }
 
 void TForm1::loadArea(int index, const char* memoName) {
@@ -319,11 +322,11 @@ void TForm1::loadArea(int index, const char* memoName) {
     const AreaContent content = nbl::loadArea(ConfigLines, area);
     auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
     memo->setPlainText(memoText(content.memo));
-    const bool hasStart = content.hasStart;
-    m_areaSaved[index] = hasStart;
-    memo->setReadOnly(!hasStart);
-    memo->setToolTip(hasStart ? (content.writable ? QString() : content.problem)
-                              : content.problem + QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+    m_areaSaved[index] = content.saved;
+    memo->setReadOnly(!content.saved);
+    memo->setToolTip(content.saved ? (content.writable ? QString() : content.problem)
+                                   : content.problem + QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+    if (content.hasStart && !content.saved) m_loadProblems.append(content.problem);
 }
 
 void TForm1::LoadSkillBlocks() { loadArea(int(BlockArea::Skills), "MSkills"); }
@@ -370,7 +373,7 @@ bool TForm1::NSAVEClick(QObject* sender) {
         return fail(error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
     // After the blocks, so that an option line kept inside an area takes the window's value too.
     WidgetOptionControls controls(this);
-    SaveOptions(lines, controls);
+    SaveOptions(lines, controls, m_optionLoad);
 
     const QStringList held = ConfigLines;
     ConfigLines = lines;
