@@ -12,7 +12,12 @@
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTime>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -40,13 +45,6 @@ namespace nbl {
 
 namespace {
 
-bool readBytes(const QString& path, QByteArray* bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
 const char* const kDragControls[] = {
     "PageControl1", "TabSheet1",   "TabSheet2",   "TabSheet3",    "TabSheet4",  "TabSheet6",  "TabSheet7",
     "TabSheet8",    "TabSheet9",   "TabSheet10",  "TabSheet11",   "TabSheet12", "GB_atack",   "GroupBox1",
@@ -72,7 +70,11 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), 
     bindBackgroundDrag();
     // The design's client area, or more where this system's fonts need it: no caption may be cut.
     const QSize content = centralWidget()->sizeHint();
-    setFixedSize(std::max(658, content.width()), std::max(640, content.height()) + menuBar()->sizeHint().height());
+    // The line that says a save worked.
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    setFixedSize(std::max(658, content.width()), std::max(640, content.height()) + menuBar()->sizeHint().height() +
+                                                     statusBar()->sizeHint().height());
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -245,24 +247,12 @@ void TForm1::FormCreate() {
     MacroLines.clear();
 
     SettingsFile settings(m_root);
-    QString error;
-    int left = kDesignLeft;
-    int top = kDesignTop;
-    if (!settings.load(&error)) {
-        showMessage(this, MessageKind::Error, error);
-    } else if (const auto l = SettingsFile::readPosition(settings.lines().at(SettingsFile::kLeftLine)); !l) {
-        showMessage(this, MessageKind::Error,
-                    QStringLiteral("Файл настроек: \"%1\" не является целым числом (строка 0).")
-                        .arg(settings.lines().at(SettingsFile::kLeftLine)));
-    } else {
-        left = *l;
-        if (const auto t = SettingsFile::readPosition(settings.lines().at(SettingsFile::kTopLine)); !t)
-            showMessage(this, MessageKind::Error,
-                        QStringLiteral("Файл настроек: \"%1\" не является целым числом (строка 1).")
-                            .arg(settings.lines().at(SettingsFile::kTopLine)));
-        else
-            top = *t;
-    }
+    QString problem;
+    // Reported here once; the mended file is written at the next write (close, or a save's hand-over).
+    settings.loadRepaired(&problem);
+    if (!problem.isEmpty()) showMessage(this, MessageKind::Error, problem);
+    const int left = SettingsFile::readPosition(settings.lines().at(SettingsFile::kLeftLine)).value_or(kDesignLeft);
+    const int top = SettingsFile::readPosition(settings.lines().at(SettingsFile::kTopLine)).value_or(kDesignTop);
     move(left, top);
     // The configuration is loaded whatever became of the position: a window without it could not save.
     NLOADClick();
@@ -289,13 +279,21 @@ void TForm1::NLOADClick() {
     const QString folder = targetFolder();
     QByteArray config;
     QByteArray macros;
-    if (!readBytes(resolvePath(folder, QStringLiteral("config.txt")), &config) ||
-        !readBytes(resolvePath(folder, QStringLiteral("macros.txt")), &macros)) {
+    QString error;
+    const QString macrosPath = resolvePath(folder, QStringLiteral("macros.txt"));
+    // The bot needs no macros.txt (today's OpenKore ships none): a missing one is an empty editor.
+    const QFileInfo macrosFile(macrosPath);
+    const bool macrosExist = macrosFile.exists() || macrosFile.isSymLink();
+    if (!readFileBytes(resolvePath(folder, QStringLiteral("config.txt")), &config, &error) ||
+        (macrosExist && !readFileBytes(macrosPath, &macros, &error))) {
         // What the window shows no longer belongs to the target folder: no save may write it there.
         m_loaded = false;
-        showMessage(this, MessageKind::Error, QStringLiteral("Файл основной конфигурации не найден!"));
+        showMessage(this, MessageKind::Error,
+                    QStringLiteral("Файл основной конфигурации не найден!\n\n%1").arg(error));
         return;
     }
+    m_macrosExisted = macrosExist;
+    m_diskConfig = config;
     m_configText = config;
     m_macroText = macros;
     ConvertText(Conversion::From);
@@ -315,6 +313,8 @@ void TForm1::NLOADClick() {
                                    "Их поля отключены, а строки при сохранении останутся как есть.")
                         .arg(report.invalid.join(u'\n')));
     if (!m_loadProblems.isEmpty()) showMessage(this, MessageKind::Warning, m_loadProblems.join(u"\n\n"));
+    m_savedState = editState();
+    statusBar()->clearMessage();
 }
 
 void TForm1::loadArea(int index, const char* memoName) {
@@ -366,9 +366,26 @@ bool TForm1::NSAVEClick(QObject* sender) {
         return false;
     };
 
+    const QString folder = targetFolder();
+    const QString configPath = resolvePath(folder, QStringLiteral("config.txt"));
+    QString error;
+    // The running bot writes config.txt too (its "conf" command, its first start); file times are too
+    // coarse to tell, the bytes are not.
+    QByteArray onDisk;
+    readFileBytes(configPath, &onDisk, nullptr);
+    if (onDisk != m_diskConfig) {
+        if (andHide) show();
+        const int choice = askQuestion(this, QStringLiteral("config.txt изменён другой программой после загрузки."),
+                                       {QStringLiteral("Загрузить заново"), QStringLiteral("Перезаписать"),
+                                        QStringLiteral("Отмена")},
+                                       2);
+        if (choice == 0) NLOADClick();
+        if (choice != 1) return false;
+        if (andHide) hide();
+    }
+
     MacroLines = memoLines(findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->toPlainText());
     QStringList lines = ConfigLines;
-    QString error;
     if (!StoreSkillBlocks(lines, &error) || !StoreTradeBlocks(lines, &error))
         return fail(error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
     // After the blocks, so that an option line kept inside an area takes the window's value too.
@@ -378,13 +395,19 @@ bool TForm1::NSAVEClick(QObject* sender) {
     const QStringList held = ConfigLines;
     ConfigLines = lines;
     ConvertText(Conversion::To);
-    const QString folder = targetFolder();
-    if (!writeBytesAtomically(resolvePath(folder, QStringLiteral("config.txt")), m_configText, &error)) {
+    if (!writeBytesAtomically(configPath, m_configText, &error)) {
         ConfigLines = held;
         return fail(error);
     }
-    if (!writeBytesAtomically(resolvePath(folder, QStringLiteral("macros.txt")), m_macroText, &error))
-        return fail(error);
+    m_diskConfig = m_configText;
+    // No macros.txt is written for an empty editor unless the file was there.
+    if (m_macrosExisted || !MacroLines.isEmpty()) {
+        if (!writeBytesAtomically(resolvePath(folder, QStringLiteral("macros.txt")), m_macroText, &error))
+            return fail(error);
+        m_macrosExisted = true;
+    }
+    m_savedState = editState();
+    statusBar()->showMessage(QStringLiteral("Сохранено в %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     if (!UseDroppedDir) {
         setWindowTitle(QStringLiteral("NBL: config.txt"));
         const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);
@@ -464,20 +487,54 @@ void TForm1::WindowMoved() {
 void TForm1::FormClose() {
     SettingsFile settings(m_root);
     QString error;
-    bool stored = settings.load(&error);
-    if (stored) {
-        QStringList& lines = settings.lines();
-        lines[SettingsFile::kLeftLine] = SettingsFile::writePosition(lines.at(SettingsFile::kLeftLine), x());
-        lines[SettingsFile::kTopLine] = SettingsFile::writePosition(lines.at(SettingsFile::kTopLine), y());
-        stored = settings.save(&error);
-    }
-    if (!stored)
-        showMessage(this, MessageKind::Warning,
-                    QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
+    settings.loadRepaired(nullptr);
+    QStringList& lines = settings.lines();
+    lines[SettingsFile::kLeftLine] = SettingsFile::writePosition(lines.at(SettingsFile::kLeftLine), x());
+    lines[SettingsFile::kTopLine] = SettingsFile::writePosition(lines.at(SettingsFile::kTopLine), y());
+    if (!settings.save(&error))
+        showMessage(this, MessageKind::Warning, QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
     ConfigLines.clear();
 }
 
+QString TForm1::editState() const {
+    // Everything a save writes from the window: the bound controls, the three memos, the macros.
+    QString state;
+    for (const OptionRow& row : optionTable()) {
+        for (const QString& name : controlNames(row)) {
+            if (const auto* b = findChild<QAbstractButton*>(name)) state += b->isChecked() ? u'1' : u'0';
+            else if (const auto* e = findChild<QLineEdit*>(name)) state += e->text();
+            state += QChar(0);
+        }
+    }
+    for (const char* memo : {"MSkills", "MBUY", "MSTORE", "SynEdit1"}) {
+        if (const auto* m = findChild<QPlainTextEdit*>(QString::fromLatin1(memo))) state += m->toPlainText();
+        state += QChar(0);
+    }
+    return state;
+}
+
+bool TForm1::hasUnsavedChanges() const { return m_loaded && editState() != m_savedState; }
+
+void TForm1::addCloseQuestion(std::function<bool()> question) { m_closeQuestions.append(std::move(question)); }
+
+bool TForm1::confirmClose() {
+    if (hasUnsavedChanges()) {
+        const int choice = askQuestion(this, QStringLiteral("Сохранить изменения?"),
+                                       {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")},
+                                       2);
+        if (choice == 2) return false;
+        if (choice == 0 && !NSAVEClick(findChild<QAction*>(QStringLiteral("N3")))) return false;
+    }
+    for (const auto& question : std::as_const(m_closeQuestions))
+        if (!question()) return false;
+    return true;
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     if (m_windows) {

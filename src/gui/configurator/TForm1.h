@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 class QMouseEvent;
 class QPlainTextEdit;
@@ -49,6 +51,11 @@ public:
     // `control` under the root, or the dropped folder.
     QString targetFolder() const;
     bool isLoaded() const { return m_loaded; }
+    // The window holds edits that no load or save has met since.
+    bool hasUnsavedChanges() const;
+    // Asked when the program is about to close, after the window's own question; a question that
+    // returns false keeps the program open (a tool window with edits of its own).
+    void addCloseQuestion(std::function<bool()> question);
 
     QStringList ConfigLines;
     QStringList MacroLines;
@@ -66,6 +73,9 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    // The unsaved-changes question; false: stay open.
+    bool confirmClose();
+    QString editState() const;
     void WindowMoved();
     void buildMenu();
     void buildPages();
@@ -90,6 +100,11 @@ private:
     // Which options reached their controls at the last load: only those are written back.
     LoadReport m_optionLoad;
     QByteArray m_configText;
+    // config.txt as it was on disk at the last load or save, to notice another program's write.
+    QByteArray m_diskConfig;
+    bool m_macrosExisted = false;
+    QString m_savedState;
+    QList<std::function<bool()>> m_closeQuestions;
     QByteArray m_macroText;
     // Per block area: whether the file has its start line, so that a save writes it.
     bool m_areaSaved[3] = {false, false, false};
