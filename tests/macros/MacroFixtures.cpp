@@ -1,5 +1,7 @@
 #include "MacroFixtures.h"
 
+#include "../common/Shared.h"
+
 #include "core/text/TextFile.h"
 
 #include <QDir>
@@ -28,14 +30,13 @@ const QStringList kLabels{u":loop"_qs, u":"_qs, u"::x"_qs, u":30"_qs, u":end"_qs
 
 QList<QPair<QString, QStringList>> macroFixtures(bool* sharedPresent, QStringList* missing) {
     QList<QPair<QString, QStringList>> out;
-    const QString shared = QStringLiteral(NBL_SHARED_DIR "/openkore/");
-    *sharedPresent = QDir(QStringLiteral(NBL_SHARED_DIR)).exists();
+    *sharedPresent = sharedFolderPresent();
     if (*sharedPresent) {
         for (const char* file : {"current/control/config.txt", "current/control/items_control.txt",
                                  "current/control/responses.txt", "current/control/timeouts.txt",
                                  "classic-2.0/control/config.txt", "classic-2.0/control/chat_resp.txt",
                                  "current/tables/statusnametable.txt"}) {
-            const QString path = shared + QLatin1String(file);
+            const QString path = sharedPath(u"openkore/"_qs + QLatin1String(file));
             if (!QFile::exists(path)) missing->append(path);
             out.append({QLatin1String(file), linesOf(bytesOf(path))});
         }

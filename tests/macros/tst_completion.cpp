@@ -1,3 +1,5 @@
+#include "../common/Shared.h"
+
 #include "core/macros/Completion.h"
 #include "core/macros/MacroJump.h"
 
@@ -138,11 +140,9 @@ void TstCompletion::consoleAndStatusRows() {
 void TstCompletion::statusNamesAgainstTheBotsTable() {
     // The names fit the 2.0-era plugin, which ignored case; today's plugin compares them exactly with
     // the bot's status table. Kept as they are: this measures how far apart they are.
-    if (!QFile::exists(QStringLiteral(NBL_SHARED_DIR))) QSKIP("shared folder absent: status table not compared");
-    QFile table(QStringLiteral(NBL_SHARED_DIR "/openkore/current/tables/statusnametable.txt"));
-    QVERIFY2(table.open(QIODevice::ReadOnly), "statusnametable.txt is missing");
+    NBL_SHARED_BYTES(table, u"openkore/current/tables/statusnametable.txt"_qs);
     QStringList names;
-    for (const QByteArray& line : table.readAll().split('\n')) {
+    for (const QByteArray& line : table.split('\n')) {
         const QString text = QString::fromUtf8(line).trimmed();
         if (const qsizetype space = text.indexOf(u' '); space > 0) names.append(text.mid(space + 1));
     }
