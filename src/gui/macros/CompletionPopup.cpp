@@ -137,9 +137,10 @@ QSize CompletionDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
 }
 
 CompletionPopup::CompletionPopup(QPlainTextEdit* editor)
-    : QListView(nullptr), m_editor(editor), m_model(new CompletionModel(this)),
+    : QListView(editor), m_editor(editor), m_model(new CompletionModel(this)),
       m_delegate(new CompletionDelegate(this)) {
     setObjectName(QStringLiteral("SCPauto_macro"));
+    // A window of its own that goes with the editor.
     setWindowFlags(Qt::Popup);
     setFocusPolicy(Qt::NoFocus);
     setFocusProxy(editor);
@@ -155,8 +156,6 @@ CompletionPopup::CompletionPopup(QPlainTextEdit* editor)
     setFont(small);
     installEventFilter(this);
     connect(this, &QListView::clicked, this, [this] { complete(); });
-    // The popup is a window of its own: it goes with the editor.
-    connect(editor, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 QString CompletionPopup::wordLeftOfCaret() const {
