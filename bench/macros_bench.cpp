@@ -137,19 +137,22 @@ int main(int argc, char** argv) {
     caretToLine(tab.SynEdit1, mid);
     const double bareKey = measure(41, [&](int) { type(&bare, u'x'); });
     const double key = measure(41, [&](int) { type(tab.SynEdit1, u'x'); });
-    // A quote at line 5 opens a string down to the end of the file, and closes it again.
-    caretToLine(tab.SynEdit1, 5);
-    const double quote = measure(5, [&](int) {
-        type(tab.SynEdit1, u'"');
-        tab.SynEdit1->undo();
-        QCoreApplication::processEvents();
-    });
-    caretToLine(&bare, 5);
-    const double bareQuote = measure(5, [&](int) {
-        type(&bare, u'"');
-        bare.undo();
-        QCoreApplication::processEvents();
-    });
+    // A quote at line 5 opens a string down to the end of the file; taking it back is not timed.
+    auto quoteAtLine5 = [](QPlainTextEdit* edit) {
+        caretToLine(edit, 5);
+        std::vector<double> times;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer q;
+            q.start();
+            type(edit, u'"');
+            times.push_back(double(q.nsecsElapsed()) / 1e6);
+            edit->undo();
+            QCoreApplication::processEvents();
+        }
+        return median(times);
+    };
+    const double quote = quoteAtLine5(tab.SynEdit1);
+    const double bareQuote = quoteAtLine5(&bare);
 
     std::printf("macros (%lld lines, %d with \"macro \", %d outline items):\n", qlonglong(lines.size()), found,
                 int(tab.outline().items(0).size() + tab.outline().items(1).size() + tab.outline().items(2).size() +
@@ -160,7 +163,7 @@ int main(int argc, char** argv) {
     std::printf("  file into SynEdit1 %.1f ms, into a bare QPlainTextEdit %.1f ms, ratio %.2fx\n", load, bareLoad,
                 load / bareLoad);
     std::printf("  keystroke mid-file %.2f ms, bare %.2f ms (medians), ratio %.2fx\n", key, bareKey, key / bareKey);
-    std::printf("  a \" typed at line 5 and undone %.1f ms, bare %.1f ms, ratio %.1fx\n", quote, bareQuote,
+    std::printf("  a \" typed at line 5 %.1f ms, bare %.1f ms, ratio %.1fx\n", quote, bareQuote,
                 quote / bareQuote);
     return 0;
 }
