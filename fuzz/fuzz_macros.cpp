@@ -5,6 +5,7 @@
 #include "core/macros/HighlightEngine.h"
 #include "core/macros/MacroJump.h"
 #include "core/macros/OutlineModel.h"
+#include "core/macros/References.h"
 #include "core/text/TextFile.h"
 
 #include <cstdint>
@@ -52,6 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 check(QStringView(lines.at(target->line)).mid(target->column).startsWith(item.text));
         }
     }
+
+    for (const TextRange& r : danglingReferences(lines, outline))
+        check(r.line >= 0 && r.line < lineCount && r.column >= 0 && r.length > 0 &&
+              r.column + r.length <= lines.at(r.line).size());
 
     // Carets spread over the text by the input's own bytes.
     for (size_t i = 0; i < std::min<size_t>(size, 16) && lineCount > 0; ++i) {

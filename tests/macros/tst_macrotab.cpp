@@ -65,6 +65,7 @@ private Q_SLOTS:
     void changeRestartsTimerRecolouringDoesNot();
     void renamedMacroKeepsItemAndSelection();
     void jumpFromTheOutline();
+    void unknownNamesAreUnderlined();
     void jumpDoesNothing_data();
     void jumpDoesNothing();
     void popupCounts_data();
@@ -179,6 +180,18 @@ void TstMacroTab::jumpFromTheOutline() {
     QCOMPARE(t.edit()->textCursor().blockNumber(), 1); // the label, not the goto
     QVERIFY(t.edit()->viewport()->rect().contains(t.edit()->cursorRect()));
     QCOMPARE(t.edit()->toPlainText(), text);
+}
+
+void TstMacroTab::unknownNamesAreUnderlined() {
+    Tab t;
+    t.setText(u"automacro a {\n\tcall cure\n}"_qs);
+    const auto marks = t.edit()->extraSelections();
+    QCOMPARE(marks.size(), 1);
+    QCOMPARE(marks.first().cursor.selectedText(), u"cure"_qs);
+    QCOMPARE(marks.first().format.underlineStyle(), QTextCharFormat::WaveUnderline);
+    t.setText(u"automacro a {\n\tcall cure\n}\nmacro cure {\n}"_qs);
+    QVERIFY(t.edit()->extraSelections().isEmpty());
+    QCOMPARE(t.edit()->toPlainText(), u"automacro a {\n\tcall cure\n}\nmacro cure {\n}"_qs);
 }
 
 void TstMacroTab::jumpDoesNothing_data() {

@@ -1,6 +1,7 @@
 #include "MacroFixtures.h"
 
 #include "core/macros/OutlineModel.h"
+#include "core/macros/References.h"
 
 #include <QCollator>
 #include <QRandomGenerator>
@@ -135,6 +136,8 @@ private Q_SLOTS:
     void agreesWithPlainRebuild();
     void longLinesStayCheap_data();
     void longLinesStayCheap();
+    void danglingReferences_data();
+    void danglingReferences();
 };
 
 void TstOutline::edgeCases_data() {
@@ -272,6 +275,30 @@ void TstOutline::longLinesStayCheap() {
     QCOMPARE(snapshot(model), snapshot(plain.items));
     model.rebuild(text);
     QVERIFY(!model.rebuild(text));
+}
+
+void TstOutline::danglingReferences_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("flagged"); // line:column:name
+    const QString defs = u"macro heal {\n\t:loop\n}\n"_qs;
+    QTest::newRow("known call and goto") << defs + u"macro x {\n\tcall heal\n\tgoto loop\n}"_qs << QStringList{};
+    QTest::newRow("unknown call") << defs + u"automacro a {\n\tcall cure\n}"_qs << QStringList{u"4:6:cure"_qs};
+    QTest::newRow("unknown goto after if") << defs + u"\tif ($a > 1) goto nowhere"_qs << QStringList{u"3:18:nowhere"_qs};
+    QTest::newRow("call block, variables, words in a log")
+        << defs + u"\tcall {\n\tcall $name\n\tlog I will call you\n# call nobody"_qs << QStringList{};
+    QTest::newRow("includes leave calls alone, not gotos")
+        << u"!include more.txt\nmacro x {\n\tcall elsewhere\n\tgoto nowhere\n}"_qs << QStringList{u"3:6:nowhere"_qs};
+}
+
+void TstOutline::danglingReferences() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, flagged);
+    OutlineModel outline;
+    outline.rebuild(lines(text));
+    QStringList got;
+    for (const TextRange& r : nbl::danglingReferences(lines(text), outline))
+        got << u"%1:%2:%3"_qs.arg(r.line).arg(r.column).arg(lines(text).at(r.line).mid(r.column, r.length));
+    QCOMPARE(got, flagged);
 }
 
 QTEST_GUILESS_MAIN(TstOutline)

@@ -2,6 +2,7 @@
 
 #include "core/macros/Completion.h"
 #include "core/macros/MacroJump.h"
+#include "core/macros/References.h"
 #include "gui/macros/CompletionPopup.h"
 #include "gui/macros/MacroHighlighter.h"
 
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -219,7 +221,25 @@ QStringList MacroTab::editorLines() const {
 
 void MacroTab::TMacroTimer() {
     TMacro->stop();
-    if (m_outline.rebuild(editorLines())) syncTree();
+    const QStringList lines = editorLines();
+    if (m_outline.rebuild(lines)) syncTree();
+    markDanglingReferences(lines);
+}
+
+void MacroTab::markDanglingReferences(const QStringList& lines) {
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCharFormat wave;
+    wave.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    wave.setUnderlineColor(Qt::red);
+    const QTextDocument* doc = SynEdit1->document();
+    for (const TextRange& r : danglingReferences(lines, m_outline)) {
+        const QTextBlock block = doc->findBlockByNumber(r.line);
+        QTextCursor c(block);
+        c.setPosition(block.position() + r.column);
+        c.setPosition(block.position() + r.column + r.length, QTextCursor::KeepAnchor);
+        marks.append({c, wave});
+    }
+    SynEdit1->setExtraSelections(marks);
 }
 
 void MacroTab::syncTree() {

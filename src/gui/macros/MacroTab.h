@@ -58,6 +58,8 @@ protected:
 
 private:
     QStringList editorLines() const;
+    // Underlines a `call` of an unknown macro and a `goto` to an unknown label.
+    void markDanglingReferences(const QStringList& lines);
     void syncTree();
     void prepareCompletion();
     void dotTyped();
