@@ -78,6 +78,7 @@ private Q_SLOTS:
     void delegateMarkup_data();
     void delegateMarkup();
     void modifiedSinceLoadAndSave();
+    void saveKeepsEveryCharacter();
 };
 
 void TstMacroTab::controlsAsDesigned() {
@@ -402,6 +403,18 @@ void TstMacroTab::modifiedSinceLoadAndSave() {
     QVERIFY(w->Form1->NSAVEClick(w->Form1->findChild<QAction*>(u"N3"_qs)));
     QVERIFY(!tab->isModified());
     QCOMPARE(inst.read(u"control/macros.txt"_qs), QByteArray("ymacro a {\r\n}\r\n"));
+}
+
+void TstMacroTab::saveKeepsEveryCharacter() {
+    // No-break spaces (AltGr+Space on Russian layouts) and Cyrillic come back byte for byte.
+    Installation inst;
+    const QByteArray file = "macro a {\r\n\tlog \xd0\x96\xc2\xa0\xd0\xb4\xc2\xa0\"x\xc2\xa0y\"\r\n}\r\n";
+    inst.write(u"control/macros.txt"_qs, file);
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->macroTab()->attachHighlighter();
+    QTest::qWait(10);
+    QVERIFY(w->Form1->NSAVEClick(w->Form1->findChild<QAction*>(u"N3"_qs)));
+    QCOMPARE(inst.read(u"control/macros.txt"_qs), file);
 }
 
 QTEST_MAIN(TstMacroTab)

@@ -365,7 +365,7 @@ bool TForm1::NSAVEClick(QObject* sender) {
         if (andHide) hide();
     }
 
-    MacroLines = memoLines(findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->toPlainText());
+    MacroLines = memoLines(m_macroTab->text());
     QStringList lines = ConfigLines;
     if (!StoreSkillBlocks(lines, &error) || !StoreTradeBlocks(lines, &error))
         return fail(error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));

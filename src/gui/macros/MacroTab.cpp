@@ -203,6 +203,14 @@ void MacroTab::setImages(const QList<QIcon>& images) {
 
 bool MacroTab::isModified() const { return SynEdit1->document()->isModified(); }
 
+QString MacroTab::text() const {
+    // toPlainText() turns no-break spaces into plain ones, which would change the user's file.
+    QString text = SynEdit1->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
 void MacroTab::setUnmodified() { SynEdit1->document()->setModified(false); }
 
 void MacroTab::attachHighlighter() {

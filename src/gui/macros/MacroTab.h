@@ -42,6 +42,8 @@ public:
     void setImages(const QList<QIcon>& images);
     // Whether the text changed since it was loaded or saved (undoing back to that text counts as no change).
     bool isModified() const;
+    // The editor's text as the user typed it, lines joined by "\n".
+    QString text() const;
     void setUnmodified();
     const OutlineModel& outline() const { return m_outline; }
     // Colours the text now rather than at the editor's first showing.
