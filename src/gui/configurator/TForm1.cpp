@@ -5,6 +5,7 @@
 #include "core/install/Settings.h"
 #include "gui/common/TabImages.h"
 #include "gui/common/WidgetOptionControls.h"
+#include "gui/common/Widgets.h"
 #include "core/config/BlockAreas.h"
 #include "core/console/HandOver.h"
 #include "gui/common/Messages.h"
@@ -58,34 +59,6 @@ const char* const kDragControls[] = {
     "Label26",      "Label27"};
 
 QString name(const char* n) { return QString::fromLatin1(n); }
-
-QGroupBox* group(const char* objectName, const QString& caption, QWidget* parent) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name(objectName));
-    return box;
-}
-
-QWidget* page(const char* objectName) {
-    auto* w = new QWidget;
-    w->setObjectName(name(objectName));
-    return w;
-}
-
-QPlainTextEdit* memo(const char* objectName, bool wrap, QWidget* parent) {
-    auto* m = new QPlainTextEdit(parent);
-    m->setObjectName(name(objectName));
-    m->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    m->setTabChangesFocus(false);
-    m->setTabStopDistance(4 * m->fontMetrics().horizontalAdvance(u' '));
-    m->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    return m;
-}
-
-QPushButton* button(const char* objectName, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name(objectName));
-    return b;
-}
 
 } // namespace
 
@@ -141,15 +114,6 @@ void TForm1::buildMenu() {
     connect(add(help, "N4", QStringLiteral("О программе"), {}), &QAction::triggered, this, &TForm1::N4Click);
 }
 
-QToolButton* TForm1::helpButton(const QString& objectName, QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(objectName);
-    b->setText(QStringLiteral("?"));
-    b->setCheckable(true);
-    b->setFixedSize(23, 23);
-    return b;
-}
-
 void TForm1::buildPages() {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("PageControl1"));
@@ -172,7 +136,7 @@ void TForm1::buildPages() {
         row->addWidget(button("BSkillAdd", QStringLiteral("Добавить из базы..."), editor));
         row->addStretch();
         row->addWidget(pictureLabel(8, 24, editor));
-        row->addWidget(helpButton(QStringLiteral("SBHlpSk"), editor));
+        row->addWidget(helpButton("SBHlpSk", editor));
         editorLayout->addLayout(row);
         layout->addWidget(editor, 3);
         QGroupBox* constructor = group("GroupBox2", QStringLiteral("Конструктор скиллов"), skills);
@@ -201,7 +165,7 @@ void TForm1::buildPages() {
             auto* row = new QHBoxLayout;
             row->addWidget(button("Button6", QStringLiteral("Добавить запрос.."), get));
             row->addStretch();
-            row->addWidget(helpButton(QStringLiteral("SBHlpGetKafra"), get));
+            row->addWidget(helpButton("SBHlpGetKafra", get));
             l->addLayout(row);
         }
         QWidget* buy = page("TabSheet12");
@@ -212,7 +176,7 @@ void TForm1::buildPages() {
             auto* row = new QHBoxLayout;
             row->addWidget(button("Button4", QStringLiteral("Добавить запрос.."), buy));
             row->addStretch();
-            row->addWidget(helpButton(QStringLiteral("SBHlpNPC"), buy));
+            row->addWidget(helpButton("SBHlpNPC", buy));
             l->addLayout(row);
         }
         blocks->addTab(get, QStringLiteral("Взять вещи с Кафры"));
@@ -338,7 +302,9 @@ void TForm1::NLOADClick() {
     findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(memoText(MacroLines));
 
     WidgetOptionControls controls(this);
-    const LoadReport report = LoadOptions(ConfigLines, controls);
+    m_optionLoad = LoadOptions(ConfigLines, controls);
+    const LoadReport& report = m_optionLoad;
+    m_loadProblems.clear();
     LoadSkillBlocks();
     LoadTradeBlocks();
     m_loaded = true;
@@ -348,6 +314,7 @@ void TForm1::NLOADClick() {
                     QStringLiteral("Эти значения в config.txt не являются целыми числами:\n\n%1\n\n"
                                    "Их поля отключены, а строки при сохранении останутся как есть.")
                         .arg(report.invalid.join(u'\n')));
+    if (!m_loadProblems.isEmpty()) showMessage(this, MessageKind::Warning, m_loadProblems.join(u"\n\n"));
 }
 
 void TForm1::loadArea(int index, const char* memoName) {
@@ -355,11 +322,11 @@ void TForm1::loadArea(int index, const char* memoName) {
     const AreaContent content = nbl::loadArea(ConfigLines, area);
     auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
     memo->setPlainText(memoText(content.memo));
-    const bool hasStart = content.hasStart;
-    m_areaSaved[index] = hasStart;
-    memo->setReadOnly(!hasStart);
-    memo->setToolTip(hasStart ? (content.writable ? QString() : content.problem)
-                              : content.problem + QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+    m_areaSaved[index] = content.saved;
+    memo->setReadOnly(!content.saved);
+    memo->setToolTip(content.saved ? (content.writable ? QString() : content.problem)
+                                   : content.problem + QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+    if (content.hasStart && !content.saved) m_loadProblems.append(content.problem);
 }
 
 void TForm1::LoadSkillBlocks() { loadArea(int(BlockArea::Skills), "MSkills"); }
@@ -406,7 +373,7 @@ bool TForm1::NSAVEClick(QObject* sender) {
         return fail(error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
     // After the blocks, so that an option line kept inside an area takes the window's value too.
     WidgetOptionControls controls(this);
-    SaveOptions(lines, controls);
+    SaveOptions(lines, controls, m_optionLoad);
 
     const QStringList held = ConfigLines;
     ConfigLines = lines;

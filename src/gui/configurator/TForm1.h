@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/OptionBinding.h"
 #include "core/install/Mode.h"
 
 #include <QByteArray>
@@ -69,7 +70,6 @@ private:
     void buildMenu();
     void buildPages();
     void bindBackgroundDrag();
-    QToolButton* helpButton(const QString& name, QWidget* parent);
     void LoadSkillBlocks();
     void LoadTradeBlocks();
     void loadArea(int index, const char* memoName);
@@ -86,10 +86,14 @@ private:
     QString m_root;
     Mode m_mode;
     bool m_loaded = false;
+    // Which options reached their controls at the last load: only those are written back.
+    LoadReport m_optionLoad;
     QByteArray m_configText;
     QByteArray m_macroText;
     // Per block area: whether the file has its start line, so that a save writes it.
     bool m_areaSaved[3] = {false, false, false};
+    // Areas the load found but a save must leave as they stand, with the reason.
+    QStringList m_loadProblems;
     ConfiguratorWindows* m_windows = nullptr;
     QList<QAction*> m_menuActions;
     // Background drag when the window manager cannot move the window for us.
