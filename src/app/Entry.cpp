@@ -1,5 +1,6 @@
 #include "app/Entry.h"
 
+#include "core/refdb/Importer.h"
 #include "gui/common/CopyProgressWindow.h"
 #include "gui/configurator/Configurator.h"
 #include "gui/manager/TFManager.h"
@@ -7,10 +8,37 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTextStream>
 
 namespace nbl {
 
+namespace {
+
+// "-import" needs no display: it runs before any window system is touched.
+int runImport(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    ImportOptions options;
+    QString error;
+    if (!parseImportArguments(QCoreApplication::arguments().mid(2), QCoreApplication::applicationDirPath(), &options,
+                              &error)) {
+        err << error << Qt::endl;
+        return 2;
+    }
+    const ImportResult result = importTables(options);
+    if (!result.ok) {
+        err << result.error << Qt::endl;
+        return 1;
+    }
+    for (const QString& line : result.summary.lines()) out << line << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
 int runNbl(int argc, char** argv) {
+    if (argc > 1 && modeFromArguments({QString::fromLocal8Bit(argv[1])}) == Mode::Import) return runImport(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("NBL - Nimbrel"));
     QApplication::setApplicationVersion(QStringLiteral(NBL_VERSION));
