@@ -2,6 +2,7 @@
 
 #include "gui/configurator/Configurator.h"
 #include "gui/configurator/OptionPages.h"
+#include "gui/items/ItemWindows.h"
 #include "core/install/Settings.h"
 #include "gui/common/TabImages.h"
 #include "gui/common/WidgetOptionControls.h"
@@ -87,6 +88,9 @@ void TForm1::FormDestroy() {
 
 void TForm1::attachWindows(ConfiguratorWindows* windows) {
     m_windows = windows;
+    attachItemWindows(this, {windows->DM, windows->FDB, windows->FItemBase, windows->FHlpNPC, windows->FHlpGetKafra,
+                             windows->FItemCon},
+                      [this] { return targetFolder(); });
     WindowMoved();
 }
 
@@ -457,7 +461,7 @@ void TForm1::WindowMoved() {
     const QRect frame = frameGeometry();
     const int right = frame.x() + frame.width();
     m_windows->FHlpSk->move(right, frame.y() + 60);
-    m_windows->FHlpNPC->move(right, frame.y() + 170);
+    m_windows->FHlpNPC->move(frame.x() + 312, frame.y() + 170);
     m_windows->FHlpGetKafra->move(right, frame.y() + 460);
 }
 
@@ -478,6 +482,10 @@ void TForm1::FormClose() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (m_windows && !m_windows->FItemCon->confirmDiscard()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     if (m_windows) {
