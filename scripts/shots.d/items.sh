@@ -24,6 +24,8 @@ shoot items-0-trade-tab
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
 hideAll() { for n in "$@"; do for w in $(xdotool search --name "$n" 2>/dev/null); do xdotool windowunmap "$w"; done; done; }
 click 584 232
+sleep 0.5
+xdotool search --name 'NBL: items_control' windowmove 600 60
 shoot items-1-item-control 1
 xdotool search --name 'NBL: items_control' windowunmap
 click 583 130
@@ -33,6 +35,7 @@ shoot items-3-item-list 1
 click 734 635
 shoot items-4-help-getkafra
 click 734 635
+xdotool search --name 'NBL: Список Вещей' windowunmap
 click 219 336
 click 66 635
 xdotool type --delay 40 'Red'

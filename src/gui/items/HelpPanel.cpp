@@ -17,7 +17,7 @@ QPlainTextEdit* helpMemo(const char* name, const QStringList& lines, int width, 
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont f = m->font();
-    f.setPixelSize(11);
+    f.setPixelSize(10);
     m->setFont(f);
     m->document()->setDocumentMargin(2);
     m->setTabStopDistance(2 * m->fontMetrics().horizontalAdvance(u' ') + 6);

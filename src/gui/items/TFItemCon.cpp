@@ -127,7 +127,8 @@ TFItemCon::TFItemCon(QWidget* owner)
     bl->setColumnStretch(2, 1);
     layout->addWidget(bottom);
 
-    CBitemdo->setMinimumWidth(120);
+    CBitemdo->setMinimumWidth(110);
+    for (QPushButton* b : {Button2, Bcansel}) b->setMinimumWidth(64);
     // The design's size, or wider where this system's fonts need it: no caption may be cut.
     resize(std::max(477, sizeHint().width()), 524);
 
