@@ -498,6 +498,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::GroupBox14MouseDown(QWidget* widget, QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return false;
     // A press that a child passed up (the frame of an unbound group) is not the background's.
     const QPoint global = event->globalPosition().toPoint();
     if (childAt(mapFromGlobal(global)) != widget) return false;
@@ -509,8 +510,16 @@ bool TForm1::GroupBox14MouseDown(QWidget* widget, QMouseEvent* event) {
     if (windowHandle() && windowHandle()->startSystemMove()) return true;
     m_dragging = true;
     m_dragOffset = global - pos();
+    m_dragWidget = widget;
     widget->grabMouse();
     return true;
+}
+
+void TForm1::endDrag() {
+    m_dragging = false;
+    // The release reaches the window before the widget: let go of the grab whoever sees it first.
+    if (m_dragWidget) m_dragWidget->releaseMouse();
+    m_dragWidget = nullptr;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -536,14 +545,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove:
         if (m_dragging) {
-            move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_dragOffset);
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            // A release that never arrived (another program took the pointer) ends the drag too.
+            if (!(mouse->buttons() & Qt::LeftButton)) {
+                endDrag();
+                break;
+            }
+            move(mouse->globalPosition().toPoint() - m_dragOffset);
             return true;
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (m_dragging) {
-            m_dragging = false;
-            if (auto* widget = qobject_cast<QWidget*>(watched)) widget->releaseMouse();
+        if (m_dragging && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            endDrag();
             return true;
         }
         break;

@@ -81,6 +81,7 @@ private:
     void ConvertText(Conversion direction);
     // Dragging the window by its background.
     bool GroupBox14MouseDown(QWidget* widget, QMouseEvent* event);
+    void endDrag();
     void FormDestroy();
 
     QString m_root;
@@ -98,6 +99,7 @@ private:
     QList<QAction*> m_menuActions;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;
+    QPointer<QWidget> m_dragWidget;
     QPoint m_dragOffset;
 };
 
