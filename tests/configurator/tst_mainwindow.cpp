@@ -269,7 +269,8 @@ void TstMainWindow::helpWindowsFollowTheMainWindow() {
     const int right = w->Form1->frameGeometry().right() + 1;
     QVERIFY(!w->FHlpSk->isVisible());
     QCOMPARE(w->FHlpSk->pos(), QPoint(right, 110));
-    QCOMPARE(w->FHlpNPC->pos(), QPoint(right, 220));
+    // The purchase help lies over the main window, 312 px right of its left edge.
+    QCOMPARE(w->FHlpNPC->pos(), QPoint(w->Form1->frameGeometry().x() + 312, 220));
     QCOMPARE(w->FHlpGetKafra->pos(), QPoint(right, 510));
 }
 
