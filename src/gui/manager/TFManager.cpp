@@ -266,7 +266,7 @@ void TFManager::BdeleteClick() {
         return;
     }
     if (askQuestion(this, QStringLiteral("Удалить профиль «%1»?").arg(name),
-                    {QStringLiteral("Удалить"), QStringLiteral("Отмена")}, 1) != 0)
+                    {QStringLiteral("Удалить"), QStringLiteral("Отмена")}, 1, 1) != 0)
         return;
     DeleteFolder(profilePath(name));
     // The entry of the deleted profile goes, whichever one was selected.
