@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace nbl {
 
 namespace {
@@ -30,7 +32,10 @@ QPlainTextEdit* helpMemo(const char* name, const QStringList& lines, int width, 
     }
     m->setPalette(p);
     m->setEnabled(false);
-    m->setFixedWidth(width);
+    // The design's width, or more where this system's font needs it: no explanation may be cut.
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, m->fontMetrics().horizontalAdvance(line));
+    m->setFixedWidth(std::max(width, widest + 2 * 2 + 8));
     return m;
 }
 } // namespace
@@ -39,9 +44,11 @@ void buildHelpPanel(QWidget* panel, const QStringList& block, const QStringList&
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(helpMemo("Memo1", block, 121, panel));
-    layout->addWidget(helpMemo("Memo2", meaning, 255, panel));
-    panel->setFixedSize(376, 123);
+    QPlainTextEdit* left = helpMemo("Memo1", block, 121, panel);
+    QPlainTextEdit* right = helpMemo("Memo2", meaning, 255, panel);
+    layout->addWidget(left);
+    layout->addWidget(right);
+    panel->setFixedSize(left->width() + right->width(), 123);
 }
 
 } // namespace nbl
