@@ -1,5 +1,6 @@
 #include "app/Entry.h"
 
+#include "core/refdb/Importer.h"
 #include "gui/common/CopyProgressWindow.h"
 #include "gui/configurator/Configurator.h"
 #include "gui/manager/TFManager.h"
@@ -10,13 +11,40 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QTextStream>
 
 namespace nbl {
+
+namespace {
+
+// "-import" needs no display: it runs before any window system is touched.
+int runImport(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    ImportOptions options;
+    QString error;
+    if (!parseImportArguments(QCoreApplication::arguments().mid(2), QCoreApplication::applicationDirPath(), &options,
+                              &error)) {
+        err << error << Qt::endl;
+        return 2;
+    }
+    const ImportResult result = importTables(options);
+    if (!result.ok) {
+        err << result.error << Qt::endl;
+        return 1;
+    }
+    for (const QString& line : result.summary.lines()) out << line << Qt::endl;
+    return 0;
+}
+
+} // namespace
 
 int runNbl(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     const Mode mode = modeFromArguments(arguments);
+    if (mode == Mode::Import) return runImport(argc, argv);
     // Called back by the bot: a configurator with unsaved edits must not die with the bot's terminal,
     // and its messages do not belong in the bot's console.
     const bool calledBack = mode == Mode::ConsoleBot || mode == Mode::WindowedBot;

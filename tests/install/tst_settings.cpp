@@ -118,6 +118,7 @@ void TstSettings::mode_data() {
     QTest::newRow("-NBC is the manager") << QStringList{u"-NBC"_qs} << int(Mode::Manager);
     QTest::newRow("second argument ignored") << QStringList{u"x"_qs, u"-cfg"_qs} << int(Mode::Manager);
     QTest::newRow("-nbc2") << QStringList{u"-nbc2"_qs} << int(Mode::Manager);
+    QTest::newRow("-import") << QStringList{u"-import"_qs, u"/srv/bot"_qs} << int(Mode::Import);
 }
 
 void TstSettings::mode() {

@@ -8,10 +8,10 @@ Mode modeFromArguments(const QStringList& arguments) {
     if (first == u"-nbc") return Mode::ConsoleBot;
     if (first == u"-nbc1") return Mode::WindowedBot;
     if (first == u"-cfg") return Mode::Standalone;
+    if (first == u"-import") return Mode::Import;
     return Mode::Manager;
 }
 
-bool isConfigurator(Mode mode) { return mode != Mode::Manager; }
-
+bool isConfigurator(Mode mode) { return mode != Mode::Manager && mode != Mode::Import; }
 
 } // namespace nbl

@@ -1,19 +1,126 @@
 #pragma once
 
+#include "core/refdb/Dataset.h"
+
 #include <QIcon>
 #include <QList>
 #include <QObject>
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <optional>
 
 namespace nbl {
 
-// The data module of the reference database (not a window).
+// The data module of the reference database (not a window): the connection to Data/rodb.db, every
+// dataset with its data source, the prefix searches, and the item control editor's working table, which
+// lives in a second, in-memory connection so that the editor works without the database file.
 class TDM : public QObject {
     Q_OBJECT
 public:
-    explicit TDM(QObject* owner) : QObject(owner) { setObjectName(QStringLiteral("DM")); }
+    // Opens the database when it is there; never asks.
+    TDM(QObject* owner, const QString& root);
+    ~TDM() override;
+
+    // Why the reference database is not open; Open when it is.
+    enum class State { Open, Missing, Unreadable, OldSchema, OtherServer };
+    State state() const { return m_state; }
+    bool isOpen() const { return m_state == State::Open; }
+    // The reason in the user's words, empty when open.
+    QString stateText() const { return m_stateText; }
+
+    QString root() const { return m_root; }
+    QString databasePath() const;
+    QString connectionName() const { return m_connection; }
+    QString itemsControlConnectionName() const { return m_itemsConnection; }
+    // Closes the datasets, disconnects, and opens the file again (after an import).
+    bool reconnect();
+
+    // The design's datasets and data sources.
+    Dataset* Query1;      // trader offers and places
+    DataSource* DataSource1;
+    Dataset* ADOTable1;   // table Prof
+    DataSource* DataSource2;
+    Dataset* ADOQuery1;   // skills of the current profession
+    DataSource* DataSource3;
+    Dataset* ADOQuery2;   // formats of the current skill, or the templates
+    DataSource* DataSource4;
+    Dataset* ADOQItem;    // ItemList
+    DataSource* DataSource5;
+    Dataset* ADOQit_con;  // Items_control (in-memory connection)
+    DataSource* DSit_con;
 
     // The macro outline's pictures, drawn by the macro tab (set when the windows are attached).
     QList<QIcon> ILtreewiev;
+
+    // The statements, with the result column names the windows read.
+    static QString traderStatement();        // every offer: tabl2.item, tabl2.item(Rus), tabl2.Buy_Sell, map, koord, tabl4.trader
+    static QString traderPlacesStatement();  // every place once: map, koord, ordered
+    static QString itemListStatement();      // every item, Item and Item(Rus), ordered by Item then Item(Rus)
+    static QString itemListStoredStatement();// every item in the table's stored order
+    static QString skillsStatement();        // :prof -> skills_kod, skills_name, skills_name(rus)
+    static QString formatStatement();        // :skill -> ФорматСкилла, fullskill
+    static QString templateStatement();      // ФорматСкилла, clear_skill_slot
+    static QString itemsControlStatement();  // Item, Itemquant, Itemdo
+
+    // Prefix searches, case-insensitive for Cyrillic too; the typed text is bound, never spliced in.
+    // Empty texts drop their condition. False (with the dataset's lastError()) when the query fails or
+    // the database is not open.
+    bool openTraderSearch(const QString& itemText, bool russian, const QString& mapText); // Query1
+    bool openTraderPlaces();                                                          // Query1
+    // An empty text lists every item in stored order; otherwise the matches, sorted.
+    bool openItemSearch(const QString& text, bool russian);                           // ADOQItem
+    bool openItemsControl(const QString& itemText = QString());                       // ADOQit_con
+
+    // The item control editor's working table; the name compares exactly.
+    struct ItemControlRow {
+        QString item;
+        QString quant;
+        QString action;
+    };
+    std::optional<ItemControlRow> findItemControl(const QString& item) const;
+    bool appendItemControl(const ItemControlRow& row);
+    bool updateItemControl(const ItemControlRow& row); // by row.item
+    bool deleteItemControl(const QString& item);
+    bool clearItemsControl();
+    // Deletes every record whose name is not in `items`.
+    bool keepOnlyItemsControl(const QStringList& items);
+    QString lastItemsControlError() const { return m_itemsError; }
+
+    // Skill names of this installation's bot, for the skill builder.
+    bool isSkillName(const QString& text) const; // ignoring case, like the bot
+    QString skillHandle(const QString& skillId) const;
+
+    // The skill browser's handlers (the current profession, then skill, changed).
+    void DataSource2DataChange();
+    void ADOQuery1AfterOpen();
+    void DataSource3DataChange();
+    // The format list: the current skill's own formats (the first ownFormatCount() rows), then the
+    // templates.
+    QStringList formatRows() const { return m_formatRows; }
+    int ownFormatCount() const { return m_ownFormats; }
+
+Q_SIGNALS:
+    // The connection opened (at creation or after an import); the design's Connection1AfterConnect.
+    void afterConnect();
+    void stateChanged();
+    void formatListChanged();
+
+private:
+    bool DataModuleCreate();
+    void DataModuleDestroy();
+    void setState(State state, const QString& text);
+    bool execItems(const QString& sql, const QVariantMap& values) const;
+
+    QString m_root;
+    QString m_connection;
+    QString m_itemsConnection;
+    State m_state = State::Missing;
+    QString m_stateText;
+    QStringList m_formatRows;
+    int m_ownFormats = 0;
+    mutable QString m_itemsError;
+
 };
 
 } // namespace nbl

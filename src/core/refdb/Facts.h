@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace nbl {
+
+// The game facts an installation's tables lack, compiled in from facts/*.csv (made by
+// facts/make_facts.py).
+struct Facts {
+    QHash<QString, QString> itemRussian;  // item id -> Russian name
+    QHash<QString, QString> itemSell;     // item id -> selling price
+    QHash<QString, QString> skillRussian; // skill id -> Russian name
+    struct Job {
+        QString id;
+        QString name;
+    };
+    QList<Job> jobs;                      // in id order, mounted variants left out
+    QList<QPair<QString, QString>> jobSkills; // job id, skill id: each job's own skills
+    QHash<QString, QString> traders;      // "map x y" -> NPC name
+};
+const Facts& facts();
+
+// The skill builder's combo entries, in their order (the duplicate kept), with the skill id each
+// stands for.
+struct BuilderSkill {
+    QString text;
+    QString skillId;
+};
+const QList<BuilderSkill>& builderSkills();
+
+// Comma-separated values with double-quoted fields; the header line is the first record.
+QList<QStringList> parseCsv(const QString& text);
+
+} // namespace nbl

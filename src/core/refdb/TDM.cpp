@@ -1,0 +1,407 @@
+#include "core/refdb/TDM.h"
+
+#include "core/refdb/Schema.h"
+#include "core/refdb/SearchText.h"
+#include "core/refdb/TableFolders.h"
+#include "core/text/PathResolver.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+
+namespace nbl {
+
+namespace {
+
+QString uniqueConnectionName(const char* kind) {
+    static std::atomic<int> counter{0};
+    return QStringLiteral("nbl_%1_%2").arg(QString::fromLatin1(kind)).arg(++counter);
+}
+
+QString traderQuery(const QString& conditions) {
+    return QStringLiteral("SELECT tabl2.item AS \"tabl2.item\", tabl2.\"item(Rus)\" AS \"tabl2.item(Rus)\", "
+                          "tabl2.Buy_Sell AS \"tabl2.Buy_Sell\", map AS \"map\", koord AS \"koord\", "
+                          "tabl4.trader AS \"tabl4.trader\" "
+                          "FROM Full, tabl2, tabl3, tabl4 "
+                          "WHERE Full.tab2_kod = tabl2.kod AND Full.tab3_kod = tabl3.kod AND Full.tab4_kod = tabl4.kod%1 "
+                          "ORDER BY Full.rowid")
+        .arg(conditions);
+}
+
+void bindPrefix(Dataset* dataset, const QString& placeholder, const PrefixRange& range) {
+    if (range.isEmpty()) return;
+    dataset->bindValue(placeholder + QStringLiteral("_low"), range.low);
+    if (!range.high.isEmpty()) dataset->bindValue(placeholder + QStringLiteral("_high"), range.high);
+}
+
+const QString kDatabaseName = QStringLiteral("Data/rodb.db");
+
+} // namespace
+
+TDM::TDM(QObject* owner, const QString& root)
+    : QObject(owner), m_root(root), m_connection(uniqueConnectionName("rodb")),
+      m_itemsConnection(uniqueConnectionName("items_control")) {
+    setObjectName(QStringLiteral("DM"));
+    auto make = [this](Dataset*& dataset, const char* name, DataSource*& source, const char* sourceName,
+                       const QString& connection) {
+        dataset = new Dataset(QString::fromLatin1(name), connection, this);
+        source = new DataSource(QString::fromLatin1(sourceName), dataset, this);
+    };
+    make(Query1, "Query1", DataSource1, "DataSource1", m_connection);
+    make(ADOTable1, "ADOTable1", DataSource2, "DataSource2", m_connection);
+    make(ADOQuery1, "ADOQuery1", DataSource3, "DataSource3", m_connection);
+    make(ADOQuery2, "ADOQuery2", DataSource4, "DataSource4", m_connection);
+    make(ADOQItem, "ADOQItem", DataSource5, "DataSource5", m_connection);
+    make(ADOQit_con, "ADOQit_con", DSit_con, "DSit_con", m_itemsConnection);
+
+    ADOTable1->setStatement(QStringLiteral("SELECT \"код\", Profession FROM Prof ORDER BY rowid"));
+    ADOQuery1->setStatement(skillsStatement());
+    ADOQItem->setStatement(itemListStatement());
+    Query1->setStatement(traderStatement());
+    connect(DataSource2, &DataSource::dataChange, this, &TDM::DataSource2DataChange);
+    connect(ADOQuery1, &Dataset::afterOpen, this, &TDM::ADOQuery1AfterOpen);
+    connect(DataSource3, &DataSource::dataChange, this, &TDM::DataSource3DataChange);
+
+    {
+        QSqlDatabase items = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_itemsConnection);
+        items.setDatabaseName(QStringLiteral(":memory:"));
+        if (items.open()) {
+            QSqlQuery q(items);
+            for (const QString& sql : itemsControlSchema()) q.exec(sql);
+        }
+    }
+    ADOQit_con->setStatement(itemsControlStatement());
+    ADOQit_con->open();
+
+    DataModuleCreate();
+}
+
+TDM::~TDM() {
+    DataModuleDestroy();
+    ADOQit_con->release();
+    {
+        QSqlDatabase items = QSqlDatabase::database(m_itemsConnection, false);
+        items.close();
+    }
+    QSqlDatabase::removeDatabase(m_itemsConnection);
+}
+
+QString TDM::databasePath() const { return resolvePath(m_root, kDatabaseName); }
+
+void TDM::setState(State state, const QString& text) {
+    const bool changed = state != m_state || text != m_stateText;
+    m_state = state;
+    m_stateText = text;
+    if (changed) Q_EMIT stateChanged();
+}
+
+bool TDM::DataModuleCreate() {
+    const QString path = databasePath();
+    if (!QFileInfo(path).isFile()) {
+        setState(State::Missing, QStringLiteral("Справочной базы %1 ещё нет: она строится из таблиц бота (папка tables).")
+                                     .arg(kDatabaseName));
+        return false;
+    }
+    QString problem;
+    State state = State::Open;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(path);
+        // Only the import writes the file; the windows merely read it.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            state = State::Unreadable;
+            problem = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            QString version;
+            QString server;
+            if (!q.exec(QStringLiteral("SELECT key, value FROM nbl_info"))) {
+                const QString error = q.lastError().text();
+                if (error.contains(QStringLiteral("no such table"))) {
+                    state = State::OldSchema;
+                } else {
+                    state = State::Unreadable;
+                    problem = error;
+                }
+            } else {
+                while (q.next()) {
+                    const QString key = q.value(0).toString();
+                    if (key == QLatin1String(kInfoSchema)) version = q.value(1).toString();
+                    if (key == QLatin1String(kInfoServer)) server = q.value(1).toString();
+                }
+                const QString master = installationMaster(m_root);
+                if (version != QString::number(kRefdbSchemaVersion)) {
+                    state = State::OldSchema;
+                    problem = version;
+                } else if (server != master) {
+                    state = State::OtherServer;
+                    auto shown = [](const QString& name) {
+                        return name.isEmpty() ? QStringLiteral("(не указан)") : QStringLiteral("«%1»").arg(name);
+                    };
+                    problem = QStringLiteral("Справочная база %1 построена для сервера %2, а в control/config.txt "
+                                             "выбран сервер %3.")
+                                  .arg(kDatabaseName, shown(server), shown(master));
+                }
+            }
+            q.finish();
+        }
+    }
+    if (state != State::Open) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+        QString text;
+        switch (state) {
+        case State::Unreadable:
+            text = QStringLiteral("Справочная база %1 не читается: %2").arg(kDatabaseName, problem);
+            break;
+        case State::OldSchema:
+            text = QStringLiteral("Справочная база %1 построена другой версией NBL (версия схемы %2, нужна %3).")
+                       .arg(kDatabaseName, problem.isEmpty() ? QStringLiteral("?") : problem)
+                       .arg(kRefdbSchemaVersion);
+            break;
+        default: text = problem; break;
+        }
+        setState(state, text);
+        return false;
+    }
+    setState(State::Open, QString());
+    Q_EMIT afterConnect();
+    ADOTable1->open();
+    return true;
+}
+
+void TDM::DataModuleDestroy() {
+    for (Dataset* d : {Query1, ADOTable1, ADOQuery1, ADOQuery2, ADOQItem}) d->release();
+    m_formatRows.clear();
+    m_ownFormats = 0;
+    if (QSqlDatabase::contains(m_connection)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+bool TDM::reconnect() {
+    DataModuleDestroy();
+    Q_EMIT formatListChanged();
+    return DataModuleCreate();
+}
+
+QString TDM::traderStatement() { return traderQuery(QString()); }
+
+QString TDM::traderPlacesStatement() {
+    return QStringLiteral("SELECT DISTINCT map AS \"map\", koord AS \"koord\" FROM Full, tabl2, tabl3, tabl4 "
+                          "WHERE Full.tab2_kod = tabl2.kod AND Full.tab3_kod = tabl3.kod AND Full.tab4_kod = tabl4.kod "
+                          "ORDER BY map, koord");
+}
+
+QString TDM::itemListStatement() {
+    return QStringLiteral("SELECT Item AS \"Item\", \"Item(Rus)\" AS \"Item(Rus)\" FROM ItemList "
+                          "ORDER BY item_fold, Item, rus_fold");
+}
+
+QString TDM::itemListStoredStatement() {
+    return QStringLiteral("SELECT Item AS \"Item\", \"Item(Rus)\" AS \"Item(Rus)\" FROM ItemList ORDER BY rowid");
+}
+
+QString TDM::skillsStatement() {
+    return QStringLiteral("SELECT skilprof.skills_kod AS skills_kod, skills_name, \"skills_name(rus)\" "
+                          "FROM skills, skilprof WHERE skilprof.skills_kod = skills.kod AND skilprof.prof_kod = :prof "
+                          "ORDER BY CAST(skills.kod AS INTEGER)");
+}
+
+QString TDM::formatStatement() {
+    return QStringLiteral("SELECT \"ФорматСкилла\", fullskill FROM skillFormat, skilltype "
+                          "WHERE skilltype.skill_type1 = skillFormat.kod AND skilltype.skills1 = :skill "
+                          "ORDER BY skilltype.rowid");
+}
+
+QString TDM::templateStatement() {
+    return QStringLiteral("SELECT \"ФорматСкилла\", clear_skill_slot FROM ClearSkill, skillFormat "
+                          "WHERE skillFormat.kod = ClearSkill.skill_slot ORDER BY ClearSkill.rowid");
+}
+
+QString TDM::itemsControlStatement() {
+    return QStringLiteral("SELECT Item, Itemquant, Itemdo FROM Items_control ORDER BY rowid");
+}
+
+bool TDM::openTraderSearch(const QString& itemText, bool russian, const QString& mapText) {
+    const PrefixRange item = prefixRange(itemText);
+    const PrefixRange map = prefixRange(mapText);
+    QString conditions;
+    if (!item.isEmpty())
+        conditions += QStringLiteral(" AND ") +
+                      prefixCondition(russian ? QStringLiteral("tabl2.rus_fold") : QStringLiteral("tabl2.item_fold"),
+                                      QStringLiteral(":item"), item);
+    if (!map.isEmpty())
+        conditions += QStringLiteral(" AND ") + prefixCondition(QStringLiteral("tabl3.map_fold"), QStringLiteral(":map"), map);
+    Query1->setStatement(traderQuery(conditions));
+    bindPrefix(Query1, QStringLiteral(":item"), item);
+    bindPrefix(Query1, QStringLiteral(":map"), map);
+    return Query1->open();
+}
+
+bool TDM::openTraderPlaces() {
+    Query1->setStatement(traderPlacesStatement());
+    return Query1->open();
+}
+
+bool TDM::openItemSearch(const QString& text, bool russian) {
+    const PrefixRange range = prefixRange(text);
+    if (range.isEmpty()) {
+        ADOQItem->setStatement(itemListStoredStatement());
+    } else {
+        ADOQItem->setStatement(
+            QStringLiteral("SELECT Item AS \"Item\", \"Item(Rus)\" AS \"Item(Rus)\" FROM ItemList WHERE %1 "
+                           "ORDER BY item_fold, Item, rus_fold")
+                .arg(prefixCondition(russian ? QStringLiteral("rus_fold") : QStringLiteral("item_fold"),
+                                     QStringLiteral(":item"), range)));
+        bindPrefix(ADOQItem, QStringLiteral(":item"), range);
+    }
+    return ADOQItem->open();
+}
+
+bool TDM::openItemsControl(const QString& itemText) {
+    const PrefixRange range = prefixRange(itemText);
+    if (range.isEmpty()) {
+        ADOQit_con->setStatement(itemsControlStatement());
+    } else {
+        ADOQit_con->setStatement(QStringLiteral("SELECT Item, Itemquant, Itemdo FROM Items_control WHERE %1 ORDER BY rowid")
+                                     .arg(prefixCondition(QStringLiteral("item_fold"), QStringLiteral(":item"), range)));
+        bindPrefix(ADOQit_con, QStringLiteral(":item"), range);
+    }
+    return ADOQit_con->open();
+}
+
+bool TDM::execItems(const QString& sql, const QVariantMap& values) const {
+    QSqlQuery q(QSqlDatabase::database(m_itemsConnection, false));
+    m_itemsError.clear();
+    if (!q.prepare(sql)) {
+        m_itemsError = q.lastError().text();
+        return false;
+    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it) q.bindValue(it.key(), it.value());
+    if (!q.exec()) {
+        m_itemsError = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+std::optional<TDM::ItemControlRow> TDM::findItemControl(const QString& item) const {
+    QSqlQuery q(QSqlDatabase::database(m_itemsConnection, false));
+    q.prepare(QStringLiteral("SELECT Item, Itemquant, Itemdo FROM Items_control WHERE Item = :item ORDER BY rowid LIMIT 1"));
+    q.bindValue(QStringLiteral(":item"), item);
+    if (!q.exec() || !q.next()) return std::nullopt;
+    return ItemControlRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
+
+bool TDM::appendItemControl(const ItemControlRow& row) {
+    return execItems(QStringLiteral("INSERT INTO Items_control (Item, Itemquant, Itemdo, item_fold) "
+                                    "VALUES (:item, :quant, :action, :fold)"),
+                     {{QStringLiteral(":item"), row.item},
+                      {QStringLiteral(":quant"), row.quant},
+                      {QStringLiteral(":action"), row.action},
+                      {QStringLiteral(":fold"), foldForSearch(row.item)}});
+}
+
+bool TDM::updateItemControl(const ItemControlRow& row) {
+    return execItems(QStringLiteral("UPDATE Items_control SET Itemquant = :quant, Itemdo = :action WHERE Item = :item"),
+                     {{QStringLiteral(":item"), row.item},
+                      {QStringLiteral(":quant"), row.quant},
+                      {QStringLiteral(":action"), row.action}});
+}
+
+bool TDM::deleteItemControl(const QString& item) {
+    return execItems(QStringLiteral("DELETE FROM Items_control WHERE Item = :item"), {{QStringLiteral(":item"), item}});
+}
+
+bool TDM::clearItemsControl() { return execItems(QStringLiteral("DELETE FROM Items_control"), {}); }
+
+bool TDM::keepOnlyItemsControl(const QStringList& items) {
+    QSqlDatabase db = QSqlDatabase::database(m_itemsConnection, false);
+    QSqlQuery q(db);
+    m_itemsError.clear();
+    bool ok = db.transaction() && q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS keep_items (Item TEXT)")) &&
+              q.exec(QStringLiteral("DELETE FROM keep_items")) &&
+              q.prepare(QStringLiteral("INSERT INTO keep_items (Item) VALUES (:item)"));
+    for (qsizetype i = 0; ok && i < items.size(); ++i) {
+        q.bindValue(QStringLiteral(":item"), items.at(i));
+        ok = q.exec();
+    }
+    ok = ok && q.exec(QStringLiteral("DELETE FROM Items_control WHERE Item NOT IN (SELECT Item FROM keep_items)")) &&
+         q.exec(QStringLiteral("DELETE FROM keep_items"));
+    if (!ok) {
+        m_itemsError = q.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return db.commit();
+}
+
+bool TDM::isSkillName(const QString& text) const {
+    if (!isOpen() || text.isEmpty()) return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT 1 FROM skills WHERE name_fold = :name LIMIT 1"));
+    q.bindValue(QStringLiteral(":name"), foldForSearch(text));
+    return q.exec() && q.next();
+}
+
+QString TDM::skillHandle(const QString& skillId) const {
+    if (!isOpen()) return QString();
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT handle FROM skills WHERE kod = :id"));
+    q.bindValue(QStringLiteral(":id"), skillId);
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
+void TDM::DataSource2DataChange() {
+    ADOQuery1->close();
+    const QString profession = ADOTable1->field(QStringLiteral("код"));
+    if (profession.isEmpty()) return;
+    ADOQuery1->setStatement(skillsStatement());
+    ADOQuery1->bindValue(QStringLiteral(":prof"), profession);
+    ADOQuery1->open();
+}
+
+void TDM::ADOQuery1AfterOpen() {
+    if (ADOQuery1->recordCount() > 0) return;
+    m_formatRows.clear();
+    m_ownFormats = 0;
+    ADOQuery2->close();
+    Q_EMIT formatListChanged();
+}
+
+void TDM::DataSource3DataChange() {
+    ADOQuery2->close();
+    const QString skill = ADOQuery1->field(QStringLiteral("skills_kod"));
+    if (skill.isEmpty()) return;
+    const QString formatField = QStringLiteral("ФорматСкилла");
+    QStringList rows;
+    ADOQuery2->setStatement(formatStatement());
+    ADOQuery2->bindValue(QStringLiteral(":skill"), skill);
+    ADOQuery2->open();
+    for (int r = std::max(0, ADOQuery2->currentRow()); r < ADOQuery2->recordCount(); ++r)
+        rows.append(ADOQuery2->value(r, formatField));
+    const int own = int(rows.size());
+    ADOQuery2->setStatement(templateStatement());
+    ADOQuery2->open();
+    for (int r = std::max(0, ADOQuery2->currentRow()); r < ADOQuery2->recordCount(); ++r)
+        rows.append(ADOQuery2->value(r, formatField));
+    ADOQuery2->setStatement(formatStatement());
+    ADOQuery2->bindValue(QStringLiteral(":skill"), skill);
+    ADOQuery2->open();
+    m_formatRows = rows;
+    m_ownFormats = own;
+    Q_EMIT formatListChanged();
+}
+
+} // namespace nbl

@@ -1,0 +1,1 @@
+target_link_libraries(nbl_core PUBLIC Qt6::Sql)
