@@ -13,6 +13,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cp -r "$here/demo/." "$root/"
 cp "$build/nbl" "$root/nbl"
+cp "$build/demo-rodb.db" "$root/data/rodb.db"
 export LANG=C.UTF-8
 shoot() { sleep "${2:-0.6}"; import -window root "$out/$1.png"; }
 

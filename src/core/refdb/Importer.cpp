@@ -25,6 +25,7 @@
 #include <map>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace nbl {
@@ -387,6 +388,10 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     }
     const QString tempPath = temp.fileName();
     temp.close();
+    // A temporary file is private to its owner; the database is an ordinary file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(tempPath).constData(), 0666 & ~mask);
 
     static std::atomic<int> counter{0};
     const QString connection = QStringLiteral("nbl_import_%1").arg(++counter);

@@ -14,6 +14,7 @@ std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mod
     w->FDB = new TFDB(w->Form1);
     w->FSkillConf = new TFSkillConf(w->Form1);
     w->DM = new TDM(w->Form1, root);
+    w->FSkillConf->setDataModule(w->DM);
     w->FItemBase = new TFItemBase(w->Form1);
     w->FHlpNPC = new TFHlpNPC(w->Form1);
     w->FHlpGetKafra = new TFHlpGetKafra(w->Form1);
