@@ -91,16 +91,19 @@ SkillsPage* SkillsPage::build(QWidget* sheet) {
 void SkillsPage::buildConstructorPage(int index, QWidget* p) {
     const BuilderPage& info = builderPages()[index];
     const QFontMetrics fm(p->font());
-    // The edits stand right of the page's widest caption.
-    int captionWidth = 0;
+    // The edits stand right of the page's widest check box.
+    QList<QPair<const BuilderRow*, QCheckBox*>> boxes;
+    int checkWidth = 0;
     int lastTop = 0;
     for (const BuilderRow& r : builderRows()) {
         if (r.page != index) continue;
-        captionWidth = std::max(captionWidth, fm.horizontalAdvance(QString::fromUtf16(r.caption)));
+        auto* box = new QCheckBox(QString::fromUtf16(r.caption), p);
+        box->setObjectName(n(r.check));
+        boxes.append({&r, box});
+        checkWidth = std::max(checkWidth, box->sizeHint().width());
         lastTop = std::max(lastTop, r.top);
     }
-    const int checkWidth = captionWidth + 24;
-    const int editX = 6 + checkWidth + 2;
+    const int editX = 6 + checkWidth + 4;
 
     QLabel* skillLabel = placed(new QLabel(QStringLiteral("Скилл"), p), nullptr, 6, 15);
     auto* combo = new QComboBox(p);
@@ -115,10 +118,8 @@ void SkillsPage::buildConstructorPage(int index, QWidget* p) {
     const int comboX = 6 + skillLabel->sizeHint().width() + 6;
     combo->setGeometry(comboX, 11, editX + kEditWidth - comboX, combo->sizeHint().height());
 
-    for (const BuilderRow& r : builderRows()) {
-        if (r.page != index) continue;
-        auto* box = new QCheckBox(QString::fromUtf16(r.caption), p);
-        box->setObjectName(n(r.check));
+    for (const auto& [row, box] : boxes) {
+        const BuilderRow& r = *row;
         box->setGeometry(6, r.top, checkWidth, kRowHeight);
         box->setChecked(r.on);
         box->setEnabled(!r.disabled);
@@ -129,7 +130,8 @@ void SkillsPage::buildConstructorPage(int index, QWidget* p) {
         e->setGeometry(editX, r.top, kEditWidth, kRowHeight);
         e->setCursorPosition(0);
         if (r.unit) {
-            QLabel* unit = placed(new QLabel(QString::fromUtf16(r.unit), p), nullptr, editX + kEditWidth + 4, r.top, -1, kRowHeight);
+            QLabel* unit = placed(new QLabel(QString::fromUtf16(r.unit), p), nullptr, editX + kEditWidth + 4, r.top,
+                                  -1, kRowHeight);
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }

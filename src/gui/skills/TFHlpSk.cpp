@@ -2,7 +2,6 @@
 
 #include "core/skills/SkillHelp.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -77,10 +76,7 @@ void TFHlpSk::fitToPages() {
     const int margins = 2 * int(Memo1->document()->documentMargin()) + 4;
     const int memo1Width = std::max(177, keysWidth + margins);
     const int memo2Width = std::max(249, explanationWidth + margins);
-    // One line's height as the memo lays it out.
-    Memo1->setPlainText(QStringLiteral("X"));
-    const qreal lineHeight = Memo1->document()->documentLayout()->blockBoundingRect(Memo1->document()->firstBlock()).height();
-    const int memoHeight = std::max(577, int(std::ceil(lines * lineHeight)) + margins + 2);
+    const int memoHeight = std::max(577, lines * fm.lineSpacing() + margins + 2);
     Memo1->setGeometry(2, kMemoTop, memo1Width, memoHeight);
     Memo2->setGeometry(2 + memo1Width + 5, kMemoTop, memo2Width, memoHeight);
     const int radioTop = kMemoTop + memoHeight + 4;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
@@ -105,6 +106,8 @@ void TFSkillConf::setDataModule(TDM* dm) {
     DBGrid2->setColumnWidth(0, 100);
     DBGrid2->setColumnWidth(1, 100);
 
+    connect(professions, &QAbstractItemModel::modelReset, this, &TFSkillConf::fitPanes);
+    connect(skills, &QAbstractItemModel::modelReset, this, &TFSkillConf::fitPanes);
     connect(dm, &TDM::formatListChanged, this, &TFSkillConf::fillFormats);
     connect(dm, &TDM::stateChanged, this, &TFSkillConf::showState);
     fillFormats();
@@ -116,6 +119,30 @@ void TFSkillConf::showState() {
     m_state->parentWidget()->setVisible(!open);
     m_state->setText(m_dm ? m_dm->stateText() : QString());
     m_import->setVisible(m_dm != nullptr);
+}
+
+// The design's widths (professions 85, skills 100 each), wider where a name would be cut; the panes and
+// the window grow with them.
+void TFSkillConf::fitPanes() {
+    if (!isVisible()) return;
+    auto chrome = [](QTableView* grid) {
+        return grid->verticalHeader()->width() + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth() + 2;
+    };
+    DBGrid1->resizeColumnToContents(0);
+    DBGrid1->setColumnWidth(0, std::max(85, DBGrid1->columnWidth(0)));
+    int skillsWidth = 0;
+    for (int c = 0; c < 2; ++c) {
+        DBGrid2->resizeColumnToContents(c);
+        DBGrid2->setColumnWidth(c, std::clamp(DBGrid2->columnWidth(c), 100, 200));
+        skillsWidth += DBGrid2->columnWidth(c);
+    }
+    QList<int> sizes = m_splitter->sizes();
+    sizes[0] = std::max(sizes[0], DBGrid1->columnWidth(0) + chrome(DBGrid1));
+    sizes[1] = std::max(sizes[1], skillsWidth + chrome(DBGrid2));
+    const int needed = sizes[0] + sizes[1] + 150 + 2 * m_splitter->handleWidth();
+    if (width() < needed) resize(needed, height());
+    sizes[2] = std::max(150, m_splitter->width() - sizes[0] - sizes[1] - 2 * m_splitter->handleWidth());
+    m_splitter->setSizes(sizes);
 }
 
 void TFSkillConf::fillFormats() {
@@ -140,6 +167,7 @@ void TFSkillConf::StringGrid1DblClick(int row) {
 
 void TFSkillConf::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
+    fitPanes();
     Splitter2Moved();
     // Asked once, when the browser is first shown without its database; the button stays for later.
     if (m_dm && !m_dm->isOpen() && !m_asked) {

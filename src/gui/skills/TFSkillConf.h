@@ -34,6 +34,7 @@ protected:
 private:
     void fillFormats();
     void showState();
+    void fitPanes();
 
     TDM* m_dm = nullptr;
     bool m_asked = false;
