@@ -5,7 +5,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/deps.sh"
-"$here/scripts/build.sh"
+# Only what the demo runs: the program, the windowed bot's stand-in and the reference database.
+"$here/scripts/build.sh" nbl nbl-bot-standin nbl_demo_db
 build=${NBL_BUILD_DIR:-$here/build}
 run=$build/demo-run
 if [ ! -d "$run" ] || [ "${NBL_FRESH_DEMO:-0}" = 1 ]; then

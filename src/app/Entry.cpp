@@ -4,9 +4,12 @@
 #include "gui/common/CopyProgressWindow.h"
 #include "gui/configurator/Configurator.h"
 #include "gui/manager/TFManager.h"
+#include "core/platform/Detach.h"
+#include "core/text/PathResolver.h"
 #include "x11/X11Layer.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QTextStream>
 
@@ -38,8 +41,23 @@ int runImport(int argc, char** argv) {
 } // namespace
 
 int runNbl(int argc, char** argv) {
-    if (argc > 1 && modeFromArguments({QString::fromLocal8Bit(argv[1])}) == Mode::Import) return runImport(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    const Mode mode = modeFromArguments(arguments);
+    if (mode == Mode::Import) return runImport(argc, argv);
+    // Called back by the bot: a configurator with unsaved edits must not die with the bot's terminal,
+    // and its messages do not belong in the bot's console.
+    const bool calledBack = mode == Mode::ConsoleBot || mode == Mode::WindowedBot;
+    if (calledBack) {
+        detachFromCaller();
+        // Before the application object, so that its own start-up messages go there too.
+        const QString programFolder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+        sendMessagesTo(resolvePath(programFolder, QStringLiteral("logs/nbl.log")));
+    }
+
     QApplication app(argc, argv);
+    const QString root = QCoreApplication::applicationDirPath();
+    if (calledBack) qInfo("configurator started (%s) in %s", argv[1], qPrintable(root));
     QApplication::setApplicationName(QStringLiteral("NBL - Nimbrel"));
     QApplication::setApplicationVersion(QStringLiteral(NBL_VERSION));
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -49,8 +67,6 @@ int runNbl(int argc, char** argv) {
     X11Layer x11;
     setOsLayer(&x11);
 
-    const QString root = QCoreApplication::applicationDirPath();
-    const Mode mode = modeFromArguments(QCoreApplication::arguments().mid(1));
     int result = 1;
     if (isConfigurator(mode)) {
         auto windows = createConfigurator(root, mode);

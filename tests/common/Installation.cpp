@@ -45,19 +45,27 @@ void Installation::remove(const QString& relative) {
         QFile::remove(p);
 }
 
-void Installation::copyFrom(const QString& folder) {
+void Installation::copyFrom(const QString& folder, const QString& under) {
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         QFile f(file);
-        if (f.open(QIODevice::ReadOnly)) write(QDir(folder).relativeFilePath(file), f.readAll());
+        const QString relative = QDir(folder).relativeFilePath(file);
+        if (f.open(QIODevice::ReadOnly)) write(under.isEmpty() ? relative : under + u'/' + relative, f.readAll());
     }
 }
 
 MessageLog::MessageLog() {
     setMessageHandler([this](MessageKind, const QString& text) { texts.append(text); });
+    setQuestionHandler([this](const QString& text, const QStringList& choices) {
+        questions.append(text);
+        return answers.isEmpty() ? int(choices.size()) - 1 : answers.takeFirst();
+    });
 }
 
-MessageLog::~MessageLog() { setMessageHandler({}); }
+MessageLog::~MessageLog() {
+    setMessageHandler({});
+    setQuestionHandler({});
+}
 
 } // namespace nbl::test

@@ -17,18 +17,21 @@ public:
     void writeLines(const QString& relative, const QStringList& lines);
     QByteArray read(const QString& relative) const;
     void remove(const QString& relative);
-    // Copies a folder tree (e.g. the demo installation) into the root.
-    void copyFrom(const QString& folder);
+    // Copies a folder tree (e.g. the demo installation) into the root, or into `under` below it.
+    void copyFrom(const QString& folder, const QString& under = QString());
 
 private:
     QTemporaryDir m_dir;
 };
 
-// Collects the program's message boxes instead of showing them.
+// Collects the program's message boxes instead of showing them, and answers its questions: the
+// next of `answers` (an index into the question's choices), or the last choice (cancel) when none is left.
 struct MessageLog {
     MessageLog();
     ~MessageLog();
     QStringList texts;
+    QStringList questions;
+    QList<int> answers;
 };
 
 } // namespace nbl::test

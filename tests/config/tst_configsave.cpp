@@ -1,4 +1,5 @@
 #include "../common/Installation.h"
+#include "../common/Shared.h"
 
 #include "gui/configurator/Configurator.h"
 #include "gui/common/WidgetOptionControls.h"
@@ -27,7 +28,6 @@ using nbl::test::MessageLog;
 namespace {
 
 QString demoFolder() { return QStringLiteral(NBL_SOURCE_DIR "/demo"); }
-QString sharedFile(const QString& relative) { return QStringLiteral(NBL_SHARED_DIR "/openkore/") + relative; }
 
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
@@ -53,11 +53,17 @@ private Q_SLOTS:
     void textPassesUnchanged();
     void saveAfterIncompleteLoadIsRefused_data();
     void saveAfterIncompleteLoadIsRefused();
+    void stockControlFolderHasNoMacros();
+    void botWroteConfigSinceTheLoad_data();
+    void botWroteConfigSinceTheLoad();
+    void closingAsksOnlyWithChanges_data();
+    void closingAsksOnlyWithChanges();
     void missingAreaEndWritesNothing();
     void saveAndHideThatFailsShowsTheWindow();
     void failedWriteKeepsTheOldFile();
     void consoleBotGetsReloadAll();
     void consoleBotGoneTypesNothing();
+    void windowedBotGetsReloadAllTyped();
     void windowedBotButtonIsClickedTwice();
     void twoReloadButtonsStoreZero();
     void badProfileNameTouchesNoFolder_data();
@@ -100,27 +106,28 @@ void TstConfigSave::everyBoundControlExists() {
 }
 
 void TstConfigSave::saveKeepsEveryLine_data() {
+    QTest::addColumn<QString>("shared");
     QTest::addColumn<QByteArray>("config");
-    auto shared = [](const QString& relative) {
-        const QByteArray bytes = fileBytes(sharedFile(relative));
-        return bytes;
-    };
-    QTest::newRow("today's OpenKore") << shared(u"current/control/config.txt"_qs);
-    QTest::newRow("OpenKore 2.0 (CR LF)") << shared(u"classic-2.0/control/config.txt"_qs);
+    QTest::newRow("today's OpenKore") << u"openkore/current/control/config.txt"_qs << QByteArray();
+    QTest::newRow("OpenKore 2.0 (CR LF)") << u"openkore/classic-2.0/control/config.txt"_qs << QByteArray();
     const QByteArray demo = fileBytes(demoFolder() + u"/control/config.txt"_qs);
-    QTest::newRow("demo") << demo;
-    QTest::newRow("demo with byte-order mark") << QByteArray("\xEF\xBB\xBF" + demo);
+    QTest::newRow("demo") << QString() << demo;
+    QTest::newRow("demo with byte-order mark") << QString() << QByteArray("\xEF\xBB\xBF" + demo);
     QByteArray cp1251 = demo;
     cp1251.replace("# ", "# \xcf\xf0\xe8\xe2\xe5\xf2 ");
-    QTest::newRow("Windows-1251 comments") << cp1251;
+    QTest::newRow("Windows-1251 comments") << QString() << cp1251;
     QByteArray lf = demo;
     lf.replace("\r\n", "\n");
-    QTest::newRow("LF and marker-less blocks") << lf.replace("##### Bash #####\n", "");
+    QTest::newRow("LF and marker-less blocks") << QString() << lf.replace("##### Bash #####\n", "");
 }
 
 void TstConfigSave::saveKeepsEveryLine() {
+    QFETCH(QString, shared);
     QFETCH(QByteArray, config);
-    if (config.isEmpty()) QSKIP("../shared/openkore is not here");
+    if (!shared.isEmpty()) {
+        NBL_SHARED_BYTES(bytes, shared);
+        config = bytes;
+    }
     Installation inst;
     inst.write(u"control/config.txt"_qs, config);
     MessageLog log;
@@ -200,7 +207,6 @@ void TstConfigSave::textPassesUnchanged() {
 
 void TstConfigSave::saveAfterIncompleteLoadIsRefused_data() {
     QTest::addColumn<QString>("remove");
-    QTest::newRow("no macros.txt") << u"control/macros.txt"_qs;
     QTest::newRow("no config.txt") << u"control/config.txt"_qs;
 }
 
@@ -219,6 +225,114 @@ void TstConfigSave::saveAfterIncompleteLoadIsRefused() {
     else
         QVERIFY(!QFile::exists(inst.path(u"control/config.txt"_qs)));
     QVERIFY(!QFile::exists(inst.path(u"accounts"_qs)));
+}
+
+void TstConfigSave::stockControlFolderHasNoMacros() {
+    // Today's OpenKore ships no control/macros.txt.
+    NBL_REQUIRE_SHARED();
+    Installation inst;
+    inst.remove(u"control"_qs);
+    inst.remove(u"data"_qs);
+    inst.copyFrom(nbl::test::sharedPath(u"openkore/current/control"_qs), u"control"_qs);
+    QVERIFY(QFile::exists(inst.path(u"control/config.txt"_qs)));
+    QVERIFY(!QFile::exists(inst.path(u"control/macros.txt"_qs)));
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    QVERIFY(w->Form1->isLoaded());
+    QCOMPARE(w->Form1->windowTitle(), u"NBL: config.txt"_qs);
+    QCOMPARE(w->Form1->findChild<QPlainTextEdit*>(u"SynEdit1"_qs)->toPlainText(), QString());
+    QVERIFY(save(*w));
+    QCOMPARE(log.texts, QStringList());
+    QVERIFY(!QFile::exists(inst.path(u"control/macros.txt"_qs)));
+    // Text in the editor is written.
+    w->Form1->findChild<QPlainTextEdit*>(u"SynEdit1"_qs)->setPlainText(u"macro a {\n\tlog x\n}"_qs);
+    QVERIFY(save(*w));
+    QCOMPARE(inst.read(u"control/macros.txt"_qs), QByteArray("macro a {\r\n\tlog x\r\n}\r\n"));
+    // And a file that existed is written even when emptied.
+    w->Form1->findChild<QPlainTextEdit*>(u"SynEdit1"_qs)->clear();
+    QVERIFY(save(*w));
+    QCOMPARE(inst.read(u"control/macros.txt"_qs), QByteArray());
+}
+
+void TstConfigSave::botWroteConfigSinceTheLoad_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("reload") << 0 << false;
+    QTest::newRow("overwrite") << 1 << true;
+    QTest::newRow("cancel") << 2 << false;
+}
+
+void TstConfigSave::botWroteConfigSinceTheLoad() {
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    auto* looters = w->Form1->findChild<QCheckBox*>(u"CheckBox12"_qs);
+    const bool before = looters->isChecked();
+    looters->toggle();
+    // The bot's "conf" command rewrites config.txt with LF ends and one value changed.
+    QByteArray bot = inst.read(u"control/config.txt"_qs);
+    bot.replace("\r\n", "\n").replace("attackDistance 1", "attackDistance 3");
+    inst.write(u"control/config.txt"_qs, bot);
+    log.answers = {answer};
+    QCOMPARE(save(*w), saved);
+    QCOMPARE(log.questions, QStringList{u"config.txt изменён другой программой после загрузки."_qs});
+    QStringList lines = readLines(inst.path(u"control/config.txt"_qs)).lines;
+    if (answer == 1) {
+        QCOMPARE(ReadOption(lines, u"attackLooters"_qs), before ? u"0"_qs : u"1"_qs);
+    } else {
+        QCOMPARE(inst.read(u"control/config.txt"_qs), bot);
+    }
+    if (answer == 0) {
+        // Reloaded: the window shows the bot's file, and the next save asks nothing.
+        QCOMPARE(w->Form1->findChild<QLineEdit*>(u"Edist"_qs)->text(), u"3"_qs);
+        QCOMPARE(looters->isChecked(), before);
+        QVERIFY(save(*w));
+        QCOMPARE(log.questions.size(), 1);
+    }
+}
+
+void TstConfigSave::closingAsksOnlyWithChanges_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("no change: no question") << QString() << -1 << true << false;
+    QTest::newRow("check box, save") << u"CheckBox12"_qs << 0 << true << true;
+    QTest::newRow("field, don't save") << u"Edist"_qs << 1 << true << false;
+    QTest::newRow("macro, cancel") << u"SynEdit1"_qs << 2 << false << false;
+    QTest::newRow("memo, cancel") << u"MBUY"_qs << 2 << false << false;
+    QTest::newRow("changed back: no question") << u"back"_qs << -1 << true << false;
+}
+
+void TstConfigSave::closingAsksOnlyWithChanges() {
+    QFETCH(QString, edit);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    const QByteArray config = inst.read(u"control/config.txt"_qs);
+    const QByteArray macros = inst.read(u"control/macros.txt"_qs);
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->show();
+    if (edit == u"CheckBox12") w->Form1->findChild<QCheckBox*>(edit)->toggle();
+    if (edit == u"Edist") w->Form1->findChild<QLineEdit*>(edit)->setText(u"7"_qs);
+    if (edit == u"SynEdit1" || edit == u"MBUY") w->Form1->findChild<QPlainTextEdit*>(edit)->appendPlainText(u"# x"_qs);
+    if (edit == u"back") {
+        auto* box = w->Form1->findChild<QCheckBox*>(u"CheckBox12"_qs);
+        box->toggle();
+        box->toggle();
+    }
+    if (answer >= 0) log.answers = {answer};
+    // Ctrl+X, the menu's exit and the close box all end in the window's close.
+    w->Form1->findChild<QAction*>(u"N9"_qs)->trigger();
+    QCOMPARE(log.questions, answer >= 0 ? QStringList{u"Сохранить изменения?"_qs} : QStringList());
+    QCOMPARE(!w->Form1->isVisible(), closed);
+    QCOMPARE(inst.read(u"control/config.txt"_qs) != config || inst.read(u"control/macros.txt"_qs) != macros, written);
 }
 
 void TstConfigSave::missingAreaEndWritesNothing() {
@@ -316,8 +430,30 @@ void TstConfigSave::consoleBotGoneTypesNothing() {
     QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), inst.read(u"control/config.txt"_qs));
 }
 
-void TstConfigSave::windowedBotButtonIsClickedTwice() {
+void TstConfigSave::windowedBotGetsReloadAllTyped() {
+    // On X11 the windowed bot's buttons are no windows: its frame is brought to the front and its
+    // command line, which holds the focus, gets the line. Once per save; line 3 stays empty.
     m_os = RecordingLayer();
+    const WindowId bot = m_os.addWindow(u"Not connected - OpenKore"_qs);
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::WindowedBot);
+    QVERIFY(save(*w));
+    QCOMPARE(m_os.typedText(), u"reload all\r"_qs);
+    QVERIFY(save(*w));
+    QCOMPARE(m_os.typedText(), u"reload all\rreload all\r"_qs);
+    QCOMPARE(m_os.events.filter(u"focus"_qs), (QStringList{u"focus %1"_qs.arg(bot), u"focus %1"_qs.arg(bot)}));
+    QCOMPARE(m_os.events.filter(u"click"_qs), QStringList());
+    QCOMPARE(log.texts, QStringList());
+    QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines.at(3), QString());
+}
+
+void TstConfigSave::windowedBotButtonIsClickedTwice() {
+    // A window system whose buttons are windows (Windows): the hidden "RAll" button is clicked.
+    m_os = RecordingLayer();
+    m_os.nativeButtons = true;
     const WindowId bot = m_os.addWindow(u"Not connected - OpenKore"_qs);
     const WindowId panel = m_os.addWindow(QString(), bot);
     const WindowId button = m_os.addWindow(u"RAll"_qs, panel);
@@ -342,6 +478,7 @@ void TstConfigSave::windowedBotButtonIsClickedTwice() {
 
 void TstConfigSave::twoReloadButtonsStoreZero() {
     m_os = RecordingLayer();
+    m_os.nativeButtons = true;
     const WindowId bot = m_os.addWindow(u"OpenKore"_qs);
     const WindowId a = m_os.addWindow(u"RAll"_qs, bot);
     const WindowId b = m_os.addWindow(u"x RAll"_qs, m_os.addWindow(QString(), bot));

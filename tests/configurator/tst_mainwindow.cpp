@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void pagesAndMenu();
     void settingsTroubleStillLoads_data();
     void settingsTroubleStillLoads();
+    void unreadableConfigChangesNothing_data();
     void unreadableConfigChangesNothing();
     void closeStoresPositionOnly();
     void closeWithoutSettingsStillCloses();
@@ -94,34 +96,81 @@ void TstMainWindow::pagesAndMenu() {
 void TstMainWindow::settingsTroubleStillLoads_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QPoint>("position");
-    QTest::newRow("missing") << QByteArray() << QPoint(390, 191);
-    QTest::newRow("short") << QByteArray("left 10\r\ntop 20\r\n") << QPoint(390, 191);
-    QTest::newRow("left not a number") << QByteArray("left x\r\ntop 20\r\n0\r\n\r\nD\r\n") << QPoint(390, 191);
-    QTest::newRow("top not a number") << QByteArray("left 10\r\ntop ?\r\n0\r\n\r\nD\r\n") << QPoint(10, 191);
+    QTest::addColumn<int>("reports");
+    QTest::addColumn<QByteArray>("written");
+    // A real OpenKore folder has none: made silently, with no bot, button or profile.
+    QTest::newRow("missing") << QByteArray() << QPoint(390, 191) << 0
+                             << QByteArray("left 100\r\ntop 200\r\n0\r\n\r\n\r\n");
+    QTest::newRow("short") << QByteArray("left 10\r\ntop 20\r\n") << QPoint(10, 20) << 1
+                           << QByteArray("left 100\r\ntop 200\r\n0\r\n\r\n\r\n");
+    QTest::newRow("left not a number") << QByteArray("left x\r\ntop 20\r\n0\r\n\r\nD\r\n") << QPoint(390, 20) << 1
+                                       << QByteArray("left 100\r\ntop 200\r\n0\r\n\r\nD\r\n");
+    QTest::newRow("top not a number") << QByteArray("left 10\r\ntop ?\r\n0\r\n\r\nD\r\n") << QPoint(10, 191) << 1
+                                      << QByteArray("left 100\r\ntop 200\r\n0\r\n\r\nD\r\n");
+    QTest::newRow("bot window not a number") << QByteArray("left 10\r\ntop 20\r\nx\r\n5\r\nD\r\nmore\r\n") << QPoint(10, 20)
+                                             << 1 << QByteArray("left 100\r\ntop 200\r\n0\r\n5\r\nD\r\nmore\r\n");
+    QTest::newRow("a folder") << QByteArray("folder") << QPoint(390, 191) << 2 << QByteArray();
 }
 
 void TstMainWindow::settingsTroubleStillLoads() {
     QFETCH(QByteArray, settings);
     QFETCH(QPoint, position);
+    QFETCH(int, reports);
+    QFETCH(QByteArray, written);
     Installation inst;
     if (settings.isEmpty())
         inst.remove(u"data/nimset.cfg"_qs);
+    else if (settings == "folder") {
+        inst.remove(u"data/nimset.cfg"_qs);
+        QVERIFY(QDir().mkpath(inst.path(u"data/nimset.cfg/x"_qs)));
+    }
     else
         inst.write(u"data/nimset.cfg"_qs, settings);
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
-    QCOMPARE(log.texts.size(), 1);
+    // Reported once, at start.
+    QCOMPARE(log.texts.size(), std::min(reports, 1));
     QCOMPARE(w->Form1->pos(), position);
     QVERIFY(w->Form1->isLoaded());
     QCOMPARE(w->Form1->windowTitle(), u"NBL: config.txt"_qs);
+    // A save's hand-over says nothing more, and the close writes the mended file.
+    QVERIFY(w->Form1->NSAVEClick(w->Form1->findChild<QAction*>(u"N3"_qs)));
+    QCOMPARE(log.texts.size(), reports);
+    w->Form1->show();
+    w->Form1->move(100, 200);
+    QTRY_COMPARE(w->Form1->pos(), QPoint(100, 200));
+    w->Form1->close();
+    QVERIFY(!w->Form1->isVisible());
+    if (!written.isEmpty()) {
+        QCOMPARE(log.texts.size(), reports);
+        QCOMPARE(inst.read(u"data/nimset.cfg"_qs), written);
+    } else {
+        // A folder cannot be written over: each write says so, and nothing crashes.
+        QCOMPARE(log.texts.size(), reports + 1);
+    }
+}
+
+void TstMainWindow::unreadableConfigChangesNothing_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no config.txt") << u"control/config.txt"_qs << u"такого файла нет"_qs;
+    QTest::newRow("config.txt is a folder") << u"control/config.txt"_qs << u"это папка, а не файл"_qs;
+    QTest::newRow("macros.txt is a folder") << u"control/macros.txt"_qs << u"это папка, а не файл"_qs;
 }
 
 void TstMainWindow::unreadableConfigChangesNothing() {
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
     Installation inst;
-    inst.remove(u"control/macros.txt"_qs);
+    inst.remove(file);
+    if (reason.contains(u"папка")) QVERIFY(QDir().mkpath(inst.path(file)));
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
-    QCOMPARE(log.texts, QStringList{u"Файл основной конфигурации не найден!"_qs});
+    QCOMPARE(log.texts.size(), 1);
+    // The message names the file and the reason.
+    QVERIFY2(log.texts.first().startsWith(u"Файл основной конфигурации не найден!"_qs), qPrintable(log.texts.first()));
+    QVERIFY2(log.texts.first().contains(inst.path(file)) && log.texts.first().contains(reason),
+             qPrintable(log.texts.first()));
     QVERIFY(!w->Form1->isLoaded());
     QCOMPARE(w->Form1->windowTitle(), u"NBL: конфигурация"_qs);
 }
@@ -143,10 +192,12 @@ void TstMainWindow::closeWithoutSettingsStillCloses() {
     Installation inst;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     w->Form1->show();
-    inst.remove(u"data/nimset.cfg"_qs);
+    // Gone while the window was open, folder and all: made again at close, without a word.
+    inst.remove(u"data"_qs);
     MessageLog log;
     w->Form1->close();
-    QCOMPARE(log.texts.size(), 1);
+    QCOMPARE(log.texts, QStringList());
+    QVERIFY(QFile::exists(inst.path(u"data/nimset.cfg"_qs)));
     QVERIFY(!w->Form1->isVisible());
 }
 
@@ -261,6 +312,21 @@ void TstMainWindow::backgroundDragsWindow() {
     QCOMPARE(w->Form1->pos(), QPoint(200, 200));
     drag(w->Form1->findChild<QGroupBox*>(u"Attak"_qs));
     QTRY_COMPARE(w->Form1->pos(), QPoint(230, 220));
+    QVERIFY(!QWidget::mouseGrabber());
+
+    // A plain click, then the pointer moves on with no button down: the window stays where it is and
+    // no longer holds the pointer. Events go through the window, as the window system sends them.
+    auto* attak = w->Form1->findChild<QGroupBox*>(u"Attak"_qs);
+    const QPoint at = attak->mapTo(w->Form1, QPoint(5, attak->height() - 5));
+    QTest::mouseClick(w->Form1->windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(!QWidget::mouseGrabber());
+    QTest::mouseMove(w->Form1->windowHandle(), at + QPoint(40, 40));
+    QTest::qWait(50);
+    QCOMPARE(w->Form1->pos(), QPoint(230, 220));
+    // Other buttons never drag.
+    QTest::mousePress(attak, Qt::RightButton, {}, QPoint(5, attak->height() - 5));
+    QVERIFY(!QWidget::mouseGrabber());
+    QTest::mouseRelease(attak, Qt::RightButton, {}, QPoint(5, attak->height() - 5));
 }
 
 QTEST_MAIN(TstMainWindow)

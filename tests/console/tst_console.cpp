@@ -28,7 +28,7 @@ private Q_SLOTS:
     void profileNames_data();
     void profileNames();
     void standaloneHandOverOnlyRewritesSettings();
-    void badBotLineStopsBeforeTheProfile();
+    void badBotLineSignalsNothing();
 
 private:
     RecordingLayer m_os;
@@ -152,13 +152,18 @@ void TstConsole::standaloneHandOverOnlyRewritesSettings() {
     QCOMPARE(inst.read(u"data/nimset.cfg"_qs), QByteArray("left 1\r\ntop 2\r\n77\r\n\r\nDefault\r\n"));
 }
 
-void TstConsole::badBotLineStopsBeforeTheProfile() {
+void TstConsole::badBotLineSignalsNothing() {
+    // The damage was reported when the window opened; the save still reaches the profile, signals no
+    // window, and writes the mended file.
     Installation inst;
     inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\nabc\r\n\r\nDefault\r\n");
     const HandOverResult r = SyncProfileAndSignalBot(inst.root(), Mode::ConsoleBot);
-    QVERIFY(!r.completed);
-    QCOMPARE(r.messages.size(), 1);
-    QVERIFY(!QFile::exists(inst.path(u"accounts"_qs)));
+    QVERIFY(r.completed);
+    QVERIFY(r.messages.isEmpty());
+    QVERIFY(m_os.events.isEmpty());
+    QVERIFY(QFile::exists(inst.path(u"accounts/Default/control/config.txt"_qs)));
+    QCOMPARE(inst.read(u"data/nimset.cfg"_qs), QByteArray("left 1\r\ntop 2\r\n0\r\n\r\nDefault\r\n"));
+    // Without the file there is no profile to write back to.
     inst.remove(u"data/nimset.cfg"_qs);
     QVERIFY(!SyncProfileAndSignalBot(inst.root(), Mode::ConsoleBot).completed);
 }

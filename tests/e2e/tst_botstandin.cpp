@@ -80,31 +80,31 @@ private Q_SLOTS:
 
     void windowedBotHonoursHooks_data() {
         QTest::addColumn<bool>("hooked");
-        QTest::addColumn<int>("extraButtons");
+        QTest::addColumn<bool>("utf8Literal");
         QTest::addColumn<bool>("throughOpenkorePl");
-        QTest::newRow("no hooks") << false << 0 << false;
-        QTest::newRow("menu and button") << true << 0 << false;
-        QTest::newRow("button hook twice") << true << 1 << false;
-        QTest::newRow("started as NBL starts the bot") << true << 0 << true;
+        QTest::newRow("no hooks") << false << false << false;
+        QTest::newRow("menu and button") << true << false << false;
+        // Wx.pm has no "use utf8": a UTF-8 literal reaches wx as Latin-1 characters.
+        QTest::newRow("caption as a UTF-8 literal") << true << true << false;
+        QTest::newRow("started as NBL starts the bot") << true << false << true;
     }
     void windowedBotHonoursHooks() {
         QFETCH(bool, hooked);
-        QFETCH(int, extraButtons);
+        QFETCH(bool, utf8Literal);
         QFETCH(bool, throughOpenkorePl);
         if (throughOpenkorePl && QStandardPaths::findExecutable(QStringLiteral("perl")).isEmpty())
             QSKIP("perl is missing");
         DemoRoot root;
         const QString wxPm = QStringLiteral("src/Interface/Wx.pm");
         const QByteArray original = root.read(wxPm);
+        const QString caption = QStringLiteral("&Конфигурировать..");
         if (hooked) {
             const HookEdit edit = insertWxHooks(original);
             QVERIFY2(edit.ok, qPrintable(edit.error));
-            SourceLines lines(QByteArray(edit.bytes).replace(windowedHookCommand(), "system('touch menu-ran');"));
-            for (int i = 0; i < extraButtons; ++i)
-                lines.insert(lines.find("\t$infoPanel->SetSizerAndFit($hsizer);"), edit.inserted.last());
-            root.write(wxPm, lines.bytes());
+            QByteArray bytes = QByteArray(edit.bytes).replace(windowedHookCommand(), "system('touch menu-ran');");
+            if (utf8Literal) bytes.replace(perlString(caption), "'" + caption.toUtf8() + "'");
+            root.write(wxPm, bytes);
         }
-        const int buttons = hooked ? 1 + extraButtons : 0;
 
         StartCommand command{standInProgram(),
                              {QStringLiteral("--wx"), wxPm, QStringLiteral("--log"), kLog},
@@ -129,16 +129,17 @@ private Q_SLOTS:
         // NBL takes its hooks out as soon as it sees the window; the bot has read them by then.
         root.write(wxPm, original);
 
-        QTRY_COMPARE_WITH_TIMEOUT(findChildWindows(window, QStringLiteral("RAll")).size(), buttons, kPatience);
-        const QList<WindowId> reloadButtons = findChildWindows(window, QStringLiteral("RAll"));
-        for (const WindowId button : reloadButtons) {
-            QCOMPARE(osLayer().windowText(button), QStringLiteral("RAll"));
-            // The configurator's save clicks twice.
-            QVERIFY(osLayer().postClick(button));
-            QVERIFY(osLayer().postClick(button));
+        // As the real bot under GTK 3: X11 sees the frame and no window inside it, buttons included.
+        QCOMPARE(osLayer().childWindows(window), QList<WindowId>());
+        if (hooked) {
+            const QString shown = utf8Literal ? QString::fromLatin1(caption.toUtf8()) : caption;
+            QVERIFY2(root.log().contains(QStringLiteral("menu NBL: ") + shown + u'\n'), qPrintable(root.log()));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(root.log().count(QStringLiteral("> reload all\n")), 2 * buttons, kPatience);
-        QCOMPARE(root.log().count(QStringLiteral("All files were loaded\n")), 2 * buttons);
+        // Keys typed into the frame reach its command line, which holds the focus.
+        QVERIFY(osLayer().setForegroundWindow(window));
+        TypeText(QStringLiteral("reload all\r"));
+        QTRY_COMPARE_WITH_TIMEOUT(root.log().count(QStringLiteral("> reload all\n")), 1, kPatience);
+        QCOMPARE(root.log().count(QStringLiteral("All files were loaded\n")), 1);
 
         // The menu by keyboard.
         const quint32 alt = altKey();
@@ -150,17 +151,14 @@ private Q_SLOTS:
         TapKey(n->key);
         osLayer().sendKey(alt, false);
         TypeText(QStringLiteral("\r"));
-        if (hooked) {
-            QTRY_VERIFY_WITH_TIMEOUT(root.exists(QStringLiteral("menu-ran")), kPatience);
+        if (hooked) QTRY_VERIFY_WITH_TIMEOUT(root.exists(QStringLiteral("menu-ran")), kPatience);
+        // After the menu the command line has the focus again: a typed line runs.
+        TypeText(QStringLiteral("probe\r"));
+        QTRY_VERIFY2_WITH_TIMEOUT(root.log().contains(QStringLiteral("> probe\n")), qPrintable(root.log()), kPatience);
+        if (hooked)
             QVERIFY(root.log().contains(QStringLiteral("NBL menu: touch menu-ran\n")));
-        } else {
-            // Without a popup the keys go to the command line in order: once a later line is in, the
-            // menu would have run if there were one.
-            TypeText(QStringLiteral("probe\r"));
-            QTRY_VERIFY2_WITH_TIMEOUT(root.log().contains(QStringLiteral("> probe\n")), qPrintable(root.log()),
-                                      kPatience);
+        else
             QVERIFY(!root.log().contains(QStringLiteral("NBL menu")));
-        }
     }
 
     void windowedStartWithoutStandInFails() {

@@ -38,8 +38,7 @@ private Q_SLOTS:
     void initTestCase() { setOsLayer(&m_x11); }
     void cleanupTestCase() { setOsLayer(nullptr); }
     void consoleBotReceivesReloadAll();
-    void windowedBotButtonClickedTwicePerSave();
-    void twoButtonsGiveTheMessageAndZero();
+    void windowedBotGetsReloadAllTypedPerSave();
 
 private:
     X11Layer m_x11;
@@ -60,37 +59,23 @@ void TstHandOver::consoleBotReceivesReloadAll() {
     QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), inst.read(u"control/config.txt"_qs));
 }
 
-void TstHandOver::windowedBotButtonClickedTwicePerSave() {
-    Bot bot(u"Not connected - OpenKore"_qs, 1);
+void TstHandOver::windowedBotGetsReloadAllTypedPerSave() {
+    // Like the real bot under GTK 3: no native child windows, a focused command line.
+    Bot bot(u"Not connected - OpenKore"_qs, 0);
     const WindowId id = bot.waitForWindow();
     QVERIFY(id);
+    QCOMPARE(osLayer().childWindows(id), QList<WindowId>());
     Installation inst;
     prepare(inst, id);
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::WindowedBot);
     QVERIFY(save(*w));
-    QTRY_COMPARE_WITH_TIMEOUT(bot.clicks(), 2, kPatience);
-    const QList<WindowId> buttons = findChildWindows(id, u"RAll"_qs);
-    QCOMPARE(buttons.size(), 1);
-    QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines.at(3), QString::number(buttons.first()));
+    QTRY_COMPARE_WITH_TIMEOUT(bot.typed(), u"reload all\n"_qs, kPatience);
     QVERIFY(save(*w));
-    QTRY_COMPARE_WITH_TIMEOUT(bot.clicks(), 4, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(bot.typed(), u"reload all\nreload all\n"_qs, kPatience);
     QCOMPARE(log.texts, QStringList());
-}
-
-void TstHandOver::twoButtonsGiveTheMessageAndZero() {
-    Bot bot(u"OpenKore"_qs, 2);
-    const WindowId id = bot.waitForWindow();
-    QVERIFY(id);
-    Installation inst;
-    prepare(inst, id);
-    MessageLog log;
-    auto w = createConfigurator(inst.root(), Mode::WindowedBot);
-    QVERIFY(save(*w));
-    QCOMPARE(log.texts, QStringList{u"Какой-то глюк в программе."_qs});
-    QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines.at(3), u"0"_qs);
-    QTest::qWait(300);
     QCOMPARE(bot.clicks(), 0);
+    QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines.at(3), QString());
 }
 
 QTEST_MAIN(TstHandOver)

@@ -2,6 +2,7 @@
 // the bot stand-in for a profile, the bot calls the configurator back through the inserted hook, an
 // option is changed and saved, and the bot is told to reload.
 #include "../common/Installation.h"
+#include "../common/Processes.h"
 
 #include "gui/configurator/Configurator.h"
 #include "core/console/Console.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -51,15 +53,14 @@ QPoint checkBoxInWindow(const QString& root, const QString& name) {
     return box->mapTo(w->Form1, QPoint(8, box->height() / 2));
 }
 
+// Ends what the test set going in the installation, whichever way the test ends.
 class Processes {
 public:
-    ~Processes() {
-        for (const QString& pattern : m_kill) QProcess::execute(u"pkill"_qs, {u"-f"_qs, pattern});
-    }
-    void killLater(const QString& pattern) { m_kill.append(pattern); }
+    explicit Processes(QString root) : m_root(std::move(root)) {}
+    ~Processes() { nbl::test::endProcessesIn(m_root); }
 
 private:
-    QStringList m_kill;
+    QString m_root;
 };
 
 } // namespace
@@ -100,8 +101,7 @@ void TstRoundTrip::roundTrip() {
     QFile::setPermissions(inst.path(u"tools/nbl-bot-standin"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
     const QByteArray wx = inst.read(u"src/Interface/Wx.pm"_qs);
-    Processes processes;
-    processes.killLater(inst.root());
+    Processes processes(inst.root());
 
     // The manager: first start makes the Default profile; its start buttons sit where the window puts them.
     QProcess manager;
@@ -140,33 +140,44 @@ void TstRoundTrip::roundTrip() {
     QVERIFY2(configurator, "the configurator did not open");
 
     const QPoint box = checkBoxInWindow(inst.root(), u"CheckBox12"_qs);
-    QVERIFY(osLayer().setForegroundWindow(configurator));
-    QVERIFY(xdotool({u"mousemove"_qs, u"--window"_qs, QString::number(configurator), QString::number(box.x()),
-                     QString::number(box.y()), u"click"_qs, u"1"_qs}));
-    QVERIFY(osLayer().setForegroundWindow(configurator));
-    QVERIFY(xdotool({u"key"_qs, u"ctrl+alt+s"_qs}));
-
-    // The profile holds the change, and the bot reloaded: typed once, or two clicks on RAll.
-    QTRY_VERIFY_WITH_TIMEOUT(readLines(inst.path(u"accounts/Default/control/config.txt"_qs)).lines.contains(u"attackLooters 1"_qs),
-                             kPatience);
-    QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), inst.read(u"control/config.txt"_qs));
-    const int reloads = windowed ? 2 : 1;
-    QTRY_COMPARE_WITH_TIMEOUT(
-        QString::fromUtf8(inst.read(u"logs/standin.log"_qs)).count(u"All files were loaded"_qs), reloads, kPatience);
-    const QStringList log = QString::fromUtf8(inst.read(u"logs/standin.log"_qs)).split(u'\n');
-    QCOMPARE(log.filter(u"> reload all"_qs).size(), reloads);
-    QVERIFY(log.contains(u"> reload all"_qs));
-    const QStringList after = readLines(inst.path(u"data/nimset.cfg"_qs)).lines;
-    if (windowed) {
-        const QList<WindowId> buttons = findChildWindows(bot, u"RAll"_qs);
-        QCOMPARE(buttons.size(), 1);
-        QCOMPARE(after.at(3), QString::number(buttons.first()));
-    } else {
-        QCOMPARE(after.at(3), QString());
+    const QString profileConfig = inst.path(u"accounts/Default/control/config.txt"_qs);
+    const auto reloads = [&] {
+        return QString::fromUtf8(inst.read(u"logs/standin.log"_qs)).count(u"All files were loaded"_qs);
+    };
+    // Two saves, each with one changed option: one reload each, typed into the console or into the
+    // windowed bot's command line.
+    for (int save = 1; save <= 2; ++save) {
+        QVERIFY(osLayer().setForegroundWindow(configurator));
+        QVERIFY(xdotool({u"mousemove"_qs, u"--window"_qs, QString::number(configurator), QString::number(box.x()),
+                         QString::number(box.y()), u"click"_qs, u"1"_qs}));
+        QVERIFY(osLayer().setForegroundWindow(configurator));
+        QVERIFY(xdotool({u"key"_qs, u"ctrl+alt+s"_qs}));
+        const QString expected = save == 1 ? u"attackLooters 1"_qs : u"attackLooters 0"_qs;
+        QTRY_VERIFY_WITH_TIMEOUT(readLines(profileConfig).lines.contains(expected), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(reloads(), save, kPatience);
     }
-    QCOMPARE(after.at(2), QString::number(bot));
+    QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), inst.read(u"control/config.txt"_qs));
+    // Today's bot needs no macros.txt; the demo has one, so it stays.
+    QVERIFY(QFile::exists(inst.path(u"control/macros.txt"_qs)));
+    QTest::qWait(500);
+    const QStringList log = QString::fromUtf8(inst.read(u"logs/standin.log"_qs)).split(u'\n');
+    QCOMPARE(log.filter(u"> reload all"_qs).size(), 2);
+    QCOMPARE(reloads(), 2);
+    if (windowed) QVERIFY(log.contains(u"menu NBL: &Конфигурировать.."_qs));
+    const QStringList after = readLines(inst.path(u"data/nimset.cfg"_qs)).lines;
+    QCOMPARE(after.mid(2, 3), (QStringList{QString::number(bot), QString(), u"Default"_qs}));
     QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
     QCOMPARE(inst.read(u"src/Interface/Wx.pm"_qs), wx);
+
+    // The configurator outlives the bot: the bot's window (its terminal, for the console) goes, and
+    // the configurator with its edits stays. Its messages went to logs/nbl.log, not the bot's console.
+    QVERIFY(xdotool({u"windowkill"_qs, QString::number(bot)}));
+    QTRY_VERIFY_WITH_TIMEOUT(!osLayer().windowExists(bot), kPatience);
+    QTest::qWait(1500);
+    QVERIFY(osLayer().windowExists(configurator));
+    const QString nblLog = QString::fromUtf8(inst.read(u"logs/nbl.log"_qs));
+    QVERIFY2(QRegularExpression(u"^\\d+ .* configurator started \\(-nbc1?\\)"_qs).match(nblLog).hasMatch(),
+             qPrintable(nblLog));
 }
 
 QTEST_MAIN(TstRoundTrip)

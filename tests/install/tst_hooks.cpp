@@ -1,5 +1,7 @@
 #include "core/install/Hooks.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace nbl;
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void commandHookWithoutTableLeavesFileAlone();
     void commandHookLeftoverIsReplaced();
     void wxHooks();
+    void perlReadsTheEscapedText_data();
+    void perlReadsTheEscapedText();
     void wxMissingAnchor_data();
     void wxMissingAnchor();
     void wxLeftoversFromAnInterruptedStart();
@@ -94,14 +98,40 @@ void TstHooks::wxHooks() {
     const QList<QByteArray> lines = edit.bytes.split('\n');
     const qsizetype menu = lines.indexOf("\t# NBL menu");
     QCOMPARE(lines.at(menu - 1), QByteArray("\t"));
-    QCOMPARE(lines.at(menu + 6), QByteArray("\t$menu->Append($nbcMenu, '&NBL');"));
-    QCOMPARE(lines.at(menu + 7), QByteArray("}"));
-    QVERIFY(lines.at(menu + 2).contains("Конфигурировать.."));
+    QCOMPARE(lines.at(menu + 7), QByteArray("\t$menu->Append($nbcMenu, '&NBL');"));
+    QCOMPARE(lines.at(menu + 8), QByteArray("}"));
+    // The bot's command line takes the focus before the configurator starts: a save types into it.
+    QCOMPARE(lines.at(menu + 3), QByteArray("\t$self->{inputBox}->SetFocus if $self->{inputBox};"));
+    QCOMPARE(lines.at(menu + 4), QByteArray("\tsystem('./nbl -nbc1 &');"));
+    // Wx.pm has no "use utf8": the caption is ASCII with \x{...} escapes.
+    for (char c : edit.bytes) QVERIFY(static_cast<unsigned char>(c) < 0x80);
     const qsizetype button = lines.indexOf(
         "\t$label = new Wx::Button($infoPanel, 761, \"RAll\", wxDefaultPosition, [1, 1]);");
     QCOMPARE(lines.at(button + 3), QByteArray());
     QCOMPARE(lines.at(button + 4), QByteArray("\t$infoPanel->SetSizerAndFit($hsizer);"));
     QCOMPARE(removeHooks(edit.bytes, edit.inserted), kWx);
+}
+
+void TstHooks::perlReadsTheEscapedText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("menu caption") << u"&Конфигурировать.."_qs;
+    QTest::newRow("Perl's own characters") << u"a \"b\" $c @d \\e"_qs;
+    QTest::newRow("beyond the first plane") << u"x 😀 Ё"_qs;
+}
+
+void TstHooks::perlReadsTheEscapedText() {
+    // Perl itself, reading the literal as the bot's source without "use utf8" would, gives back the
+    // same code points.
+    QFETCH(QString, text);
+    if (QStandardPaths::findExecutable(u"perl"_qs).isEmpty()) QSKIP("perl is missing");
+    QProcess perl;
+    perl.start(u"perl"_qs, {u"-e"_qs, u"my $s = "_qs + QString::fromLatin1(perlString(text)) +
+                                          u"; print join(',', map { ord } split //, $s);"_qs});
+    QVERIFY(perl.waitForFinished(10000));
+    QCOMPARE(perl.exitCode(), 0);
+    QStringList expected;
+    for (char32_t u : text.toUcs4()) expected.append(QString::number(uint(u)));
+    QCOMPARE(QString::fromLatin1(perl.readAllStandardOutput()), expected.join(u','));
 }
 
 void TstHooks::wxMissingAnchor_data() {

@@ -1,7 +1,11 @@
 // The windowed bot's stand-in for the demo installation and the end-to-end tests (not OpenKore's code):
 // `perl openkore.pl --interface=Wx` hands over to this program. It reads the hooks that NBL put into
-// src/Interface/Wx.pm and honours them as the real bot would: the menu "&NBL" runs the hook's command,
-// and every "RAll" button hook becomes a native 1x1 child window whose click runs "reload all".
+// src/Interface/Wx.pm and honours them as the real bot would: the menu "&NBL" shows the hook's caption as
+// Perl hands it to wx (a source without "use utf8": bytes beyond ASCII become Latin-1 characters, only
+// \x{...} escapes give Cyrillic), gives the command line the focus when the hook says so, and runs the
+// hook's command; every "RAll" button hook becomes a 1x1 button whose click runs "reload all".
+// Like the real bot's wxWidgets on GTK 3, the window has no native child windows: X11 sees the frame
+// only, and keys typed into it go to the focused command line.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -28,29 +32,64 @@ namespace {
 
 struct WxHooks {
     bool menu = false;
+    QString menuCaption;
     QString menuCommand;
+    bool focusesCommandLine = false;
     int reloadButtons = 0;
 };
+
+// A Perl string literal as the interpreter makes it without "use utf8".
+QString perlLiteral(const QByteArray& literal) {
+    if (literal.size() < 2) return {};
+    const QByteArray body = literal.mid(1, literal.size() - 2);
+    QString out;
+    if (literal.startsWith('\'')) {
+        for (char c : body) out += QChar(char16_t(static_cast<unsigned char>(c)));
+        return out;
+    }
+    static const QRegularExpression hex(QStringLiteral("^\\\\x\\{([0-9A-Fa-f]+)\\}"));
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const char c = body.at(i);
+        if (c == '\\' && i + 1 < body.size()) {
+            const QRegularExpressionMatch m = hex.match(QString::fromLatin1(body.mid(i, 16)));
+            if (m.hasMatch()) {
+                const char32_t code = char32_t(m.captured(1).toUInt(nullptr, 16));
+                out += QString::fromUcs4(&code, 1);
+                i += m.capturedLength() - 1;
+            } else {
+                out += QChar(char16_t(static_cast<unsigned char>(body.at(++i))));
+            }
+            continue;
+        }
+        out += QChar(char16_t(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
 
 WxHooks readWxHooks(const QString& path) {
     WxHooks hooks;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return hooks;
-    const QStringList lines =
-        QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    // Bytes, as Perl reads a source without "use utf8".
+    const QList<QByteArray> lines = file.readAll().replace("\r\n", "\n").replace('\r', '\n').split('\n');
     static const QRegularExpression system(QStringLiteral("system\\('([^']*)'\\)"));
+    static const QRegularExpression addMenu(QStringLiteral("addMenu\\(\\$nbcMenu,\\s*('[^']*'|\"(?:[^\"\\\\]|\\\\.)*\")"));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines.at(i);
-        if (line == u"\t# NBL menu" && !hooks.menu) {
+        const QByteArray& line = lines.at(i);
+        if (line == "\t# NBL menu" && !hooks.menu) {
             for (qsizetype j = i + 1; j < lines.size() && j <= i + 8; ++j) {
-                const QRegularExpressionMatch match = system.match(lines.at(j));
+                const QString text = QString::fromLatin1(lines.at(j));
+                if (const QRegularExpressionMatch caption = addMenu.match(text); caption.hasMatch())
+                    hooks.menuCaption = perlLiteral(caption.captured(1).toLatin1());
+                if (text.contains(u"$self->{inputBox}->SetFocus")) hooks.focusesCommandLine = true;
+                const QRegularExpressionMatch match = system.match(text);
                 if (!match.hasMatch()) continue;
                 hooks.menu = true;
                 hooks.menuCommand = match.captured(1);
                 break;
             }
         }
-        const QString code = line.trimmed();
+        const QString code = QString::fromLatin1(line.trimmed());
         if (code.startsWith(u"$label = new Wx::Button(") && code.contains(u"\"RAll\"")) ++hooks.reloadButtons;
     }
     return hooks;
@@ -68,7 +107,12 @@ public:
         if (hooks.menu) {
             QMenu* nbl = menuBar()->addMenu(QStringLiteral("&NBL"));
             const QString command = hooks.menuCommand;
-            nbl->addAction(QStringLiteral("&Конфигурировать.."), this, [this, command] { startHook(command); });
+            const bool focus = hooks.focusesCommandLine;
+            QAction* item = nbl->addAction(hooks.menuCaption, this, [this, command, focus] {
+                if (focus) m_command->setFocus();
+                startHook(command);
+            });
+            item->setObjectName(QStringLiteral("nblMenuItem"));
         }
 
         auto* central = new QWidget(this);
@@ -80,13 +124,11 @@ public:
         info->addWidget(m_status, 1);
         for (int i = 0; i < hooks.reloadButtons; ++i) {
             auto* button = new QPushButton(QStringLiteral("RAll"), infoPanel);
-            button->setAttribute(Qt::WA_NativeWindow);
             button->setFixedSize(1, 1);
             // A click must not take the focus from the command line.
             button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QPushButton::clicked, this, [this] { run(QStringLiteral("reload all")); });
             info->addWidget(button);
-            m_reloadButtons.append(button);
         }
         layout->addWidget(infoPanel);
         m_console = new QPlainTextEdit(central);
@@ -103,17 +145,10 @@ public:
         layout->addWidget(m_command);
         setCentralWidget(central);
         m_command->setFocus();
+        // What a user reads in the menu, for tests to compare.
+        if (hooks.menu) log(QStringLiteral("menu NBL: ") + hooks.menuCaption);
         showReloads();
         resize(640, 400);
-    }
-
-    // Qt gives native child windows no WM_NAME; the bot's button has its label as one, which is how
-    // the configurator finds it.
-    void nameReloadButtons() {
-        for (QPushButton* button : std::as_const(m_reloadButtons)) {
-            button->winId();
-            if (QWindow* handle = button->windowHandle()) handle->setTitle(button->text());
-        }
     }
 
 private:
@@ -154,7 +189,6 @@ private:
     QLabel* m_status = nullptr;
     QPlainTextEdit* m_console = nullptr;
     QLineEdit* m_command = nullptr;
-    QList<QPushButton*> m_reloadButtons;
     int m_reloads = 0;
 };
 
@@ -182,8 +216,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // Only the RAll buttons are X11 windows of their own, as the bot's are.
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
 
     const QString logPath = parser.value(logFile);
@@ -195,7 +227,6 @@ int main(int argc, char** argv) {
 
     BotWindow window(hooks, logPath);
     window.show();
-    window.nameReloadButtons();
     std::printf("%llu\n", static_cast<unsigned long long>(window.winId()));
     std::fflush(stdout);
     // Like today's bot, which names its window after its state a moment after start.

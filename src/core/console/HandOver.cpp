@@ -17,28 +17,14 @@ WindowId FindChildWindow(WindowId parent, const QString& fragment, QStringList* 
     return 0;
 }
 
-namespace {
-QString notANumber(int line, const QString& text) {
-    return QStringLiteral("Файл настроек data/nimset.cfg: \"%1\" в строке %2 не является целым числом.")
-        .arg(text)
-        .arg(line);
-}
-} // namespace
-
 HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
     HandOverResult result;
     SettingsFile settings(root);
     QString error;
-    if (!settings.load(&error)) {
-        result.messages.append(error);
-        return result;
-    }
+    // What the file could not give was reported when the window opened; a mended file is written below.
+    settings.loadRepaired(nullptr);
     QStringList& lines = settings.lines();
     const std::optional<int> bot = strictInt(lines.at(SettingsFile::kBotWindowLine));
-    if (!bot) {
-        result.messages.append(notANumber(SettingsFile::kBotWindowLine, lines.at(SettingsFile::kBotWindowLine)));
-        return result;
-    }
     const QString profile = lines.at(SettingsFile::kProfileLine);
     if (mode != Mode::Standalone) {
         if (!isValidProfileName(profile)) {
@@ -49,35 +35,33 @@ HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
         if (!ReplaceFolder(resolvePath(root, QStringLiteral("control")), target, &error))
             result.messages.append(error);
     }
-    const WindowId botWindow = WindowId(quint32(*bot));
-    if (*bot != 0) {
-        if (mode == Mode::WindowedBot) {
-            QString& buttonLine = lines[SettingsFile::kReloadButtonLine];
-            if (buttonLine.isEmpty())
-                buttonLine = QString::number(FindChildWindow(botWindow, QStringLiteral("RAll"), &result.messages));
-            const std::optional<int> button = strictInt(buttonLine);
-            if (!button) {
-                result.messages.append(notANumber(SettingsFile::kReloadButtonLine, buttonLine));
-                return result;
-            }
-            if (*button != 0) {
-                const WindowId id = WindowId(quint32(*button));
-                osLayer().postClick(id);
-                osLayer().postClick(id);
-            }
-        } else if (mode == Mode::ConsoleBot) {
-            // Keys go to whatever has the focus: type nothing unless the bot's window has it.
-            if (osLayer().setForegroundWindow(botWindow))
-                TypeText(QStringLiteral("reload all\r"));
-            else
-                result.messages.append(QStringLiteral("Окно бота не найдено, команда \"reload all\" не отправлена. "
-                                                      "Перезагрузите настройки в боте вручную."));
+    const WindowId botWindow = WindowId(quint32(bot.value_or(0)));
+    const bool clickButton = botWindow != 0 && mode == Mode::WindowedBot && osLayer().buttonsHaveWindows();
+    if (clickButton && lines.at(SettingsFile::kReloadButtonLine).isEmpty())
+        lines[SettingsFile::kReloadButtonLine] =
+            QString::number(FindChildWindow(botWindow, QStringLiteral("RAll"), &result.messages));
+    // Stored before the bot is signalled: whoever watches the file sees the hand-over in place.
+    const bool stored = settings.save(&error);
+    if (!stored) result.messages.append(error);
+    if (clickButton) {
+        // Where the bot's buttons are windows of their own, its hidden "RAll" button reloads it.
+        // The mended file holds a number or nothing there.
+        const int button = strictInt(lines.at(SettingsFile::kReloadButtonLine)).value_or(0);
+        if (button != 0) {
+            const WindowId id = WindowId(quint32(button));
+            osLayer().postClick(id);
+            osLayer().postClick(id);
         }
+    } else if (botWindow != 0 && (mode == Mode::ConsoleBot || mode == Mode::WindowedBot)) {
+        // The console, or the windowed bot's command line, which holds its frame's keyboard focus.
+        // Keys go to whatever has the focus: type nothing unless the bot's window has it.
+        if (osLayer().setForegroundWindow(botWindow))
+            TypeText(QStringLiteral("reload all\r"));
+        else
+            result.messages.append(QStringLiteral("Окно бота не найдено, команда \"reload all\" не отправлена. "
+                                                  "Перезагрузите настройки в боте вручную."));
     }
-    if (!settings.save(&error)) {
-        result.messages.append(error);
-        return result;
-    }
+    if (!stored) return result;
     result.completed = true;
     return result;
 }

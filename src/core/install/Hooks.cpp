@@ -63,13 +63,31 @@ qsizetype SourceLines::find(const QByteArray& line, qsizetype from) const {
 QByteArray consoleHookCommand() { return "system('./nbl -nbc &');"; }
 QByteArray windowedHookCommand() { return "system('./nbl -nbc1 &');"; }
 
+QByteArray perlString(const QString& text) {
+    QByteArray out = "\"";
+    for (const char32_t u : text.toUcs4()) {
+        if (u == U'"' || u == U'\\' || u == U'$' || u == U'@') {
+            out += '\\';
+            out += char(u);
+        } else if (u >= 0x20 && u < 0x7F) {
+            out += char(u);
+        } else {
+            out += "\\x{" + QByteArray::number(uint(u), 16).toUpper().rightJustified(4, '0') + "}";
+        }
+    }
+    return out + "\"";
+}
+
 namespace {
 
 QList<QByteArray> menuHook() {
     return {"\t",
             "\t# NBL menu",
             "\tmy $nbcMenu = new Wx::Menu();",
-            QStringLiteral("\t$self->addMenu($nbcMenu, '&Конфигурировать..', sub {").toUtf8(),
+            "\t$self->addMenu($nbcMenu, " + perlString(QStringLiteral("&Конфигурировать..")) + ", sub {",
+            // Typed keys reach the bot through its command line: it must hold the focus when a save
+            // sends "reload all".
+            "\t$self->{inputBox}->SetFocus if $self->{inputBox};",
             "\t" + windowedHookCommand(),
             "\t} );",
             "\t$self->createnbcMenu($nbcMenu) if ($self->can('createnbcMenu'));",

@@ -43,6 +43,10 @@ HookEdit insertWxHooks(const QByteArray& wxPm);
 // Takes out exactly the runs that the insertion put in (and leftovers of the same lines).
 QByteArray removeHooks(const QByteArray& bytes, const QList<QList<QByteArray>>& inserted);
 
+// A Perl double-quoted string literal of `text`: the bot's sources have no "use utf8", so every
+// character beyond ASCII is written as a \x{....} escape.
+QByteArray perlString(const QString& text);
+
 // What the hooks start: the configurator in the bot's folder, which is the root.
 QByteArray consoleHookCommand();
 QByteArray windowedHookCommand();

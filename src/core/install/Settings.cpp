@@ -4,6 +4,9 @@
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace nbl {
 
 SettingsFile::SettingsFile(QString root) : m_root(std::move(root)) {}
@@ -28,7 +31,50 @@ bool SettingsFile::load(QString* error) {
     return true;
 }
 
-bool SettingsFile::save(QString* error) const { return writeLines(path(), m_lines, error); }
+void SettingsFile::loadRepaired(QString* problem) {
+    QStringList problems;
+    ReadResult read;
+    const QFileInfo info(path());
+    if (info.exists() || info.isSymLink()) {
+        read = readLines(path());
+        if (!read.ok()) problems.append(read.error);
+        else if (read.lines.size() < kMinLines)
+            problems.append(QStringLiteral("в нём %1 строк(и) вместо %2").arg(read.lines.size()).arg(kMinLines));
+    }
+    QStringList lines = read.lines;
+    const QStringList defaults{QStringLiteral("left %1").arg(kDesignLeft), QStringLiteral("top %1").arg(kDesignTop),
+                               QStringLiteral("0"), QString(), QString()};
+    while (lines.size() < kMinLines) lines.append(defaults.at(lines.size()));
+    for (int line : {kLeftLine, kTopLine}) {
+        if (readPosition(lines.at(line))) continue;
+        problems.append(QStringLiteral("\"%1\" в строке %2 не является целым числом").arg(lines.at(line)).arg(line));
+        lines[line] = defaults.at(line);
+    }
+    if (!strictInt(lines.at(kBotWindowLine))) {
+        problems.append(QStringLiteral("\"%1\" в строке %2 не является целым числом")
+                            .arg(lines.at(kBotWindowLine))
+                            .arg(kBotWindowLine));
+        lines[kBotWindowLine] = defaults.at(kBotWindowLine);
+    }
+    if (!lines.at(kReloadButtonLine).isEmpty() && !strictInt(lines.at(kReloadButtonLine))) {
+        problems.append(QStringLiteral("\"%1\" в строке %2 не является целым числом")
+                            .arg(lines.at(kReloadButtonLine))
+                            .arg(kReloadButtonLine));
+        lines[kReloadButtonLine] = QString();
+    }
+    m_lines = lines;
+    if (problem)
+        *problem = problems.isEmpty() ? QString()
+                                      : QStringLiteral("Файл настроек \"%1\" повреждён: %2. Он будет записан заново "
+                                                       "при следующем сохранении настроек.")
+                                            .arg(path(), problems.join(QStringLiteral("; ")));
+}
+
+bool SettingsFile::save(QString* error) const {
+    // A bot folder fresh from OpenKore has no data/ folder yet.
+    QDir().mkpath(QFileInfo(path()).absolutePath());
+    return writeLines(path(), m_lines, error);
+}
 
 std::optional<int> SettingsFile::readPosition(const QString& line) {
     const qsizetype blank = line.indexOf(u' ');

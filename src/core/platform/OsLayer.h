@@ -60,6 +60,9 @@ public:
     virtual void releaseModifiers() {}
     // A button press and release at the centre of the window.
     virtual bool postClick(WindowId window) = 0;
+    // Whether another program's buttons are windows of their own that postClick can reach. Not on
+    // X11: the windowed bot's toolkit (wxWidgets on GTK 3) draws its buttons inside the frame.
+    virtual bool buttonsHaveWindows() const { return false; }
 
     // Starts the program detached from this process (it outlives us).
     virtual bool startDetached(const StartCommand& command, QString* error);

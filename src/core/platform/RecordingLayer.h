@@ -37,6 +37,9 @@ public:
     quint32 shiftKey() override { return kShift; }
     void sendKey(quint32 key, bool down) override;
     bool postClick(WindowId window) override;
+    bool buttonsHaveWindows() const override { return nativeButtons; }
+    // As on X11 unless a test sets it: the bot's buttons are no windows.
+    bool nativeButtons = false;
 
 private:
     struct Window {

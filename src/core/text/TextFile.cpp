@@ -1,6 +1,8 @@
 #include "core/text/TextFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -69,29 +71,53 @@ QString decodeWindows1251(const QByteArray& bytes) {
 }
 
 QString decodeText(const QByteArray& bytes) {
-    if (isValidUtf8(bytes)) {
-        QByteArray body = bytes;
-        if (body.startsWith("\xEF\xBB\xBF")) body.remove(0, 3);
-        // Only the first mark is the file's; a second one is text.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return decoder.decode(body);
+    // Every leading byte-order mark goes, whichever way the rest is read: a save writes none, so a
+    // second save gives the same bytes, and no mark is read as text of the first line.
+    QByteArray body = bytes;
+    qsizetype marks = 0;
+    while (body.mid(marks * 3, 3) == "\xEF\xBB\xBF") ++marks;
+    body.remove(0, marks * 3);
+    if (isValidUtf8(body)) return QString::fromUtf8(body);
+    return decodeWindows1251(body);
+}
+
+namespace {
+
+QString readFailure(const QString& path, const QFile& file) {
+    const QFileInfo info(path);
+    QString reason;
+    if (!info.exists())
+        reason = QStringLiteral("такого файла нет");
+    else if (info.isDir())
+        reason = QStringLiteral("это папка, а не файл");
+    else if (!info.isReadable())
+        reason = QStringLiteral("нет прав на чтение");
+    else
+        reason = QStringLiteral("ошибка чтения (%1)").arg(file.errorString());
+    return QStringLiteral("Не удаётся прочитать файл «%1»: %2.").arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+bool readFileBytes(const QString& path, QByteArray* bytes, QString* error) {
+    QFile file(path);
+    // QFile opens a folder without complaint on some systems; it is no file to read.
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        if (error) *error = readFailure(path, file);
+        return false;
     }
-    return decodeWindows1251(bytes);
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = readFailure(path, file);
+        return false;
+    }
+    return true;
 }
 
 ReadResult readLines(const QString& path) {
     ReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("Не удаётся открыть файл \"%1\": %2").arg(path, file.errorString());
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("Ошибка чтения файла \"%1\": %2").arg(path, file.errorString());
-        return result;
-    }
-    result.lines = splitLines(decodeText(bytes));
+    QByteArray bytes;
+    if (readFileBytes(path, &bytes, &result.error)) result.lines = splitLines(decodeText(bytes));
     return result;
 }
 

@@ -16,7 +16,8 @@ QString joinLines(const QStringList& lines);
 
 bool isValidUtf8(const QByteArray& bytes);
 
-// UTF-8 (byte-order mark dropped) when the bytes are valid UTF-8, otherwise Windows-1251 as a whole.
+// Every leading byte-order mark dropped, then UTF-8 when the bytes are valid UTF-8, otherwise
+// Windows-1251 as a whole.
 // Every byte maps to a character, so nothing is lost.
 QString decodeText(const QByteArray& bytes);
 
@@ -29,6 +30,9 @@ struct ReadResult {
 };
 
 ReadResult readLines(const QString& path);
+
+// The whole file; false with "Не удаётся прочитать файл «path»: reason." in Russian otherwise.
+bool readFileBytes(const QString& path, QByteArray* bytes, QString* error);
 
 // UTF-8 without byte-order mark, CR LF after every line, written atomically.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace nbl {
 
@@ -10,9 +11,30 @@ MessageHandler& handler() {
     static MessageHandler h;
     return h;
 }
+QuestionHandler& questionHandler() {
+    static QuestionHandler h;
+    return h;
+}
 } // namespace
 
 void setMessageHandler(MessageHandler h) { handler() = std::move(h); }
+void setQuestionHandler(QuestionHandler h) { questionHandler() = std::move(h); }
+
+int askQuestion(QWidget* parent, const QString& text, const QStringList& choices, int escapeChoice) {
+    if (questionHandler()) return questionHandler()(text, choices);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const auto role = i == escapeChoice ? QMessageBox::RejectRole : i == 0 ? QMessageBox::AcceptRole
+                                                                                 : QMessageBox::DestructiveRole;
+        buttons.append(box.addButton(choices.at(i), role));
+    }
+    if (!buttons.isEmpty()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    if (escapeChoice >= 0 && escapeChoice < buttons.size()) box.setEscapeButton(buttons.at(escapeChoice));
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    return chosen < 0 ? escapeChoice : int(chosen);
+}
 
 void showMessage(QWidget* parent, MessageKind kind, const QString& text) {
     if (handler()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,8 +15,14 @@ enum class MessageKind { Plain, Information, Warning, Error };
 // blocking on a modal box.
 void showMessage(QWidget* parent, MessageKind kind, const QString& text);
 
+// A question with a button per choice; the first is the default, Esc chooses `escapeChoice`. Returns
+// the index of the chosen button.
+int askQuestion(QWidget* parent, const QString& text, const QStringList& choices, int escapeChoice);
+
 using MessageHandler = std::function<void(MessageKind, const QString&)>;
+using QuestionHandler = std::function<int(const QString& text, const QStringList& choices)>;
 // Replaces the boxes (tests); an empty handler restores them.
 void setMessageHandler(MessageHandler handler);
+void setQuestionHandler(QuestionHandler handler);
 
 } // namespace nbl

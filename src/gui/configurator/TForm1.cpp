@@ -13,7 +13,12 @@
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTime>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -41,13 +46,6 @@ namespace nbl {
 
 namespace {
 
-bool readBytes(const QString& path, QByteArray* bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
 const char* const kDragControls[] = {
     "PageControl1", "TabSheet1",   "TabSheet2",   "TabSheet3",    "TabSheet4",  "TabSheet6",  "TabSheet7",
     "TabSheet8",    "TabSheet9",   "TabSheet10",  "TabSheet11",   "TabSheet12", "GB_atack",   "GroupBox1",
@@ -73,7 +71,11 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), 
     bindBackgroundDrag();
     // The design's client area, or more where this system's fonts need it: no caption may be cut.
     const QSize content = centralWidget()->sizeHint();
-    setFixedSize(std::max(658, content.width()), std::max(640, content.height()) + menuBar()->sizeHint().height());
+    // The line that says a save worked.
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    setFixedSize(std::max(658, content.width()), std::max(640, content.height()) + menuBar()->sizeHint().height() +
+                                                     statusBar()->sizeHint().height());
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -224,24 +226,12 @@ void TForm1::FormCreate() {
     MacroLines.clear();
 
     SettingsFile settings(m_root);
-    QString error;
-    int left = kDesignLeft;
-    int top = kDesignTop;
-    if (!settings.load(&error)) {
-        showMessage(this, MessageKind::Error, error);
-    } else if (const auto l = SettingsFile::readPosition(settings.lines().at(SettingsFile::kLeftLine)); !l) {
-        showMessage(this, MessageKind::Error,
-                    QStringLiteral("Файл настроек: \"%1\" не является целым числом (строка 0).")
-                        .arg(settings.lines().at(SettingsFile::kLeftLine)));
-    } else {
-        left = *l;
-        if (const auto t = SettingsFile::readPosition(settings.lines().at(SettingsFile::kTopLine)); !t)
-            showMessage(this, MessageKind::Error,
-                        QStringLiteral("Файл настроек: \"%1\" не является целым числом (строка 1).")
-                            .arg(settings.lines().at(SettingsFile::kTopLine)));
-        else
-            top = *t;
-    }
+    QString problem;
+    // Reported here once; the mended file is written at the next write (close, or a save's hand-over).
+    settings.loadRepaired(&problem);
+    if (!problem.isEmpty()) showMessage(this, MessageKind::Error, problem);
+    const int left = SettingsFile::readPosition(settings.lines().at(SettingsFile::kLeftLine)).value_or(kDesignLeft);
+    const int top = SettingsFile::readPosition(settings.lines().at(SettingsFile::kTopLine)).value_or(kDesignTop);
     move(left, top);
     // The configuration is loaded whatever became of the position: a window without it could not save.
     NLOADClick();
@@ -268,20 +258,30 @@ void TForm1::NLOADClick() {
     const QString folder = targetFolder();
     QByteArray config;
     QByteArray macros;
-    if (!readBytes(resolvePath(folder, QStringLiteral("config.txt")), &config) ||
-        !readBytes(resolvePath(folder, QStringLiteral("macros.txt")), &macros)) {
+    QString error;
+    const QString macrosPath = resolvePath(folder, QStringLiteral("macros.txt"));
+    // The bot needs no macros.txt (today's OpenKore ships none): a missing one is an empty editor.
+    const QFileInfo macrosFile(macrosPath);
+    const bool macrosExist = macrosFile.exists() || macrosFile.isSymLink();
+    if (!readFileBytes(resolvePath(folder, QStringLiteral("config.txt")), &config, &error) ||
+        (macrosExist && !readFileBytes(macrosPath, &macros, &error))) {
         // What the window shows no longer belongs to the target folder: no save may write it there.
         m_loaded = false;
-        showMessage(this, MessageKind::Error, QStringLiteral("Файл основной конфигурации не найден!"));
+        showMessage(this, MessageKind::Error,
+                    QStringLiteral("Файл основной конфигурации не найден!\n\n%1").arg(error));
         return;
     }
+    m_macrosExisted = macrosExist;
+    m_diskConfig = config;
     m_configText = config;
     m_macroText = macros;
     ConvertText(Conversion::From);
     findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(memoText(MacroLines));
 
     WidgetOptionControls controls(this);
-    const LoadReport report = LoadOptions(ConfigLines, controls);
+    m_optionLoad = LoadOptions(ConfigLines, controls);
+    const LoadReport& report = m_optionLoad;
+    m_loadProblems.clear();
     LoadSkillBlocks();
     LoadTradeBlocks();
     m_loaded = true;
@@ -291,6 +291,9 @@ void TForm1::NLOADClick() {
                     QStringLiteral("Эти значения в config.txt не являются целыми числами:\n\n%1\n\n"
                                    "Их поля отключены, а строки при сохранении останутся как есть.")
                         .arg(report.invalid.join(u'\n')));
+    if (!m_loadProblems.isEmpty()) showMessage(this, MessageKind::Warning, m_loadProblems.join(u"\n\n"));
+    m_savedState = editState();
+    statusBar()->clearMessage();
 }
 
 void TForm1::loadArea(int index, const char* memoName) {
@@ -298,11 +301,11 @@ void TForm1::loadArea(int index, const char* memoName) {
     const AreaContent content = nbl::loadArea(ConfigLines, area);
     auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
     memo->setPlainText(memoText(content.memo));
-    const bool hasStart = content.hasStart;
-    m_areaSaved[index] = hasStart;
-    memo->setReadOnly(!hasStart);
-    memo->setToolTip(hasStart ? (content.writable ? QString() : content.problem)
-                              : content.problem + QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+    m_areaSaved[index] = content.saved;
+    memo->setReadOnly(!content.saved);
+    memo->setToolTip(content.saved ? (content.writable ? QString() : content.problem)
+                                   : content.problem + QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+    if (content.hasStart && !content.saved) m_loadProblems.append(content.problem);
 }
 
 void TForm1::LoadSkillBlocks() { loadArea(int(BlockArea::Skills), "MSkills"); }
@@ -342,25 +345,48 @@ bool TForm1::NSAVEClick(QObject* sender) {
         return false;
     };
 
+    const QString folder = targetFolder();
+    const QString configPath = resolvePath(folder, QStringLiteral("config.txt"));
+    QString error;
+    // The running bot writes config.txt too (its "conf" command, its first start); file times are too
+    // coarse to tell, the bytes are not.
+    QByteArray onDisk;
+    readFileBytes(configPath, &onDisk, nullptr);
+    if (onDisk != m_diskConfig) {
+        if (andHide) show();
+        const int choice = askQuestion(this, QStringLiteral("config.txt изменён другой программой после загрузки."),
+                                       {QStringLiteral("Загрузить заново"), QStringLiteral("Перезаписать"),
+                                        QStringLiteral("Отмена")},
+                                       2);
+        if (choice == 0) NLOADClick();
+        if (choice != 1) return false;
+        if (andHide) hide();
+    }
+
     MacroLines = memoLines(findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->toPlainText());
     QStringList lines = ConfigLines;
-    QString error;
     if (!StoreSkillBlocks(lines, &error) || !StoreTradeBlocks(lines, &error))
         return fail(error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
     // After the blocks, so that an option line kept inside an area takes the window's value too.
     WidgetOptionControls controls(this);
-    SaveOptions(lines, controls);
+    SaveOptions(lines, controls, m_optionLoad);
 
     const QStringList held = ConfigLines;
     ConfigLines = lines;
     ConvertText(Conversion::To);
-    const QString folder = targetFolder();
-    if (!writeBytesAtomically(resolvePath(folder, QStringLiteral("config.txt")), m_configText, &error)) {
+    if (!writeBytesAtomically(configPath, m_configText, &error)) {
         ConfigLines = held;
         return fail(error);
     }
-    if (!writeBytesAtomically(resolvePath(folder, QStringLiteral("macros.txt")), m_macroText, &error))
-        return fail(error);
+    m_diskConfig = m_configText;
+    // No macros.txt is written for an empty editor unless the file was there.
+    if (m_macrosExisted || !MacroLines.isEmpty()) {
+        if (!writeBytesAtomically(resolvePath(folder, QStringLiteral("macros.txt")), m_macroText, &error))
+            return fail(error);
+        m_macrosExisted = true;
+    }
+    m_savedState = editState();
+    statusBar()->showMessage(QStringLiteral("Сохранено в %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     if (!UseDroppedDir) {
         setWindowTitle(QStringLiteral("NBL: config.txt"));
         const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);
@@ -440,20 +466,54 @@ void TForm1::WindowMoved() {
 void TForm1::FormClose() {
     SettingsFile settings(m_root);
     QString error;
-    bool stored = settings.load(&error);
-    if (stored) {
-        QStringList& lines = settings.lines();
-        lines[SettingsFile::kLeftLine] = SettingsFile::writePosition(lines.at(SettingsFile::kLeftLine), x());
-        lines[SettingsFile::kTopLine] = SettingsFile::writePosition(lines.at(SettingsFile::kTopLine), y());
-        stored = settings.save(&error);
-    }
-    if (!stored)
-        showMessage(this, MessageKind::Warning,
-                    QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
+    settings.loadRepaired(nullptr);
+    QStringList& lines = settings.lines();
+    lines[SettingsFile::kLeftLine] = SettingsFile::writePosition(lines.at(SettingsFile::kLeftLine), x());
+    lines[SettingsFile::kTopLine] = SettingsFile::writePosition(lines.at(SettingsFile::kTopLine), y());
+    if (!settings.save(&error))
+        showMessage(this, MessageKind::Warning, QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
     ConfigLines.clear();
 }
 
+QString TForm1::editState() const {
+    // Everything a save writes from the window: the bound controls, the three memos, the macros.
+    QString state;
+    for (const OptionRow& row : optionTable()) {
+        for (const QString& name : controlNames(row)) {
+            if (const auto* b = findChild<QAbstractButton*>(name)) state += b->isChecked() ? u'1' : u'0';
+            else if (const auto* e = findChild<QLineEdit*>(name)) state += e->text();
+            state += QChar(0);
+        }
+    }
+    for (const char* memo : {"MSkills", "MBUY", "MSTORE", "SynEdit1"}) {
+        if (const auto* m = findChild<QPlainTextEdit*>(QString::fromLatin1(memo))) state += m->toPlainText();
+        state += QChar(0);
+    }
+    return state;
+}
+
+bool TForm1::hasUnsavedChanges() const { return m_loaded && editState() != m_savedState; }
+
+void TForm1::addCloseQuestion(std::function<bool()> question) { m_closeQuestions.append(std::move(question)); }
+
+bool TForm1::confirmClose() {
+    if (hasUnsavedChanges()) {
+        const int choice = askQuestion(this, QStringLiteral("Сохранить изменения?"),
+                                       {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")},
+                                       2);
+        if (choice == 2) return false;
+        if (choice == 0 && !NSAVEClick(findChild<QAction*>(QStringLiteral("N3")))) return false;
+    }
+    for (const auto& question : std::as_const(m_closeQuestions))
+        if (!question()) return false;
+    return true;
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     if (m_windows) {
@@ -466,6 +526,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::GroupBox14MouseDown(QWidget* widget, QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return false;
     // A press that a child passed up (the frame of an unbound group) is not the background's.
     const QPoint global = event->globalPosition().toPoint();
     if (childAt(mapFromGlobal(global)) != widget) return false;
@@ -477,8 +538,16 @@ bool TForm1::GroupBox14MouseDown(QWidget* widget, QMouseEvent* event) {
     if (windowHandle() && windowHandle()->startSystemMove()) return true;
     m_dragging = true;
     m_dragOffset = global - pos();
+    m_dragWidget = widget;
     widget->grabMouse();
     return true;
+}
+
+void TForm1::endDrag() {
+    m_dragging = false;
+    // The release reaches the window before the widget: let go of the grab whoever sees it first.
+    if (m_dragWidget) m_dragWidget->releaseMouse();
+    m_dragWidget = nullptr;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -504,14 +573,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove:
         if (m_dragging) {
-            move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_dragOffset);
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            // A release that never arrived (another program took the pointer) ends the drag too.
+            if (!(mouse->buttons() & Qt::LeftButton)) {
+                endDrag();
+                break;
+            }
+            move(mouse->globalPosition().toPoint() - m_dragOffset);
             return true;
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (m_dragging) {
-            m_dragging = false;
-            if (auto* widget = qobject_cast<QWidget*>(watched)) widget->releaseMouse();
+        if (m_dragging && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            endDrag();
             return true;
         }
         break;

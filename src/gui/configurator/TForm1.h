@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/OptionBinding.h"
 #include "core/install/Mode.h"
 
 #include <QByteArray>
@@ -7,6 +8,8 @@
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
+
+#include <functional>
 
 class QAction;
 class QMouseEvent;
@@ -48,6 +51,11 @@ public:
     // `control` under the root, or the dropped folder.
     QString targetFolder() const;
     bool isLoaded() const { return m_loaded; }
+    // The window holds edits that no load or save has met since.
+    bool hasUnsavedChanges() const;
+    // Asked when the program is about to close, after the window's own question; a question that
+    // returns false keeps the program open (a tool window with edits of its own).
+    void addCloseQuestion(std::function<bool()> question);
 
     QStringList ConfigLines;
     QStringList MacroLines;
@@ -65,6 +73,9 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    // The unsaved-changes question; false: stay open.
+    bool confirmClose();
+    QString editState() const;
     void WindowMoved();
     void buildMenu();
     void buildPages();
@@ -80,19 +91,30 @@ private:
     void ConvertText(Conversion direction);
     // Dragging the window by its background.
     bool GroupBox14MouseDown(QWidget* widget, QMouseEvent* event);
+    void endDrag();
     void FormDestroy();
 
     QString m_root;
     Mode m_mode;
     bool m_loaded = false;
+    // Which options reached their controls at the last load: only those are written back.
+    LoadReport m_optionLoad;
     QByteArray m_configText;
+    // config.txt as it was on disk at the last load or save, to notice another program's write.
+    QByteArray m_diskConfig;
+    bool m_macrosExisted = false;
+    QString m_savedState;
+    QList<std::function<bool()>> m_closeQuestions;
     QByteArray m_macroText;
     // Per block area: whether the file has its start line, so that a save writes it.
     bool m_areaSaved[3] = {false, false, false};
+    // Areas the load found but a save must leave as they stand, with the reason.
+    QStringList m_loadProblems;
     ConfiguratorWindows* m_windows = nullptr;
     QList<QAction*> m_menuActions;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;
+    QPointer<QWidget> m_dragWidget;
     QPoint m_dragOffset;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/install/Hooks.h"
 #include "core/install/Settings.h"
+#include "core/platform/TerminationSignals.h"
 #include "core/console/Folders.h"
 #include "gui/common/Messages.h"
 #include "core/text/PathResolver.h"
@@ -15,14 +16,6 @@
 #include <QWidget>
 
 namespace nbl {
-
-namespace {
-QByteArray readAll(const QString& path, bool* ok) {
-    QFile f(path);
-    *ok = f.open(QIODevice::ReadOnly);
-    return *ok ? f.readAll() : QByteArray();
-}
-} // namespace
 
 Launcher::Launcher(QString root, QWidget* manager) : QObject(manager), m_root(std::move(root)), m_manager(manager) {}
 
@@ -51,10 +44,18 @@ bool Launcher::waitFor(const std::function<bool()>& condition, int limit) {
 
 bool Launcher::removeHooks(QString* error) {
     if (m_hookedFile.isEmpty()) return true;
-    bool ok = false;
-    const QByteArray now = readAll(m_hookedFile, &ok);
+    QByteArray now;
+    QString reason;
+    if (!readFileBytes(m_hookedFile, &now, &reason)) {
+        // The hook stays in the bot's source: the user has to know, and the next start takes it out.
+        if (error)
+            *error = reason + QStringLiteral(" Вставка NBL осталась в нём; она будет удалена при следующем запуске.");
+        m_hookedFile.clear();
+        m_inserted.clear();
+        return false;
+    }
     const QByteArray clean = nbl::removeHooks(now, m_inserted);
-    const bool written = !ok || clean == now || writeBytesAtomically(m_hookedFile, clean, error);
+    const bool written = clean == now || writeBytesAtomically(m_hookedFile, clean, error);
     m_hookedFile.clear();
     m_inserted.clear();
     return written;
@@ -85,10 +86,14 @@ bool Launcher::start(Kind kind, const QString& profile) {
     const bool console = kind == Kind::Console;
     const QString source =
         resolvePath(m_root, console ? QStringLiteral("src/Commands.pm") : QStringLiteral("src/Interface/Wx.pm"));
-    bool readable = false;
-    const QByteArray original = readAll(source, &readable);
-    if (!readable) return fail(QStringLiteral("Не удаётся открыть файл \"%1\".").arg(source));
+    QByteArray original;
+    if (!readFileBytes(source, &original, &error)) return fail(error);
     const HookEdit edit = console ? insertCommandHook(original) : insertWxHooks(original);
+    // A manager ended by a signal while the hook is in still takes it out.
+    TerminationSignals signalGuard([this] {
+        QString ignored;
+        removeHooks(&ignored);
+    });
     if (!edit.inserted.isEmpty()) {
         if (!writeBytesAtomically(source, edit.bytes, &error)) return fail(error);
         m_hookedFile = source;
@@ -96,6 +101,8 @@ bool Launcher::start(Kind kind, const QString& profile) {
     }
     if (!edit.error.isEmpty()) showMessage(m_manager, MessageKind::Warning, edit.error);
 
+    // Only a window that appears after the start is this bot's: another bot may be running already.
+    const QList<WindowId> before = osLayer().topLevelWindows();
     if (!osLayer().startDetached(botStartCommand(console ? BotKind::Console : BotKind::Windowed, m_root), &error))
         return fail(QStringLiteral("Бот не запущен: %1").arg(error));
 
@@ -103,15 +110,13 @@ bool Launcher::start(Kind kind, const QString& profile) {
     const QString title = consoleTitle();
     const bool appeared = waitFor(
         [&] {
-            if (console) {
-                const QList<WindowId> found = osLayer().findTopLevelWindows(title);
-                bot = found.isEmpty() ? 0 : found.first();
-            } else {
-                for (WindowId w : osLayer().topLevelWindows())
-                    if (isWindowedBotTitle(osLayer().windowText(w))) {
-                        bot = w;
-                        break;
-                    }
+            const QList<WindowId> candidates = console ? osLayer().findTopLevelWindows(title) : osLayer().topLevelWindows();
+            for (WindowId w : candidates) {
+                if (before.contains(w)) continue;
+                if (console || isWindowedBotTitle(osLayer().windowText(w))) {
+                    bot = w;
+                    break;
+                }
             }
             return bot != 0;
         },
@@ -120,7 +125,7 @@ bool Launcher::start(Kind kind, const QString& profile) {
         return fail(QStringLiteral("Окно бота не появилось за %1 с. Запуск прерван.").arg(waitLimit / 1000));
 
     SettingsFile settings(m_root);
-    if (!settings.load(&error)) return fail(error);
+    settings.loadRepaired(nullptr);
     settings.lines()[SettingsFile::kBotWindowLine] = QString::number(bot);
     settings.lines()[SettingsFile::kReloadButtonLine] = QString();
     settings.lines()[SettingsFile::kProfileLine] = profile;
