@@ -29,20 +29,15 @@ shoot skills-browser 0.8
 xdotool key Escape
 xdotool windowunmap "$browser" 2>/dev/null || true
 # The help panel at the window's right edge; its radio buttons stand at its foot.
-xdotool mousemove --window "$win" 307 629 click 1
-sleep 0.6
-help_x=$((X + WIDTH)); help_y=$((Y + 60))
+xdotool mousemove --window "$win" 295 630 click 1
 shoot skills-help-1-attack
-help=$(xdotool getmouselocation >/dev/null; xdotool search --all --onlyvisible --name '' 2>/dev/null | while read -r w; do
-  eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"; [ "$X" = "$help_x" ] && [ "$Y" = "$help_y" ] && echo "$w"; done | head -1)
-if [ -n "$help" ]; then
-  eval "$(xdotool getwindowgeometry --shell "$help")"
-  xdotool mousemove --window "$help" 20 $((HEIGHT - 14)) click 1
-  shoot skills-help-2-combo
-  xdotool mousemove --window "$help" $((WIDTH * 42 / 100 + 10)) $((HEIGHT - 33)) click 1
-  shoot skills-help-3-self
-  xdotool mousemove --window "$help" $((WIDTH * 42 / 100 + 10)) $((HEIGHT - 14)) click 1
-  shoot skills-help-4-party
-fi
+help=$(xdotool search --name 'NBL: ключи блоков скиллов' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$help")"
+xdotool mousemove --window "$help" 20 $((HEIGHT - 14)) click 1
+shoot skills-help-2-combo
+xdotool mousemove --window "$help" $((WIDTH * 42 / 100 + 10)) $((HEIGHT - 33)) click 1
+shoot skills-help-3-self
+xdotool mousemove --window "$help" $((WIDTH * 42 / 100 + 10)) $((HEIGHT - 14)) click 1
+shoot skills-help-4-party
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true

@@ -40,7 +40,8 @@ constexpr int kRadioHeight = 19;
 
 } // namespace
 
-TFHlpSk::TFHlpSk(QWidget* owner) : ToolWindow(QStringLiteral("FHlpSk"), QString(), owner, true) {
+// Without a caption bar the title shows nowhere; it names the window to the window system.
+TFHlpSk::TFHlpSk(QWidget* owner) : ToolWindow(QStringLiteral("FHlpSk"), QStringLiteral("NBL: ключи блоков скиллов"), owner, true) {
     Memo1 = helpMemo("Memo1", this);
     Memo2 = helpMemo("Memo2", this);
     const auto pages = helpPages();
