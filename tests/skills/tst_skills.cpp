@@ -109,7 +109,6 @@ void TstSkills::builderRowsNameTheirControls() {
     QWidget* sheet = w->Form1->findChild<QWidget*>(u"TabSheet2"_qs);
     QVERIFY(sheet);
     QCOMPARE(sheet->findChild<QGroupBox*>(u"Attak"_qs)->title(), u"Редактор Скиллов"_qs);
-    QVERIFY(sheet->findChild<QGroupBox*>(u"Attak"_qs)->font().bold());
     QVERIFY(!sheet->findChild<QPlainTextEdit*>(u"MSkills"_qs)->font().bold());
     QCOMPARE(sheet->findChild<QGroupBox*>(u"GroupBox2"_qs)->title(), u"Конструктор Скиллов"_qs);
     auto* kinds = sheet->findChild<QTabWidget*>(u"BSKskills"_qs);

@@ -10,13 +10,17 @@
 #include "gui/skills/TFSkillConf.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QStringListModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,14 +31,44 @@ namespace {
 
 QString n(const char* name) { return QString::fromLatin1(name); }
 
-// A bold caption over regular content: the children get the regular font explicitly.
-void boldCaption(QGroupBox* box) {
-    QFont bold = box->font();
-    bold.setBold(true);
-    box->setFont(bold);
-    QFont regular = bold;
-    regular.setBold(false);
-    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setFont(regular);
+// A group whose caption alone is bold. Painting the caption bold costs nothing at start, where a bold
+// font on the group would have to be taken back from every one of its controls.
+class BoldCaptionGroup : public QGroupBox {
+public:
+    BoldCaptionGroup(const char* name, const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+        setObjectName(n(name));
+    }
+
+protected:
+    void initStyleOption(QStyleOptionGroupBox* option) const override {
+        QGroupBox::initStyleOption(option);
+        option->fontMetrics = QFontMetrics(boldFont());
+    }
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        painter.setFont(boldFont());
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+
+private:
+    QFont boldFont() const {
+        QFont f = font();
+        f.setBold(true);
+        return f;
+    }
+};
+
+// The four combos share one list of the 560 entries.
+QStringListModel* entryModel() {
+    static QStringListModel* model = [] {
+        QStringList texts;
+        for (const BuilderSkill& entry : builderSkills()) texts.append(entry.text);
+        auto* m = new QStringListModel(texts, qApp);
+        return m;
+    }();
+    return model;
 }
 
 constexpr int kRowHeight = 16;
@@ -48,7 +82,7 @@ SkillsPage* SkillsPage::build(QWidget* sheet) {
     auto* handlers = new SkillsPage(sheet);
     auto* layout = new QHBoxLayout(sheet);
     layout->setContentsMargins(4, 4, 4, 4);
-    QGroupBox* editor = group("Attak", QStringLiteral("Редактор Скиллов"), sheet);
+    QGroupBox* editor = new BoldCaptionGroup("Attak", QStringLiteral("Редактор Скиллов"), sheet);
     auto* editorLayout = new QVBoxLayout(editor);
     editorLayout->setContentsMargins(6, 4, 6, 6);
     QPlainTextEdit* skills = memo("MSkills", false, editor);
@@ -63,10 +97,9 @@ SkillsPage* SkillsPage::build(QWidget* sheet) {
     buttons->addWidget(pictureLabel(8, 24, editor));
     buttons->addWidget(help);
     editorLayout->addLayout(buttons);
-    boldCaption(editor);
     layout->addWidget(editor, 1);
 
-    QGroupBox* constructor = group("GroupBox2", QStringLiteral("Конструктор Скиллов"), sheet);
+    QGroupBox* constructor = new BoldCaptionGroup("GroupBox2", QStringLiteral("Конструктор Скиллов"), sheet);
     auto* constructorLayout = new QVBoxLayout(constructor);
     constructorLayout->setContentsMargins(4, 4, 4, 4);
     auto* kinds = new QTabWidget(constructor);
@@ -80,7 +113,6 @@ SkillsPage* SkillsPage::build(QWidget* sheet) {
     }
     kinds->setCurrentIndex(0);
     constructorLayout->addWidget(kinds);
-    boldCaption(constructor);
     layout->addWidget(constructor, 0);
 
     connect(add, &QPushButton::clicked, handlers, &SkillsPage::BSkillAddClick);
@@ -112,7 +144,7 @@ void SkillsPage::buildConstructorPage(int index, QWidget* p) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->setMaxVisibleItems(24);
-    for (const BuilderSkill& entry : builderSkills()) combo->addItem(entry.text);
+    combo->setModel(entryModel());
     combo->setCurrentIndex(-1);
     combo->clearEditText();
     const int comboX = 6 + skillLabel->sizeHint().width() + 6;
