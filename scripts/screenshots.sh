@@ -19,6 +19,8 @@ export LANG=C.UTF-8
 shoot() { sleep "${2:-0.6}"; import -window root "$out/$1.png"; }
 
 cd "$root"
+# SHOTS="items questions" takes only those parts of scripts/shots.d (and not the pages below).
+if [ -z "${SHOTS:-}" ]; then
 ./nbl -cfg & pid=$!
 for _ in $(seq 50); do xdotool search --name 'NBL: config.txt' >/dev/null 2>&1 && break; sleep 0.2; done
 win=$(xdotool search --name 'NBL: config.txt' | head -1)
@@ -33,12 +35,22 @@ for i in 0 1 2 3 4 5; do
 done
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
+fi
 
 # Each area's own windows: scripts/shots.d/*.sh, run here with $root, $build, $out and shoot().
 for part in "$here"/scripts/shots.d/*.sh; do
   [ -f "$part" ] || continue
-  ( cd "$root" && source "$part" )
+  if [ -n "${SHOTS:-}" ] && [[ " $SHOTS " != *" $(basename "$part" .sh) "* ]]; then continue; fi
+  # A fresh copy of the demo for each part, so that no part sees another's changes.
+  fresh=$(mktemp -d)
+  cp -r "$here/demo/." "$fresh/"
+  cp "$root/nbl" "$fresh/nbl"
+  [ -f "$root/Data/rodb.db" ] && mkdir -p "$fresh/Data" && cp "$root/Data/rodb.db" "$fresh/Data/"
+  ( cd "$fresh" && source "$part" )
+  end_processes_in "$fresh"
+  rm -rf "$fresh"
 done
+[ -n "${SHOTS:-}" ] && { echo "screenshots in $out"; exit 0; }
 
 ./nbl & pid=$!
 for _ in $(seq 50); do xdotool search --name 'NBL: Менеджер' >/dev/null 2>&1 && break; sleep 0.2; done

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QTextCursor>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -211,7 +213,8 @@ void TstMainWindow::menuShortcutsWinInsideEditors_data() {
 void TstMainWindow::menuShortcutsWinInsideEditors() {
     QFETCH(QString, editor);
     Installation inst;
-    inst.write(u"control/macros.txt"_qs, "macro a {\r\n}\r\n");
+    // The demo's config has the block areas, so the memos are writable.
+    inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     w->Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(w->Form1));
@@ -224,8 +227,22 @@ void TstMainWindow::menuShortcutsWinInsideEditors() {
     edit->setFocus();
     edit->selectAll();
     const QString before = edit->toPlainText();
+    // Cut stays on Shift+Delete.
+    edit->appendPlainText(u"cut me"_qs);
+    QTextCursor cursor = edit->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+    QTest::keyClick(edit, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"cut me"_qs);
+    QVERIFY(!edit->toPlainText().contains(u"cut me"_qs));
+    edit->setPlainText(before);
+    edit->selectAll();
+    // Ctrl+X is the program's exit, even here: nothing is cut, and with no edit no question is asked.
+    MessageLog log;
     QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(edit->toPlainText(), before);
+    QCOMPARE(log.questions, QStringList());
     QVERIFY(!w->Form1->isVisible());
 }
 
@@ -269,7 +286,8 @@ void TstMainWindow::helpWindowsFollowTheMainWindow() {
     const int right = w->Form1->frameGeometry().right() + 1;
     QVERIFY(!w->FHlpSk->isVisible());
     QCOMPARE(w->FHlpSk->pos(), QPoint(right, 110));
-    QCOMPARE(w->FHlpNPC->pos(), QPoint(right, 220));
+    // The purchase help lies over the main window, 312 px right of its left edge.
+    QCOMPARE(w->FHlpNPC->pos(), QPoint(w->Form1->frameGeometry().x() + 312, 220));
     QCOMPARE(w->FHlpGetKafra->pos(), QPoint(right, 510));
 }
 

@@ -60,6 +60,7 @@ private Q_SLOTS:
         setOsLayer(&m_os);
     }
     void firstStartMakesDefault();
+    void emptyAccountsFolderGetsDefault();
     void noControlFolderEndsWithoutTrace();
     void listAndServers();
     void loginKeysShownAndSaved();
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void settingsButtonCollapses();
     void consoleStart();
     void windowedStart();
+    void unreadableHookedFileIsReported();
     void startThatTimesOutRestoresEverything();
 
 private:
@@ -103,6 +105,18 @@ void TstManager::firstStartMakesDefault() {
     QCOMPARE(types.first(), u"0- Normal server"_qs);
     QCOMPARE(types.at(7), u"7- Aegis 10.x with padded packets"_qs);
     QCOMPARE(types.last(), u"13- rRO"_qs);
+}
+
+void TstManager::emptyAccountsFolderGetsDefault() {
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    QVERIFY(QDir().mkpath(inst.path(u"accounts/.hidden"_qs)));
+    MessageLog log;
+    Manager m(inst.root());
+    QVERIFY(m.window.started());
+    QCOMPARE(log.texts, QStringList());
+    QCOMPARE(m.profiles(), QStringList{u"Default"_qs});
+    QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), inst.read(u"control/config.txt"_qs));
 }
 
 void TstManager::noControlFolderEndsWithoutTrace() {
@@ -191,17 +205,32 @@ void TstManager::saveUnderNewAndExistingNames() {
     m.window.BsaveClick();
     QVERIFY(readLines(inst.path(u"accounts/Other/control/config.txt"_qs)).lines.contains(u"username newbie"_qs));
     QVERIFY(!QFile::exists(inst.path(u"accounts/Other/control/extra.txt"_qs)));
-    // A name that is not a single folder name is refused.
+    // A case variant of an existing name is that profile (the file system's view), not a new one.
+    m.get<QLineEdit>("Elogin")->setText(u"variant"_qs);
+    m.get<QLineEdit>("Eacc")->setText(u"oTHER"_qs);
+    m.window.BsaveClick();
+    QVERIFY(readLines(inst.path(u"accounts/Other/control/config.txt"_qs)).lines.contains(u"username variant"_qs));
+    QVERIFY(!QFile::exists(inst.path(u"accounts/Other/control/control"_qs)));
+    QCOMPARE(m.profiles(), (QStringList{u"Default"_qs, u"Other"_qs, u"Новый"_qs}));
+    QCOMPARE(m.get<QLineEdit>("Eacc")->text(), u"Other"_qs);
+    // A name that is not a single folder name is refused, control characters included.
     m.get<QLineEdit>("Eacc")->setText(u"../escape"_qs);
     m.window.BsaveClick();
     QCOMPARE(log.texts.size(), 1);
     QVERIFY(!QFile::exists(inst.path(u"escape"_qs)));
+    m.get<QLineEdit>("Eacc")->setText(u"two\r\nlines"_qs);
+    m.window.BsaveClick();
+    QCOMPARE(log.texts.size(), 2);
+    QCOMPARE(m.profiles().size(), 3);
 }
 
 void TstManager::deleteProtectsDefaultAndTheAccountsFolder_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::newRow("Default") << u"Default"_qs << u"Нельзя удалить Default"_qs;
+    QTest::newRow("default, as the file system resolves it") << u"dEFAULT"_qs << u"Нельзя удалить Default"_qs;
+    QTest::newRow("line break") << u"Other\nx"_qs << QString();
+    QTest::newRow("no such profile") << u"Nobody"_qs << QString();
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("dot dot") << u".."_qs << QString();
     QTest::newRow("path") << u"Other/control"_qs << QString();
@@ -226,10 +255,18 @@ void TstManager::deleteProtectsDefaultAndTheAccountsFolder() {
 void TstManager::deleteRemovesTheNamedEntry() {
     Installation inst;
     withProfiles(inst, {u"Default"_qs, u"Other"_qs, u"Third"_qs});
+    MessageLog log;
     Manager m(inst.root());
     m.select(u"Default"_qs);
-    m.get<QLineEdit>("Eacc")->setText(u"Third"_qs);
+    // Asked first; "Отмена" keeps the folder.
+    m.get<QLineEdit>("Eacc")->setText(u"third"_qs);
+    log.answers = {1};
     m.window.BdeleteClick();
+    QCOMPARE(log.questions, QStringList{u"Удалить профиль «Third»?"_qs});
+    QVERIFY(QFile::exists(inst.path(u"accounts/Third/control/config.txt"_qs)));
+    log.answers = {0};
+    m.window.BdeleteClick();
+    QCOMPARE(log.questions.size(), 2);
     QVERIFY(!QFile::exists(inst.path(u"accounts/Third"_qs)));
     QCOMPARE(m.profiles(), (QStringList{u"Default"_qs, u"Other"_qs}));
     QCOMPARE(m.get<QLineEdit>("Eacc")->text(), u"Default"_qs);
@@ -285,6 +322,8 @@ void TstManager::windowedStart() {
     withProfiles(inst, {u"Default"_qs});
     inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n55\r\n66\r\nOld\r\nmore\r\n");
     const QByteArray wx = inst.read(u"src/Interface/Wx.pm"_qs);
+    // Another bot runs already: its window is never taken for the new one.
+    m_os.addWindow(u"Other - OpenKore"_qs);
     Manager m(inst.root());
     m.window.launcher().pollInterval = 10;
     bool hooked = false;
@@ -304,6 +343,32 @@ void TstManager::windowedStart() {
     QCOMPARE(inst.read(u"src/Interface/Wx.pm"_qs), wx);
     QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines,
              (QStringList{u"left 1"_qs, u"top 2"_qs, QString::number(bot), QString(), u"Default"_qs, u"more"_qs}));
+}
+
+void TstManager::unreadableHookedFileIsReported() {
+    // The hooked source cannot be read back when the hook should come out: the user is told, not
+    // told that all went well.
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs});
+    Manager m(inst.root());
+    m.window.launcher().settlePause = 0;
+    m.window.launcher().pollInterval = 10;
+    m_os.onStart = [&](const StartCommand& command) {
+        const WindowId console = m_os.addWindow(command.arguments.at(2));
+        QTimer::singleShot(30, [&, console] {
+            m_os.setTitle(console, u"Default - OpenKore"_qs);
+            inst.remove(u"src/Commands.pm"_qs);
+            QDir().mkpath(inst.path(u"src/Commands.pm"_qs));
+        });
+        return true;
+    };
+    m.window.show();
+    MessageLog log;
+    m.window.BstartClick();
+    QCOMPARE(log.texts.size(), 1);
+    QVERIFY2(log.texts.first().contains(u"Commands.pm"_qs) && log.texts.first().contains(u"осталась"_qs),
+             qPrintable(log.texts.first()));
+    QVERIFY(m.window.isVisible());
 }
 
 void TstManager::startThatTimesOutRestoresEverything() {

@@ -106,14 +106,28 @@ bool ReplaceFolder(const QString& source, const QString& target, QString* error)
 }
 
 bool isValidProfileName(const QString& name) {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\') &&
-           !name.contains(QChar(0));
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(u'\\')) return false;
+    // CR or LF would split line 4 of data/nimset.cfg; no control character belongs in a folder name.
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control) return false;
+    return true;
 }
 
 QString invalidProfileNameMessage(const QString& name) {
+    QString shown = name;
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control) c = QChar(0xFFFD);
     return QStringLiteral("Недопустимое имя учетной записи: \"%1\". Имя должно быть одним именем папки "
-                          "(не пустым, не \".\" и не \"..\", без символов / и \\).")
-        .arg(name);
+                          "(не пустым, не \".\" и не \"..\", без символов / и \\ и без управляющих символов).")
+        .arg(shown);
+}
+
+QString existingFolderName(const QString& parent, const QString& name) {
+    const QStringList entries = QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (entries.contains(name)) return name;
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+    return {};
 }
 
 } // namespace nbl

@@ -23,5 +23,8 @@ void setCopyProgress(CopyProgress progress);
 // A profile name is a single folder name: not empty, not "." or "..", no '/', '\' or NUL.
 bool isValidProfileName(const QString& name);
 QString invalidProfileNameMessage(const QString& name);
+// The folder under `parent` that `name` means, as a case-insensitive file system resolves it ("default"
+// finds "Default"); empty when there is none.
+QString existingFolderName(const QString& parent, const QString& name);
 
 } // namespace nbl

@@ -20,16 +20,18 @@ QuestionHandler& questionHandler() {
 void setMessageHandler(MessageHandler h) { handler() = std::move(h); }
 void setQuestionHandler(QuestionHandler h) { questionHandler() = std::move(h); }
 
-int askQuestion(QWidget* parent, const QString& text, const QStringList& choices, int escapeChoice) {
+int askQuestion(QWidget* parent, const QString& text, const QStringList& choices, int escapeChoice,
+                int defaultChoice) {
     if (questionHandler()) return questionHandler()(text, choices);
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> buttons;
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        const auto role = i == escapeChoice ? QMessageBox::RejectRole : i == 0 ? QMessageBox::AcceptRole
-                                                                                 : QMessageBox::DestructiveRole;
+        const auto role = i == escapeChoice ? QMessageBox::RejectRole : i == defaultChoice ? QMessageBox::AcceptRole
+                                                                                             : QMessageBox::DestructiveRole;
         buttons.append(box.addButton(choices.at(i), role));
     }
-    if (!buttons.isEmpty()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    if (defaultChoice >= 0 && defaultChoice < buttons.size())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.at(defaultChoice)));
     if (escapeChoice >= 0 && escapeChoice < buttons.size()) box.setEscapeButton(buttons.at(escapeChoice));
     box.exec();
     const qsizetype chosen = buttons.indexOf(box.clickedButton());

@@ -15,9 +15,10 @@ enum class MessageKind { Plain, Information, Warning, Error };
 // blocking on a modal box.
 void showMessage(QWidget* parent, MessageKind kind, const QString& text);
 
-// A question with a button per choice; the first is the default, Esc chooses `escapeChoice`. Returns
-// the index of the chosen button.
-int askQuestion(QWidget* parent, const QString& text, const QStringList& choices, int escapeChoice);
+// A question with a button per choice; Enter chooses `defaultChoice`, Esc `escapeChoice`. Returns the
+// index of the chosen button.
+int askQuestion(QWidget* parent, const QString& text, const QStringList& choices, int escapeChoice,
+                int defaultChoice = 0);
 
 using MessageHandler = std::function<void(MessageKind, const QString&)>;
 using QuestionHandler = std::function<int(const QString& text, const QStringList& choices)>;

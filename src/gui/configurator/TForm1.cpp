@@ -2,6 +2,7 @@
 
 #include "gui/configurator/Configurator.h"
 #include "gui/configurator/OptionPages.h"
+#include "gui/items/ItemWindows.h"
 #include "core/install/Settings.h"
 #include "gui/common/TabImages.h"
 #include "gui/common/WidgetOptionControls.h"
@@ -90,6 +91,11 @@ void TForm1::FormDestroy() {
 
 void TForm1::attachWindows(ConfiguratorWindows* windows) {
     m_windows = windows;
+    attachItemWindows(this, {windows->DM, windows->FDB, windows->FItemBase, windows->FHlpNPC, windows->FHlpGetKafra,
+                             windows->FItemCon},
+                      [this] { return targetFolder(); });
+    // Item rules not yet written by "Готово" are edits too.
+    addCloseQuestion([windows] { return windows->FItemCon->confirmDiscard(); });
     WindowMoved();
 }
 
@@ -459,7 +465,7 @@ void TForm1::WindowMoved() {
     const QRect frame = frameGeometry();
     const int right = frame.x() + frame.width();
     m_windows->FHlpSk->move(right, frame.y() + 60);
-    m_windows->FHlpNPC->move(right, frame.y() + 170);
+    m_windows->FHlpNPC->move(frame.x() + 312, frame.y() + 170);
     m_windows->FHlpGetKafra->move(right, frame.y() + 460);
 }
 

@@ -4,10 +4,11 @@
 
 namespace nbl {
 
+// What each line of a withdrawal block means; shown beside the main window while its "?" is down.
 class TFHlpGetKafra : public ToolWindow {
     Q_OBJECT
 public:
-    explicit TFHlpGetKafra(QWidget* owner) : ToolWindow(QStringLiteral("FHlpGetKafra"), QString(), owner, true) {}
+    explicit TFHlpGetKafra(QWidget* owner);
 };
 
 } // namespace nbl

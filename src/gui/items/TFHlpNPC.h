@@ -4,10 +4,11 @@
 
 namespace nbl {
 
+// What each line of a purchase block means; shown beside the main window while its "?" is down.
 class TFHlpNPC : public ToolWindow {
     Q_OBJECT
 public:
-    explicit TFHlpNPC(QWidget* owner) : ToolWindow(QStringLiteral("FHlpNPC"), QString(), owner, true) {}
+    explicit TFHlpNPC(QWidget* owner);
 };
 
 } // namespace nbl

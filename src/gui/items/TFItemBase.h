@@ -2,12 +2,37 @@
 
 #include "gui/common/ToolWindow.h"
 
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableView;
+
 namespace nbl {
 
+class TDM;
+
+// The item list: withdrawal blocks for the withdrawal memo.
 class TFItemBase : public ToolWindow {
     Q_OBJECT
 public:
-    explicit TFItemBase(QWidget* owner) : ToolWindow(QStringLiteral("FItemBase"), QStringLiteral("NBL: список вещей"), owner) {}
+    explicit TFItemBase(QWidget* owner);
+
+    void attach(TDM* dm, QPlainTextEdit* mstore);
+    // The main window's opener; `anchor` is the main window's frame.
+    void open(const QRect& anchor);
+
+    void Edit1Change();
+    void DBGrid1DblClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TDM* m_dm = nullptr;
+    QPlainTextEdit* m_mstore = nullptr;
+    QLineEdit* Edit1;
+    QCheckBox* CheckBox1;
+    QTableView* DBGrid1;
 };
 
 } // namespace nbl

@@ -1,15 +1,82 @@
 #pragma once
 
+#include "core/items/ItemsControl.h"
 #include "gui/common/ToolWindow.h"
+
+#include <QHash>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
 
 namespace nbl {
 
+class TDM;
+
+// The editor of items_control.txt. Its working table is DM's Items_control; the file's own lines are
+// held beside it, so that "Готово" rewrites only what the user changed.
 class TFItemCon : public ToolWindow {
     Q_OBJECT
 public:
-    explicit TFItemCon(QWidget* owner) : ToolWindow(QStringLiteral("FItemCon"), QStringLiteral("NBL: items_control.txt"), owner) {}
-    // Re-reads items_control.txt from the configurator's target folder (after a folder drop).
-    void FormCreate() {}
+    explicit TFItemCon(QWidget* owner);
+
+    // Where items_control.txt lives (the main window's target folder) and the data module.
+    void attach(TDM* dm, std::function<QString()> targetFolder);
+
+    // Reads items_control.txt into the working table; `fromCancel` as when "Отмена" runs it.
+    void FormCreate(bool fromCancel = false);
+    void PutItem(const QString& name, const QString& amount, const QString& action, bool byUser = false);
+    void Button1Click();
+    void Button4Click();
+    // False when nothing was written (the reason has been shown).
+    bool Button2Click();
+    void BcanselClick();
+    void EfindChange();
+    void DSit_conDataChange();
+
+    bool FilledFromGrid = false;
+    // Changes that "Готово" has not written yet.
+    bool hasUnsavedChanges() const { return m_tableChanged || m_bottomChanged; }
+    // Asks whether to write them before the program ends; false when the user cancels.
+    bool confirmDiscard();
+    QString filePath() const;
+
+    // Replaces the question box (tests): returns QMessageBox::Save, Discard or Cancel.
+    static std::function<int(const QString&)> askHook;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ensureLoaded();
+    void refreshGrid(const QString& current = QString());
+    void resetBottom();
+    QList<ItemRecord> tableRecords();
+
+    TDM* m_dm = nullptr;
+    std::function<QString()> m_folder;
+    QLineEdit* Efind;
+    QLineEdit* Equant;
+    QComboBox* CBother;
+    QPushButton* Button1;
+    QPushButton* Button4;
+    QTableView* DBGrid1;
+    QLineEdit* Eitemquant;
+    QComboBox* CBitemdo;
+    QPushButton* Button2;
+    QPushButton* Bcansel;
+
+    enum class FileState { NotRead, Loaded, Missing, Unreadable };
+    FileState m_state = FileState::NotRead;
+    ItemsControlFile m_file;
+    QHash<QString, QString> m_names; // key -> the name as the working table holds it
+    QString m_filter;
+    bool m_tableChanged = false;
+    bool m_bottomChanged = false;
+    bool m_filling = false;
 };
 
 } // namespace nbl

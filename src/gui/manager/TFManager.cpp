@@ -111,12 +111,19 @@ void TFManager::FormCreate() {
     SBacc_setClick();
 
     const QString accounts = resolvePath(m_root, QStringLiteral("accounts"));
-    if (!QFileInfo(accounts).isDir()) {
+    // No profile yet (no accounts/, or an empty one): Default is made from control/, as at the first start.
+    if (!QFileInfo(accounts).isDir() || profileNames().isEmpty()) {
         const QString control = resolvePath(m_root, QStringLiteral("control"));
+        const bool hadAccounts = QFileInfo(accounts).isDir();
         // Nothing is created without a control folder to copy: an empty Default would look like a profile.
         if (!QFileInfo(control).isDir() || !QDir().mkpath(accounts + QStringLiteral("/Default")) ||
             !CopyFolder(control, accounts + QStringLiteral("/Default"))) {
-            if (QDir(accounts + QStringLiteral("/Default")).isEmpty()) QDir(accounts).removeRecursively();
+            if (QDir(accounts + QStringLiteral("/Default")).isEmpty()) {
+                if (hadAccounts)
+                    QDir(accounts).rmdir(QStringLiteral("Default"));
+                else
+                    QDir(accounts).removeRecursively();
+            }
             showMessage(this, MessageKind::Error,
                         QStringLiteral("Не была найдена папка control\r\n, программа будет завершена."));
             m_started = false;
@@ -132,12 +139,15 @@ void TFManager::FormCreate() {
     }
 }
 
+QStringList TFManager::profileNames() const {
+    // Hidden entries (a leading dot on Linux) are not profiles; listed by name, as Windows lists them.
+    return QDir(resolvePath(m_root, QStringLiteral("accounts")))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
 void TFManager::fillProfiles() {
     m_list->clear();
-    // Hidden entries (a leading dot on Linux) are not profiles; listed by name, as Windows lists them.
-    const QStringList names = QDir(resolvePath(m_root, QStringLiteral("accounts")))
-                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    m_list->addItems(names);
+    m_list->addItems(profileNames());
 }
 
 void TFManager::readServers() {
@@ -214,11 +224,14 @@ void TFManager::BsaveClick() {
     WriteOption(ProfileLines, QStringLiteral("serverType"), indexText(m_serverType));
 
     QString error;
-    const QList<QListWidgetItem*> existing = m_list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // Names compare as the file system resolves them: "default" is the profile "Default".
+    const QString existing = existingFolderName(resolvePath(m_root, QStringLiteral("accounts")), name);
     if (!existing.isEmpty()) {
-        if (!writeLines(profilePath(name, QStringLiteral("control/config.txt")), ProfileLines, &error))
+        if (!writeLines(profilePath(existing, QStringLiteral("control/config.txt")), ProfileLines, &error))
             showMessage(this, MessageKind::Error, error);
-        m_list->setCurrentItem(existing.first());
+        const QList<QListWidgetItem*> items = m_list->findItems(existing, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!items.isEmpty()) m_list->setCurrentItem(items.first());
+        m_name->setText(existing);
         return;
     }
     if (source.isEmpty()) {
@@ -238,15 +251,23 @@ void TFManager::BsaveClick() {
 }
 
 void TFManager::BdeleteClick() {
-    const QString name = m_name->text();
-    if (name == u"Default") {
+    const QString typed = m_name->text();
+    if (typed.compare(u"Default", Qt::CaseInsensitive) == 0) {
         showMessage(this, MessageKind::Plain, QStringLiteral("Нельзя удалить Default"));
         return;
     }
-    if (!isValidProfileName(name)) {
-        showMessage(this, MessageKind::Error, invalidProfileNameMessage(name));
+    if (!isValidProfileName(typed)) {
+        showMessage(this, MessageKind::Error, invalidProfileNameMessage(typed));
         return;
     }
+    const QString name = existingFolderName(resolvePath(m_root, QStringLiteral("accounts")), typed);
+    if (name.isEmpty()) {
+        showMessage(this, MessageKind::Error, QStringLiteral("Учетной записи \"%1\" нет.").arg(typed));
+        return;
+    }
+    if (askQuestion(this, QStringLiteral("Удалить профиль «%1»?").arg(name),
+                    {QStringLiteral("Удалить"), QStringLiteral("Отмена")}, 1, 1) != 0)
+        return;
     DeleteFolder(profilePath(name));
     // The entry of the deleted profile goes, whichever one was selected.
     const QList<QListWidgetItem*> items = m_list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -52,6 +52,7 @@ private:
     void finish();
     void buildControls();
     void fillProfiles();
+    QStringList profileNames() const;
     void readServers();
     QString selectedProfile() const;
     QString profilePath(const QString& name, const QString& rest = QString()) const;

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace nbl {
+
+// The five actions of items_control.txt, in the order of the editor's combo boxes.
+const QStringList& itemActionNames();
+// -1 for any other text (an empty action included).
+int itemActionIndex(const QString& action);
+// What follows the amount in a written line: " 1 0" ... " 0 0 0 1"; " 0 0" for any other action.
+QString itemActionCode(const QString& action);
+
+// One item line as the design's scanner reads it: the name ends at the first blank followed by a digit,
+// later fields override earlier ones, a line whose fields are all 0 has an empty action.
+struct ScannedItem {
+    QString name;
+    QString amount;
+    QString action;
+    int fields = 0;           // how many number fields began
+    bool nameResumed = false; // a blank followed by a non-digit put the scanner back into the name
+};
+ScannedItem scanItemLine(const QString& text);
+
+enum class ItemLineKind {
+    Comment, // empty, or begins with '#'
+    Item,    // a record's line
+    All,     // the rule for every unlisted item
+    Kept,    // the bot reads it otherwise than the scanner: kept as it is, never shown
+};
+
+struct ItemLine {
+    ItemLineKind kind = ItemLineKind::Comment;
+    QString body;  // the line less its tail
+    QString tail;  // trailing blanks and comment, kept with the line on a rewrite
+    ScannedItem scan;
+};
+ItemLine readItemLine(const QString& line);
+
+// Names compare as the bot compares them: letter case ignored (Cyrillic too), a quoted name as its
+// unquoted text.
+QString itemKey(const QString& name);
+
+struct ItemRecord {
+    QString item;
+    QString quant;
+    QString action;
+    bool operator==(const ItemRecord&) const = default;
+};
+
+// The "all" rule as the bottom controls hold it; an action that is none of the five has no code.
+struct AllRule {
+    QString amount;
+    QString action;
+};
+
+// Splits the bytes of items_control.txt into lines like the text layer, except that a NUL is kept as
+// a character: the file is written back, and no line may be lost on the way.
+QStringList itemsControlLines(const QByteArray& bytes);
+
+// Why a name typed for a new record would be read by the bot as another item; empty when it is fine.
+QString newItemNameProblem(const QString& name);
+
+// items_control.txt as read: its lines, and the records they name. Writing gives back every line
+// except those the edits touch.
+class ItemsControlFile {
+public:
+    void load(const QStringList& lines);
+    const QStringList& lines() const { return m_lines; }
+    // One per name, in the order the names first appear, with the values of the last line naming it.
+    const QList<ItemRecord>& records() const { return m_records; }
+    bool hasAll() const { return m_lastAll >= 0; }
+    // The values of the last "all" line.
+    ItemRecord all() const;
+
+    // The file's lines after the edits: `table` is the working table (order kept for new records),
+    // `all` is written only when given.
+    QStringList write(const QList<ItemRecord>& table, const AllRule* all) const;
+
+    // A file that did not exist: the standard header, the "all" line, the records.
+    static QStringList freshFile(const QList<ItemRecord>& table, const AllRule& all);
+
+private:
+    QStringList m_lines;
+    QList<ItemLine> m_read;
+    QList<ItemRecord> m_records;
+    QHash<QString, int> m_lastLine; // key -> index of the last line naming it
+    int m_lastAll = -1;
+};
+
+// A line rewritten with new values: the name and the tail stay, a changed amount replaces only the
+// amount, a changed action replaces what follows the amount by its code (`code` for an action none
+// of the five when given, else " 0 0").
+QString rewriteItemLine(const ItemLine& line, const QString& amount, const QString& action, bool allLine = false);
+
+} // namespace nbl

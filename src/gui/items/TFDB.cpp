@@ -1,0 +1,191 @@
+#include "gui/items/TFDB.h"
+
+#include "core/items/TradeBlocks.h"
+#include "core/refdb/TDM.h"
+#include "gui/common/Widgets.h"
+#include "gui/items/MemoAppend.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace nbl {
+
+namespace {
+struct Column {
+    const char* field;
+    const char* title;
+    int width;
+};
+const Column kColumns[] = {{"tabl2.item", "Шмотка", 117},           {"tabl2.item(Rus)", "Шмотка(Русский)", 143},
+                           {"tabl2.Buy_Sell", "Цена Купить/Продать", 90}, {"map", "Локация", 74},
+                           {"koord", "X Y", 63},                         {"tabl4.trader", "Продавец", 90}};
+} // namespace
+
+TFDB::TFDB(QWidget* owner) : ToolWindow(QStringLiteral("FDB"), QStringLiteral("NBL: База по NPC торговцам"), owner) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* pl = new QGridLayout(Panel1);
+    pl->setContentsMargins(4, 2, 4, 2);
+    pl->setVerticalSpacing(1);
+    CheckBox2 = check("CheckBox2", QStringLiteral("Rus"), Panel1);
+    CheckBox1 = check("CheckBox1", QStringLiteral("Все поля"), Panel1);
+    Edit1 = edit("Edit1", Panel1);
+    Edit2 = edit("Edit2", Panel1);
+    auto* what = new QHBoxLayout;
+    what->setSpacing(6);
+    what->addWidget(label(QStringLiteral("Что ищем?"), Panel1, "Label1"));
+    what->addWidget(CheckBox2);
+    what->addStretch();
+    pl->setHorizontalSpacing(4);
+    pl->addLayout(what, 0, 0);
+    pl->addWidget(label(QStringLiteral("На какой лоации?"), Panel1, "Label2"), 0, 1, 1, 2);
+    pl->addWidget(Edit1, 1, 0);
+    pl->addWidget(Edit2, 1, 1);
+    pl->addWidget(CheckBox1, 1, 2);
+    Edit1->setMinimumWidth(60);
+    Edit2->setMinimumWidth(50);
+    pl->setColumnStretch(0, 3);
+    pl->setColumnStretch(1, 2);
+    layout->addWidget(Panel1);
+
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 4);
+    DBGrid1->verticalHeader()->setFixedWidth(12);
+    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    DBGrid1->horizontalHeader()->setHighlightSections(false);
+    layout->addWidget(DBGrid1, 1);
+    resize(653, 498);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TFDB::Edit1Change);
+    connect(Edit2, &QLineEdit::textChanged, this, &TFDB::Edit1Change);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TFDB::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TFDB::CheckBox2Click);
+    connect(DBGrid1, &QTableView::doubleClicked, this, &TFDB::DBGrid1DblClick);
+}
+
+void TFDB::attach(TDM* dm, QPlainTextEdit* mbuy, QLineEdit* sellNpc) {
+    m_dm = dm;
+    m_mbuy = mbuy;
+    m_sellNpc = sellNpc;
+    DataSource* source = m_dm->DataSource1;
+    QStringList fields;
+    for (const Column& c : kColumns) fields.append(QString::fromUtf8(c.field));
+    source->setColumns(fields);
+    for (const Column& c : kColumns) source->setTitle(QString::fromUtf8(c.field), QString::fromUtf8(c.title));
+    DBGrid1->setModel(source);
+    source->follow(DBGrid1->selectionModel());
+    for (int i = 0; i < 6; ++i) DBGrid1->setColumnWidth(i, kColumns[i].width);
+    connect(m_dm, &TDM::afterConnect, this, &TFDB::connectionOpened);
+    m_connectPending = m_dm->isOpen();
+}
+
+void TFDB::connectionOpened() {
+    if (!m_shownOnce) {
+        m_connectPending = true;
+        return;
+    }
+    m_connectPending = false;
+    Edit1Change();
+    CheckBox1Click();
+}
+
+void TFDB::place(const QRect& anchor, int width) {
+    layout()->activate();
+    resize(width, height());
+    move(anchor.x() + anchor.width(), anchor.y() + 60);
+}
+
+void TFDB::openPurchase(const QRect& anchor) {
+    close();
+    m_mode = Mode::Purchase;
+    // Text left in the edits is searched at once, so the list matches what the edits show.
+    Edit1Change();
+    place(anchor, 319);
+    show();
+    raise();
+    activateWindow();
+    Edit1->setFocus();
+}
+
+void TFDB::openSellPoint(const QRect& anchor) {
+    close();
+    m_mode = Mode::SellPoint;
+    Panel1->hide();
+    if (m_dm && m_dm->isOpen()) m_dm->openTraderPlaces();
+    DBGrid1->setColumnHidden(0, true);
+    place(anchor, 185);
+    show();
+    raise();
+}
+
+void TFDB::Edit1Change() {
+    if (!m_dm || !m_dm->isOpen() || m_mode != Mode::Purchase) return;
+    m_dm->openTraderSearch(Edit1->text(), CheckBox2->isChecked(), Edit2->text());
+}
+
+void TFDB::CheckBox1Click() {
+    const bool strip = !Panel1->isHidden();
+    DBGrid1->setColumnHidden(1, !(CheckBox2->isChecked() && strip));
+    DBGrid1->setColumnHidden(2, !(CheckBox1->isChecked() && strip));
+    DBGrid1->setColumnHidden(5, !(CheckBox1->isChecked() && strip));
+}
+
+void TFDB::CheckBox2Click() {
+    DBGrid1->setColumnHidden(1, !(CheckBox2->isChecked() && !Panel1->isHidden()));
+    Edit1->setFocus();
+    // The list follows the box at once rather than at the next keystroke.
+    Edit1Change();
+}
+
+void TFDB::DBGrid1DblClick() {
+    if (!m_dm) return;
+    Dataset* data = m_dm->Query1;
+    if (!data->isOpen() || data->currentRow() < 0) return;
+    const QString map = data->field(QStringLiteral("map"));
+    const QString koord = data->field(QStringLiteral("koord"));
+    if (m_mode == Mode::Purchase) {
+        appendBlock(m_mbuy,
+                    purchaseBlock(data->field(QStringLiteral("tabl2.item")),
+                                  data->field(QStringLiteral("tabl2.item(Rus)")), map, koord),
+                    this);
+    } else if (setPlaceField(m_sellNpc, traderPlace(map, koord), this)) {
+        close();
+    }
+}
+
+void TFDB::FormShow() { CheckBox1Click(); }
+
+void TFDB::FormClose() {
+    Panel1->show();
+    DBGrid1->setColumnHidden(0, false);
+}
+
+void TFDB::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    FormShow();
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        if (m_connectPending) connectionOpened();
+    }
+}
+
+void TFDB::closeEvent(QCloseEvent* event) {
+    FormClose();
+    ToolWindow::closeEvent(event);
+}
+
+} // namespace nbl

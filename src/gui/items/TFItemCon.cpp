@@ -1,0 +1,392 @@
+#include "gui/items/TFItemCon.h"
+
+#include "core/refdb/TDM.h"
+#include "core/text/PathResolver.h"
+#include "core/text/TextFile.h"
+#include "gui/common/Messages.h"
+#include "gui/common/Widgets.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace nbl {
+
+std::function<int(const QString&)> TFItemCon::askHook;
+
+namespace {
+
+QComboBox* actionBox(const char* name, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(itemActionNames());
+    box->setCurrentIndex(0);
+    return box;
+}
+
+QLineEdit* amountEdit(const char* name, QWidget* parent) {
+    QLineEdit* e = edit(name, parent);
+    e->setText(QStringLiteral("0"));
+    // A blank or a second number would be read by the bot as the next field.
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    return e;
+}
+
+void setAction(QComboBox* box, const QString& action) {
+    const int index = itemActionIndex(action);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    else
+        box->setEditText(action);
+}
+
+} // namespace
+
+TFItemCon::TFItemCon(QWidget* owner)
+    : ToolWindow(QStringLiteral("FItemCon"), QStringLiteral("NBL: items_control"), owner) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* top = new QWidget(this);
+    auto* tl = new QGridLayout(top);
+    tl->setContentsMargins(6, 3, 6, 3);
+    tl->setVerticalSpacing(1);
+    tl->setHorizontalSpacing(4);
+    Efind = edit("Efind", top);
+    Equant = amountEdit("Equant", top);
+    CBother = actionBox("CBother", top);
+    QFont bold = font();
+    bold.setBold(true);
+    Button1 = button("Button1", QStringLiteral("(+)"), top);
+    Button1->setFont(bold);
+    Button1->setToolTip(QStringLiteral("Добавить/Изменить запись"));
+    Button4 = button("Button4", QStringLiteral("(-)"), top);
+    Button4->setFont(bold);
+    Button4->setToolTip(QStringLiteral("Удалить запись"));
+    for (QPushButton* b : {Button1, Button4}) b->setFixedWidth(32);
+    Efind->setMinimumWidth(100);
+    CBother->setMinimumWidth(120);
+    tl->addWidget(label(QStringLiteral("Найти/Добавить Вещь"), top, "Label1"), 0, 0);
+    tl->addWidget(label(QStringLiteral("Оставить (кол-во)"), top, "Label2"), 0, 1);
+    tl->addWidget(label(QStringLiteral("Остальное"), top, "Label3"), 0, 2);
+    tl->addWidget(Efind, 1, 0);
+    tl->addWidget(Equant, 1, 1);
+    tl->addWidget(CBother, 1, 2);
+    tl->addWidget(Button1, 1, 3);
+    tl->addWidget(Button4, 1, 4);
+    tl->setColumnStretch(0, 5);
+    tl->setColumnStretch(1, 2);
+    tl->setColumnStretch(2, 4);
+    layout->addWidget(top);
+
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setTabKeyNavigation(false);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 4);
+    DBGrid1->verticalHeader()->setFixedWidth(12);
+    DBGrid1->horizontalHeader()->setHighlightSections(false);
+    layout->addWidget(DBGrid1, 1);
+
+    auto* bottom = new QWidget(this);
+    auto* bl = new QGridLayout(bottom);
+    bl->setContentsMargins(6, 3, 6, 3);
+    bl->setVerticalSpacing(1);
+    bl->setHorizontalSpacing(4);
+    Eitemquant = amountEdit("Eitemquant", bottom);
+    CBitemdo = actionBox("CBitemdo", bottom);
+    Button2 = button("Button2", QStringLiteral("Готово"), bottom);
+    Bcansel = button("Bcansel", QStringLiteral("Отмена"), bottom);
+    bl->addWidget(label(QStringLiteral("Не вошедшее  в"), bottom, "Label4"), 0, 0);
+    bl->addWidget(label(QStringLiteral("этот список"), bottom, "Label5"), 1, 0);
+    bl->addWidget(label(QStringLiteral("Оставить себе (кол-во)"), bottom, "Label6"), 0, 1);
+    bl->addWidget(Eitemquant, 1, 1);
+    bl->addWidget(label(QStringLiteral("Остальное"), bottom, "Label7"), 0, 2);
+    bl->addWidget(CBitemdo, 1, 2);
+    bl->addWidget(Button2, 1, 3);
+    bl->addWidget(Bcansel, 1, 4);
+    bl->setColumnStretch(2, 1);
+    layout->addWidget(bottom);
+
+    CBitemdo->setMinimumWidth(110);
+    for (QPushButton* b : {Button2, Bcansel}) b->setMinimumWidth(64);
+    // The design's size, or wider where this system's fonts need it: no caption may be cut.
+    resize(std::max(477, sizeHint().width()), 524);
+
+    connect(Efind, &QLineEdit::textEdited, this, [this] {
+        FilledFromGrid = false;
+        EfindChange();
+    });
+    connect(Efind, &QLineEdit::returnPressed, this, &TFItemCon::Button1Click);
+    connect(Equant, &QLineEdit::returnPressed, this, &TFItemCon::Button1Click);
+    connect(CBother, &QComboBox::activated, this, &TFItemCon::Button1Click);
+    connect(CBother->lineEdit(), &QLineEdit::textEdited, this, &TFItemCon::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &TFItemCon::Button1Click);
+    connect(Button4, &QPushButton::clicked, this, &TFItemCon::Button4Click);
+    connect(Button2, &QPushButton::clicked, this, &TFItemCon::Button2Click);
+    connect(Bcansel, &QPushButton::clicked, this, &TFItemCon::BcanselClick);
+    auto bottomEdited = [this] {
+        if (!m_filling) m_bottomChanged = true;
+    };
+    connect(Eitemquant, &QLineEdit::textEdited, this, bottomEdited);
+    connect(CBitemdo, &QComboBox::activated, this, bottomEdited);
+    connect(CBitemdo->lineEdit(), &QLineEdit::textEdited, this, bottomEdited);
+}
+
+void TFItemCon::attach(TDM* dm, std::function<QString()> targetFolder) {
+    m_dm = dm;
+    m_folder = std::move(targetFolder);
+    DataSource* source = m_dm->DSit_con;
+    source->setColumns({QStringLiteral("Item"), QStringLiteral("Itemquant"), QStringLiteral("Itemdo")});
+    source->setTitle(QStringLiteral("Item"), QStringLiteral("Название вещи"));
+    source->setTitle(QStringLiteral("Itemquant"), QStringLiteral("Оставить(кол-во)"));
+    source->setTitle(QStringLiteral("Itemdo"), QStringLiteral("Остальное"));
+    DBGrid1->setModel(source);
+    source->follow(DBGrid1->selectionModel());
+    DBGrid1->setColumnWidth(0, 264);
+    DBGrid1->setColumnWidth(1, std::max(93, DBGrid1->horizontalHeader()->sectionSizeHint(1)));
+    DBGrid1->setColumnWidth(2, 76);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    connect(source, &DataSource::dataChange, this, &TFItemCon::DSit_conDataChange);
+}
+
+QString TFItemCon::filePath() const {
+    const QString folder = m_folder ? m_folder() : QString();
+    return resolvePath(folder, QStringLiteral("items_control.txt"));
+}
+
+void TFItemCon::resetBottom() {
+    const QSignalBlocker b1(Eitemquant);
+    const QSignalBlocker b2(CBitemdo);
+    Eitemquant->setText(QStringLiteral("0"));
+    CBitemdo->setCurrentIndex(0);
+}
+
+void TFItemCon::FormCreate(bool fromCancel) {
+    Q_UNUSED(fromCancel);
+    FilledFromGrid = false;
+    if (!m_dm) return;
+    const QString path = filePath();
+    QStringList lines;
+    QString error;
+    if (!QFileInfo::exists(path)) {
+        m_state = FileState::Missing;
+    } else {
+        QFile file(path);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+            m_state = FileState::Unreadable;
+            error = QStringLiteral("Не удаётся прочитать файл \"%1\": %2").arg(path, file.errorString());
+        } else {
+            m_state = FileState::Loaded;
+            lines = itemsControlLines(bytes);
+        }
+    }
+    m_file.load(lines);
+    m_names.clear();
+    m_dm->clearItemsControl();
+    for (const ItemRecord& r : m_file.records()) {
+        m_dm->appendItemControl({r.item, r.quant, r.action});
+        m_names.insert(itemKey(r.item), r.item);
+    }
+    // What an earlier folder left in the bottom controls must not be written into this one's file.
+    if (m_state != FileState::Loaded) resetBottom();
+    if (m_file.hasAll()) {
+        const ItemRecord all = m_file.all();
+        PutItem(all.item, all.quant, all.action);
+    }
+    m_tableChanged = false;
+    m_bottomChanged = false;
+    refreshGrid();
+    if (!error.isEmpty()) showMessage(this, MessageKind::Error, error);
+}
+
+void TFItemCon::ensureLoaded() {
+    if (m_state == FileState::NotRead) FormCreate();
+}
+
+void TFItemCon::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    ensureLoaded();
+}
+
+void TFItemCon::refreshGrid(const QString& current) {
+    if (!m_dm) return;
+    m_filling = true;
+    m_dm->openItemsControl(m_filter);
+    Dataset* data = m_dm->ADOQit_con;
+    m_filling = false;
+    if (!current.isEmpty()) {
+        for (int row = 0; row < data->recordCount(); ++row) {
+            if (data->value(row, QStringLiteral("Item")) == current) {
+                data->setCurrentRow(row);
+                DBGrid1->scrollTo(DBGrid1->model()->index(row, 0));
+                break;
+            }
+        }
+    }
+    DSit_conDataChange();
+}
+
+void TFItemCon::PutItem(const QString& name, const QString& amount, const QString& action, bool byUser) {
+    const QString key = itemKey(name);
+    if (key == u"all") {
+        m_filling = true;
+        Eitemquant->setText(amount);
+        if (itemActionIndex(action) >= 0) CBitemdo->setCurrentIndex(itemActionIndex(action));
+        m_filling = false;
+        if (byUser) m_bottomChanged = true;
+        return;
+    }
+    if (!m_dm) return;
+    const auto known = m_names.constFind(key);
+    if (known != m_names.cend()) {
+        const auto row = m_dm->findItemControl(*known);
+        if (row && row->quant == amount && row->action == action) return;
+        m_dm->updateItemControl({*known, amount, action});
+    } else {
+        m_dm->appendItemControl({name, amount, action});
+        m_names.insert(key, name);
+    }
+    if (byUser) m_tableChanged = true;
+}
+
+void TFItemCon::Button1Click() {
+    ensureLoaded();
+    const QString name = Efind->text();
+    if (name.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    const QString key = itemKey(name);
+    if (key != u"all" && !m_names.contains(key)) {
+        const QString problem = newItemNameProblem(name);
+        if (!problem.isEmpty()) {
+            showMessage(this, MessageKind::Warning,
+                        QStringLiteral("Вещь \"%1\" не добавлена.\n%2").arg(name, problem));
+            return;
+        }
+    }
+    const QString amount = Equant->text().isEmpty() ? QStringLiteral("0") : Equant->text();
+    PutItem(name, amount, CBother->currentText(), true);
+    if (key != u"all") refreshGrid(m_names.value(key));
+}
+
+void TFItemCon::Button4Click() {
+    ensureLoaded();
+    if (!m_dm) return;
+    const QString key = itemKey(Efind->text());
+    const auto known = m_names.constFind(key);
+    if (known == m_names.cend()) return;
+    m_dm->deleteItemControl(*known);
+    m_names.remove(key);
+    m_tableChanged = true;
+    refreshGrid();
+}
+
+void TFItemCon::EfindChange() {
+    if (FilledFromGrid) return;
+    ensureLoaded();
+    m_filter = Efind->text();
+    refreshGrid();
+}
+
+void TFItemCon::DSit_conDataChange() {
+    if (m_filling || !m_dm) return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == Efind || focus == Equant || focus == CBother || focus == CBother->lineEdit())) return;
+    Dataset* data = m_dm->ADOQit_con;
+    if (data->currentRow() < 0) return;
+    FilledFromGrid = true;
+    const QSignalBlocker b1(Efind);
+    const QSignalBlocker b2(Equant);
+    const QSignalBlocker b3(CBother);
+    const QSignalBlocker b4(CBother->lineEdit());
+    Efind->setText(data->field(QStringLiteral("Item")));
+    Equant->setText(data->field(QStringLiteral("Itemquant")));
+    setAction(CBother, data->field(QStringLiteral("Itemdo")));
+}
+
+QList<ItemRecord> TFItemCon::tableRecords() {
+    QList<ItemRecord> records;
+    Dataset* data = m_dm->ADOQit_con;
+    const int item = data->fieldIndex(QStringLiteral("Item"));
+    const int quant = data->fieldIndex(QStringLiteral("Itemquant"));
+    const int action = data->fieldIndex(QStringLiteral("Itemdo"));
+    for (int row = 0; row < data->recordCount(); ++row)
+        records.append({data->value(row, item), data->value(row, quant), data->value(row, action)});
+    return records;
+}
+
+bool TFItemCon::Button2Click() {
+    ensureLoaded();
+    if (!m_dm) return false;
+    const QString path = filePath();
+    if (m_state == FileState::Unreadable) {
+        showMessage(this, MessageKind::Error,
+                    QStringLiteral("Файл \"%1\" не удалось прочитать, поэтому он не перезаписан. "
+                                   "Проверьте файл и нажмите \"Отмена\", чтобы загрузить его снова.")
+                        .arg(path));
+        return false;
+    }
+    m_filter.clear();
+    refreshGrid();
+    const QList<ItemRecord> records = tableRecords();
+    const AllRule all{Eitemquant->text(), CBitemdo->currentText()};
+    const QStringList lines = m_state == FileState::Missing ? ItemsControlFile::freshFile(records, all)
+                                                            : m_file.write(records, m_bottomChanged ? &all : nullptr);
+    QString error;
+    if (!writeLines(path, lines, &error)) {
+        showMessage(this, MessageKind::Error, error);
+        return false;
+    }
+    m_file.load(lines);
+    m_state = FileState::Loaded;
+    m_tableChanged = false;
+    m_bottomChanged = false;
+    hide();
+    return true;
+}
+
+void TFItemCon::BcanselClick() {
+    hide();
+    FormCreate(true);
+}
+
+bool TFItemCon::confirmDiscard() {
+    if (!hasUnsavedChanges()) return true;
+    const QString question =
+        QStringLiteral("Изменения в списке вещей (items_control.txt) не сохранены. Сохранить их?");
+    int answer;
+    if (askHook) {
+        answer = askHook(question);
+    } else {
+        answer = QMessageBox::question(this, windowTitle(), question,
+                                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                       QMessageBox::Save);
+    }
+    if (answer == QMessageBox::Save) return Button2Click();
+    return answer == QMessageBox::Discard;
+}
+
+} // namespace nbl
