@@ -419,6 +419,11 @@ void TstSkills::browserOffersImport() {
     w->FSkillConf->show();
     QTest::qWait(20);
     QCOMPARE(questions.size(), 1);
+    // The trader search and the item list make the same offer while the database is not open.
+    w->FItemBase->show();
+    w->FDB->show();
+    QTest::qWait(20);
+    QCOMPARE(questions.size(), answer ? 1 : 3);
     setImportQuestionHandler({});
 }
 

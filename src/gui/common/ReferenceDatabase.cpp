@@ -10,6 +10,7 @@
 #include <QProgressDialog>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 namespace nbl {
 
@@ -25,12 +26,40 @@ void setImportQuestionHandler(std::function<bool(const QString&)> handler) { que
 bool offerDatabaseImport(QWidget* parent, TDM* dm) {
     if (dm->isOpen()) return true;
     const QString question = dm->stateText() + QStringLiteral("\n\nПостроить справочную базу сейчас из таблиц бота?");
-    const bool yes = questionHandler()
-                         ? questionHandler()(question)
-                         : QMessageBox::question(parent, QApplication::applicationName(), question,
-                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
-    return yes && importDatabase(parent, dm);
+    if (questionHandler()) return questionHandler()(question) && importDatabase(parent, dm);
+    auto* box = new QMessageBox(QMessageBox::Question, QApplication::applicationName(), question,
+                                QMessageBox::Yes | QMessageBox::No, parent);
+    box->setObjectName(QStringLiteral("ImportQuestion"));
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, parent, [parent, dm, box](int) {
+        if (box->standardButton(box->clickedButton()) == QMessageBox::Yes) importDatabase(parent, dm);
+    });
+    box->open();
+    return false;
 }
+
+namespace {
+class OfferOnShow : public QObject {
+public:
+    OfferOnShow(QWidget* window, TDM* dm) : QObject(window), m_dm(dm) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !m_dm->isOpen()) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->removeEventFilter(this);
+            QTimer::singleShot(0, window, [window, dm = m_dm] {
+                if (window->isVisible()) offerDatabaseImport(window, dm);
+            });
+        }
+        return false;
+    }
+
+private:
+    TDM* m_dm;
+};
+} // namespace
+
+void offerImportWhenShown(QWidget* window, TDM* dm) { window->installEventFilter(new OfferOnShow(window, dm)); }
 
 bool importDatabase(QWidget* parent, TDM* dm, QString* error) {
     QProgressDialog progress(QStringLiteral("Чтение таблиц бота..."), QStringLiteral("Отмена"), 0, 100, parent);

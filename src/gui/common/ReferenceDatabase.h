@@ -14,8 +14,11 @@ class TDM;
 
 // For a window that needs the reference database and finds it missing, unreadable, old or built for
 // another server: asks (giving the reason) whether to build it now from the bot's tables, and if so
-// imports behind a progress dialog and reopens it. True when the database is open afterwards.
+// imports behind a progress dialog and reopens it. The question does not block: the answer comes
+// later unless a handler answers at once (then the result says whether the database is open).
 bool offerDatabaseImport(QWidget* parent, TDM* dm);
+// The same offer, made the first time `window` is shown while the database is not open.
+void offerImportWhenShown(QWidget* window, TDM* dm);
 // The import itself, without asking; a failure is shown and returned in `error`.
 bool importDatabase(QWidget* parent, TDM* dm, QString* error = nullptr);
 

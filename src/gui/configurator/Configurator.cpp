@@ -1,5 +1,7 @@
 #include "gui/configurator/Configurator.h"
 
+#include "gui/common/ReferenceDatabase.h"
+
 namespace nbl {
 
 ConfiguratorWindows::~ConfiguratorWindows() {
@@ -22,6 +24,9 @@ std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mod
     w->FItemCon = new TFItemCon(w->Form1);
     w->FMap = new TFMap(w->Form1);
     w->Form1->attachWindows(w.get());
+    // The trader search and the item list offer to build a missing reference database when first shown.
+    offerImportWhenShown(w->FDB, w->DM);
+    offerImportWhenShown(w->FItemBase, w->DM);
     return w;
 }
 

@@ -13,7 +13,6 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace nbl {
@@ -109,6 +108,8 @@ void TFSkillConf::setDataModule(TDM* dm) {
     connect(professions, &QAbstractItemModel::modelReset, this, &TFSkillConf::fitPanes);
     connect(skills, &QAbstractItemModel::modelReset, this, &TFSkillConf::fitPanes);
     connect(dm, &TDM::formatListChanged, this, &TFSkillConf::fillFormats);
+    // Asked once, when the browser is first shown without its database; the button stays for later.
+    offerImportWhenShown(this, dm);
     connect(dm, &TDM::stateChanged, this, &TFSkillConf::showState);
     fillFormats();
     showState();
@@ -169,13 +170,6 @@ void TFSkillConf::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
     fitPanes();
     Splitter2Moved();
-    // Asked once, when the browser is first shown without its database; the button stays for later.
-    if (m_dm && !m_dm->isOpen() && !m_asked) {
-        m_asked = true;
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible()) offerDatabaseImport(this, m_dm);
-        });
-    }
 }
 
 void TFSkillConf::resizeEvent(QResizeEvent* event) {

@@ -37,7 +37,6 @@ private:
     void fitPanes();
 
     TDM* m_dm = nullptr;
-    bool m_asked = false;
     QLabel* m_state;
     QPushButton* m_import;
     QSplitter* m_splitter;
