@@ -17,8 +17,8 @@ fi
 # Replaced by a rename, so a copy that is still running does not stand in the way.
 put() { cp "$1" "$2.new" && mv -f "$2.new" "$2"; }
 put "$build/nbl" "$run/nbl"
-mkdir -p "$run/data"
-put "$build/demo-rodb.db" "$run/data/rodb.db"
+mkdir -p "$run/Data"
+put "$build/demo-rodb.db" "$run/Data/rodb.db"
 mkdir -p "$run/tools"
 put "$build/tools/nbl-bot-standin" "$run/tools/nbl-bot-standin"
 cd "$run"
