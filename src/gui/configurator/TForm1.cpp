@@ -10,6 +10,7 @@
 #include "core/config/BlockAreas.h"
 #include "core/console/HandOver.h"
 #include "gui/common/Messages.h"
+#include "gui/macros/MacroTab.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
@@ -34,11 +35,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -90,6 +89,8 @@ void TForm1::FormDestroy() {
 
 void TForm1::attachWindows(ConfiguratorWindows* windows) {
     m_windows = windows;
+    m_windows->DM->ILtreewiev = macroOutlineImages();
+    m_macroTab->setImages(m_windows->DM->ILtreewiev);
     attachItemWindows(this, {windows->DM, windows->FDB, windows->FItemBase, windows->FHlpNPC, windows->FHlpGetKafra,
                              windows->FItemCon},
                       [this] { return targetFolder(); });
@@ -193,28 +194,7 @@ void TForm1::buildPages() {
     }
     // "Макроc" (the last letter is a Latin c, as the bot's users know the tab)
     QWidget* macros = page("TabSheet5");
-    {
-        auto* layout = new QHBoxLayout(macros);
-        layout->setContentsMargins(2, 2, 2, 2);
-        auto* splitter = new QSplitter(Qt::Horizontal, macros);
-        splitter->setObjectName(QStringLiteral("Splitter1"));
-        auto* tree = new QTreeWidget(splitter);
-        tree->setObjectName(QStringLiteral("TreeView1"));
-        tree->setHeaderHidden(true);
-        auto* editor = new QPlainTextEdit(splitter);
-        editor->setObjectName(QStringLiteral("SynEdit1"));
-        editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-        QFont mono(QStringLiteral("DejaVu Sans Mono"));
-        mono.setStyleHint(QFont::Monospace);
-        mono.setPointSize(9);
-        editor->setFont(mono);
-        editor->setTabStopDistance(4 * editor->fontMetrics().horizontalAdvance(u' '));
-        splitter->addWidget(tree);
-        splitter->addWidget(editor);
-        splitter->setSizes({113, 530});
-        splitter->setStretchFactor(1, 1);
-        layout->addWidget(splitter);
-    }
+    m_macroTab = new MacroTab(macros);
     QWidget* teleport = page("TabSheet6");
     buildTeleportPage(teleport);
 
@@ -304,6 +284,7 @@ void TForm1::NLOADClick() {
     m_macroText = macros;
     ConvertText(Conversion::From);
     findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(memoText(MacroLines));
+    m_macroTab->setUnmodified();
 
     WidgetOptionControls controls(this);
     m_optionLoad = LoadOptions(ConfigLines, controls);
@@ -390,7 +371,7 @@ bool TForm1::NSAVEClick(QObject* sender) {
         if (andHide) hide();
     }
 
-    MacroLines = memoLines(findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->toPlainText());
+    MacroLines = memoLines(m_macroTab->text());
     QStringList lines = ConfigLines;
     if (!StoreSkillBlocks(lines, &error) || !StoreTradeBlocks(lines, &error))
         return fail(error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
@@ -413,6 +394,7 @@ bool TForm1::NSAVEClick(QObject* sender) {
         m_macrosExisted = true;
     }
     m_savedState = editState();
+    m_macroTab->setUnmodified();
     statusBar()->showMessage(QStringLiteral("Сохранено в %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     if (!UseDroppedDir) {
         setWindowTitle(QStringLiteral("NBL: config.txt"));

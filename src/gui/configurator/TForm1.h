@@ -20,6 +20,7 @@ class QTreeWidget;
 
 namespace nbl {
 
+class MacroTab;
 struct ConfiguratorWindows;
 
 // The configurator's main window.
@@ -51,6 +52,7 @@ public:
     // `control` under the root, or the dropped folder.
     QString targetFolder() const;
     bool isLoaded() const { return m_loaded; }
+    MacroTab* macroTab() const { return m_macroTab; }
     // The window holds edits that no load or save has met since.
     bool hasUnsavedChanges() const;
     // Asked when the program is about to close, after the window's own question; a question that
@@ -111,6 +113,7 @@ private:
     // Areas the load found but a save must leave as they stand, with the reason.
     QStringList m_loadProblems;
     ConfiguratorWindows* m_windows = nullptr;
+    MacroTab* m_macroTab = nullptr;
     QList<QAction*> m_menuActions;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;
