@@ -10,6 +10,7 @@
 #include "gui/common/Messages.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
+#include "core/worldmap/MapPick.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,6 +98,10 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), 
     buildMenu();
     buildPages();
     bindBackgroundDrag();
+    for (const auto& [button, handler] : {std::pair{"Button1", &TForm1::Button1Click},
+                                          std::pair{"Button5", &TForm1::Button5Click},
+                                          std::pair{"BTPnotmap", &TForm1::BTPnotmapClick}})
+        connect(centralWidget()->findChild<QPushButton*>(name(button)), &QPushButton::clicked, this, handler);
     // The design's client area, or more where this system's fonts need it: no caption may be cut.
     const QSize content = centralWidget()->sizeHint();
     setFixedSize(std::max(658, content.width()), std::max(640, content.height()) + menuBar()->sizeHint().height());
@@ -438,8 +443,27 @@ void TForm1::N4Click() {
     const QRect screen = (windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
                                                                      : QGuiApplication::primaryScreen())
                              ->geometry();
+    about->GLCadencer1->setEnabled(true);
     about->move(screen.width() / 2 - about->width() / 2, screen.height() / 2 - about->height() / 2);
     about->exec();
+}
+
+void TForm1::Button1Click() {
+    if (!m_windows) return;
+    MapPickMode = PickLockMap;
+    m_windows->FMap->showFrom(this);
+}
+
+void TForm1::Button5Click() {
+    if (!m_windows) return;
+    MapPickMode = PickKafraPlace;
+    m_windows->FMap->showFrom(this);
+}
+
+void TForm1::BTPnotmapClick() {
+    if (!m_windows) return;
+    MapPickMode = PickNoTeleportMaps;
+    m_windows->FMap->showFrom(this);
 }
 
 void TForm1::WMDropFiles(const QStringList& paths) {
@@ -508,6 +532,7 @@ void TForm1::FormClose() {
         showMessage(this, MessageKind::Warning,
                     QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
     ConfigLines.clear();
+    if (m_windows) m_windows->Fabout->ReleaseContext();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
