@@ -61,11 +61,11 @@ int main(int argc, char** argv) {
     const double full = measure(rounds, [&] {
         QStringList lines = readLines(source).lines;
         MemoryOptionControls controls;
-        LoadOptions(lines, controls);
+        const LoadReport report = LoadOptions(lines, controls);
         QStringList memos[3];
         for (int a = 0; a < 3; ++a) memos[a] = loadArea(lines, BlockArea(a)).memo;
         for (int a = 0; a < 3; ++a) storeArea(lines, BlockArea(a), memos[a], nullptr);
-        SaveOptions(lines, controls);
+        SaveOptions(lines, controls, report);
         writeLines(path, lines);
     });
     std::printf("config load+save: %s (%lld bytes): bytes only %.3f ms, full %.3f ms, ratio %.1fx (median of %d)\n",

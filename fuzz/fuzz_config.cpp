@@ -16,18 +16,18 @@ namespace {
 QStringList saveOnce(const QStringList& input) {
     QStringList lines = input;
     MemoryOptionControls controls;
-    LoadOptions(lines, controls);
+    const LoadReport report = LoadOptions(lines, controls);
     QStringList memos[3];
     bool writable[3];
     for (int a = 0; a < 3; ++a) {
         const AreaContent c = loadArea(lines, BlockArea(a));
         memos[a] = c.memo;
-        writable[a] = c.hasStart;
+        writable[a] = c.saved;
     }
     QStringList out = lines;
     for (int a = 0; a < 3; ++a)
         if (writable[a] && !storeArea(out, BlockArea(a), memos[a], nullptr)) return lines;
-    SaveOptions(out, controls);
+    SaveOptions(out, controls, report);
     return out;
 }
 

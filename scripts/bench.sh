@@ -2,6 +2,7 @@
 # Benchmarks, each against a baseline measured in the same run. Runs under a private Xvfb.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+source "$here/scripts/lib-processes.sh"
 build=${NBL_BUILD_DIR:-$here/build}
 runs=${RUNS:-15}
 "$here/scripts/build.sh" >/dev/null
@@ -47,7 +48,7 @@ bench_console_start() {
     wait "$pid"
     t1=$(date +%s%N)
     total=$((total + (t1 - t0) / 1000000))
-    pkill -f "$dir" 2>/dev/null || true
+    end_processes_in "$dir"
     rm -rf "$dir"
   done
   echo "console start on the stand-in: $((total / n)) ms from the click to the manager's end (mean of $n; 5000 ms of it is the hook's fixed stay)"
@@ -70,7 +71,7 @@ all() {
 if [ -n "${DISPLAY:-}" ]; then
   all
 else
-  export -f bench_startup bench_programs bench_console_start all
+  export -f bench_startup bench_programs bench_console_start all end_processes_in
   export build root runs here
   "$here/tests/e2e/with-xvfb.sh" bash -c all
 fi

@@ -5,7 +5,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/deps.sh"
-"$here/scripts/build.sh"
+# Only what the demo runs: the program and the windowed bot's stand-in.
+"$here/scripts/build.sh" nbl nbl-bot-standin
 build=${NBL_BUILD_DIR:-$here/build}
 run=$build/demo-run
 if [ ! -d "$run" ] || [ "${NBL_FRESH_DEMO:-0}" = 1 ]; then

@@ -3,6 +3,7 @@
 # every page of the configurator, and the account manager.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+source "$here/scripts/lib-processes.sh"
 build=${NBL_BUILD_DIR:-$here/build}
 out=${1:-$here/shots}
 mkdir -p "$out"
@@ -59,5 +60,5 @@ bot=$(xdotool search --name 'OpenKore stand-in' | head -1)
 xdotool windowmove "$bot" 100 100
 xdotool windowfocus --sync "$bot" type --delay 20 $'reload all\n'
 shoot console-standin 1
-pkill -f "$root" 2>/dev/null || true
+end_processes_in "$root"
 echo "screenshots in $out"

@@ -137,11 +137,7 @@ struct X11Layer::Private {
     ~Private() { close(); }
 
     Display* dpy() {
-        if (display && lost) {
-            // Xlib forbids every call on a connection after an I/O error, XCloseDisplay included.
-            unregisterDisplay(display);
-            display = nullptr;
-        }
+        if (display && lost) close();
         if (display) return display;
         lost = false;
         display = XOpenDisplay(nullptr);
@@ -164,7 +160,9 @@ struct X11Layer::Private {
     void close() {
         if (!display) return;
         unregisterDisplay(display);
-        if (!lost) XCloseDisplay(display);
+        // Since libX11 1.7 a connection whose exit handler returned is marked dead: requests on it are
+        // dropped, and XCloseDisplay only frees it.
+        XCloseDisplay(display);
         display = nullptr;
     }
 

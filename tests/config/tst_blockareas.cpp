@@ -27,6 +27,7 @@ private Q_SLOTS:
     void missingEndLeavesLinesAlone_data();
     void missingEndLeavesLinesAlone();
     void noStartMeansReadOnlyBlocks();
+    void overlappingAreasAreKeptAsText();
     void recognisedBlocks();
     void memoText();
 };
@@ -183,6 +184,41 @@ void TstBlockAreas::memoText() {
     QCOMPARE(memoLines(QString()), QStringList());
     QCOMPARE(memoLines(u"a\n}\n"_qs), (QStringList{u"a"_qs, u"}"_qs, u""_qs}));
     QCOMPARE(nbl::memoText({u"a"_qs, u""_qs}), u"a\n"_qs);
+}
+
+void TstBlockAreas::overlappingAreasAreKeptAsText() {
+    // Found by fuzzing: the skill area's end stands below the storage header, so the two areas share
+    // lines; replacing either lost the smartHeal line between them.
+    const QStringList lines{H,
+                            u""_qs,
+                            u""_qs,
+                            u"attackSkillSlot Bash {"_qs,
+                            u"}"_qs,
+                            S,
+                            u"buyAuto Red Potion {"_qs,
+                            u"}"_qs,
+                            u"useSelf_skill_smartHeal 1"_qs,
+                            u"autoSwitch_default_rightHand"_qs,
+                            u"sellAuto 1"_qs,
+                            u"relogAfterStorage 0"_qs,
+                            u"getAuto Fly Wing {"_qs,
+                            u"}"_qs,
+                            u"########"_qs};
+    for (BlockArea area : {BlockArea::Skills, BlockArea::Purchase}) {
+        const AreaContent c = loadArea(lines, area);
+        QVERIFY(c.hasStart);
+        QVERIFY(!c.saved);
+        QVERIFY2(c.problem.contains(u"пересекается"_qs), qPrintable(c.problem));
+        QStringList stored = lines;
+        QString error;
+        QVERIFY(!storeArea(stored, area, {u"x"_qs}, &error));
+        QCOMPARE(stored, lines);
+    }
+    // The third area does not overlap and is saved as usual.
+    const AreaContent withdrawal = loadArea(lines, BlockArea::Withdrawal);
+    QVERIFY(withdrawal.saved && withdrawal.writable);
+    QCOMPARE(roundTrip(roundTrip(lines, BlockArea::Withdrawal), BlockArea::Withdrawal),
+             roundTrip(lines, BlockArea::Withdrawal));
 }
 
 QTEST_GUILESS_MAIN(TstBlockAreas)

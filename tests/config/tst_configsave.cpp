@@ -1,4 +1,5 @@
 #include "../common/Installation.h"
+#include "../common/Shared.h"
 
 #include "gui/configurator/Configurator.h"
 #include "gui/common/WidgetOptionControls.h"
@@ -27,7 +28,6 @@ using nbl::test::MessageLog;
 namespace {
 
 QString demoFolder() { return QStringLiteral(NBL_SOURCE_DIR "/demo"); }
-QString sharedFile(const QString& relative) { return QStringLiteral(NBL_SHARED_DIR "/openkore/") + relative; }
 
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
@@ -100,27 +100,28 @@ void TstConfigSave::everyBoundControlExists() {
 }
 
 void TstConfigSave::saveKeepsEveryLine_data() {
+    QTest::addColumn<QString>("shared");
     QTest::addColumn<QByteArray>("config");
-    auto shared = [](const QString& relative) {
-        const QByteArray bytes = fileBytes(sharedFile(relative));
-        return bytes;
-    };
-    QTest::newRow("today's OpenKore") << shared(u"current/control/config.txt"_qs);
-    QTest::newRow("OpenKore 2.0 (CR LF)") << shared(u"classic-2.0/control/config.txt"_qs);
+    QTest::newRow("today's OpenKore") << u"openkore/current/control/config.txt"_qs << QByteArray();
+    QTest::newRow("OpenKore 2.0 (CR LF)") << u"openkore/classic-2.0/control/config.txt"_qs << QByteArray();
     const QByteArray demo = fileBytes(demoFolder() + u"/control/config.txt"_qs);
-    QTest::newRow("demo") << demo;
-    QTest::newRow("demo with byte-order mark") << QByteArray("\xEF\xBB\xBF" + demo);
+    QTest::newRow("demo") << QString() << demo;
+    QTest::newRow("demo with byte-order mark") << QString() << QByteArray("\xEF\xBB\xBF" + demo);
     QByteArray cp1251 = demo;
     cp1251.replace("# ", "# \xcf\xf0\xe8\xe2\xe5\xf2 ");
-    QTest::newRow("Windows-1251 comments") << cp1251;
+    QTest::newRow("Windows-1251 comments") << QString() << cp1251;
     QByteArray lf = demo;
     lf.replace("\r\n", "\n");
-    QTest::newRow("LF and marker-less blocks") << lf.replace("##### Bash #####\n", "");
+    QTest::newRow("LF and marker-less blocks") << QString() << lf.replace("##### Bash #####\n", "");
 }
 
 void TstConfigSave::saveKeepsEveryLine() {
+    QFETCH(QString, shared);
     QFETCH(QByteArray, config);
-    if (config.isEmpty()) QSKIP("../shared/openkore is not here");
+    if (!shared.isEmpty()) {
+        NBL_SHARED_BYTES(bytes, shared);
+        config = bytes;
+    }
     Installation inst;
     inst.write(u"control/config.txt"_qs, config);
     MessageLog log;

@@ -24,14 +24,12 @@ private Q_SLOTS:
 void TstOptionBinding::tableIsComplete() {
     const auto table = optionTable();
     QCOMPARE(qsizetype(table.size()), qsizetype(65));
-    QSet<int> loads, saves;
+    QSet<int> saves;
     QSet<QString> options;
     for (const OptionRow& row : table) {
-        if (row.load) loads.insert(row.load);
         saves.insert(row.save);
         options.insert(QString::fromUtf16(row.option));
     }
-    QCOMPARE(loads.size(), 64);
     QCOMPARE(saves.size(), 65);
     QCOMPARE(options.size(), 65);
     // The order of saving is the documented one around the trade options.
@@ -111,9 +109,9 @@ void TstOptionBinding::saveRules() {
     QFETCH(QString, written);
     FakeControls controls;
     QStringList lines{line};
-    LoadOptions(lines, controls);
+    const LoadReport report = LoadOptions(lines, controls);
     controls.setChecked(control, checked);
-    SaveOptions(lines, controls);
+    SaveOptions(lines, controls, report);
     QCOMPARE(lines, QStringList{written});
 }
 
@@ -138,7 +136,7 @@ void TstOptionBinding::missingAndInvalidOptionsKeepTheirLines() {
     QVERIFY(!controls.isEnabled(u"CheckBox11"_qs));
     QCOMPARE(controls.hints.value(u"CheckBox11"_qs), notInFileHint());
     QVERIFY(!controls.isEnabled(u"CheckBox1"_qs) && !controls.isEnabled(u"CheckBox12"_qs));
-    SaveOptions(lines, controls);
+    SaveOptions(lines, controls, report);
     QCOMPARE(lines, before);
     // A later load of a file that has the option enables the control again.
     QStringList fixed{u"attackAuto_inLockOnly 0"_qs};
@@ -150,9 +148,9 @@ void TstOptionBinding::missingAndInvalidOptionsKeepTheirLines() {
 void TstOptionBinding::emptyNameIsNeverWritten() {
     QStringList lines{u"teleportAuto_emptyName 1"_qs};
     FakeControls controls;
-    LoadOptions(lines, controls);
+    const LoadReport report = LoadOptions(lines, controls);
     QVERIFY(!controls.isEnabled(u"CheckBox18"_qs));
-    SaveOptions(lines, controls);
+    SaveOptions(lines, controls, report);
     QCOMPARE(lines, QStringList{u"teleportAuto_emptyName 1"_qs});
 }
 
@@ -165,17 +163,17 @@ void TstOptionBinding::saveOrderDecidesPrefixCollisions() {
     QCOMPARE(report.invalid, QStringList{u"sellAuto prontera 1 2"_qs});
     QCOMPARE(controls.text(u"ESellNPC"_qs), u"prontera 1 2"_qs);
     controls.setText(u"ESellNPC"_qs, u"payon 5 6"_qs);
-    SaveOptions(lines, controls);
+    SaveOptions(lines, controls, report);
     QCOMPARE(lines, (QStringList{u"sellAuto_npc payon 5 6"_qs, u"sellAuto 1"_qs}));
 }
 
 void TstOptionBinding::radioWithNothingCheckedWritesNothing() {
     QStringList lines{u"teleportAuto_allPlayers 7"_qs, u"itemsGatherAuto 1"_qs};
     FakeControls controls;
-    LoadOptions(lines, controls);
+    const LoadReport report = LoadOptions(lines, controls);
     QVERIFY(controls.isChecked(u"RB3_1"_qs));
     controls.setChecked(u"RB3_2"_qs, true);
-    SaveOptions(lines, controls);
+    SaveOptions(lines, controls, report);
     // The groups are independent: only the gathered-loot option follows its own buttons.
     QCOMPARE(lines, (QStringList{u"teleportAuto_allPlayers 7"_qs, u"itemsGatherAuto 2"_qs}));
 }

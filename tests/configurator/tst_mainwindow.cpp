@@ -261,6 +261,21 @@ void TstMainWindow::backgroundDragsWindow() {
     QCOMPARE(w->Form1->pos(), QPoint(200, 200));
     drag(w->Form1->findChild<QGroupBox*>(u"Attak"_qs));
     QTRY_COMPARE(w->Form1->pos(), QPoint(230, 220));
+    QVERIFY(!QWidget::mouseGrabber());
+
+    // A plain click, then the pointer moves on with no button down: the window stays where it is and
+    // no longer holds the pointer. Events go through the window, as the window system sends them.
+    auto* attak = w->Form1->findChild<QGroupBox*>(u"Attak"_qs);
+    const QPoint at = attak->mapTo(w->Form1, QPoint(5, attak->height() - 5));
+    QTest::mouseClick(w->Form1->windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(!QWidget::mouseGrabber());
+    QTest::mouseMove(w->Form1->windowHandle(), at + QPoint(40, 40));
+    QTest::qWait(50);
+    QCOMPARE(w->Form1->pos(), QPoint(230, 220));
+    // Other buttons never drag.
+    QTest::mousePress(attak, Qt::RightButton, {}, QPoint(5, attak->height() - 5));
+    QVERIFY(!QWidget::mouseGrabber());
+    QTest::mouseRelease(attak, Qt::RightButton, {}, QPoint(5, attak->height() - 5));
 }
 
 QTEST_MAIN(TstMainWindow)

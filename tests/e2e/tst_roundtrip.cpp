@@ -2,6 +2,7 @@
 // the bot stand-in for a profile, the bot calls the configurator back through the inserted hook, an
 // option is changed and saved, and the bot is told to reload.
 #include "../common/Installation.h"
+#include "../common/Processes.h"
 
 #include "gui/configurator/Configurator.h"
 #include "core/console/Console.h"
@@ -51,15 +52,14 @@ QPoint checkBoxInWindow(const QString& root, const QString& name) {
     return box->mapTo(w->Form1, QPoint(8, box->height() / 2));
 }
 
+// Ends what the test set going in the installation, whichever way the test ends.
 class Processes {
 public:
-    ~Processes() {
-        for (const QString& pattern : m_kill) QProcess::execute(u"pkill"_qs, {u"-f"_qs, pattern});
-    }
-    void killLater(const QString& pattern) { m_kill.append(pattern); }
+    explicit Processes(QString root) : m_root(std::move(root)) {}
+    ~Processes() { nbl::test::endProcessesIn(m_root); }
 
 private:
-    QStringList m_kill;
+    QString m_root;
 };
 
 } // namespace
@@ -100,8 +100,7 @@ void TstRoundTrip::roundTrip() {
     QFile::setPermissions(inst.path(u"tools/nbl-bot-standin"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
     const QByteArray wx = inst.read(u"src/Interface/Wx.pm"_qs);
-    Processes processes;
-    processes.killLater(inst.root());
+    Processes processes(inst.root());
 
     // The manager: first start makes the Default profile; its start buttons sit where the window puts them.
     QProcess manager;

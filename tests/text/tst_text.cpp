@@ -56,7 +56,12 @@ void TstText::decoding_data() {
     QTest::newRow("utf8 cyrillic") << QByteArray("\xd0\x9f\xd1\x80\xd0\xb8") << u"При"_qs;
     QTest::newRow("bom dropped") << QByteArray("\xEF\xBB\xBFx") << u"x"_qs;
     QTest::newRow("only a bom") << QByteArray("\xEF\xBB\xBF") << QString();
-    QTest::newRow("second bom kept") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QString(QChar(0xFEFF) + u"x"_qs);
+    // Found by fuzzing: a kept second mark was dropped by the next save's read, so saves differed.
+    QTest::newRow("every leading bom dropped") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << u"x"_qs;
+    QTest::newRow("bom inside kept") << QByteArray("x\xEF\xBB\xBFy") << QString(u"x"_qs + QChar(0xFEFF) + u"y"_qs);
+    // A mark before Windows-1251 text is not part of the first line ("master" must stay "master").
+    QTest::newRow("bom before cp1251") << QByteArray("\xEF\xBB\xBFmaster \xCF\xF0\xE8\xE2\xE5\xF2")
+                                       << u"master Привет"_qs;
     QTest::newRow("1251 cyrillic") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2 \xa8") << u"Привет Ё"_qs;
     QTest::newRow("invalid utf8 is 1251 as a whole")
         << QByteArray("\xd0\x9f \xff") << QString(u"Рџ я"_qs);

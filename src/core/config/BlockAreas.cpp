@@ -1,16 +1,15 @@
 #include "core/config/BlockAreas.h"
 
+#include <QList>
+
+#include <algorithm>
+#include <utility>
+
 namespace nbl {
 
 namespace {
 
-const QString kSkillHeader = QStringLiteral("######## Block options ########");
-const QString kStorageHeader = QStringLiteral("######## Autostorage/autosell ########");
-const QString kSkillAreaEnd = QStringLiteral("autoSwitch_default_rightHand");
 const QString kHealLine = QStringLiteral("useSelf_skill_smartHeal");
-const QString kPurchaseAreaEnd = QStringLiteral("sellAuto");
-const QString kWithdrawalStart = QStringLiteral("relogAfterStorage");
-const QString kSectionHeader = QStringLiteral("########");
 const QString kMarker = QStringLiteral("##### ");
 
 bool begins(const QString& line, const QString& text) { return line.startsWith(text, Qt::CaseSensitive); }
@@ -33,7 +32,24 @@ struct Bounds {
     qsizetype start = -1; // the start line (a header) or -1
     qsizetype begin = -1; // first line of the area
     qsizetype end = -1;   // the line that ends the area
+    bool overlaps = false;
     QString problem;
+};
+
+// Where each area starts and ends: its start line (whole, or a beginning), the number of lines from
+// the start to the area's first line, and the beginning of the line that ends it.
+struct AreaFrame {
+    BlockArea area;
+    const char16_t* start;
+    bool startIsWholeLine;
+    int offset;
+    const char16_t* end;
+};
+
+constexpr AreaFrame kFrames[] = {
+    {BlockArea::Skills, u"######## Block options ########", true, 3, u"autoSwitch_default_rightHand"},
+    {BlockArea::Purchase, u"######## Autostorage/autosell ########", true, 1, u"sellAuto"},
+    {BlockArea::Withdrawal, u"relogAfterStorage", false, 1, u"########"},
 };
 
 qsizetype firstFrom(const QStringList& lines, qsizetype from, const auto& test) {
@@ -42,41 +58,56 @@ qsizetype firstFrom(const QStringList& lines, qsizetype from, const auto& test) 
     return -1;
 }
 
-Bounds bounds(const QStringList& lines, BlockArea area) {
+Bounds ownBounds(const QStringList& lines, const AreaFrame& frame) {
     Bounds b;
-    QString startText;
-    QString endText;
-    qsizetype start = -1;
-    switch (area) {
-    case BlockArea::Skills:
-        start = lines.indexOf(kSkillHeader);
-        b.begin = start + 3;
-        startText = kSkillHeader;
-        endText = kSkillAreaEnd;
-        break;
-    case BlockArea::Purchase:
-        start = lines.indexOf(kStorageHeader);
-        b.begin = start + 1;
-        startText = kStorageHeader;
-        endText = kPurchaseAreaEnd;
-        break;
-    case BlockArea::Withdrawal:
-        start = firstFrom(lines, 0, [](const QString& l) { return begins(l, kWithdrawalStart); });
-        b.begin = start + 1;
-        startText = kWithdrawalStart;
-        endText = kSectionHeader;
-        break;
-    }
-    b.start = start;
-    if (start < 0) {
+    const QString startText = QString::fromUtf16(frame.start);
+    const QString endText = QString::fromUtf16(frame.end);
+    b.start = frame.startIsWholeLine ? lines.indexOf(startText)
+                                     : firstFrom(lines, 0, [&](const QString& l) { return begins(l, startText); });
+    if (b.start < 0) {
         b.problem = QStringLiteral("В config.txt нет строки «%1».").arg(startText);
         return b;
     }
+    b.begin = b.start + frame.offset;
     b.end = firstFrom(lines, b.begin, [&](const QString& l) { return begins(l, endText); });
     if (b.end < 0)
         b.problem = QStringLiteral("В config.txt после строки «%1» нет строки, которая начинается с «%2».")
-                        .arg(lines.at(start), endText);
+                        .arg(lines.at(b.start), endText);
     return b;
+}
+
+QString areaName(BlockArea area) {
+    switch (area) {
+    case BlockArea::Skills: return QStringLiteral("скиллов");
+    case BlockArea::Purchase: return QStringLiteral("покупок");
+    case BlockArea::Withdrawal: return QStringLiteral("взятия со склада");
+    }
+    return {};
+}
+
+// An area's bounds, with a problem when they are missing or when its lines run into another area's:
+// replacing one of two overlapping areas would take lines of the other with it.
+Bounds bounds(const QStringList& lines, BlockArea area) {
+    Bounds own;
+    QList<std::pair<BlockArea, Bounds>> complete;
+    for (const AreaFrame& frame : kFrames) {
+        const Bounds b = ownBounds(lines, frame);
+        if (frame.area == area) own = b;
+        if (b.problem.isEmpty()) complete.append({frame.area, b});
+    }
+    if (!own.problem.isEmpty()) return own;
+    for (const auto& [other, b] : complete) {
+        if (other == area) continue;
+        if (std::max(own.start, b.start) <= std::min(own.end, b.end)) {
+            own.problem = QStringLiteral("В config.txt область блоков %1 (строки %2–%3) пересекается с областью "
+                                         "блоков %4 (строки %5–%6). Обе области сохраняются как есть, без изменений.")
+                              .arg(areaName(area)).arg(own.start + 1).arg(own.end + 1)
+                              .arg(areaName(other)).arg(b.start + 1).arg(b.end + 1);
+            own.overlaps = true;
+            return own;
+        }
+    }
+    return own;
 }
 
 // The smartHeal line stays out of the memo and is written just above the area's end; taking the last
@@ -108,6 +139,12 @@ AreaContent loadArea(const QStringList& lines, BlockArea area) {
     AreaContent content;
     const Bounds b = bounds(lines, area);
     content.hasStart = b.start >= 0;
+    content.saved = content.hasStart && !b.overlaps;
+    if (b.overlaps) {
+        content.memo = lines.mid(b.begin, b.end - b.begin);
+        content.problem = b.problem;
+        return content;
+    }
     if (!b.problem.isEmpty()) {
         content.memo = recognisedBlocks(lines, area);
         content.problem = b.problem;

@@ -17,7 +17,10 @@ struct AreaContent {
     bool writable = false;
     // The file has the area's start line; a save then writes the area or says why it cannot.
     bool hasStart = false;
-    // Why the area cannot be written (no start, or no end below the start); empty when it can.
+    // A save writes the area (or says why it cannot): it has its start and shares no line with
+    // another area. An overlapping area is left in the file as it stands.
+    bool saved = false;
+    // Why the area cannot be written (no start, no end below the start, or an overlap); empty when it can.
     QString problem;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -17,11 +18,11 @@ enum class OptionKind {
     PartyAuto,     // 0, 1 unchecked; 2 checked; saved 2 / 1
     DealAuto,      // first character 0, 1 unchecked; 2, 3 checked; saved 3 / 1
     CreamyClip,    // any value checked; saved "Clip [Creamy] [1]" / empty
-    EmptyName,     // never loaded; disabled by the load, so not saved after one
+    EmptyName,     // never loaded, so never saved
 };
 
+// The table lists the rows in load order.
 struct OptionRow {
-    int load;              // position in the load order, 0: not loaded
     int save;              // position in the save order
     const char16_t* option;
     const char* control;   // the control, or the radio buttons' name prefix
@@ -30,7 +31,7 @@ struct OptionRow {
     int last = 0;
 };
 
-// All bound options, in load order (the one unloaded row where it is met during the load).
+// All bound options, in load order (the one never-loaded row where the load passes it).
 std::span<const OptionRow> optionTable();
 QList<const OptionRow*> rowsInSaveOrder();
 // The control names a row needs (each radio button for a radio row).
@@ -53,13 +54,14 @@ public:
 struct LoadReport {
     QStringList missing;            // option names without a line in the file
     QStringList invalid;            // "name value" of values that do not convert
+    QSet<const OptionRow*> loaded;  // rows whose value reached their controls: only these are saved
 };
 
 // Copies the values of `lines` into the controls. A control whose option is missing or holds a value
 // that does not convert keeps its state and is disabled, so the save leaves its line as it was.
 LoadReport LoadOptions(QStringList& lines, OptionControls& controls);
-// Writes every enabled control into `lines`; never adds a line.
-void SaveOptions(QStringList& lines, const OptionControls& controls);
+// Writes the controls of the rows that loaded into `lines`; never adds a line.
+void SaveOptions(QStringList& lines, const OptionControls& controls, const LoadReport& load);
 
 QString notInFileHint();
 QString invalidValueHint(const QString& value);

@@ -69,14 +69,14 @@ QString decodeWindows1251(const QByteArray& bytes) {
 }
 
 QString decodeText(const QByteArray& bytes) {
-    if (isValidUtf8(bytes)) {
-        QByteArray body = bytes;
-        if (body.startsWith("\xEF\xBB\xBF")) body.remove(0, 3);
-        // Only the first mark is the file's; a second one is text.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return decoder.decode(body);
-    }
-    return decodeWindows1251(bytes);
+    // Every leading byte-order mark goes, whichever way the rest is read: a save writes none, so a
+    // second save gives the same bytes, and no mark is read as text of the first line.
+    QByteArray body = bytes;
+    qsizetype marks = 0;
+    while (body.mid(marks * 3, 3) == "\xEF\xBB\xBF") ++marks;
+    body.remove(0, marks * 3);
+    if (isValidUtf8(body)) return QString::fromUtf8(body);
+    return decodeWindows1251(body);
 }
 
 ReadResult readLines(const QString& path) {

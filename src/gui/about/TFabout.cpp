@@ -3,6 +3,7 @@
 #include "core/about/VersionLabel.h"
 #include "core/platform/OsLayer.h"
 #include "gui/common/Messages.h"
+#include "gui/common/Widgets.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,14 +18,6 @@ namespace {
 
 constexpr QRect kViewBounds(0, 0, 73, 73);
 constexpr QSize kDesignClient(254, 80);
-
-QLabel* label(const char* name, const QString& caption, QPoint at, QWidget* parent) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->move(at);
-    l->adjustSize();
-    return l;
-}
 
 } // namespace
 
@@ -63,14 +56,14 @@ TFabout::TFabout(QWidget* owner)
     connect(Timer1, &QTimer::timeout, this, &TFabout::Timer1Timer);
     connect(GLCadencer1, &Cadencer::progress, this, &TFabout::GLCadencer1Progress);
 
-    m_version = label("Label5", QStringLiteral("NBL"), {107, 0}, this);
+    m_version = placed(new QLabel(QStringLiteral("NBL"), this), "Label5", 107, 0);
     QFont bold = m_version->font();
     bold.setBold(true);
     m_version->setFont(bold);
-    label("Label6", QStringLiteral("Nimbrel"), {112, 16}, this);
-    label("Label1", QStringLiteral("Сайт проекта:"), {120, 32}, this);
-    m_web = label("Label4", QStringLiteral(NBL_WEB_URL), {80, 48}, this);
-    m_mail = label("Label2", QStringLiteral("mailto:") + QStringLiteral(NBL_MAIL), {96, 64}, this);
+    placed(new QLabel(QStringLiteral("Nimbrel"), this), "Label6", 112, 16);
+    placed(new QLabel(QStringLiteral("Сайт проекта:"), this), "Label1", 120, 32);
+    m_web = placed(new QLabel(QStringLiteral(NBL_WEB_URL), this), "Label4", 80, 48);
+    m_mail = placed(new QLabel(QStringLiteral("mailto:") + QStringLiteral(NBL_MAIL), this), "Label2", 96, 64);
     QPalette blue = m_web->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     m_web->setPalette(blue);

@@ -1,6 +1,7 @@
 #include "gui/configurator/OptionPages.h"
 
 #include "gui/common/TabImages.h"
+#include "gui/common/Widgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,132 +17,36 @@ namespace nbl {
 
 namespace {
 
-// Labels the window can be dragged by carry these names; the others are numbered after them.
-const int kBackgroundLabels[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 19, 21, 22, 23, 24, 25, 26, 27};
-
-class Builder {
-public:
-    static Builder& instance() {
-        static Builder b;
-        return b;
-    }
-    void reset() { m_labels = 0; }
-
-    QString nextLabelName() {
-        const int i = m_labels++;
-        const int count = int(std::size(kBackgroundLabels));
-        return QStringLiteral("Label%1").arg(i < count ? kBackgroundLabels[i] : 40 + i);
-    }
-
-private:
-    int m_labels = 0;
-};
-
-QString n(const char* name) { return QString::fromLatin1(name); }
-
-void hint(QWidget* w, const QString& text) {
-    w->setToolTip(text);
-    w->setProperty("nblHint", text);
-}
-
-QGroupBox* group(const char* name, const QString& caption, QWidget* parent) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(n(name));
-    // Groups take the height of their content; the pages' free space stays at the bottom.
-    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    return box;
-}
-
-QVBoxLayout* column(QWidget* box) {
-    auto* l = new QVBoxLayout(box);
-    l->setSpacing(3);
-    l->setContentsMargins(6, 3, 6, 5);
-    return l;
-}
-
-QCheckBox* check(const char* name, const QString& caption, QWidget* parent) {
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(n(name));
-    return c;
-}
-
-QLineEdit* edit(const char* name, QWidget* parent, int width = 0) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(n(name));
-    if (width > 0) e->setFixedWidth(width);
-    return e;
-}
-
-QLabel* label(const QString& caption, QWidget* parent) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(Builder::instance().nextLabelName());
-    return l;
-}
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(n(name));
-    return b;
-}
-
-// A row of widgets and captions; strings become labels.
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretch = true) {
-    auto* l = new QHBoxLayout;
-    l->setSpacing(4);
-    for (QWidget* w : widgets) l->addWidget(w);
-    if (stretch) l->addStretch();
-    return l;
-}
-
-void radios(const char* prefix, int first, std::initializer_list<QString> captions, QGroupBox* box,
-            QVBoxLayout* layout) {
-    int i = first;
-    for (const QString& caption : captions) {
-        auto* r = new QRadioButton(caption, box);
-        r->setObjectName(n(prefix) + QString::number(i++));
-        layout->addWidget(r);
-    }
-}
-
-QGroupBox* radioGroup(const char* name, const QString& caption, const char* prefix, int first,
-                      std::initializer_list<QString> captions, QWidget* parent) {
-    QGroupBox* box = group(name, caption, parent);
-    QVBoxLayout* layout = column(box);
-    radios(prefix, first, captions, box, layout);
-    return box;
-}
-
 constexpr int kNumber = 44; // width of a field for a small number
 
 } // namespace
 
 void buildMainPage(QWidget* page) {
-    Builder::instance().reset();
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(6, 6, 6, 6);
 
-    QGroupBox* attack = group("GB_atack", QStringLiteral("Атака"), page);
+    QGroupBox* attack = fittedGroup("GB_atack", QStringLiteral("Атака"), page);
     QVBoxLayout* attackLayout = column(attack);
     attackLayout->addWidget(radioGroup("GroupBox13", QStringLiteral("Атаковать:"), "RB1_", 0,
                                        {QStringLiteral("Не атаковать"), QStringLiteral("Только агрессоров"),
                                         QStringLiteral("Всех монстров")},
                                        attack));
-    QGroupBox* options = group("GroupBox1", QString(), attack);
+    QGroupBox* options = fittedGroup("GroupBox1", QString(), attack);
     QVBoxLayout* o = column(options);
     o->addWidget(check("CheckBox11", QStringLiteral("Атаковать только на Стат карте"), options));
     o->addWidget(check("CheckBox12", QStringLiteral("Атаковать монстров, подбирающих ваш лут"), options));
     o->addLayout(row({check("CheckBox1", QStringLiteral("Атковать, если никого в радиусе"), options),
-                      edit("Eplayers", options, kNumber), label(QStringLiteral("клеток"), options)}));
+                      edit("Eplayers", options, kNumber), label(QStringLiteral("клеток"), options, "Label3")}));
     o->addWidget(check("CheckBox9", QStringLiteral("Атаковать из укрытия/с утесов"), options));
     o->addWidget(check("CheckBox13", QStringLiteral("Проверять линию атаки на преграды"), options));
     o->addWidget(check("CheckBox14", QStringLiteral("Атаковать без оружия (важно магу)"), options));
     attackLayout->addWidget(options);
-    QGroupBox* distance = group("GB_distance", QStringLiteral("Дистанция"), attack);
+    QGroupBox* distance = fittedGroup("GB_distance", QStringLiteral("Дистанция"), attack);
     QVBoxLayout* d = column(distance);
     auto* distGrid = new QGridLayout;
-    distGrid->addWidget(label(QStringLiteral("Дистанция атаки"), distance), 0, 0);
+    distGrid->addWidget(label(QStringLiteral("Дистанция атаки"), distance, "Label4"), 0, 0);
     distGrid->addWidget(edit("Edist", distance, kNumber), 0, 1);
-    distGrid->addWidget(label(QStringLiteral("Максимальная дистанция"), distance), 1, 0);
+    distGrid->addWidget(label(QStringLiteral("Максимальная дистанция"), distance, "Label5"), 1, 0);
     distGrid->addWidget(edit("EdistMax", distance, kNumber), 1, 1);
     distGrid->setColumnStretch(2, 1);
     d->addLayout(distGrid);
@@ -150,17 +55,17 @@ void buildMainPage(QWidget* page) {
                       edit("Edit10", distance, kNumber)}));
     attackLayout->addWidget(distance);
 
-    QGroupBox* lock = group("GB_lockmap", QStringLiteral("Привязка к карте/Стат карта"), page);
+    QGroupBox* lock = fittedGroup("GB_lockmap", QStringLiteral("Привязка к карте/Стат карта"), page);
     QVBoxLayout* l = column(lock);
     l->addLayout(row({edit("EMap", lock, 150), button("Button1", QStringLiteral("Выбрать.."), lock)}));
     auto* lockGrid = new QGridLayout;
-    lockGrid->addWidget(label(QStringLiteral("Стат позиция по X"), lock), 0, 0);
+    lockGrid->addWidget(label(QStringLiteral("Стат позиция по X"), lock, "Label6"), 0, 0);
     lockGrid->addWidget(edit("Edit6", lock, kNumber), 0, 1);
-    lockGrid->addWidget(label(QStringLiteral("Допуск по X +-"), lock), 0, 2);
+    lockGrid->addWidget(label(QStringLiteral("Допуск по X +-"), lock, "Label7"), 0, 2);
     lockGrid->addWidget(edit("Edit8", lock, kNumber), 0, 3);
-    lockGrid->addWidget(label(QStringLiteral("Стат позиция по Y"), lock), 1, 0);
+    lockGrid->addWidget(label(QStringLiteral("Стат позиция по Y"), lock, "Label8"), 1, 0);
     lockGrid->addWidget(edit("Edit7", lock, kNumber), 1, 1);
-    lockGrid->addWidget(label(QStringLiteral("Допуск по Y +-"), lock), 1, 2);
+    lockGrid->addWidget(label(QStringLiteral("Допуск по Y +-"), lock, "Label9"), 1, 2);
     lockGrid->addWidget(edit("Edit9", lock, kNumber), 1, 3);
     lockGrid->setColumnStretch(4, 1);
     l->addLayout(lockGrid);
@@ -185,7 +90,7 @@ void buildMainPage(QWidget* page) {
 void buildPartyPage(QWidget* page) {
     auto* layout = new QGridLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
-    QGroupBox* party = group("GroupBox9", QStringLiteral("Партия"), page);
+    QGroupBox* party = fittedGroup("GroupBox9", QStringLiteral("Партия"), page);
     QVBoxLayout* p = column(party);
     p->addWidget(check("CheckBox4", QStringLiteral("Принимать приглашения в партию"), party));
     p->addWidget(check("CheckBox3", QStringLiteral("Собирать лут членов партии"), party));
@@ -196,18 +101,18 @@ void buildPartyPage(QWidget* page) {
     p->addWidget(check("CBguilddenie", QStringLiteral("НЕ принимать приглашения в гильдию"), party));
     QLineEdit* admin = edit("EAdmin", party, 130);
     admin->setEchoMode(QLineEdit::Password);
-    p->addLayout(row({label(QStringLiteral("Пароль на управление ботом"), party), admin}));
+    p->addLayout(row({label(QStringLiteral("Пароль на управление ботом"), party, "Label10"), admin}));
     layout->addWidget(party, 0, 0, Qt::AlignTop);
 
-    QGroupBox* follow = group("GroupBox11", QStringLiteral("Следование"), page);
+    QGroupBox* follow = fittedGroup("GroupBox11", QStringLiteral("Следование"), page);
     QVBoxLayout* f = column(follow);
     f->addWidget(check("CheckBox5", QStringLiteral("Разрешить следование"), follow));
     QLineEdit* target = edit("Edit1", follow, 150);
     hint(target, QStringLiteral("Ник игрока"));
-    f->addLayout(row({label(QStringLiteral("Следовать за"), follow), target}));
-    f->addLayout(row({label(QStringLiteral("Держаться на растоянии от"), follow), edit("Edit58", follow, kNumber),
-                      label(QStringLiteral("до"), follow), edit("Edit59", follow, kNumber),
-                      label(QStringLiteral("клеток"), follow)}));
+    f->addLayout(row({label(QStringLiteral("Следовать за"), follow, "Label11"), target}));
+    f->addLayout(row({label(QStringLiteral("Держаться на растоянии от"), follow, "Label15"), edit("Edit58", follow, kNumber),
+                      label(QStringLiteral("до"), follow, "Label19"), edit("Edit59", follow, kNumber),
+                      label(QStringLiteral("клеток"), follow, "Label21")}));
     f->addLayout(row({check("CheckBox6", QStringLiteral("Повторять эмоции игрока. С растояния <="), follow),
                       edit("Edit60", follow, kNumber)}));
     f->addWidget(check("CheckBox7", QStringLiteral("Смотреть в сторону игрока"), follow));
@@ -226,19 +131,19 @@ void buildPartyPage(QWidget* page) {
 void buildTradePage(QWidget* page, QWidget* blocks) {
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(6, 6, 6, 6);
-    QGroupBox* storage = group("GroupBox16", QStringLiteral("Сдать вещи в Кафру"), page);
+    QGroupBox* storage = fittedGroup("GroupBox16", QStringLiteral("Сдать вещи в Кафру"), page);
     QVBoxLayout* s = column(storage);
     s->addWidget(check("CBStoreCapra", QStringLiteral("Разрешить выкладывать лут в Кафру"), storage));
-    s->addWidget(label(QStringLiteral("Кафра, для приема/сдачи лута"), storage));
+    s->addWidget(label(QStringLiteral("Кафра, для приема/сдачи лута"), storage, "Label22"));
     s->addLayout(row({edit("EStoreCapra", storage, 150), button("Button5", QStringLiteral("Выбрать.."), storage)}));
     s->addWidget(radioGroup("GroupBox8", QStringLiteral("Тип кафры"), "RB41_", 1,
                             {QStringLiteral("Обычная Кафра"), QStringLiteral("Кафра с Comodo"),
                              QStringLiteral("Другая Кафра (орк данж и т.д.)")},
                             storage));
     auto* storageGrid = new QGridLayout;
-    storageGrid->addWidget(label(QStringLiteral("Шаги доступа к складу Кафры"), storage), 0, 0);
+    storageGrid->addWidget(label(QStringLiteral("Шаги доступа к складу Кафры"), storage, "Label23"), 0, 0);
     storageGrid->addWidget(edit("Edit2", storage, 90), 0, 1);
-    storageGrid->addWidget(label(QStringLiteral("Пароль доступа к Кафре"), storage), 1, 0);
+    storageGrid->addWidget(label(QStringLiteral("Пароль доступа к Кафре"), storage, "Label24"), 1, 0);
     QLineEdit* password = edit("Edit5", storage, 90);
     password->setEchoMode(QLineEdit::Password);
     storageGrid->addWidget(password, 1, 1);
@@ -246,19 +151,19 @@ void buildTradePage(QWidget* page, QWidget* blocks) {
     s->addWidget(check("CBrelogin", QStringLiteral("Перелогиниться после закрытия кафры"), storage));
     grid->addWidget(storage, 0, 0, Qt::AlignTop);
 
-    QGroupBox* sell = group("GroupBox14", QStringLiteral("Продать лут NPC"), page);
+    QGroupBox* sell = fittedGroup("GroupBox14", QStringLiteral("Продать лут NPC"), page);
     QVBoxLayout* sl = column(sell);
     QCheckBox* sellLoot = check("CBSellLoot", QStringLiteral("Разрешить продавать лут NPC"), sell);
     hint(sellLoot, QStringLiteral("Если нагрузка составляет 48%"));
     sl->addWidget(sellLoot);
-    sl->addWidget(label(QStringLiteral("NPC, которому продавать лут"), sell));
+    sl->addWidget(label(QStringLiteral("NPC, которому продавать лут"), sell, "Label25"));
     QLineEdit* npc = edit("ESellNPC", sell, 150);
     hint(npc, QStringLiteral("<Локация> <X> <Y>"));
     sl->addLayout(row({npc, button("Button3", QStringLiteral("Выбрать.."), sell)}));
     auto* right = new QVBoxLayout;
     right->addWidget(sell);
 
-    QGroupBox* extras = group("GroupBox12", QStringLiteral("Дополнительно"), page);
+    QGroupBox* extras = fittedGroup("GroupBox12", QStringLiteral("Дополнительно"), page);
     QVBoxLayout* e = column(extras);
     e->addWidget(check("CheckBox15", QStringLiteral("Открывать магазин автоматически"), extras));
     e->addWidget(check("CheckBox25", QStringLiteral("Принимать запросы на сделку"), extras));
@@ -283,18 +188,19 @@ void buildTeleportPage(QWidget* page) {
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(6, 6, 6, 6);
 
-    QGroupBox* when = group("GroupBox6", QStringLiteral("Когда телепортироваться"), page);
+    QGroupBox* when = fittedGroup("GroupBox6", QStringLiteral("Когда телепортироваться"), page);
     QVBoxLayout* w = column(when);
     auto* wg = new QGridLayout;
     wg->setVerticalSpacing(3);
     int r = 0;
-    auto field = [&](const QString& caption, const char* name, const QString& suffix) {
-        wg->addWidget(label(caption, when), r, 0);
+    auto field = [&](const QString& caption, const char* name, const QString& suffix,
+                     const char* captionName = nullptr, const char* suffixName = nullptr) {
+        wg->addWidget(label(caption, when, captionName), r, 0);
         wg->addWidget(edit(name, when, kNumber + 6), r, 1);
-        if (!suffix.isEmpty()) wg->addWidget(label(suffix, when), r, 2);
+        if (!suffix.isEmpty()) wg->addWidget(label(suffix, when, suffixName), r, 2);
         ++r;
     };
-    field(QStringLiteral("Если бот под атакой и HP <="), "ETPhp", QStringLiteral("%"));
+    field(QStringLiteral("Если бот под атакой и HP <="), "ETPhp", QStringLiteral("%"), "Label26", "Label27");
     field(QStringLiteral("Если бот под атакой и SP <="), "ETPsp", QStringLiteral("%"));
     field(QStringLiteral("Если Боту нанесено повреждение >="), "ETPdmg", QString());
     field(QStringLiteral("Если Боту нанесено повреждение на стат карте>="), "Edit4", QString());
@@ -311,13 +217,13 @@ void buildTeleportPage(QWidget* page) {
     w->addWidget(check("CheckBox20", QStringLiteral("Если вблизи портал (только на стат карте)"), when));
     grid->addWidget(when, 0, 0, Qt::AlignTop);
 
-    QGroupBox* use = group("GroupBox4", QStringLiteral("Использовать для телепортации"), page);
+    QGroupBox* use = fittedGroup("GroupBox4", QStringLiteral("Использовать для телепортации"), page);
     QVBoxLayout* u = column(use);
     radios("RB4_", 0,
            {QStringLiteral("Крылья мухи/бабочки"), QStringLiteral("Скилл телепортации"),
             QStringLiteral("Скилл, не расходующий ману (никто не видит)"), QStringLiteral("Скилл, не расходующий ману")},
            use, u);
-    QGroupBox* accessory = group("GroupBox5", QStringLiteral("Аксессуар для телепорта"), use);
+    QGroupBox* accessory = fittedGroup("GroupBox5", QStringLiteral("Аксессуар для телепорта"), use);
     column(accessory)->addWidget(check("CBcreamy", QStringLiteral("Одевать Клипу с Крими"), accessory));
     u->addWidget(accessory);
     auto* right = new QVBoxLayout;
@@ -329,7 +235,7 @@ void buildTeleportPage(QWidget* page) {
     right->addStretch();
     grid->addLayout(right, 0, 1);
 
-    QGroupBox* route = group("GroupBox7", QStringLiteral("Преодоление локаций телепортом"), page);
+    QGroupBox* route = fittedGroup("GroupBox7", QStringLiteral("Преодоление локаций телепортом"), page);
     QVBoxLayout* rl = column(route);
     rl->addWidget(check("CheckBox21", QStringLiteral("Использовать телепорт, проходя через локацию"), route));
     rl->addLayout(row({label(QStringLiteral("Желаемая дистанция до портала"), route), edit("ETPdist", route, kNumber)}));

@@ -5,6 +5,7 @@
 #include "core/install/Settings.h"
 #include "gui/common/TabImages.h"
 #include "gui/common/WidgetOptionControls.h"
+#include "gui/common/Widgets.h"
 #include "core/config/BlockAreas.h"
 #include "core/console/HandOver.h"
 #include "gui/common/Messages.h"
@@ -59,34 +60,6 @@ const char* const kDragControls[] = {
     "Label26",      "Label27"};
 
 QString name(const char* n) { return QString::fromLatin1(n); }
-
-QGroupBox* group(const char* objectName, const QString& caption, QWidget* parent) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name(objectName));
-    return box;
-}
-
-QWidget* page(const char* objectName) {
-    auto* w = new QWidget;
-    w->setObjectName(name(objectName));
-    return w;
-}
-
-QPlainTextEdit* memo(const char* objectName, bool wrap, QWidget* parent) {
-    auto* m = new QPlainTextEdit(parent);
-    m->setObjectName(name(objectName));
-    m->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    m->setTabChangesFocus(false);
-    m->setTabStopDistance(4 * m->fontMetrics().horizontalAdvance(u' '));
-    m->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    return m;
-}
-
-QPushButton* button(const char* objectName, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name(objectName));
-    return b;
-}
 
 } // namespace
 
@@ -146,15 +119,6 @@ void TForm1::buildMenu() {
     connect(add(help, "N4", QStringLiteral("О программе"), {}), &QAction::triggered, this, &TForm1::N4Click);
 }
 
-QToolButton* TForm1::helpButton(const QString& objectName, QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(objectName);
-    b->setText(QStringLiteral("?"));
-    b->setCheckable(true);
-    b->setFixedSize(23, 23);
-    return b;
-}
-
 void TForm1::buildPages() {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("PageControl1"));
@@ -177,7 +141,7 @@ void TForm1::buildPages() {
         row->addWidget(button("BSkillAdd", QStringLiteral("Добавить из базы..."), editor));
         row->addStretch();
         row->addWidget(pictureLabel(8, 24, editor));
-        row->addWidget(helpButton(QStringLiteral("SBHlpSk"), editor));
+        row->addWidget(helpButton("SBHlpSk", editor));
         editorLayout->addLayout(row);
         layout->addWidget(editor, 3);
         QGroupBox* constructor = group("GroupBox2", QStringLiteral("Конструктор скиллов"), skills);
@@ -206,7 +170,7 @@ void TForm1::buildPages() {
             auto* row = new QHBoxLayout;
             row->addWidget(button("Button6", QStringLiteral("Добавить запрос.."), get));
             row->addStretch();
-            row->addWidget(helpButton(QStringLiteral("SBHlpGetKafra"), get));
+            row->addWidget(helpButton("SBHlpGetKafra", get));
             l->addLayout(row);
         }
         QWidget* buy = page("TabSheet12");
@@ -217,7 +181,7 @@ void TForm1::buildPages() {
             auto* row = new QHBoxLayout;
             row->addWidget(button("Button4", QStringLiteral("Добавить запрос.."), buy));
             row->addStretch();
-            row->addWidget(helpButton(QStringLiteral("SBHlpNPC"), buy));
+            row->addWidget(helpButton("SBHlpNPC", buy));
             l->addLayout(row);
         }
         blocks->addTab(get, QStringLiteral("Взять вещи с Кафры"));
@@ -343,7 +307,9 @@ void TForm1::NLOADClick() {
     findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(memoText(MacroLines));
 
     WidgetOptionControls controls(this);
-    const LoadReport report = LoadOptions(ConfigLines, controls);
+    m_optionLoad = LoadOptions(ConfigLines, controls);
+    const LoadReport& report = m_optionLoad;
+    m_loadProblems.clear();
     LoadSkillBlocks();
     LoadTradeBlocks();
     m_loaded = true;
@@ -353,6 +319,7 @@ void TForm1::NLOADClick() {
                     QStringLiteral("Эти значения в config.txt не являются целыми числами:\n\n%1\n\n"
                                    "Их поля отключены, а строки при сохранении останутся как есть.")
                         .arg(report.invalid.join(u'\n')));
+    if (!m_loadProblems.isEmpty()) showMessage(this, MessageKind::Warning, m_loadProblems.join(u"\n\n"));
 }
 
 void TForm1::loadArea(int index, const char* memoName) {
@@ -360,11 +327,11 @@ void TForm1::loadArea(int index, const char* memoName) {
     const AreaContent content = nbl::loadArea(ConfigLines, area);
     auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
     memo->setPlainText(memoText(content.memo));
-    const bool hasStart = content.hasStart;
-    m_areaSaved[index] = hasStart;
-    memo->setReadOnly(!hasStart);
-    memo->setToolTip(hasStart ? (content.writable ? QString() : content.problem)
-                              : content.problem + QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+    m_areaSaved[index] = content.saved;
+    memo->setReadOnly(!content.saved);
+    memo->setToolTip(content.saved ? (content.writable ? QString() : content.problem)
+                                   : content.problem + QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+    if (content.hasStart && !content.saved) m_loadProblems.append(content.problem);
 }
 
 void TForm1::LoadSkillBlocks() { loadArea(int(BlockArea::Skills), "MSkills"); }
@@ -411,7 +378,7 @@ bool TForm1::NSAVEClick(QObject* sender) {
         return fail(error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
     // After the blocks, so that an option line kept inside an area takes the window's value too.
     WidgetOptionControls controls(this);
-    SaveOptions(lines, controls);
+    SaveOptions(lines, controls, m_optionLoad);
 
     const QStringList held = ConfigLines;
     ConfigLines = lines;
@@ -548,6 +515,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::GroupBox14MouseDown(QWidget* widget, QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return false;
     // A press that a child passed up (the frame of an unbound group) is not the background's.
     const QPoint global = event->globalPosition().toPoint();
     if (childAt(mapFromGlobal(global)) != widget) return false;
@@ -559,8 +527,16 @@ bool TForm1::GroupBox14MouseDown(QWidget* widget, QMouseEvent* event) {
     if (windowHandle() && windowHandle()->startSystemMove()) return true;
     m_dragging = true;
     m_dragOffset = global - pos();
+    m_dragWidget = widget;
     widget->grabMouse();
     return true;
+}
+
+void TForm1::endDrag() {
+    m_dragging = false;
+    // The release reaches the window before the widget: let go of the grab whoever sees it first.
+    if (m_dragWidget) m_dragWidget->releaseMouse();
+    m_dragWidget = nullptr;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -586,14 +562,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove:
         if (m_dragging) {
-            move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_dragOffset);
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            // A release that never arrived (another program took the pointer) ends the drag too.
+            if (!(mouse->buttons() & Qt::LeftButton)) {
+                endDrag();
+                break;
+            }
+            move(mouse->globalPosition().toPoint() - m_dragOffset);
             return true;
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (m_dragging) {
-            m_dragging = false;
-            if (auto* widget = qobject_cast<QWidget*>(watched)) widget->releaseMouse();
+        if (m_dragging && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            endDrag();
             return true;
         }
         break;

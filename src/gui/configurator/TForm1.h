@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/OptionBinding.h"
 #include "core/install/Mode.h"
 
 #include <QByteArray>
@@ -73,7 +74,6 @@ private:
     void buildMenu();
     void buildPages();
     void bindBackgroundDrag();
-    QToolButton* helpButton(const QString& name, QWidget* parent);
     void LoadSkillBlocks();
     void LoadTradeBlocks();
     void loadArea(int index, const char* memoName);
@@ -85,19 +85,25 @@ private:
     void ConvertText(Conversion direction);
     // Dragging the window by its background.
     bool GroupBox14MouseDown(QWidget* widget, QMouseEvent* event);
+    void endDrag();
     void FormDestroy();
 
     QString m_root;
     Mode m_mode;
     bool m_loaded = false;
+    // Which options reached their controls at the last load: only those are written back.
+    LoadReport m_optionLoad;
     QByteArray m_configText;
     QByteArray m_macroText;
     // Per block area: whether the file has its start line, so that a save writes it.
     bool m_areaSaved[3] = {false, false, false};
+    // Areas the load found but a save must leave as they stand, with the reason.
+    QStringList m_loadProblems;
     ConfiguratorWindows* m_windows = nullptr;
     QList<QAction*> m_menuActions;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;
+    QPointer<QWidget> m_dragWidget;
     QPoint m_dragOffset;
 };
 

@@ -4,6 +4,7 @@
 #include "core/config/OptionAccess.h"
 #include "core/console/Folders.h"
 #include "gui/common/Messages.h"
+#include "gui/common/Widgets.h"
 #include "core/text/Numbers.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
@@ -23,25 +24,6 @@
 namespace nbl {
 
 namespace {
-
-template <typename W> W* place(W* w, const char* name, int x, int y, int width = -1, int height = -1) {
-    w->setObjectName(QString::fromLatin1(name));
-    if (width < 0) {
-        w->adjustSize();
-        w->move(x, y);
-    } else {
-        w->setGeometry(x, y, width, height);
-    }
-    return w;
-}
-
-QLabel* label(const QString& text, QWidget* parent, const char* name, int x, int y) {
-    return place(new QLabel(text, parent), name, x, y);
-}
-
-QGroupBox* box(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    return place(new QGroupBox(parent), name, x, y, w, h);
-}
 
 const char* const kServerTypes[] = {"0- Normal server", "1- oRO",         "2- pRO",  "3- eAthena/Freya",
                                     "4- new Freya",     "5- new Athena",  "6- new oRO",
@@ -63,59 +45,59 @@ TFManager::TFManager(QString root, QWidget* parent)
 TFManager::~TFManager() = default;
 
 void TFManager::buildControls() {
-    auto* top = place(new QWidget(this), "Panel1", 0, 0, 362, kCollapsedHeight);
-    m_list = place(new QListWidget(top), "LBaccs", 0, 0, 361, 105);
+    auto* top = placed(new QWidget(this), "Panel1", 0, 0, 362, kCollapsedHeight);
+    m_list = placed(new QListWidget(top), "LBaccs", 0, 0, 361, 105);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_list, &QListWidget::itemClicked, this, [this] { LBaccsClick(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { LBaccsDblClick(); });
-    auto* wx = place(new QPushButton(QStringLiteral("Оконный Запуск"), top), "Bwxstart", 8, 112, 121, 25);
+    auto* wx = placed(new QPushButton(QStringLiteral("Оконный Запуск"), top), "Bwxstart", 8, 112, 121, 25);
     connect(wx, &QPushButton::clicked, this, &TFManager::BwxstartClick);
-    auto* console = place(new QPushButton(QStringLiteral("Консольный Запуск"), top), "Bstart", 136, 112, 121, 25);
+    auto* console = placed(new QPushButton(QStringLiteral("Консольный Запуск"), top), "Bstart", 136, 112, 121, 25);
     connect(console, &QPushButton::clicked, this, &TFManager::BstartClick);
     // A little wider than on Windows: this system's fonts need it for the caption.
-    m_settings = place(new QToolButton(top), "SBacc_set", 276, 112, 85, 25);
+    m_settings = placed(new QToolButton(top), "SBacc_set", 276, 112, 85, 25);
     m_settings->setText(QStringLiteral("Настройки..."));
     m_settings->setCheckable(true);
     connect(m_settings, &QToolButton::clicked, this, &TFManager::SBacc_setClick);
 
-    m_settingsPanel = place(new QWidget(this), "Pacc_set", 0, kCollapsedHeight, 362, kExpandedHeight - kCollapsedHeight);
-    QGroupBox* g1 = box(m_settingsPanel, "GroupBox1", 0, 0, 361, 289);
-    label(QStringLiteral("Имя учетной записи"), g1, "Label1", 136, 8);
-    m_name = place(new QLineEdit(g1), "Eacc", 96, 24, 185, 21);
+    m_settingsPanel = placed(new QWidget(this), "Pacc_set", 0, kCollapsedHeight, 362, kExpandedHeight - kCollapsedHeight);
+    QGroupBox* g1 = placed(new QGroupBox(m_settingsPanel), "GroupBox1", 0, 0, 361, 289);
+    placed(new QLabel(QStringLiteral("Имя учетной записи"), g1), "Label1", 136, 8);
+    m_name = placed(new QLineEdit(g1), "Eacc", 96, 24, 185, 21);
 
-    QGroupBox* login = box(g1, "GBlogin", 8, 48, 345, 97);
-    label(QStringLiteral("Логин"), login, "Llogin", 16, 8);
-    m_login = place(new QLineEdit(login), "Elogin", 8, 24, 329, 21);
-    label(QStringLiteral("Пароль"), login, "Lpass", 16, 48);
-    m_password = place(new QLineEdit(login), "Epass", 8, 64, 329, 21);
+    QGroupBox* login = placed(new QGroupBox(g1), "GBlogin", 8, 48, 345, 97);
+    placed(new QLabel(QStringLiteral("Логин"), login), "Llogin", 16, 8);
+    m_login = placed(new QLineEdit(login), "Elogin", 8, 24, 329, 21);
+    placed(new QLabel(QStringLiteral("Пароль"), login), "Lpass", 16, 48);
+    m_password = placed(new QLineEdit(login), "Epass", 8, 64, 329, 21);
     m_password->setEchoMode(QLineEdit::Password);
 
-    QGroupBox* serv = box(g1, "GBserv", 8, 152, 201, 97);
-    label(QStringLiteral("Мастер-сервер"), serv, "Lmaster", 16, 8);
-    m_master = place(new QComboBox(serv), "CBMaster", 8, 24, 185, 21);
-    label(QStringLiteral("Тип сервера"), serv, "Label2", 16, 48);
-    m_serverType = place(new QComboBox(serv), "CBservtype", 8, 64, 185, 21);
+    QGroupBox* serv = placed(new QGroupBox(g1), "GBserv", 8, 152, 201, 97);
+    placed(new QLabel(QStringLiteral("Мастер-сервер"), serv), "Lmaster", 16, 8);
+    m_master = placed(new QComboBox(serv), "CBMaster", 8, 24, 185, 21);
+    placed(new QLabel(QStringLiteral("Тип сервера"), serv), "Label2", 16, 48);
+    m_serverType = placed(new QComboBox(serv), "CBservtype", 8, 64, 185, 21);
     m_serverType->setEditable(true);
     for (const char* item : kServerTypes) m_serverType->addItem(QString::fromLatin1(item));
     m_serverType->setCurrentIndex(13);
     connect(m_serverType, &QComboBox::currentIndexChanged, this, [this] { m_serverType->lineEdit()->setCursorPosition(0); });
     m_serverType->view()->setMinimumWidth(m_serverType->view()->sizeHintForColumn(0) + 24);
 
-    QGroupBox* g2 = box(g1, "GroupBox2", 216, 152, 137, 97);
-    label(QStringLiteral("Игровой сервер"), g2, "Lserver", 15, 8);
-    m_server = place(new QComboBox(g2), "CBServer", 8, 24, 121, 21);
+    QGroupBox* g2 = placed(new QGroupBox(g1), "GroupBox2", 216, 152, 137, 97);
+    placed(new QLabel(QStringLiteral("Игровой сервер"), g2), "Lserver", 15, 8);
+    m_server = placed(new QComboBox(g2), "CBServer", 8, 24, 121, 21);
     m_server->addItems({QStringLiteral("0 (Chaos)"), QStringLiteral("1 (Loki)"), QStringLiteral("2 (Iris)"),
                         QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
     m_server->setCurrentIndex(0);
-    label(QStringLiteral("Номер персонажа"), g2, "Lchar", 12, 48);
-    m_char = place(new QComboBox(g2), "CBChar", 8, 64, 121, 21);
+    placed(new QLabel(QStringLiteral("Номер персонажа"), g2), "Lchar", 12, 48);
+    m_char = placed(new QComboBox(g2), "CBChar", 8, 64, 121, 21);
     for (int i = 0; i <= 8; ++i) m_char->addItem(QString::number(i));
     m_char->setMaxVisibleItems(9);
     m_char->setCurrentIndex(-1);
 
-    auto* del = place(new QPushButton(QStringLiteral("Удалить"), g1), "Bdelete", 168, 256, 59, 25);
+    auto* del = placed(new QPushButton(QStringLiteral("Удалить"), g1), "Bdelete", 168, 256, 59, 25);
     connect(del, &QPushButton::clicked, this, &TFManager::BdeleteClick);
-    auto* save = place(new QPushButton(QStringLiteral("Добавить/Изменить"), g1), "Bsave", 232, 256, 121, 25);
+    auto* save = placed(new QPushButton(QStringLiteral("Добавить/Изменить"), g1), "Bsave", 232, 256, 121, 25);
     connect(save, &QPushButton::clicked, this, &TFManager::BsaveClick);
 }
 
