@@ -189,7 +189,10 @@ bool TFabout::eventFilter(QObject* watched, QEvent* event) {
     auto* link = qobject_cast<QLabel*>(watched);
     if (link && (link == m_web || link == m_mail)) {
         switch (event->type()) {
-        case QEvent::MouseMove: Label4MouseMove(link); break;
+        case QEvent::MouseMove:
+            // Taken here: passed on to the box, the move would take the underline off again.
+            Label4MouseMove(link);
+            return true;
         case QEvent::Leave: FormMouseMove(); break;
         case QEvent::MouseButtonRelease: {
             auto* e = static_cast<QMouseEvent*>(event);
