@@ -197,17 +197,17 @@ void TstAbout::timersRunOnlyWhileShown() {
 
 void TstAbout::rotationClockRestartsAtEachShowing() {
     Cadencer cadencer(nullptr);
-    QList<double> deltas;
-    connect(&cadencer, &Cadencer::progress, this, [&](double delta, double) { deltas << delta; });
+    QList<std::pair<double, double>> steps;
+    connect(&cadencer, &Cadencer::progress, this, [&](double delta, double time) { steps.append({delta, time}); });
     cadencer.setEnabled(true);
-    QTRY_VERIFY(!deltas.isEmpty());
+    QTRY_VERIFY(steps.size() >= 2);
     cadencer.setEnabled(false);
-    QTest::qWait(600);
-    deltas.clear();
+    QTest::qWait(100);
+    steps.clear();
     cadencer.setEnabled(true);
-    QTRY_VERIFY(!deltas.isEmpty());
-    // The pause while the box was closed is not turned into one big step.
-    QVERIFY2(deltas.first() < 0.3, qPrintable(QString::number(deltas.first())));
+    QTRY_VERIFY(!steps.isEmpty());
+    // The first step counts from the enabling, not from the last step before the pause.
+    QCOMPARE(steps.first().first, steps.first().second);
 }
 
 void TstAbout::secondShowingAnimates() {
