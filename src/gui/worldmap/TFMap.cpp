@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -90,6 +90,35 @@ private:
     QString m_text;
 };
 
+// A "K" over the place where a Kafra employee stands; the place is data, never a tooltip.
+class KafraButtonWidget : public QAbstractButton {
+public:
+    KafraButtonWidget(const KafraButton& k, QWidget* parent) : QAbstractButton(parent) {
+        setObjectName(QString::fromLatin1(k.control));
+        setProperty("hint", k.placeText());
+        setText(QStringLiteral("K"));
+        setGeometry(k.rect());
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ink(0x8b1e1e);
+        p.setPen(QPen(ink, 1));
+        p.setBrush(isDown() ? QColor(0xf2c14e) : underMouse() ? QColor(0xffd966) : QColor(0xfbf3dc));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(11);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
 } // namespace
 
 TFMap::TFMap(QWidget* owner)
@@ -116,17 +145,8 @@ void TFMap::build() {
     for (const Hotspot& h : hotspots()) new MapHotspot(h, m_canvas, pick);
     for (const MapLabel& l : mapLabels()) new MapLabelWidget(l, m_canvas);
     for (const KafraButton& k : kafraButtons()) {
-        auto* b = new QPushButton(QStringLiteral("K"), m_canvas);
-        b->setObjectName(QString::fromLatin1(k.control));
-        b->setProperty("hint", k.placeText());
-        b->setGeometry(k.rect());
-        b->setCursor(Qt::PointingHandCursor);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setStyleSheet(QStringLiteral(
-            "QPushButton { background: #fbf3dc; color: #8b1e1e; border: 1px solid #8b1e1e; border-radius: 3px;"
-            " font: bold 10px 'DejaVu Sans'; padding: 0; }"
-            "QPushButton:hover { background: #ffd966; }"));
-        connect(b, &QPushButton::clicked, this, [this, b] { Button1Click(b); });
+        auto* b = new KafraButtonWidget(k, m_canvas);
+        connect(b, &QAbstractButton::clicked, this, [this, b] { Button1Click(b); });
     }
     m_scroll->setWidget(m_canvas);
     m_scroll->setGeometry(rect());
