@@ -167,14 +167,14 @@ void TstAbout::wholeCubeInViewAtEveryAngle() {
 void TstAbout::layoutNothingClipped() {
     TFabout box(nullptr);
     QCOMPARE(box.windowTitle(), u"О программе..."_qs);
+    QCOMPARE(box.findChild<QLabel*>(u"Label5"_qs)->text(), u"NBL v0.1.3 (build 24)"_qs);
+    box.show();
     QCOMPARE(box.minimumSize(), box.maximumSize());
     QVERIFY(box.width() >= 254 && box.height() >= 80);
-    QCOMPARE(box.findChild<QLabel*>(u"Label5"_qs)->text(), u"NBL v0.1.3 (build 24)"_qs);
     for (QLabel* label : box.findChildren<QLabel*>()) {
         QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
         QVERIFY2(box.rect().contains(label->geometry()), qPrintable(label->objectName()));
     }
-    box.show();
     QVERIFY(box.view());
     QCOMPARE(box.view()->objectName(), u"GLSceneViewer1"_qs);
     QCOMPARE(box.view()->geometry(), QRect(0, 0, 73, 73));

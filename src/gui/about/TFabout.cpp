@@ -3,7 +3,6 @@
 #include "core/about/VersionLabel.h"
 #include "core/platform/OsLayer.h"
 #include "gui/common/Messages.h"
-#include "gui/common/Widgets.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -56,14 +55,21 @@ TFabout::TFabout(QWidget* owner)
     connect(Timer1, &QTimer::timeout, this, &TFabout::Timer1Timer);
     connect(GLCadencer1, &Cadencer::progress, this, &TFabout::GLCadencer1Progress);
 
-    m_version = placed(new QLabel(QStringLiteral("NBL"), this), "Label5", 107, 0);
+    // Placed only: measuring the captions loads fonts, which waits for the first showing.
+    const auto label = [this](const char* name, const QString& caption, int x, int y) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->move(x, y);
+        return l;
+    };
+    m_version = label("Label5", QStringLiteral("NBL"), 107, 0);
     QFont bold = m_version->font();
     bold.setBold(true);
     m_version->setFont(bold);
-    placed(new QLabel(QStringLiteral("Nimbrel"), this), "Label6", 112, 16);
-    placed(new QLabel(QStringLiteral("Сайт проекта:"), this), "Label1", 120, 32);
-    m_web = placed(new QLabel(QStringLiteral(NBL_WEB_URL), this), "Label4", 80, 48);
-    m_mail = placed(new QLabel(QStringLiteral("mailto:") + QStringLiteral(NBL_MAIL), this), "Label2", 96, 64);
+    label("Label6", QStringLiteral("Nimbrel"), 112, 16);
+    label("Label1", QStringLiteral("Сайт проекта:"), 120, 32);
+    m_web = label("Label4", QStringLiteral(NBL_WEB_URL), 80, 48);
+    m_mail = label("Label2", QStringLiteral("mailto:") + QStringLiteral(NBL_MAIL), 96, 64);
     QPalette blue = m_web->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     m_web->setPalette(blue);
@@ -72,11 +78,13 @@ TFabout::TFabout(QWidget* owner)
         link->setMouseTracking(true);
         link->installEventFilter(this);
     }
+    setFixedSize(kDesignClient);
     FormCreate();
 }
 
-void TFabout::FormCreate() {
-    m_version->setText(versionLabel(QStringLiteral(NBL_VERSION)));
+void TFabout::FormCreate() { m_version->setText(versionLabel(QStringLiteral(NBL_VERSION))); }
+
+void TFabout::fitLayout() {
     // The design's client area, grown until no caption is cut.
     int width = kDesignClient.width();
     int height = kDesignClient.height();
@@ -91,6 +99,10 @@ void TFabout::FormCreate() {
 void TFabout::setVisible(bool visible) {
     // The view, and with it the choice between OpenGL and the painter, waits for the first showing.
     if (visible && !m_view) {
+        // Grown about its centre, where the main window has placed it.
+        const QSize design = size();
+        fitLayout();
+        move(pos() - QPoint((width() - design.width()) / 2, (height() - design.height()) / 2));
         m_view = createCubeView(m_cube, [this](QMouseEvent* e) { GLSceneViewer1MouseDown(e); }, this);
         m_view->setObjectName(QStringLiteral("GLSceneViewer1"));
         m_view->setGeometry(kViewBounds);

@@ -65,6 +65,7 @@ protected:
 
 private:
     void FormCreate();
+    void fitLayout();
     void FormShow();
     void FormClose();
     void Timer1Timer();
