@@ -13,6 +13,7 @@
 #include "gui/macros/MacroTab.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
+#include "core/worldmap/MapPick.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -68,6 +69,10 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), 
     buildMenu();
     buildPages();
     bindBackgroundDrag();
+    for (const auto& [button, handler] : {std::pair{"Button1", &TForm1::Button1Click},
+                                          std::pair{"Button5", &TForm1::Button5Click},
+                                          std::pair{"BTPnotmap", &TForm1::BTPnotmapClick}})
+        connect(centralWidget()->findChild<QPushButton*>(name(button)), &QPushButton::clicked, this, handler);
     // The design's client area, or more where this system's fonts need it: no caption may be cut.
     const QSize content = centralWidget()->sizeHint();
     // The line that says a save worked.
@@ -416,8 +421,27 @@ void TForm1::N4Click() {
     const QRect screen = (windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
                                                                      : QGuiApplication::primaryScreen())
                              ->geometry();
+    about->GLCadencer1->setEnabled(true);
     about->move(screen.width() / 2 - about->width() / 2, screen.height() / 2 - about->height() / 2);
     about->exec();
+}
+
+void TForm1::Button1Click() {
+    if (!m_windows) return;
+    MapPickMode = PickLockMap;
+    m_windows->FMap->showFrom(this);
+}
+
+void TForm1::Button5Click() {
+    if (!m_windows) return;
+    MapPickMode = PickKafraPlace;
+    m_windows->FMap->showFrom(this);
+}
+
+void TForm1::BTPnotmapClick() {
+    if (!m_windows) return;
+    MapPickMode = PickNoTeleportMaps;
+    m_windows->FMap->showFrom(this);
 }
 
 void TForm1::WMDropFiles(const QStringList& paths) {
@@ -482,6 +506,7 @@ void TForm1::FormClose() {
     if (!settings.save(&error))
         showMessage(this, MessageKind::Warning, QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
     ConfigLines.clear();
+    if (m_windows) m_windows->Fabout->ReleaseContext();
 }
 
 QString TForm1::editState() const {
