@@ -2,6 +2,8 @@
 
 #include "core/refdb/Dataset.h"
 
+#include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -47,6 +49,9 @@ public:
     DataSource* DataSource5;
     Dataset* ADOQit_con;  // Items_control (in-memory connection)
     DataSource* DSit_con;
+
+    // The macro outline's pictures, drawn by the macro tab (set when the windows are attached).
+    QList<QIcon> ILtreewiev;
 
     // The statements, with the result column names the windows read.
     static QString traderStatement();        // every offer: tabl2.item, tabl2.item(Rus), tabl2.Buy_Sell, map, koord, tabl4.trader
@@ -115,6 +120,7 @@ private:
     QStringList m_formatRows;
     int m_ownFormats = 0;
     mutable QString m_itemsError;
+
 };
 
 } // namespace nbl

@@ -11,8 +11,10 @@
 #include "core/config/BlockAreas.h"
 #include "core/console/HandOver.h"
 #include "gui/common/Messages.h"
+#include "gui/macros/MacroTab.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
+#include "core/worldmap/MapPick.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,11 +37,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -70,6 +70,10 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), 
     buildMenu();
     buildPages();
     bindBackgroundDrag();
+    for (const auto& [button, handler] : {std::pair{"Button1", &TForm1::Button1Click},
+                                          std::pair{"Button5", &TForm1::Button5Click},
+                                          std::pair{"BTPnotmap", &TForm1::BTPnotmapClick}})
+        connect(centralWidget()->findChild<QPushButton*>(name(button)), &QPushButton::clicked, this, handler);
     // The design's client area, or more where this system's fonts need it: no caption may be cut.
     const QSize content = centralWidget()->sizeHint();
     // The line that says a save worked.
@@ -91,6 +95,8 @@ void TForm1::FormDestroy() {
 
 void TForm1::attachWindows(ConfiguratorWindows* windows) {
     m_windows = windows;
+    m_windows->DM->ILtreewiev = macroOutlineImages();
+    m_macroTab->setImages(m_windows->DM->ILtreewiev);
     attachItemWindows(this, {windows->DM, windows->FDB, windows->FItemBase, windows->FHlpNPC, windows->FHlpGetKafra,
                              windows->FItemCon},
                       [this] { return targetFolder(); });
@@ -171,28 +177,7 @@ void TForm1::buildPages() {
     }
     // "Макроc" (the last letter is a Latin c, as the bot's users know the tab)
     QWidget* macros = page("TabSheet5");
-    {
-        auto* layout = new QHBoxLayout(macros);
-        layout->setContentsMargins(2, 2, 2, 2);
-        auto* splitter = new QSplitter(Qt::Horizontal, macros);
-        splitter->setObjectName(QStringLiteral("Splitter1"));
-        auto* tree = new QTreeWidget(splitter);
-        tree->setObjectName(QStringLiteral("TreeView1"));
-        tree->setHeaderHidden(true);
-        auto* editor = new QPlainTextEdit(splitter);
-        editor->setObjectName(QStringLiteral("SynEdit1"));
-        editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-        QFont mono(QStringLiteral("DejaVu Sans Mono"));
-        mono.setStyleHint(QFont::Monospace);
-        mono.setPointSize(9);
-        editor->setFont(mono);
-        editor->setTabStopDistance(4 * editor->fontMetrics().horizontalAdvance(u' '));
-        splitter->addWidget(tree);
-        splitter->addWidget(editor);
-        splitter->setSizes({113, 530});
-        splitter->setStretchFactor(1, 1);
-        layout->addWidget(splitter);
-    }
+    m_macroTab = new MacroTab(macros);
     QWidget* teleport = page("TabSheet6");
     buildTeleportPage(teleport);
 
@@ -283,6 +268,7 @@ void TForm1::NLOADClick() {
     m_macroText = macros;
     ConvertText(Conversion::From);
     findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(memoText(MacroLines));
+    m_macroTab->setUnmodified();
 
     WidgetOptionControls controls(this);
     m_optionLoad = LoadOptions(ConfigLines, controls);
@@ -369,7 +355,7 @@ bool TForm1::NSAVEClick(QObject* sender) {
         if (andHide) hide();
     }
 
-    MacroLines = memoLines(findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->toPlainText());
+    MacroLines = memoLines(m_macroTab->text());
     QStringList lines = ConfigLines;
     if (!StoreSkillBlocks(lines, &error) || !StoreTradeBlocks(lines, &error))
         return fail(error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
@@ -392,6 +378,7 @@ bool TForm1::NSAVEClick(QObject* sender) {
         m_macrosExisted = true;
     }
     m_savedState = editState();
+    m_macroTab->setUnmodified();
     statusBar()->showMessage(QStringLiteral("Сохранено в %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     if (!UseDroppedDir) {
         setWindowTitle(QStringLiteral("NBL: config.txt"));
@@ -413,8 +400,27 @@ void TForm1::N4Click() {
     const QRect screen = (windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
                                                                      : QGuiApplication::primaryScreen())
                              ->geometry();
+    about->GLCadencer1->setEnabled(true);
     about->move(screen.width() / 2 - about->width() / 2, screen.height() / 2 - about->height() / 2);
     about->exec();
+}
+
+void TForm1::Button1Click() {
+    if (!m_windows) return;
+    MapPickMode = PickLockMap;
+    m_windows->FMap->showFrom(this);
+}
+
+void TForm1::Button5Click() {
+    if (!m_windows) return;
+    MapPickMode = PickKafraPlace;
+    m_windows->FMap->showFrom(this);
+}
+
+void TForm1::BTPnotmapClick() {
+    if (!m_windows) return;
+    MapPickMode = PickNoTeleportMaps;
+    m_windows->FMap->showFrom(this);
 }
 
 void TForm1::WMDropFiles(const QStringList& paths) {
@@ -479,6 +485,7 @@ void TForm1::FormClose() {
     if (!settings.save(&error))
         showMessage(this, MessageKind::Warning, QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
     ConfigLines.clear();
+    if (m_windows) m_windows->Fabout->ReleaseContext();
 }
 
 QString TForm1::editState() const {

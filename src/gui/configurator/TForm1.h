@@ -20,6 +20,7 @@ class QTreeWidget;
 
 namespace nbl {
 
+class MacroTab;
 struct ConfiguratorWindows;
 
 // The configurator's main window.
@@ -40,6 +41,10 @@ public:
     void N2Click();
     void N9Click();
     void N4Click();
+    // The world map picker's openers: lock map, Kafra place, no-teleport list.
+    void Button1Click();
+    void Button5Click();
+    void BTPnotmapClick();
     // False when nothing was saved (the reason has been shown).
     bool NSAVEClick(QObject* sender);
     // The drop of local paths; only "-cfg" takes one, and only one whose last 7 characters are "control".
@@ -51,6 +56,7 @@ public:
     // `control` under the root, or the dropped folder.
     QString targetFolder() const;
     bool isLoaded() const { return m_loaded; }
+    MacroTab* macroTab() const { return m_macroTab; }
     // The window holds edits that no load or save has met since.
     bool hasUnsavedChanges() const;
     // Asked when the program is about to close, after the window's own question; a question that
@@ -111,6 +117,7 @@ private:
     // Areas the load found but a save must leave as they stand, with the reason.
     QStringList m_loadProblems;
     ConfiguratorWindows* m_windows = nullptr;
+    MacroTab* m_macroTab = nullptr;
     QList<QAction*> m_menuActions;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;
