@@ -19,6 +19,7 @@ cmake --build "$build" $(for t in $targets; do printf -- '--target %s ' "$t"; do
 seeds=$(mktemp -d)
 trap 'rm -rf "$seeds"' EXIT
 cp "$here"/demo/control/*.txt "$here"/demo/data/nimset.cfg "$seeds"/
+for f in "$here"/demo/tables/*.txt; do cp "$f" "$seeds/tables-$(basename "$f")"; done
 for f in "$here"/../shared/openkore/*/control/{config,items_control}.txt; do
   [ -f "$f" ] && cp "$f" "$seeds/$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f")"
 done
