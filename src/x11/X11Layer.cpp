@@ -1,6 +1,7 @@
 #include "x11/X11Layer.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QHash>
 
 #include <algorithm>
@@ -554,6 +555,14 @@ void X11Layer::releaseModifiers() {
 bool X11Layer::postClick(WindowId window) {
     if (!isPlausibleId(window) || !d->dpy()) return false;
     return d->sendClick(Window(window));
+}
+
+bool X11Layer::openUrl(const QString& url, QString* error) {
+    StartCommand command;
+    command.program = QStringLiteral("xdg-open");
+    command.arguments = {url};
+    command.workingDirectory = QDir::homePath();
+    return startDetached(command, error);
 }
 
 } // namespace nbl

@@ -24,6 +24,8 @@ public:
     void sendKey(quint32 key, bool down) override;
     void releaseModifiers() override;
     bool postClick(WindowId window) override;
+    // xdg-open URL, the URL one argument of its own.
+    bool openUrl(const QString& url, QString* error) override;
 
 private:
     struct Private;

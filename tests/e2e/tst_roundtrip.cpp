@@ -55,6 +55,17 @@ QPoint checkBoxInWindow(const QString& root, const QString& name) {
     return box->mapTo(w->Form1, QPoint(8, box->height() / 2));
 }
 
+// The program in the installation, as the user starts it: no argument, the account manager. Returns its
+// window, 0 when it never showed.
+WindowId startManager(const Installation& inst, QProcess& manager) {
+    if (!QFile::copy(QStringLiteral(NBL_BINARY_DIR "/nbl"), inst.path(u"nbl"_qs))) return 0;
+    QFile::setPermissions(inst.path(u"nbl"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    manager.setWorkingDirectory(inst.root());
+    manager.setProcessChannelMode(QProcess::ForwardedChannels);
+    manager.start(inst.path(u"nbl"_qs), {});
+    return waitForTitle([](const QString& t) { return t == u"NBL: Менеджер учетных записей"; });
+}
+
 // Ends what the test set going in the installation, whichever way the test ends.
 class Processes {
 public:
@@ -98,10 +109,8 @@ void TstRoundTrip::roundTrip() {
     QFETCH(bool, windowed);
     Installation inst;
     inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
-    QVERIFY(QFile::copy(QStringLiteral(NBL_BINARY_DIR "/nbl"), inst.path(u"nbl"_qs)));
     QDir(inst.root()).mkpath(u"tools"_qs);
     QVERIFY(QFile::copy(QStringLiteral(NBL_BINARY_DIR "/tools/nbl-bot-standin"), inst.path(u"tools/nbl-bot-standin"_qs)));
-    QFile::setPermissions(inst.path(u"nbl"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(inst.path(u"tools/nbl-bot-standin"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
     const QByteArray wx = inst.read(u"src/Interface/Wx.pm"_qs);
@@ -109,11 +118,7 @@ void TstRoundTrip::roundTrip() {
 
     // The manager: first start makes the Default profile; its start buttons sit where the window puts them.
     QProcess manager;
-    manager.setWorkingDirectory(inst.root());
-    manager.setProcessChannelMode(QProcess::ForwardedChannels);
-    manager.start(inst.path(u"nbl"_qs), {});
-    const WindowId managerWindow =
-        waitForTitle([](const QString& t) { return t == u"NBL: Менеджер учетных записей"; });
+    const WindowId managerWindow = startManager(inst, manager);
     QVERIFY(managerWindow);
     QVERIFY(QFile::exists(inst.path(u"accounts/Default/control/config.txt"_qs)));
     const QPoint button = windowed ? QPoint(8 + 60, 112 + 12) : QPoint(136 + 60, 112 + 12);
@@ -198,16 +203,10 @@ void TstRoundTrip::signalDuringStartTakesHooksOut() {
     Installation inst;
     inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
     inst.write(u"openkore.pl"_qs, "sleep 120;\n");
-    QVERIFY(QFile::copy(QStringLiteral(NBL_BINARY_DIR "/nbl"), inst.path(u"nbl"_qs)));
-    QFile::setPermissions(inst.path(u"nbl"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
     Processes processes(inst.root());
     QProcess manager;
-    manager.setWorkingDirectory(inst.root());
-    manager.setProcessChannelMode(QProcess::ForwardedChannels);
-    manager.start(inst.path(u"nbl"_qs), {});
-    const WindowId managerWindow =
-        waitForTitle([](const QString& t) { return t == u"NBL: Менеджер учетных записей"; });
+    const WindowId managerWindow = startManager(inst, manager);
     QVERIFY(managerWindow);
     QVERIFY(xdotool({u"mousemove"_qs, u"--window"_qs, QString::number(managerWindow), u"196"_qs, u"124"_qs,
                      u"click"_qs, u"1"_qs}));

@@ -65,6 +65,11 @@ bool OsLayer::startDetached(const StartCommand& command, QString* error) {
     return false;
 }
 
+bool OsLayer::openUrl(const QString&, QString* error) {
+    if (error) *error = QStringLiteral("no desktop to open it with");
+    return false;
+}
+
 WindowId findWindow(const QString& title) {
     const QList<WindowId> found = osLayer().findTopLevelWindows(title);
     return found.isEmpty() ? 0 : found.first();

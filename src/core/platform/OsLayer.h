@@ -66,6 +66,9 @@ public:
 
     // Starts the program detached from this process (it outlives us).
     virtual bool startDetached(const StartCommand& command, QString* error);
+    // Hands a web address or a mailto: URL to the desktop's default handler; false, with the reason,
+    // when none could be started.
+    virtual bool openUrl(const QString& url, QString* error);
 };
 
 // The layer in use: the backend the program installed at start, or a test's double. Without one,

@@ -46,6 +46,13 @@ bool RecordingLayer::startDetached(const StartCommand& command, QString* error) 
     return false;
 }
 
+bool RecordingLayer::openUrl(const QString& url, QString* error) {
+    events.append(QStringLiteral("open %1").arg(url));
+    if (urlHandler) return true;
+    if (error) *error = QStringLiteral("no handler");
+    return false;
+}
+
 bool RecordingLayer::windowExists(WindowId window) { return m_windows.contains(window); }
 
 QString RecordingLayer::windowText(WindowId window) { return m_windows.value(window).title; }

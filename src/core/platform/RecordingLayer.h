@@ -29,6 +29,9 @@ public:
     // Records "start <program> <arguments>" and runs `onStart` (a test's stand-in for the program).
     bool startDetached(const StartCommand& command, QString* error) override;
     std::function<bool(const StartCommand&)> onStart;
+    // Records "open <url>"; fails when `urlHandler` is false.
+    bool openUrl(const QString& url, QString* error) override;
+    bool urlHandler = true;
     bool windowExists(WindowId window) override;
     QString windowText(WindowId window) override;
     QList<WindowId> childWindows(WindowId window) override;

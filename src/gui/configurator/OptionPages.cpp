@@ -57,7 +57,7 @@ void buildMainPage(QWidget* page) {
 
     QGroupBox* lock = fittedGroup("GB_lockmap", QStringLiteral("Привязка к карте/Стат карта"), page);
     QVBoxLayout* l = column(lock);
-    l->addLayout(row({edit("EMap", lock, 150), button("Button1", QStringLiteral("Карта мира.."), lock)}));
+    l->addLayout(row({edit("EMap", lock, 150), button("Button1", QStringLiteral("Выбрать.."), lock)}));
     auto* lockGrid = new QGridLayout;
     lockGrid->addWidget(label(QStringLiteral("Стат позиция по X"), lock, "Label6"), 0, 0);
     lockGrid->addWidget(edit("Edit6", lock, kNumber), 0, 1);
@@ -135,7 +135,7 @@ void buildTradePage(QWidget* page, QWidget* blocks) {
     QVBoxLayout* s = column(storage);
     s->addWidget(check("CBStoreCapra", QStringLiteral("Разрешить выкладывать лут в Кафру"), storage));
     s->addWidget(label(QStringLiteral("Кафра, для приема/сдачи лута"), storage, "Label22"));
-    s->addLayout(row({edit("EStoreCapra", storage, 150), button("Button5", QStringLiteral("Карта мира.."), storage)}));
+    s->addLayout(row({edit("EStoreCapra", storage, 150), button("Button5", QStringLiteral("Выбрать.."), storage)}));
     s->addWidget(radioGroup("GroupBox8", QStringLiteral("Тип кафры"), "RB41_", 1,
                             {QStringLiteral("Обычная Кафра"), QStringLiteral("Кафра с Comodo"),
                              QStringLiteral("Другая Кафра (орк данж и т.д.)")},
@@ -242,7 +242,7 @@ void buildTeleportPage(QWidget* page) {
     rl->addLayout(row({label(QStringLiteral("Использовать"), route), edit("ETPtry", route, kNumber),
                        label(QStringLiteral("попыток на локацию"), route)}));
     rl->addWidget(label(QStringLiteral("НЕ Использовать телепорт на следующих локациях:"), route));
-    rl->addLayout(row({edit("ETPnotp", route, 400), button("BTPnotmap", QStringLiteral("Карта мира.."), route)}));
+    rl->addLayout(row({edit("ETPnotp", route, 400), button("BTPnotmap", QStringLiteral("Выбрать.."), route)}));
     auto* pictures = new QHBoxLayout;
     pictures->addStretch();
     pictures->addWidget(pictureLabel(2, 40, route));

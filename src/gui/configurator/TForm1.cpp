@@ -7,12 +7,14 @@
 #include "gui/common/TabImages.h"
 #include "gui/common/WidgetOptionControls.h"
 #include "gui/common/Widgets.h"
+#include "gui/skills/SkillsPage.h"
 #include "core/config/BlockAreas.h"
 #include "core/console/HandOver.h"
 #include "gui/common/Messages.h"
 #include "gui/macros/MacroTab.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
+#include "core/worldmap/MapPick.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -68,6 +70,10 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), 
     buildMenu();
     buildPages();
     bindBackgroundDrag();
+    for (const auto& [button, handler] : {std::pair{"Button1", &TForm1::Button1Click},
+                                          std::pair{"Button5", &TForm1::Button5Click},
+                                          std::pair{"BTPnotmap", &TForm1::BTPnotmapClick}})
+        connect(centralWidget()->findChild<QPushButton*>(name(button)), &QPushButton::clicked, this, handler);
     // The design's client area, or more where this system's fonts need it: no caption may be cut.
     const QSize content = centralWidget()->sizeHint();
     // The line that says a save worked.
@@ -136,37 +142,14 @@ void TForm1::buildPages() {
     buildPartyPage(party);
     // "Скиллы"
     QWidget* skills = page("TabSheet2");
-    {
-        auto* layout = new QVBoxLayout(skills);
-        QGroupBox* editor = group("Attak", QStringLiteral("Скиллы"), skills);
-        auto* editorLayout = new QVBoxLayout(editor);
-        editorLayout->addWidget(memo("MSkills", false, editor));
-        auto* row = new QHBoxLayout;
-        row->addWidget(button("BSkillAdd", QStringLiteral("Добавить из базы..."), editor));
-        row->addStretch();
-        row->addWidget(pictureLabel(8, 24, editor));
-        row->addWidget(helpButton("SBHlpSk", editor));
-        editorLayout->addLayout(row);
-        layout->addWidget(editor, 3);
-        QGroupBox* constructor = group("GroupBox2", QStringLiteral("Конструктор скиллов"), skills);
-        auto* constructorLayout = new QVBoxLayout(constructor);
-        auto* kinds = new QTabWidget(constructor);
-        kinds->setObjectName(QStringLiteral("BSKskills"));
-        kinds->setDocumentMode(true);
-        const char* pages[] = {"TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10"};
-        const QString captions[] = {QStringLiteral("Атакующий"), QStringLiteral("Комбо"), QStringLiteral("На себя"),
-                                    QStringLiteral("На партию")};
-        for (int i = 0; i < 4; ++i) kinds->addTab(page(pages[i]), captions[i]);
-        constructorLayout->addWidget(kinds);
-        layout->addWidget(constructor, 2);
-    }
+    SkillsPage::build(skills);
     // "Торговля"
     QWidget* trade = page("TabSheet4");
     {
         auto* blocks = new QTabWidget;
         blocks->setObjectName(QStringLiteral("PageControl2"));
         blocks->setDocumentMode(true);
-        QWidget* get = page("TabSheet11");
+        QWidget* get = page("TabSheet7");
         {
             auto* l = new QVBoxLayout(get);
             l->setContentsMargins(2, 4, 2, 2);
@@ -177,7 +160,7 @@ void TForm1::buildPages() {
             row->addWidget(helpButton("SBHlpGetKafra", get));
             l->addLayout(row);
         }
-        QWidget* buy = page("TabSheet12");
+        QWidget* buy = page("TabSheet8");
         {
             auto* l = new QVBoxLayout(buy);
             l->setContentsMargins(2, 4, 2, 2);
@@ -205,7 +188,8 @@ void TForm1::buildPages() {
     tabs->addTab(macros, tabImage(4), QStringLiteral("Макро") + QChar(u'c'));
     tabs->addTab(teleport, tabImage(5), QStringLiteral("Телепорт"));
     connect(tabs, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
-    const char* toggles[][2] = {{"SBHlpSk", "FHlpSk"}, {"SBHlpNPC", "FHlpNPC"}, {"SBHlpGetKafra", "FHlpGetKafra"}};
+    // SBHlpSk is handled by the skills page itself.
+    const char* toggles[][2] = {{"SBHlpNPC", "FHlpNPC"}, {"SBHlpGetKafra", "FHlpGetKafra"}};
     for (const auto& t : toggles) {
         auto* b = findChild<QToolButton*>(name(t[0]));
         const QString window = name(t[1]);
@@ -416,8 +400,27 @@ void TForm1::N4Click() {
     const QRect screen = (windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
                                                                      : QGuiApplication::primaryScreen())
                              ->geometry();
+    about->GLCadencer1->setEnabled(true);
     about->move(screen.width() / 2 - about->width() / 2, screen.height() / 2 - about->height() / 2);
     about->exec();
+}
+
+void TForm1::Button1Click() {
+    if (!m_windows) return;
+    MapPickMode = PickLockMap;
+    m_windows->FMap->showFrom(this);
+}
+
+void TForm1::Button5Click() {
+    if (!m_windows) return;
+    MapPickMode = PickKafraPlace;
+    m_windows->FMap->showFrom(this);
+}
+
+void TForm1::BTPnotmapClick() {
+    if (!m_windows) return;
+    MapPickMode = PickNoTeleportMaps;
+    m_windows->FMap->showFrom(this);
 }
 
 void TForm1::WMDropFiles(const QStringList& paths) {
@@ -482,6 +485,7 @@ void TForm1::FormClose() {
     if (!settings.save(&error))
         showMessage(this, MessageKind::Warning, QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
     ConfigLines.clear();
+    if (m_windows) m_windows->Fabout->ReleaseContext();
 }
 
 QString TForm1::editState() const {

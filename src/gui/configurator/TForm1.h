@@ -41,6 +41,10 @@ public:
     void N2Click();
     void N9Click();
     void N4Click();
+    // The world map picker's openers: lock map, Kafra place, no-teleport list.
+    void Button1Click();
+    void Button5Click();
+    void BTPnotmapClick();
     // False when nothing was saved (the reason has been shown).
     bool NSAVEClick(QObject* sender);
     // The drop of local paths; only "-cfg" takes one, and only one whose last 7 characters are "control".

@@ -2,12 +2,55 @@
 
 #include "gui/common/ToolWindow.h"
 
+class QScrollArea;
+
 namespace nbl {
 
+class MapCanvas;
+
+// The world map picker: a pick fills the main window's EMap, EStoreCapra or ETPnotp, as
+// MapPickMode says. Created hidden and bare; the pictures and the controls over them are made at the
+// first showing.
 class TFMap : public ToolWindow {
     Q_OBJECT
 public:
-    explicit TFMap(QWidget* owner) : ToolWindow(QStringLiteral("FMap"), QStringLiteral("NBL: карта мира"), owner) {}
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 902;
+
+    // `owner` is the main window, whose fields the picks fill.
+    explicit TFMap(QWidget* owner);
+
+    // The openers' placement: centred on the main window's screen, at the main window's top, fitted
+    // to the screen's free area; then shown.
+    void showFrom(QWidget* mainWindow);
+
+    // Shows and hides the hotspots, Kafra buttons and labels for MapPickMode.
+    void FormShow();
+    // A hotspot was clicked: its map goes into EMap (and the picker closes) or onto ETPnotp.
+    void Image1Click(QWidget* hotspot);
+    // A Kafra button was clicked: its place goes into EStoreCapra and the picker closes.
+    void Button1Click(QWidget* button);
+
+    bool isBuilt() const { return m_canvas != nullptr; }
+    QScrollArea* scrollBox() const { return m_scroll; }
+    // Bytes of the two pictures while they are held; 0 before the first showing.
+    qsizetype pictureBytes() const;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void build();
+    void setField(const char* name, const QString& text);
+
+    QWidget* m_owner;
+    QScrollArea* m_scroll = nullptr;
+    MapCanvas* m_canvas = nullptr;
+    int m_scrollTop;
 };
 
 } // namespace nbl

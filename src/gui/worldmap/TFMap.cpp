@@ -1,0 +1,233 @@
+#include "gui/worldmap/TFMap.h"
+
+#include "core/worldmap/MapPick.h"
+#include "core/worldmap/WorldMapPictures.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QAbstractButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
+
+namespace nbl {
+
+using namespace worldmap;
+
+// The two pictures, one above the other; Kafra mode shows the world map alone.
+class MapCanvas : public QWidget {
+public:
+    explicit MapCanvas(QWidget* parent) : QWidget(parent), m_world(drawWorldMap()), m_chart(drawDungeonChart()) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedSize(kPictureWidth, kCanvasHeight);
+    }
+    void showChart(bool show) { setFixedSize(kPictureWidth, show ? kCanvasHeight : kWorldHeight); }
+    qsizetype bytes() const { return m_world.sizeInBytes() + m_chart.sizeInBytes(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        const QRect dirty = event->rect();
+        if (dirty.top() < kWorldHeight) p.drawImage(dirty.topLeft(), m_world, dirty);
+        if (dirty.bottom() >= kWorldHeight) {
+            const QRect chart = dirty.intersected(QRect(0, kWorldHeight, kPictureWidth, kChartHeight));
+            p.drawImage(chart.topLeft(), m_chart, chart.translated(0, -kWorldHeight));
+        }
+    }
+
+private:
+    QImage m_world;
+    QImage m_chart;
+};
+
+namespace {
+
+// A transparent click area over a map's tile; its map name is data, never a tooltip.
+class MapHotspot : public QWidget {
+public:
+    MapHotspot(const Hotspot& h, QWidget* parent, std::function<void(QWidget*)> onClick)
+        : QWidget(parent), m_onClick(std::move(onClick)) {
+        setObjectName(QString::fromLatin1(h.control));
+        setProperty("hint", h.name());
+        setGeometry(h.rect());
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { m_armed = e->button() == Qt::LeftButton; }
+    // The second press of a double click picks nothing more.
+    void mouseDoubleClickEvent(QMouseEvent*) override { m_armed = false; }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const bool click = m_armed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+        m_armed = false;
+        if (click) m_onClick(this);
+    }
+
+private:
+    std::function<void(QWidget*)> m_onClick;
+    bool m_armed = false;
+};
+
+// A dungeon's name over the world map; clicks go through it to the map below.
+class MapLabelWidget : public QWidget {
+public:
+    MapLabelWidget(const MapLabel& label, QWidget* parent) : QWidget(parent), m_text(QString::fromLatin1(label.caption)) {
+        setObjectName(QString::fromLatin1(label.control));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(mapLabelRect(label));
+        setProperty("text", m_text);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        paintMapLabel(p, m_text, QPoint(0, 0));
+    }
+
+private:
+    QString m_text;
+};
+
+// A "K" over the place where a Kafra employee stands; the place is data, never a tooltip.
+class KafraButtonWidget : public QAbstractButton {
+public:
+    KafraButtonWidget(const KafraButton& k, QWidget* parent) : QAbstractButton(parent) {
+        setObjectName(QString::fromLatin1(k.control));
+        setProperty("hint", k.placeText());
+        setText(QStringLiteral("K"));
+        setGeometry(k.rect());
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ink(0x8b1e1e);
+        p.setPen(QPen(ink, 1));
+        p.setBrush(isDown() ? QColor(0xf2c14e) : underMouse() ? QColor(0xffd966) : QColor(0xfbf3dc));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(11);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+} // namespace
+
+TFMap::TFMap(QWidget* owner)
+    : ToolWindow(QStringLiteral("FMap"), QStringLiteral("NBL: Карта локаций королевства Рун Мидгард"), owner),
+      m_owner(owner), m_scrollTop(kFirstScroll) {
+    resize(kWidth, kHeight);
+}
+
+void TFMap::setVisible(bool visible) {
+    if (visible && !m_canvas) build();
+    ToolWindow::setVisible(visible);
+}
+
+void TFMap::build() {
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scroll->verticalScrollBar()->setSingleStep(24);
+    m_canvas = new MapCanvas(m_scroll);
+    m_canvas->setObjectName(QStringLiteral("Iworldmap"));
+    const auto pick = [this](QWidget* w) { Image1Click(w); };
+    for (const Hotspot& h : hotspots()) new MapHotspot(h, m_canvas, pick);
+    for (const MapLabel& l : mapLabels()) new MapLabelWidget(l, m_canvas);
+    for (const KafraButton& k : kafraButtons()) {
+        auto* b = new KafraButtonWidget(k, m_canvas);
+        connect(b, &QAbstractButton::clicked, this, [this, b] { Button1Click(b); });
+    }
+    m_scroll->setWidget(m_canvas);
+    m_scroll->setGeometry(rect());
+}
+
+void TFMap::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    FormShow();
+}
+
+void TFMap::hideEvent(QHideEvent* event) {
+    if (m_canvas && m_canvas->height() == kCanvasHeight) m_scrollTop = m_scroll->verticalScrollBar()->value();
+    ToolWindow::hideEvent(event);
+}
+
+void TFMap::resizeEvent(QResizeEvent* event) {
+    ToolWindow::resizeEvent(event);
+    if (m_scroll) m_scroll->setGeometry(rect());
+}
+
+void TFMap::FormShow() {
+    if (!m_canvas) return;
+    const bool kafra = MapPickMode == PickKafraPlace;
+    for (int i = 1; i <= 342; ++i) {
+        if (i == 120) continue;
+        if (auto* w = findChild<QWidget*>(QStringLiteral("Image%1").arg(i))) w->setVisible(!kafra);
+    }
+    for (int i = 1; i <= 39; ++i) {
+        if (auto* w = findChild<QWidget*>(QStringLiteral("Button%1").arg(i))) w->setVisible(kafra);
+    }
+    for (int i = 1; i <= 32; ++i) {
+        if (auto* w = findChild<QWidget*>(QStringLiteral("Label%1").arg(i))) w->setVisible(!kafra);
+    }
+    m_canvas->showChart(!kafra);
+    if (!kafra) m_scroll->verticalScrollBar()->setValue(m_scrollTop);
+}
+
+void TFMap::setField(const char* name, const QString& text) {
+    if (auto* field = m_owner ? m_owner->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr)
+        field->setText(text);
+}
+
+void TFMap::Image1Click(QWidget* hotspot) {
+    const QString map = hotspot->property("hint").toString();
+    if (MapPickMode == PickLockMap) {
+        setField("EMap", map);
+        close();
+        return;
+    }
+    auto* list = m_owner ? m_owner->findChild<QLineEdit*>(QStringLiteral("ETPnotp")) : nullptr;
+    if (list) list->setText(appendToMapList(list->text(), map));
+}
+
+void TFMap::Button1Click(QWidget* button) {
+    setField("EStoreCapra", button->property("hint").toString());
+    close();
+}
+
+qsizetype TFMap::pictureBytes() const { return m_canvas ? m_canvas->bytes() : 0; }
+
+void TFMap::showFrom(QWidget* mainWindow) {
+    QScreen* screen = mainWindow->screen();
+    const QRect whole = screen->geometry();
+    const QRect free = screen->availableGeometry();
+    // The frame is known once the window has been shown; before that the window manager's usual one.
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && (mainWindow->frameGeometry().size() != mainWindow->size()))
+        frame = mainWindow->windowHandle() ? mainWindow->windowHandle()->frameMargins() : QMargins();
+    const int extraWidth = frame.left() + frame.right();
+    const int extraHeight = frame.top() + frame.bottom();
+    resize(std::min(kWidth, free.width() - extraWidth), std::min(kHeight, free.height() - extraHeight));
+    const int outerWidth = width() + extraWidth;
+    const int outerHeight = height() + extraHeight;
+    int left = whole.x() + whole.width() / 2 - outerWidth / 2;
+    int top = mainWindow->pos().y();
+    left = std::clamp(left, free.left(), std::max(free.left(), free.right() + 1 - outerWidth));
+    top = std::clamp(top, free.top(), std::max(free.top(), free.bottom() + 1 - outerHeight));
+    move(left, top);
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace nbl
