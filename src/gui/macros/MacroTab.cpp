@@ -220,11 +220,8 @@ void MacroTab::attachHighlighter() {
 void MacroTab::SynEdit1Change() { TMacro->start(); }
 
 QStringList MacroTab::editorLines() const {
-    QStringList lines;
-    const QTextDocument* doc = SynEdit1->document();
-    lines.reserve(doc->blockCount());
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) lines.append(b.text());
-    return lines;
+    // One pass over the raw text is several times quicker than asking every block for its text.
+    return SynEdit1->document()->toRawText().split(QChar::ParagraphSeparator);
 }
 
 void MacroTab::TMacroTimer() {
@@ -264,16 +261,19 @@ void MacroTab::syncTree() {
     }
     for (int g = 0; g < OutlineModel::kGroupCount; ++g) {
         const auto& items = m_outline.items(g);
+        QList<QTreeWidgetItem*> added; // put in at once: one insertion for the view, not one per row
         for (int i = 0; i < int(items.size()); ++i) {
             QTreeWidgetItem*& row = m_treeItems[items[i].id];
             if (!row) {
-                row = new OutlineRow(m_groups[g], {items[i].text});
+                row = new OutlineRow(QStringList{items[i].text});
                 if (g < m_images.size()) row->setIcon(0, m_images.at(g));
+                added.append(row);
             } else if (row->text(0) != items[i].text) {
                 row->setText(0, items[i].text);
             }
             row->setData(0, kOrderRole, i);
         }
+        m_groups[g]->addChildren(added);
         m_groups[g]->sortChildren(0, Qt::AscendingOrder);
     }
 }
