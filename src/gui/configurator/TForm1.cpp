@@ -310,7 +310,7 @@ void TForm1::LoadTradeBlocks() {
 bool TForm1::storeArea(QStringList& lines, int index, const char* memoName, QString* error) {
     if (!m_areaSaved[index]) return true;
     const auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
-    return nbl::storeArea(lines, BlockArea(index), memoLines(memo->toPlainText()), error);
+    return nbl::storeArea(lines, BlockArea(index), memoLines(editorText(memo)), error);
 }
 
 bool TForm1::StoreSkillBlocks(QStringList& lines, QString* error) {
@@ -499,7 +499,7 @@ QString TForm1::editState() const {
         }
     }
     for (const char* memo : {"MSkills", "MBUY", "MSTORE", "SynEdit1"}) {
-        if (const auto* m = findChild<QPlainTextEdit*>(QString::fromLatin1(memo))) state += m->toPlainText();
+        if (const auto* m = findChild<QPlainTextEdit*>(QString::fromLatin1(memo))) state += editorText(m);
         state += QChar(0);
     }
     return state;

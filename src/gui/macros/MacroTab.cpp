@@ -1,5 +1,7 @@
 #include "gui/macros/MacroTab.h"
 
+#include "gui/common/Widgets.h"
+
 #include "core/macros/Completion.h"
 #include "core/macros/MacroJump.h"
 #include "core/macros/References.h"
@@ -203,13 +205,7 @@ void MacroTab::setImages(const QList<QIcon>& images) {
 
 bool MacroTab::isModified() const { return SynEdit1->document()->isModified(); }
 
-QString MacroTab::text() const {
-    // toPlainText() turns no-break spaces into plain ones, which would change the user's file.
-    QString text = SynEdit1->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
-}
+QString MacroTab::text() const { return editorText(SynEdit1); }
 
 void MacroTab::setUnmodified() { SynEdit1->document()->setModified(false); }
 
