@@ -35,7 +35,7 @@ inline QList<qint64> processesIn(const QString& folder) {
 // SIGTERM first, then SIGKILL for whatever is still there after a while.
 inline void endProcessesIn(const QString& folder) {
     for (qint64 pid : processesIn(folder)) ::kill(pid_t(pid), SIGTERM);
-    QTest::qWaitFor([&] { return processesIn(folder).isEmpty(); }, 3000);
+    if (QTest::qWaitFor([&] { return processesIn(folder).isEmpty(); }, 3000)) return;
     for (qint64 pid : processesIn(folder)) ::kill(pid_t(pid), SIGKILL);
 }
 

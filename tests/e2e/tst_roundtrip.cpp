@@ -30,7 +30,7 @@ constexpr int kPatience = 30000;
 
 WindowId waitForTitle(const std::function<bool(const QString&)>& match, int patience = kPatience) {
     WindowId found = 0;
-    QTest::qWaitFor(
+    [[maybe_unused]] const bool seen = QTest::qWaitFor(
         [&] {
             for (WindowId w : osLayer().topLevelWindows())
                 if (match(osLayer().windowText(w))) {
