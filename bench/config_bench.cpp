@@ -1,5 +1,6 @@
 // Load and save of a config.txt as the configurator does it (options and the three block areas),
 // against reading and writing the same bytes. Both measured in this run; the median of many rounds.
+#include "Timing.h"
 #include "core/config/BlockAreas.h"
 #include "core/config/MemoryOptionControls.h"
 #include "core/config/OptionBinding.h"
@@ -17,23 +18,10 @@
 
 using namespace nbl;
 
+using nbl::bench::measure;
+using nbl::bench::median;
+
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <typename F> double measure(int rounds, F&& f) {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return median(times);
-}
 
 } // namespace
 

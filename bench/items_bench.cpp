@@ -1,6 +1,7 @@
 // Each keystroke of the trader search, the item list search and the item editor's find box, against a
 // scan of the same names held in memory; load and "Готово" of a 2,000-line items_control.txt against
 // reading and writing its bytes. Every figure is the median of many rounds in this run.
+#include "Timing.h"
 #include "core/items/ItemsControl.h"
 #include "core/refdb/Importer.h"
 #include "core/refdb/TDM.h"
@@ -19,23 +20,10 @@
 
 using namespace nbl;
 
+using nbl::bench::measure;
+using nbl::bench::median;
+
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <typename F> double measure(int rounds, F&& f) {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return median(times);
-}
 
 QStringList prefixes(const QString& word) {
     QStringList out;

@@ -2,6 +2,7 @@
 // rebuild with its tree against one plain pass over the lines, the file put into the coloured editor
 // and keystrokes in it against a bare QPlainTextEdit. Argument: a macros.txt (default: a generated one
 // of 20,000 lines).
+#include "Timing.h"
 #include "core/text/TextFile.h"
 #include "gui/macros/MacroTab.h"
 
@@ -19,23 +20,10 @@
 
 using namespace nbl;
 
+using nbl::bench::measure;
+using nbl::bench::median;
+
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <typename F> double measure(int rounds, F&& f) {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f(i);
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return median(times);
-}
 
 // 1,000 automacros and 1,000 macros with labels, variables, strings and Cyrillic: 20,000 lines.
 QStringList generated() {

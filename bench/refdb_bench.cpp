@@ -1,6 +1,7 @@
 // The reference database: the import of today's OpenKore tables against reading the same bytes, and
 // the prefix searches a window runs per keystroke (statement and every row read) against a scan of the
 // same names held in memory. Baselines measured in this run; medians of many rounds.
+#include "Timing.h"
 #include "core/refdb/Importer.h"
 #include "core/refdb/TDM.h"
 #include "core/refdb/TableFolders.h"
@@ -20,12 +21,10 @@
 
 using namespace nbl;
 
-namespace {
+using nbl::bench::measure;
+using nbl::bench::median;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+namespace {
 
 double measure(int rounds, const std::function<void()>& f) {
     std::vector<double> times;

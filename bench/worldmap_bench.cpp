@@ -7,6 +7,7 @@
 //   resident-memory growth of a first showing against the bare window's growth
 // Needs a display (scripts/bench.sh runs it under Xvfb). `nbl_bench_worldmap rss bare|picker` is the
 // memory half, run by the other.
+#include "Timing.h"
 #include "core/worldmap/MapPick.h"
 #include "core/worldmap/WorldMapTables.h"
 #include "gui/worldmap/TFMap.h"
@@ -25,12 +26,10 @@
 
 using namespace nbl;
 
-namespace {
+using nbl::bench::measure;
+using nbl::bench::median;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+namespace {
 
 // Waits until a widget that `matches` has been painted.
 class PaintWatch : public QObject {
