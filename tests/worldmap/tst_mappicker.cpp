@@ -36,6 +36,7 @@ private Q_SLOTS:
     void nothingPicked();
     void doubleClickPicksOnce();
     void firstScrollThenTheUsers();
+    void openerOnAnOpenPickerAppliesItsMode();
     void tabChangeClosesThePicker();
     void pickIsSavedIntoTheBotsConfig_data();
     void pickIsSavedIntoTheBotsConfig();
@@ -247,6 +248,17 @@ void TstMapPicker::firstScrollThenTheUsers() {
     m_w->FMap->close();
     open(PickLockMap);
     QCOMPARE(scroll(), 1200);
+}
+
+void TstMapPicker::openerOnAnOpenPickerAppliesItsMode() {
+    open(PickNoTeleportMaps);
+    m_w->FMap->scrollBox()->verticalScrollBar()->setValue(700);
+    open(PickKafraPlace);
+    QVERIFY(control(u"Button7"_qs)->isVisible());
+    QVERIFY(!control(u"Image83"_qs)->isVisible());
+    open(PickLockMap);
+    QVERIFY(control(u"Image83"_qs)->isVisible());
+    QCOMPARE(scroll(), 700);
 }
 
 void TstMapPicker::tabChangeClosesThePicker() {

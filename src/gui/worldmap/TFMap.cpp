@@ -225,6 +225,11 @@ void TFMap::showFrom(QWidget* mainWindow) {
     left = std::clamp(left, free.left(), std::max(free.left(), free.right() + 1 - outerWidth));
     top = std::clamp(top, free.top(), std::max(free.top(), free.bottom() + 1 - outerHeight));
     move(left, top);
+    if (isVisible()) {
+        // Open already: the opener's mode still applies, the user's scroll stays.
+        if (m_canvas->height() == kCanvasHeight) m_scrollTop = m_scroll->verticalScrollBar()->value();
+        FormShow();
+    }
     show();
     raise();
     activateWindow();
