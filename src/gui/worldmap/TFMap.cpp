@@ -3,14 +3,16 @@
 #include "core/worldmap/MapPick.h"
 #include "core/worldmap/WorldMapPictures.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QAbstractButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
+
+#include <functional>
 
 namespace nbl {
 
@@ -73,7 +75,8 @@ private:
 // A dungeon's name over the world map; clicks go through it to the map below.
 class MapLabelWidget : public QWidget {
 public:
-    MapLabelWidget(const MapLabel& label, QWidget* parent) : QWidget(parent), m_text(QString::fromLatin1(label.caption)) {
+    MapLabelWidget(const MapLabel& label, QWidget* parent)
+        : QWidget(parent), m_text(QString::fromLatin1(label.caption)) {
         setObjectName(QString::fromLatin1(label.control));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(mapLabelRect(label));
