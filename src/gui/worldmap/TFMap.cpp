@@ -151,7 +151,7 @@ void TFMap::build() {
     m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->verticalScrollBar()->setSingleStep(24);
     m_canvas = new MapCanvas(m_scroll);
     const auto pick = [this](QWidget* w) { Image1Click(w); };
