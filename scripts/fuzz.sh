@@ -11,7 +11,11 @@ if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux
   $sudo apt-get install -y -qq clang libclang-rt-14-dev >/dev/null
 fi
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Paths relative to the checkout, so another clone of the same sources finds the cached objects.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$here} CCACHE_NOHASHDIR=1
+fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DNBL_FUZZ=ON -DNBL_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
 targets=${TARGETS:-$(cd "$here/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')}
@@ -19,6 +23,7 @@ cmake --build "$build" $(for t in $targets; do printf -- '--target %s ' "$t"; do
 seeds=$(mktemp -d)
 trap 'rm -rf "$seeds"' EXIT
 cp "$here"/demo/control/*.txt "$here"/demo/data/nimset.cfg "$seeds"/
+for f in "$here"/demo/tables/*.txt; do cp "$f" "$seeds/tables-$(basename "$f")"; done
 for f in "$here"/../shared/openkore/*/control/{config,items_control}.txt; do
   [ -f "$f" ] && cp "$f" "$seeds/$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f")"
 done

@@ -14,6 +14,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cp -r "$here/demo/." "$root/"
 cp "$build/nbl" "$root/nbl"
+mkdir -p "$root/Data" && cp "$build/demo-rodb.db" "$root/Data/rodb.db"
 export LANG=C.UTF-8
 shoot() { sleep "${2:-0.6}"; import -window root "$out/$1.png"; }
 

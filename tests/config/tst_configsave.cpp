@@ -197,12 +197,17 @@ void TstConfigSave::textPassesUnchanged() {
     inst.copyFrom(demoFolder());
     QStringList lines = readLines(inst.path(u"control/config.txt"_qs)).lines;
     WriteOption(lines, u"followTarget"_qs, u"Zoë Ёжик 東"_qs);
+    // A no-break space in a block comes back as it was, not as a plain blank.
+    const QString nbsp = u"# цена\u00A0100z"_qs;
+    lines.insert(lines.indexOf(u"buyAuto Red Potion {"_qs), nbsp);
     inst.writeLines(u"control/config.txt"_qs, lines);
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     QCOMPARE(w->Form1->findChild<QLineEdit*>(u"Edit1"_qs)->text(), u"Zoë Ёжик 東"_qs);
+    QVERIFY(!w->Form1->hasUnsavedChanges());
     QVERIFY(save(*w));
     QStringList saved = readLines(inst.path(u"control/config.txt"_qs)).lines;
     QCOMPARE(ReadOption(saved, u"followTarget"_qs), u"Zoë Ёжик 東"_qs);
+    QVERIFY(saved.contains(nbsp));
 }
 
 void TstConfigSave::saveAfterIncompleteLoadIsRefused_data() {

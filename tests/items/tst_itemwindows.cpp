@@ -109,6 +109,7 @@ private Q_SLOTS:
     void itemListOrdersAndBlock();
     void generatedTextNoSaveWritesIsRefused();
     void withoutDatabaseNothingHappens();
+    void itemListFillsAfterAnImport();
     void saveKeepsTemplatesAndAddsBlocksAfter();
 };
 
@@ -282,6 +283,16 @@ void TstItemWindows::withoutDatabaseNothingHappens() {
     doubleClickRow(p.grid(p.itemBase), 0);
     QVERIFY(p.mbuy->toPlainText().isEmpty());
     QVERIFY(p.mstore->toPlainText().isEmpty());
+}
+
+void TstItemWindows::itemListFillsAfterAnImport() {
+    // Shown without a database, then the database is built (the import offered by this window).
+    Parts p(false);
+    p.itemBase->open(QRect(0, 0, 600, 600));
+    QCOMPARE(p.grid(p.itemBase)->model()->rowCount(), 0);
+    importInto(p.inst);
+    QVERIFY(p.dm->reconnect());
+    QVERIFY(p.grid(p.itemBase)->model()->rowCount() > 0);
 }
 
 void TstItemWindows::saveKeepsTemplatesAndAddsBlocksAfter() {

@@ -24,7 +24,7 @@ void writeFixtureTables(Installation& inst) {
     inst.write(QStringLiteral("tables/extra/items.txt"),
                "501#Red_Potion#\n502#  Orange Potion #\n1101#Sword#\n909#Jellopy#\n#comment\n// note\n999##\n");
     inst.write(QStringLiteral("tables/extra/itemslotcounttable.txt"), "1101#3#\n501#0#\n");
-    inst.write(QStringLiteral("tables/SKILL_id_handle.txt"), "# ids\n28 AL_HEAL\n5 SM_BASH\n29 AL_INCAGI\n0 NV_ZERO\n62 KN_BOWLINGBASH\n");
+    inst.write(QStringLiteral("tables/SKILL_id_handle.txt"), "# ids\n28 AL_HEAL\n5 SM_BASH\n29 AL_INCAGI\n0 NV_ZERO\n62 KN_BOWLINGBASH\n23 AL_DEMONBANE\n");
     inst.write(QStringLiteral("tables/skillnametable.txt"), "AL_HEAL#Heal#\nSM_BASH#Bash#\nAL_INCAGI#Increase_Agility#\n");
     inst.write(QStringLiteral("tables/npc_shops.txt"),
                "npcmap,npcx,npcy,item1id:item1price,etc\n"

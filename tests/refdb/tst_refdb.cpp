@@ -217,7 +217,7 @@ void TstRefdb::fixtureContent() {
     QVERIFY2(r.ok, qPrintable(r.error));
     const ImportSummary& s = r.summary;
     QCOMPARE(s.items, 4);
-    QCOMPARE(s.skills, 4);
+    QCOMPARE(s.skills, 5);
     QCOMPARE(s.places, 2);
     QCOMPARE(s.offers, 4);
     QCOMPARE(s.prices, 4);
@@ -237,7 +237,8 @@ void TstRefdb::fixtureContent() {
     QCOMPARE(rowsOf(db, u"SELECT item, Buy_Sell FROM tabl2 WHERE item_id = '501'"_qs), QStringList{u"Red Potion|50/5"_qs});
     QCOMPARE(rowsOf(db, u"SELECT trader FROM tabl4 ORDER BY rowid"_qs).size(), 2);
     QCOMPARE(rowsOf(db, u"SELECT kod, skills_name, \"skills_name(rus)\" FROM skills ORDER BY rowid"_qs),
-             (QStringList{u"5|Bash|"_qs + facts().skillRussian.value(u"5"_qs), u"28|Heal|Лечение"_qs,
+             (QStringList{u"5|Bash|"_qs + facts().skillRussian.value(u"5"_qs),
+                          u"23|AL_DEMONBANE|"_qs + facts().skillRussian.value(u"23"_qs), u"28|Heal|Лечение"_qs,
                           u"29|Increase Agility|"_qs + facts().skillRussian.value(u"29"_qs),
                           u"62|KN_BOWLINGBASH|"_qs + facts().skillRussian.value(u"62"_qs)}));
     QCOMPARE(rowsOf(db, u"SELECT value FROM nbl_info WHERE key = 'server'"_qs), QStringList{u"Test"_qs});

@@ -246,10 +246,14 @@ bool OutlineModel::rebuild(const QStringList& lines) {
     for (const QString& c : captions()) ++nodes[c];
     for (const auto& items : m_items)
         for (const Item& i : items) ++nodes[i.text];
+    // Stale items are handed over in tree order, so each group's search goes on where it stopped.
+    std::array<size_t, kGroupCount> nextStale{};
     for (const Found& f : found) {
         if (nodes.contains(f.text)) continue;
         auto& items = m_items[f.group];
-        const auto stale = std::find_if(items.begin(), items.end(), [](const Item& i) { return i.stale; });
+        size_t& from = nextStale[f.group];
+        while (from < items.size() && !items[from].stale) ++from;
+        const auto stale = items.begin() + qsizetype(from);
         if (stale != items.end()) {
             if (--nodes[stale->text] == 0) nodes.remove(stale->text);
             stale->text = f.text;

@@ -9,20 +9,22 @@ namespace {
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // Where a command may start: after the indent, or after the ")" that closes an if's condition.
-std::vector<qsizetype> commandStarts(const QString& line) {
-    std::vector<qsizetype> starts;
+int commandStarts(const QString& line, qsizetype starts[2]) {
+    int n = 0;
     qsizetype i = 0;
     while (i < line.size() && isBlank(line.at(i))) ++i;
-    if (i < line.size()) starts.push_back(i);
-    if (QStringView(line).mid(i).startsWith(u"if") || QStringView(line).mid(i).startsWith(u"elsif")) {
+    if (i == line.size()) return 0;
+    starts[n++] = i;
+    const QStringView rest = QStringView(line).mid(i);
+    if (rest.startsWith(u"if") || rest.startsWith(u"elsif")) {
         const qsizetype close = line.lastIndexOf(u')');
         if (close > i) {
             qsizetype j = close + 1;
             while (j < line.size() && isBlank(line.at(j))) ++j;
-            if (j < line.size()) starts.push_back(j);
+            if (j < line.size()) starts[n++] = j;
         }
     }
-    return starts;
+    return n;
 }
 
 } // namespace
@@ -33,12 +35,15 @@ std::vector<TextRange> danglingReferences(const QStringList& lines, const Outlin
     const QSet<QString> macros(macroList.begin(), macroList.end());
     const QSet<QString> labels(labelList.begin(), labelList.end());
     const bool includes = std::any_of(lines.begin(), lines.end(), [](const QString& l) {
-        return l.trimmed().startsWith(u"!include");
+        return QStringView(l).trimmed().startsWith(u"!include");
     });
     std::vector<TextRange> found;
     for (int l = 0; l < lines.size(); ++l) {
         const QString& line = lines.at(l);
-        for (const qsizetype start : commandStarts(line)) {
+        qsizetype starts[2];
+        const int count = commandStarts(line, starts);
+        for (int s = 0; s < count; ++s) {
+            const qsizetype start = starts[s];
             const QStringView rest = QStringView(line).mid(start);
             const bool call = rest.startsWith(u"call ");
             if (!call && !rest.startsWith(u"goto ")) continue;

@@ -4,6 +4,7 @@
 #include "core/refdb/Schema.h"
 #include "core/refdb/SearchText.h"
 #include "core/refdb/TableFolders.h"
+#include "core/refdb/TableParsers.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,9 +22,9 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <map>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace nbl {
@@ -45,8 +45,8 @@ const Format kFormats[] = {
     {u"На партию", u"partySkill {\n\tsp > 30\n\ttarget_hp < 50%\n\tnotWhileSitting 1\n\ttarget_timeout 240\n}"},
 };
 
-// A table file's text, as the bot's reader gives it: UTF-8, or the system's code page (Windows-1251
-// here) for a file that is not valid UTF-8, which is said in the summary.
+// A table file's lines as the bot's reader gives them; a file that is not valid UTF-8 is read as the
+// system's code page (Windows-1251 here), which the summary says.
 struct TableText {
     bool found = false;
     QStringList lines;
@@ -64,70 +64,11 @@ TableText readTable(const QString& path, const QString& shownName, ImportSummary
         summary->warnings.append(QStringLiteral("%1 не читается: %2").arg(shownName, file.errorString()));
         return t;
     }
-    const QByteArray bytes = file.readAll();
-    if (!isValidUtf8(bytes))
-        summary->warnings.append(QStringLiteral("%1 не в UTF-8: прочитан как Windows-1251.").arg(shownName));
+    bool utf8 = true;
+    t.lines = tableLines(file.readAll(), &utf8);
+    if (!utf8) summary->warnings.append(QStringLiteral("%1 не в UTF-8: прочитан как Windows-1251.").arg(shownName));
     t.found = true;
-    // Byte-order marks count for nothing anywhere in a line, as for the bot.
-    for (QString line : splitLines(decodeText(bytes))) {
-        line.remove(QChar(0xFEFF));
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u'#')) continue;
-        t.lines.append(line);
-    }
     return t;
-}
-
-QString stripTrailingSpace(QString s) {
-    while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
-    return s;
-}
-
-// "id#Name#" lines: the name with '_' as blank, trimmed; lines starting with "//" are comments.
-QHash<QString, QString> parseIdNameTable(const TableText& t) {
-    QHash<QString, QString> map;
-    for (const QString& line : t.lines) {
-        if (line.startsWith(QStringLiteral("//"))) continue;
-        const QStringList parts = line.split(u'#');
-        if (parts.size() < 2) continue;
-        QString name = parts.at(1);
-        name.replace(u'_', u' ');
-        name = name.trimmed();
-        if (parts.at(0).isEmpty() || name.isEmpty()) continue;
-        map.insert(parts.at(0), name);
-    }
-    return map;
-}
-
-// "id HANDLE" lines.
-QHash<QString, QString> parseSkillHandles(const TableText& t) {
-    QHash<QString, QString> map;
-    for (const QString& raw : t.lines) {
-        if (raw.startsWith(QStringLiteral("//"))) continue;
-        const QString line = stripTrailingSpace(raw).trimmed();
-        const qsizetype blank = line.indexOf(QRegularExpression(QStringLiteral("\\s")));
-        if (blank < 0) continue;
-        const QString id = line.left(blank);
-        const QString handle = line.mid(blank + 1).trimmed();
-        if (id.isEmpty() || id == u"0" || handle.isEmpty()) continue;
-        map.insert(id, handle);
-    }
-    return map;
-}
-
-// "HANDLE#Name#" lines, as a handle's first name ('_' as blank).
-QHash<QString, QString> parseSkillNames(const TableText& t) {
-    QHash<QString, QString> map;
-    for (const QString& raw : t.lines) {
-        if (raw.startsWith(QStringLiteral("//"))) continue;
-        const QStringList parts = stripTrailingSpace(raw).split(u'#');
-        if (parts.size() < 2) continue;
-        QString name = parts.at(1);
-        name.replace(u'_', u' ');
-        if (parts.at(0).isEmpty() || name.isEmpty() || map.contains(parts.at(0))) continue;
-        map.insert(parts.at(0), name);
-    }
-    return map;
 }
 
 bool lessById(const QString& a, const QString& b) {
@@ -144,18 +85,6 @@ QStringList sortedIds(const QHash<QString, QString>& map) {
     QStringList ids = map.keys();
     std::sort(ids.begin(), ids.end(), lessById);
     return ids;
-}
-
-// Instanced maps ("0021@cata") are the base map to the bot.
-QString baseMapName(const QString& map) {
-    static const QRegularExpression instance(QStringLiteral("^\\w{3}(\\d@.*)$"));
-    const QRegularExpressionMatch m = instance.match(map);
-    return m.hasMatch() ? m.captured(1) : map;
-}
-
-bool isNumber(const QString& s) {
-    if (s.isEmpty()) return false;
-    return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 class Writer {
@@ -286,17 +215,21 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
             return result;
         }
     }
+    // Files of the table folders, as the bot finds them; rRO's names at their fixed place.
     auto table = [&](const QString& name) { return readTable(folders.find(name), name, &s); };
-    auto fixed = [&](const QString& relative) { return readTable(QFileInfo(resolvePath(root, relative)).isFile() ? resolvePath(root, relative) : QString(), relative, &s); };
+    auto fixed = [&](const QString& relative) {
+        const QString path = resolvePath(root, relative);
+        return readTable(QFileInfo(path).isFile() ? path : QString(), relative, &s);
+    };
 
-    const QHash<QString, QString> itemNames = parseIdNameTable(table(QStringLiteral("items.txt")));
-    const QHash<QString, QString> slotCounts = parseIdNameTable(table(QStringLiteral("itemslotcounttable.txt")));
-    const QHash<QString, QString> handles = parseSkillHandles(table(QStringLiteral("SKILL_id_handle.txt")));
-    const QHash<QString, QString> skillNames = parseSkillNames(table(QStringLiteral("skillnametable.txt")));
+    const QHash<QString, QString> itemNames = parseIdNameTable(table(QStringLiteral("items.txt")).lines);
+    const QHash<QString, QString> slotCounts = parseIdNameTable(table(QStringLiteral("itemslotcounttable.txt")).lines);
+    const QHash<QString, QString> handles = parseSkillHandles(table(QStringLiteral("SKILL_id_handle.txt")).lines);
+    const QHash<QString, QString> skillNames = parseSkillNames(table(QStringLiteral("skillnametable.txt")).lines);
     const TableText shops = table(QStringLiteral("npc_shops.txt"));
-    const QHash<QString, QString> rusItems = parseIdNameTable(fixed(QStringLiteral("tables/rRO/items.txt")));
-    const QHash<QString, QString> rusSkillsByHandle = parseSkillNames(fixed(QStringLiteral("tables/rRO/skillnametable.txt")));
-    const QHash<QString, QString> baseHandles = parseSkillHandles(fixed(QStringLiteral("tables/SKILL_id_handle.txt")));
+    const QHash<QString, QString> rusItems = parseIdNameTable(fixed(QStringLiteral("tables/rRO/items.txt")).lines);
+    const QHash<QString, QString> rusSkillsByHandle = parseSkillNames(fixed(QStringLiteral("tables/rRO/skillnametable.txt")).lines);
+    const QHash<QString, QString> baseHandles = parseSkillHandles(fixed(QStringLiteral("tables/SKILL_id_handle.txt")).lines);
     const Facts& f = facts();
     if (!step(20, QStringLiteral("Разбор таблиц"))) return cancelled();
 
@@ -318,58 +251,13 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
         if (!name.isEmpty()) rusSkills.insert(it.key(), name);
     }
 
-    // Trader offers.
-    struct Place {
-        QString map, x, y;
-    };
-    QList<Place> places;
-    QHash<QString, int> placeIndex;             // "map x y"
-    QList<QPair<QString, QString>> prices;      // item id, price
-    QHash<QString, int> priceIndex;             // "id:price"
-    QList<QPair<int, int>> offers;              // place, price row
-    QHash<QString, bool> offerSeen;             // "place id"
-    for (const QString& line : shops.lines) {
-        const QStringList fields = line.split(u',');
-        if (fields.size() < 3 || !isNumber(fields.at(1).trimmed()) || !isNumber(fields.at(2).trimmed())) {
-            ++s.skippedLines;
-            continue;
-        }
-        const QString map = baseMapName(fields.at(0).trimmed());
-        const QString x = fields.at(1).trimmed();
-        const QString y = fields.at(2).trimmed();
-        const QString key = map + u' ' + x + u' ' + y;
-        int place = placeIndex.value(key, -1);
-        for (qsizetype i = 3; i < fields.size(); ++i) {
-            const QString entry = fields.at(i).trimmed();
-            const qsizetype colon = entry.indexOf(u':');
-            const QString id = colon < 0 ? QString() : entry.left(colon);
-            const QString price = colon < 0 ? QString() : entry.mid(colon + 1);
-            if (!isNumber(id) || !isNumber(price)) {
-                ++s.skippedEntries;
-                continue;
-            }
-            if (!itemNames.contains(id)) {
-                ++s.unnamedOffers;
-                continue;
-            }
-            if (place < 0) {
-                place = int(places.size());
-                placeIndex.insert(key, place);
-                places.append({map, x, y});
-            }
-            const QString offerKey = QString::number(place) + u' ' + id;
-            if (offerSeen.contains(offerKey)) continue;
-            offerSeen.insert(offerKey, true);
-            const QString priceKey = id + u':' + price;
-            int priceRow = priceIndex.value(priceKey, -1);
-            if (priceRow < 0) {
-                priceRow = int(prices.size());
-                priceIndex.insert(priceKey, priceRow);
-                prices.append({id, price});
-            }
-            offers.append({place, priceRow});
-        }
-    }
+    const ShopTable shopTable = parseShops(shops.lines, itemNames);
+    const auto& places = shopTable.places;
+    const auto& prices = shopTable.prices;
+    const auto& offers = shopTable.offers;
+    s.skippedLines = shopTable.skippedLines;
+    s.skippedEntries = shopTable.skippedEntries;
+    s.unnamedOffers = shopTable.unnamedOffers;
     if (!step(35, QStringLiteral("Запись базы"))) return cancelled();
 
     // The new database goes into a temporary file beside the target.
@@ -387,6 +275,10 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     }
     const QString tempPath = temp.fileName();
     temp.close();
+    // A temporary file is private to its owner; the database is an ordinary file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(tempPath).constData(), 0666 & ~mask);
 
     static std::atomic<int> counter{0};
     const QString connection = QStringLiteral("nbl_import_%1").arg(++counter);
@@ -463,13 +355,13 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
 
                 if (!w.prepare(QStringLiteral("INSERT INTO tabl3 (kod, map, koord, map_fold) VALUES (?, ?, ?, ?)"))) return false;
                 for (int i = 0; i < places.size(); ++i) {
-                    const Place& p = places.at(i);
+                    const ShopTable::Place& p = places.at(i);
                     if (!w.row({QString::number(i + 1), p.map, p.x + u' ' + p.y, foldForSearch(p.map)})) return false;
                 }
                 QHash<QString, int> traderIndex;
                 QList<int> placeTrader;
                 QStringList traders;
-                for (const Place& p : places) {
+                for (const ShopTable::Place& p : places) {
                     const QString name = f.traders.value(p.map + u' ' + p.x + u' ' + p.y, QStringLiteral("(неизвестно)"));
                     int t = traderIndex.value(name, -1);
                     if (t < 0) {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -108,6 +109,13 @@ QGroupBox* radioGroup(const char* name, const QString& caption, const char* pref
     QGroupBox* box = fittedGroup(name, caption, parent);
     radios(prefix, first, captions, box, column(box));
     return box;
+}
+
+QString editorText(const QPlainTextEdit* editor) {
+    QString text = editor->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
 }
 
 void hint(QWidget* widget, const QString& text) {

@@ -40,6 +40,9 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretch = true);
 void radios(const char* prefix, int first, std::initializer_list<QString> captions, QWidget* box, QVBoxLayout* layout);
 QGroupBox* radioGroup(const char* name, const QString& caption, const char* prefix, int first,
                       std::initializer_list<QString> captions, QWidget* parent);
+// The text as typed: QPlainTextEdit::toPlainText() turns no-break spaces into plain ones, which would
+// change the user's file.
+QString editorText(const QPlainTextEdit* editor);
 // A hint shown when the pointer rests on the control.
 void hint(QWidget* widget, const QString& text);
 

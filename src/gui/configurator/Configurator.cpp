@@ -1,5 +1,7 @@
 #include "gui/configurator/Configurator.h"
 
+#include "gui/common/ReferenceDatabase.h"
+
 namespace nbl {
 
 ConfiguratorWindows::~ConfiguratorWindows() {
@@ -14,6 +16,7 @@ std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mod
     w->FDB = new TFDB(w->Form1);
     w->FSkillConf = new TFSkillConf(w->Form1);
     w->DM = new TDM(w->Form1, root);
+    w->FSkillConf->setDataModule(w->DM);
     w->FItemBase = new TFItemBase(w->Form1);
     w->FHlpNPC = new TFHlpNPC(w->Form1);
     w->FHlpGetKafra = new TFHlpGetKafra(w->Form1);
@@ -21,6 +24,9 @@ std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mod
     w->FItemCon = new TFItemCon(w->Form1);
     w->FMap = new TFMap(w->Form1);
     w->Form1->attachWindows(w.get());
+    // The trader search and the item list offer to build a missing reference database when first shown.
+    offerImportWhenShown(w->FDB, w->DM);
+    offerImportWhenShown(w->FItemBase, w->DM);
     return w;
 }
 

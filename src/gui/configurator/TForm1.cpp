@@ -7,6 +7,7 @@
 #include "gui/common/TabImages.h"
 #include "gui/common/WidgetOptionControls.h"
 #include "gui/common/Widgets.h"
+#include "gui/skills/SkillsPage.h"
 #include "core/config/BlockAreas.h"
 #include "core/console/HandOver.h"
 #include "gui/common/Messages.h"
@@ -141,37 +142,14 @@ void TForm1::buildPages() {
     buildPartyPage(party);
     // "Скиллы"
     QWidget* skills = page("TabSheet2");
-    {
-        auto* layout = new QVBoxLayout(skills);
-        QGroupBox* editor = group("Attak", QStringLiteral("Скиллы"), skills);
-        auto* editorLayout = new QVBoxLayout(editor);
-        editorLayout->addWidget(memo("MSkills", false, editor));
-        auto* row = new QHBoxLayout;
-        row->addWidget(button("BSkillAdd", QStringLiteral("Добавить из базы..."), editor));
-        row->addStretch();
-        row->addWidget(pictureLabel(8, 24, editor));
-        row->addWidget(helpButton("SBHlpSk", editor));
-        editorLayout->addLayout(row);
-        layout->addWidget(editor, 3);
-        QGroupBox* constructor = group("GroupBox2", QStringLiteral("Конструктор скиллов"), skills);
-        auto* constructorLayout = new QVBoxLayout(constructor);
-        auto* kinds = new QTabWidget(constructor);
-        kinds->setObjectName(QStringLiteral("BSKskills"));
-        kinds->setDocumentMode(true);
-        const char* pages[] = {"TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10"};
-        const QString captions[] = {QStringLiteral("Атакующий"), QStringLiteral("Комбо"), QStringLiteral("На себя"),
-                                    QStringLiteral("На партию")};
-        for (int i = 0; i < 4; ++i) kinds->addTab(page(pages[i]), captions[i]);
-        constructorLayout->addWidget(kinds);
-        layout->addWidget(constructor, 2);
-    }
+    SkillsPage::build(skills);
     // "Торговля"
     QWidget* trade = page("TabSheet4");
     {
         auto* blocks = new QTabWidget;
         blocks->setObjectName(QStringLiteral("PageControl2"));
         blocks->setDocumentMode(true);
-        QWidget* get = page("TabSheet11");
+        QWidget* get = page("TabSheet7");
         {
             auto* l = new QVBoxLayout(get);
             l->setContentsMargins(2, 4, 2, 2);
@@ -182,7 +160,7 @@ void TForm1::buildPages() {
             row->addWidget(helpButton("SBHlpGetKafra", get));
             l->addLayout(row);
         }
-        QWidget* buy = page("TabSheet12");
+        QWidget* buy = page("TabSheet8");
         {
             auto* l = new QVBoxLayout(buy);
             l->setContentsMargins(2, 4, 2, 2);
@@ -210,7 +188,8 @@ void TForm1::buildPages() {
     tabs->addTab(macros, tabImage(4), QStringLiteral("Макро") + QChar(u'c'));
     tabs->addTab(teleport, tabImage(5), QStringLiteral("Телепорт"));
     connect(tabs, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
-    const char* toggles[][2] = {{"SBHlpSk", "FHlpSk"}, {"SBHlpNPC", "FHlpNPC"}, {"SBHlpGetKafra", "FHlpGetKafra"}};
+    // SBHlpSk is handled by the skills page itself.
+    const char* toggles[][2] = {{"SBHlpNPC", "FHlpNPC"}, {"SBHlpGetKafra", "FHlpGetKafra"}};
     for (const auto& t : toggles) {
         auto* b = findChild<QToolButton*>(name(t[0]));
         const QString window = name(t[1]);
@@ -331,7 +310,7 @@ void TForm1::LoadTradeBlocks() {
 bool TForm1::storeArea(QStringList& lines, int index, const char* memoName, QString* error) {
     if (!m_areaSaved[index]) return true;
     const auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
-    return nbl::storeArea(lines, BlockArea(index), memoLines(memo->toPlainText()), error);
+    return nbl::storeArea(lines, BlockArea(index), memoLines(editorText(memo)), error);
 }
 
 bool TForm1::StoreSkillBlocks(QStringList& lines, QString* error) {
@@ -520,7 +499,7 @@ QString TForm1::editState() const {
         }
     }
     for (const char* memo : {"MSkills", "MBUY", "MSTORE", "SynEdit1"}) {
-        if (const auto* m = findChild<QPlainTextEdit*>(QString::fromLatin1(memo))) state += m->toPlainText();
+        if (const auto* m = findChild<QPlainTextEdit*>(QString::fromLatin1(memo))) state += editorText(m);
         state += QChar(0);
     }
     return state;

@@ -56,6 +56,10 @@ void TFItemBase::attach(TDM* dm, QPlainTextEdit* mstore) {
     source->follow(DBGrid1->selectionModel());
     DBGrid1->setColumnWidth(0, 134);
     DBGrid1->setColumnWidth(1, 178);
+    // A database built or opened while the list is shown (an import from this window) fills it.
+    connect(m_dm, &TDM::afterConnect, this, [this] {
+        if (isVisible()) Edit1Change();
+    });
 }
 
 void TFItemBase::open(const QRect& anchor) {

@@ -1,5 +1,7 @@
 #include "gui/macros/MacroTab.h"
 
+#include "gui/common/Widgets.h"
+
 #include "core/macros/Completion.h"
 #include "core/macros/MacroJump.h"
 #include "core/macros/References.h"
@@ -203,13 +205,7 @@ void MacroTab::setImages(const QList<QIcon>& images) {
 
 bool MacroTab::isModified() const { return SynEdit1->document()->isModified(); }
 
-QString MacroTab::text() const {
-    // toPlainText() turns no-break spaces into plain ones, which would change the user's file.
-    QString text = SynEdit1->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text;
-}
+QString MacroTab::text() const { return editorText(SynEdit1); }
 
 void MacroTab::setUnmodified() { SynEdit1->document()->setModified(false); }
 
@@ -220,11 +216,8 @@ void MacroTab::attachHighlighter() {
 void MacroTab::SynEdit1Change() { TMacro->start(); }
 
 QStringList MacroTab::editorLines() const {
-    QStringList lines;
-    const QTextDocument* doc = SynEdit1->document();
-    lines.reserve(doc->blockCount());
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) lines.append(b.text());
-    return lines;
+    // One pass over the raw text is several times quicker than asking every block for its text.
+    return SynEdit1->document()->toRawText().split(QChar::ParagraphSeparator);
 }
 
 void MacroTab::TMacroTimer() {
@@ -264,16 +257,19 @@ void MacroTab::syncTree() {
     }
     for (int g = 0; g < OutlineModel::kGroupCount; ++g) {
         const auto& items = m_outline.items(g);
+        QList<QTreeWidgetItem*> added; // put in at once: one insertion for the view, not one per row
         for (int i = 0; i < int(items.size()); ++i) {
             QTreeWidgetItem*& row = m_treeItems[items[i].id];
             if (!row) {
-                row = new OutlineRow(m_groups[g], {items[i].text});
+                row = new OutlineRow(QStringList{items[i].text});
                 if (g < m_images.size()) row->setIcon(0, m_images.at(g));
+                added.append(row);
             } else if (row->text(0) != items[i].text) {
                 row->setText(0, items[i].text);
             }
             row->setData(0, kOrderRole, i);
         }
+        m_groups[g]->addChildren(added);
         m_groups[g]->sortChildren(0, Qt::AscendingOrder);
     }
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace nbl {
+
+class TDM;
+
+// For a window that needs the reference database and finds it missing, unreadable, old or built for
+// another server: asks (giving the reason) whether to build it now from the bot's tables, and if so
+// imports behind a progress dialog and reopens it. The question does not block: the answer comes
+// later unless a handler answers at once (then the result says whether the database is open).
+bool offerDatabaseImport(QWidget* parent, TDM* dm);
+// The same offer, made the first time `window` is shown while the database is not open.
+void offerImportWhenShown(QWidget* window, TDM* dm);
+// The import itself, without asking; a failure is shown and returned in `error`.
+bool importDatabase(QWidget* parent, TDM* dm, QString* error = nullptr);
+
+// Replaces the question (tests): the handler gets the question's text and answers it.
+void setImportQuestionHandler(std::function<bool(const QString&)> handler);
+
+// Appends lines at the end of a memo, as the design's generators do: a line per line, no blank line
+// before them. A read-only memo (its block area is missing in config.txt) gets nothing, and the user
+// is told why; false then.
+bool appendMemoLines(QPlainTextEdit* memo, const QStringList& lines);
+
+} // namespace nbl

@@ -1,0 +1,222 @@
+#include "gui/skills/SkillsPage.h"
+
+#include "core/refdb/Facts.h"
+#include "core/refdb/TDM.h"
+#include "core/skills/SkillBuilder.h"
+#include "gui/common/ReferenceDatabase.h"
+#include "gui/common/TabImages.h"
+#include "gui/common/Widgets.h"
+#include "gui/skills/TFHlpSk.h"
+#include "gui/skills/TFSkillConf.h"
+
+#include <QCheckBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QStringListModel>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace nbl {
+
+namespace {
+
+QString n(const char* name) { return QString::fromLatin1(name); }
+
+// A group whose caption alone is bold. Painting the caption bold costs nothing at start, where a bold
+// font on the group would have to be taken back from every one of its controls.
+class BoldCaptionGroup : public QGroupBox {
+public:
+    BoldCaptionGroup(const char* name, const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+        setObjectName(n(name));
+    }
+
+protected:
+    void initStyleOption(QStyleOptionGroupBox* option) const override {
+        QGroupBox::initStyleOption(option);
+        option->fontMetrics = QFontMetrics(boldFont());
+    }
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        painter.setFont(boldFont());
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+
+private:
+    QFont boldFont() const {
+        QFont f = font();
+        f.setBold(true);
+        return f;
+    }
+};
+
+// The four combos share one list of the 560 entries.
+QStringListModel* entryModel() {
+    static QStringListModel* model = [] {
+        QStringList texts;
+        for (const BuilderSkill& entry : builderSkills()) texts.append(entry.text);
+        auto* m = new QStringListModel(texts, qApp);
+        return m;
+    }();
+    return model;
+}
+
+constexpr int kRowHeight = 16;
+constexpr int kEditWidth = 124;
+
+} // namespace
+
+SkillsPage::SkillsPage(QWidget* sheet) : QObject(sheet), m_sheet(sheet) { setObjectName(QStringLiteral("SkillsPage")); }
+
+SkillsPage* SkillsPage::build(QWidget* sheet) {
+    auto* handlers = new SkillsPage(sheet);
+    auto* layout = new QHBoxLayout(sheet);
+    layout->setContentsMargins(4, 4, 4, 4);
+    QGroupBox* editor = new BoldCaptionGroup("Attak", QStringLiteral("Редактор Скиллов"), sheet);
+    auto* editorLayout = new QVBoxLayout(editor);
+    editorLayout->setContentsMargins(6, 4, 6, 6);
+    QPlainTextEdit* skills = memo("MSkills", false, editor);
+    skills->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    skills->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editorLayout->addWidget(skills);
+    QPushButton* add = button("BSkillAdd", QStringLiteral("Добавить из базы..."), editor);
+    QToolButton* help = helpButton("SBHlpSk", editor);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addStretch();
+    buttons->addWidget(pictureLabel(8, 24, editor));
+    buttons->addWidget(help);
+    editorLayout->addLayout(buttons);
+    layout->addWidget(editor, 1);
+
+    QGroupBox* constructor = new BoldCaptionGroup("GroupBox2", QStringLiteral("Конструктор Скиллов"), sheet);
+    auto* constructorLayout = new QVBoxLayout(constructor);
+    constructorLayout->setContentsMargins(4, 4, 4, 4);
+    auto* kinds = new QTabWidget(constructor);
+    kinds->setObjectName(QStringLiteral("BSKskills"));
+    kinds->setDocumentMode(true);
+    const auto pages = builderPages();
+    for (int i = 0; i < int(pages.size()); ++i) {
+        QWidget* p = page(pages[i].sheet);
+        handlers->buildConstructorPage(i, p);
+        kinds->addTab(p, QString::fromUtf16(pages[i].caption));
+    }
+    kinds->setCurrentIndex(0);
+    constructorLayout->addWidget(kinds);
+    layout->addWidget(constructor, 0);
+
+    connect(add, &QPushButton::clicked, handlers, &SkillsPage::BSkillAddClick);
+    connect(help, &QToolButton::toggled, handlers, &SkillsPage::SBHlpSkClick);
+    return handlers;
+}
+
+void SkillsPage::buildConstructorPage(int index, QWidget* p) {
+    const BuilderPage& info = builderPages()[index];
+    const QFontMetrics fm(p->font());
+    // The edits stand right of the page's widest check box.
+    QList<QPair<const BuilderRow*, QCheckBox*>> boxes;
+    int checkWidth = 0;
+    int lastTop = 0;
+    for (const BuilderRow& r : builderRows()) {
+        if (r.page != index) continue;
+        auto* box = new QCheckBox(QString::fromUtf16(r.caption), p);
+        box->setObjectName(n(r.check));
+        boxes.append({&r, box});
+        checkWidth = std::max(checkWidth, box->sizeHint().width());
+        lastTop = std::max(lastTop, r.top);
+    }
+    const int editX = 6 + checkWidth + 4;
+
+    QLabel* skillLabel = placed(new QLabel(QStringLiteral("Скилл"), p), nullptr, 6, 15);
+    auto* combo = new QComboBox(p);
+    combo->setObjectName(n(info.combo));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setMaxVisibleItems(24);
+    combo->setModel(entryModel());
+    combo->setCurrentIndex(-1);
+    combo->clearEditText();
+    const int comboX = 6 + skillLabel->sizeHint().width() + 6;
+    combo->setGeometry(comboX, 11, editX + kEditWidth - comboX, combo->sizeHint().height());
+
+    for (const auto& [row, box] : boxes) {
+        const BuilderRow& r = *row;
+        box->setGeometry(6, r.top, checkWidth, kRowHeight);
+        box->setChecked(r.on);
+        box->setEnabled(!r.disabled);
+        if (!r.edit) continue;
+        auto* e = new QLineEdit(QString::fromUtf16(r.text), p);
+        e->setObjectName(n(r.edit));
+        e->setTextMargins(0, -2, 0, -2);
+        e->setGeometry(editX, r.top, kEditWidth, kRowHeight);
+        e->setCursorPosition(0);
+        if (r.unit) {
+            QLabel* unit = placed(new QLabel(QString::fromUtf16(r.unit), p), nullptr, editX + kEditWidth + 4, r.top,
+                                  -1, kRowHeight);
+            unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    QPushButton* go = button(info.button, QStringLiteral("<-- В редактор"), p);
+    go->setGeometry(6, lastTop + kRowHeight + 10, go->sizeHint().width() + 12, go->sizeHint().height());
+    p->setMinimumSize(editX + kEditWidth + 6 + fm.horizontalAdvance(QStringLiteral("сек")) + 6, go->geometry().bottom() + 6);
+    connect(go, &QPushButton::clicked, this, [this, index] { appendBlock(index); });
+}
+
+QWidget* SkillsPage::mainWindow() const { return m_sheet->window(); }
+
+TDM* SkillsPage::dataModule() const { return mainWindow()->findChild<TDM*>(QStringLiteral("DM")); }
+
+void SkillsPage::appendBlock(int index) {
+    const BuilderPage& info = builderPages()[index];
+    auto* combo = m_sheet->findChild<QComboBox*>(n(info.combo));
+    const QString text = combo->currentText();
+    const QString name = blockSkillName(text, builderEntryId(text, combo->currentIndex()), dataModule());
+    const QStringList lines = composeBlock(index, name, [this](const BuilderRow& r) {
+        BuilderRowState state;
+        auto* box = m_sheet->findChild<QCheckBox*>(n(r.check));
+        Q_ASSERT_X(box, "builder row", r.check);
+        state.checked = box && box->isChecked();
+        if (r.edit) {
+            auto* e = m_sheet->findChild<QLineEdit*>(n(r.edit));
+            Q_ASSERT_X(e, "builder row", r.edit);
+            if (e) state.text = e->text();
+        }
+        return state;
+    });
+    appendMemoLines(m_sheet->findChild<QPlainTextEdit*>(QStringLiteral("MSkills")), lines);
+}
+
+void SkillsPage::BSkillAddClick() {
+    auto* browser = mainWindow()->findChild<TFSkillConf*>(QStringLiteral("FSkillConf"));
+    if (!browser) return;
+    const QRect main = mainWindow()->frameGeometry();
+    browser->move(main.x() + main.width(), main.y() + 60);
+    browser->show();
+    browser->raise();
+}
+
+void SkillsPage::SBHlpSkClick(bool down) {
+    auto* help = mainWindow()->findChild<TFHlpSk*>(QStringLiteral("FHlpSk"));
+    if (!help) return;
+    if (!down) {
+        help->close();
+        return;
+    }
+    const QRect main = mainWindow()->frameGeometry();
+    help->move(main.x() + main.width(), main.y() + 60);
+    help->show();
+    mainWindow()->activateWindow();
+}
+
+} // namespace nbl

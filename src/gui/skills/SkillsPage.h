@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace nbl {
+
+class TDM;
+
+// The main window's tab "Скиллы" (TabSheet2): the skill editor `Attak` with the memo `MSkills` and the
+// entries to the skill browser and help, and the skill constructor `GroupBox2` with one page per block
+// kind, built from the builder's row table. The handlers find the tool windows by name in the main
+// window, so the tab can be built before they exist.
+class SkillsPage : public QObject {
+    Q_OBJECT
+public:
+    // Builds the tab's content into `sheet`, which becomes the parent of this handler object.
+    static SkillsPage* build(QWidget* sheet);
+
+    void BSKattackClick() { appendBlock(0); }
+    void BSKcomboClick() { appendBlock(1); }
+    void BSKselfClick() { appendBlock(2); }
+    void BSKpartyClick() { appendBlock(3); }
+    void BSkillAddClick();
+    void SBHlpSkClick(bool down);
+
+private:
+    explicit SkillsPage(QWidget* sheet);
+    void buildConstructorPage(int index, QWidget* page);
+    void appendBlock(int page);
+    QWidget* mainWindow() const;
+    TDM* dataModule() const;
+
+    QWidget* m_sheet;
+};
+
+} // namespace nbl
