@@ -8,6 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+
 using namespace nbl;
 using nbl::test::Installation;
 
@@ -17,6 +21,7 @@ class TstAboutGL : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void cubeTurnsOnScreen();
     void openedFromTheMenuAndReleasedAtClose();
 
@@ -29,6 +34,17 @@ private:
 void TstAboutGL::initTestCase() {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X display; run through tests/e2e/with-xvfb.sh");
     m_expectGL = qgetenv("QT_XCB_GL_INTEGRATION") != "none";
+}
+
+void TstAboutGL::cleanupTestCase() {
+    // Mesa unloads its DRI driver when the application ends; the leak checker then no longer sees the
+    // driver's own references to its memory and reports them. The driver stays loaded instead.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (std::strstr(info->dlpi_name, "_dri.so")) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 // What the screen shows where the view is.

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void nothingPicked();
     void doubleClickPicksOnce();
     void firstScrollThenTheUsers();
+    void openerOnAnOpenPickerAppliesItsMode();
     void tabChangeClosesThePicker();
     void pickIsSavedIntoTheBotsConfig_data();
     void pickIsSavedIntoTheBotsConfig();
@@ -178,6 +179,8 @@ void TstMapPicker::kafraModeShowsOnlyTheWorldAndItsButtons() {
     QCOMPARE(shown, 0);
     for (const auto& k : worldmap::kafraButtons()) QVERIFY(control(QString::fromLatin1(k.control))->isVisible());
     // No dungeon chart: the canvas ends with the world map.
+    QVERIFY(control(u"Iworldmap"_qs)->isVisible());
+    QVERIFY(!control(u"Image120"_qs)->isVisible());
     QCOMPARE(m_w->FMap->scrollBox()->widget()->height(), worldmap::kWorldHeight);
 }
 
@@ -188,6 +191,8 @@ void TstMapPicker::lockModeAfterKafraModeShowsEverythingAgain() {
     for (const auto& h : worldmap::hotspots()) QVERIFY(control(QString::fromLatin1(h.control))->isVisible());
     for (const auto& l : worldmap::mapLabels()) QVERIFY(control(QString::fromLatin1(l.control))->isVisible());
     for (const auto& k : worldmap::kafraButtons()) QVERIFY(!control(QString::fromLatin1(k.control))->isVisible());
+    QVERIFY(control(u"Image120"_qs)->isVisible());
+    QCOMPARE(control(u"Image120"_qs)->geometry(), QRect(0, 878, 1000, 1611));
     QCOMPARE(m_w->FMap->scrollBox()->widget()->height(), worldmap::kCanvasHeight);
     // The main window's own Button1 is not the picker's: lookups start at the picker.
     QVERIFY(m_w->Form1->centralWidget()->findChild<QPushButton*>(u"Button1"_qs)->isVisibleTo(m_w->Form1));
@@ -247,6 +252,17 @@ void TstMapPicker::firstScrollThenTheUsers() {
     m_w->FMap->close();
     open(PickLockMap);
     QCOMPARE(scroll(), 1200);
+}
+
+void TstMapPicker::openerOnAnOpenPickerAppliesItsMode() {
+    open(PickNoTeleportMaps);
+    m_w->FMap->scrollBox()->verticalScrollBar()->setValue(700);
+    open(PickKafraPlace);
+    QVERIFY(control(u"Button7"_qs)->isVisible());
+    QVERIFY(!control(u"Image83"_qs)->isVisible());
+    open(PickLockMap);
+    QVERIFY(control(u"Image83"_qs)->isVisible());
+    QCOMPARE(scroll(), 700);
 }
 
 void TstMapPicker::tabChangeClosesThePicker() {

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void twoHotspotsShareOneTile_data();
     void twoHotspotsShareOneTile();
     void kafraButtonsStandOnTheirMaps();
+    void mapsLieBesideTheMapsTheyLeadTo();
     void labelsCoverNoLabelAndNoName();
     void namesFitTheirTiles();
     void picturesShowEveryHotspot();
@@ -186,6 +187,37 @@ void TstWorldMapTables::kafraButtonsStandOnTheirMaps() {
         for (const Hotspot& h : hotspots()) onMap = onMap || (!h.onChart() && h.name() == k.map() && h.rect().contains(centre));
         QVERIFY2(onMap, k.control);
     }
+}
+
+// Tiles a few pixels apart, side by side.
+static bool beside(const QRect& a, const QRect& b) {
+    const QRect grown = a.adjusted(-4, -4, 4, 4);
+    if (!grown.intersects(b)) return false;
+    const QRect common = grown.intersected(b);
+    return common.width() > 4 || common.height() > 4; // an edge shared, not a corner
+}
+
+void TstWorldMapTables::mapsLieBesideTheMapsTheyLeadTo() {
+    // The game's walking links between fields and towns, with the side of each portal.
+    NBL_SHARED_BYTES(bytes, u"refdata/map_links.csv"_qs);
+    QHash<QString, QRect> tile;
+    for (const Tile& t : worldTiles()) tile.insert(t.map, t.rect);
+    QHash<QString, bool> hasNeighbour;
+    int links = 0;
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts).mid(1);
+    for (const QString& line : lines) {
+        const QStringList f = line.trimmed().split(u',');
+        QCOMPARE(f.size(), 5);
+        if (!tile.contains(f[0]) || !tile.contains(f[1])) continue;
+        ++links;
+        hasNeighbour[f[0]] = hasNeighbour.value(f[0]) || beside(tile[f[0]], tile[f[1]]);
+    }
+    QVERIFY(links > 300);
+    QStringList alone;
+    for (auto it = hasNeighbour.cbegin(); it != hasNeighbour.cend(); ++it)
+        if (!it.value()) alone << it.key();
+    alone.sort();
+    QCOMPARE(alone, QStringList());
 }
 
 void TstWorldMapTables::labelsCoverNoLabelAndNoName() {

@@ -35,7 +35,8 @@ QColor lit(const QMatrix4x4& model, const FaceDef& face, QColor diffuse, QColor 
     const QVector3D centre = model.map(face.normal * 0.5f);
     const float lambert = std::max(0.0f, QVector3D::dotProduct(normal, (kLight - centre).normalized()));
     const float light = 0.2f + 0.8f * lambert;
-    return colourOf(float(emission.redF() + diffuse.redF() * light), float(emission.greenF() + diffuse.greenF() * light),
+    return colourOf(float(emission.redF() + diffuse.redF() * light),
+                    float(emission.greenF() + diffuse.greenF() * light),
                     float(emission.blueF() + diffuse.blueF() * light));
 }
 

@@ -44,12 +44,16 @@ class CubeGLView : public QOpenGLWidget, protected QOpenGLFunctions {
 public:
     CubeGLView(const CubeState& state, PressHandler onPress, QWidget* parent)
         : QOpenGLWidget(parent), m_state(state), m_onPress(std::move(onPress)) {}
-    ~CubeGLView() override { releaseResources(); }
+    ~CubeGLView() override {
+        releaseResources();
+        // The base class destroys the context later, when this part of the object is gone.
+        disconnect(m_contextGoing);
+    }
 
 protected:
     void initializeGL() override {
         initializeOpenGLFunctions();
-        connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { releaseResources(); });
+        m_contextGoing = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { releaseResources(); });
         m_program = new QOpenGLShaderProgram;
         m_program->addShaderFromSourceCode(QOpenGLShader::Vertex,
                                            "attribute highp vec3 position;\n"
@@ -103,6 +107,7 @@ private:
     PressHandler m_onPress;
     QOpenGLShaderProgram* m_program = nullptr;
     QOpenGLBuffer m_buffer{QOpenGLBuffer::VertexBuffer};
+    QMetaObject::Connection m_contextGoing;
 };
 
 bool probeOpenGL() {

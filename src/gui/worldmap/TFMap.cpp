@@ -3,43 +3,56 @@
 #include "core/worldmap/MapPick.h"
 #include "core/worldmap/WorldMapPictures.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QAbstractButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
 
+#include <functional>
+
 namespace nbl {
 
 using namespace worldmap;
 
-// The two pictures, one above the other; Kafra mode shows the world map alone.
-class MapCanvas : public QWidget {
+// One of the two pictures, drawn into its image once.
+class MapPicture : public QWidget {
 public:
-    explicit MapCanvas(QWidget* parent) : QWidget(parent), m_world(drawWorldMap()), m_chart(drawDungeonChart()) {
+    MapPicture(const char* name, QImage image, int top, QWidget* parent) : QWidget(parent), m_image(std::move(image)) {
+        setObjectName(QString::fromLatin1(name));
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setFixedSize(kPictureWidth, kCanvasHeight);
+        setGeometry(QRect(QPoint(0, top), m_image.size()));
     }
-    void showChart(bool show) { setFixedSize(kPictureWidth, show ? kCanvasHeight : kWorldHeight); }
-    qsizetype bytes() const { return m_world.sizeInBytes() + m_chart.sizeInBytes(); }
+    qsizetype bytes() const { return m_image.sizeInBytes(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
-        const QRect dirty = event->rect();
-        if (dirty.top() < kWorldHeight) p.drawImage(dirty.topLeft(), m_world, dirty);
-        if (dirty.bottom() >= kWorldHeight) {
-            const QRect chart = dirty.intersected(QRect(0, kWorldHeight, kPictureWidth, kChartHeight));
-            p.drawImage(chart.topLeft(), m_chart, chart.translated(0, -kWorldHeight));
-        }
+        p.drawImage(event->rect().topLeft(), m_image, event->rect());
     }
 
 private:
-    QImage m_world;
-    QImage m_chart;
+    QImage m_image;
+};
+
+// The canvas: the world map with the dungeon chart below it, and the controls over them. Without the
+// chart (Kafra mode) it ends with the world map.
+class MapCanvas : public QWidget {
+public:
+    explicit MapCanvas(QWidget* parent)
+        : QWidget(parent), m_world(new MapPicture("Iworldmap", drawWorldMap(), 0, this)),
+          m_chart(new MapPicture("Image120", drawDungeonChart(), kWorldHeight, this)) {
+        setFixedSize(kPictureWidth, kCanvasHeight);
+    }
+    void fitChart() { setFixedSize(kPictureWidth, m_chart->isVisibleTo(this) ? kCanvasHeight : kWorldHeight); }
+    qsizetype bytes() const { return m_world->bytes() + m_chart->bytes(); }
+
+private:
+    MapPicture* m_world;
+    MapPicture* m_chart;
 };
 
 namespace {
@@ -73,7 +86,8 @@ private:
 // A dungeon's name over the world map; clicks go through it to the map below.
 class MapLabelWidget : public QWidget {
 public:
-    MapLabelWidget(const MapLabel& label, QWidget* parent) : QWidget(parent), m_text(QString::fromLatin1(label.caption)) {
+    MapLabelWidget(const MapLabel& label, QWidget* parent)
+        : QWidget(parent), m_text(QString::fromLatin1(label.caption)) {
         setObjectName(QString::fromLatin1(label.control));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(mapLabelRect(label));
@@ -137,10 +151,9 @@ void TFMap::build() {
     m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->verticalScrollBar()->setSingleStep(24);
     m_canvas = new MapCanvas(m_scroll);
-    m_canvas->setObjectName(QStringLiteral("Iworldmap"));
     const auto pick = [this](QWidget* w) { Image1Click(w); };
     for (const Hotspot& h : hotspots()) new MapHotspot(h, m_canvas, pick);
     for (const MapLabel& l : mapLabels()) new MapLabelWidget(l, m_canvas);
@@ -170,8 +183,8 @@ void TFMap::resizeEvent(QResizeEvent* event) {
 void TFMap::FormShow() {
     if (!m_canvas) return;
     const bool kafra = MapPickMode == PickKafraPlace;
+    // Image120 is the dungeon chart itself, the others its and the world map's hotspots.
     for (int i = 1; i <= 342; ++i) {
-        if (i == 120) continue;
         if (auto* w = findChild<QWidget*>(QStringLiteral("Image%1").arg(i))) w->setVisible(!kafra);
     }
     for (int i = 1; i <= 39; ++i) {
@@ -180,7 +193,7 @@ void TFMap::FormShow() {
     for (int i = 1; i <= 32; ++i) {
         if (auto* w = findChild<QWidget*>(QStringLiteral("Label%1").arg(i))) w->setVisible(!kafra);
     }
-    m_canvas->showChart(!kafra);
+    m_canvas->fitChart();
     if (!kafra) m_scroll->verticalScrollBar()->setValue(m_scrollTop);
 }
 
@@ -225,6 +238,11 @@ void TFMap::showFrom(QWidget* mainWindow) {
     left = std::clamp(left, free.left(), std::max(free.left(), free.right() + 1 - outerWidth));
     top = std::clamp(top, free.top(), std::max(free.top(), free.bottom() + 1 - outerHeight));
     move(left, top);
+    if (isVisible()) {
+        // Open already: the opener's mode still applies, the user's scroll stays.
+        if (m_canvas->height() == kCanvasHeight) m_scrollTop = m_scroll->verticalScrollBar()->value();
+        FormShow();
+    }
     show();
     raise();
     activateWindow();
