@@ -49,4 +49,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzzing failed: ${failed[*]}"
   exit 1
 fi
-echo "fuzzing passed: $targets"
+echo "fuzzing passed:" $targets
