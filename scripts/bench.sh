@@ -58,7 +58,7 @@ bench_console_start() {
 bench_programs() {
   for b in "$build"/bench/nbl_bench_*; do
     case "$(basename "$b")" in nbl_bench_startup) continue ;; esac
-    [ -f "$b" ] && [ -x "$b" ] && "$b"
+    if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi
   done
 }
 
