@@ -1,27 +1,59 @@
-// Load and save of a config.txt as the configurator does it (options and the three block areas),
-// against reading and writing the same bytes. Both measured in this run; the median of many rounds.
+// Load and save of a config.txt as the configurator does it (the bot's reading, the options, the
+// three block areas, one edited option written), against reading and writing the same bytes. Today's
+// config.txt, and one of 20,000 lines; both measured in this run, the median of many rounds.
 #include "Timing.h"
-#include "core/config/BlockAreas.h"
 #include "core/config/MemoryOptionControls.h"
-#include "core/config/OptionBinding.h"
-#include "core/text/TextFile.h"
+#include "core/document/ConfigDocument.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 using namespace nbl;
 
 using nbl::bench::measure;
-using nbl::bench::median;
 
 namespace {
+
+void report(const char* what, const QString& folder, int rounds) {
+    const QString path = folder + QStringLiteral("/config.txt");
+    QFile in(path);
+    in.open(QIODevice::ReadOnly);
+    const qsizetype size = in.readAll().size();
+    in.close();
+    const double raw = measure(rounds, [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray b = f.readAll();
+        f.close();
+        QSaveFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(b);
+        out.commit();
+    });
+    const double full = measure(rounds, [&](int round) {
+        ConfigDocument doc;
+        QString error;
+        doc.load(folder, &error);
+        MemoryOptionControls controls;
+        doc.loadOptions(controls);
+        ConfigEdits edits;
+        edits.controls = &controls;
+        for (int a = 0; a < 3; ++a) edits.memos[a] = memoText(doc.area(BlockArea(a)).memo);
+        edits.macroText = doc.macroText();
+        doc.setShown(edits);
+        controls.setText(QStringLiteral("Edist"), QString::number(round % 2 + 1));
+        const PendingSave save = doc.prepare(edits);
+        doc.commit(save, edits, &error);
+    });
+    std::printf("config load+save, %s (%lld bytes): bytes only %.3f ms, configurator %.3f ms, ratio %.2fx "
+                "(median of %d)\n",
+                what, static_cast<long long>(size), raw, full, full / raw, rounds);
+}
 
 } // namespace
 
@@ -33,31 +65,17 @@ int main(int argc, char** argv) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return 1;
     const QByteArray bytes = in.readAll();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("config.txt"));
-    const int rounds = 300;
-
-    const double raw = measure(rounds, [&] {
-        QFile f(path.isEmpty() ? source : source);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray b = f.readAll();
-        QSaveFile out(path);
-        out.open(QIODevice::WriteOnly);
-        out.write(b);
-        out.commit();
-    });
-    const double full = measure(rounds, [&] {
-        QStringList lines = readLines(source).lines;
-        MemoryOptionControls controls;
-        const LoadReport report = LoadOptions(lines, controls);
-        QStringList memos[3];
-        for (int a = 0; a < 3; ++a) memos[a] = loadArea(lines, BlockArea(a)).memo;
-        for (int a = 0; a < 3; ++a) storeArea(lines, BlockArea(a), memos[a], nullptr);
-        SaveOptions(lines, controls, report);
-        writeLines(path, lines);
-    });
-    std::printf("config load+save: %s (%lld bytes): bytes only %.3f ms, full %.3f ms, ratio %.1fx (median of %d)\n",
-                qPrintable(QFile(source).fileName().section(u'/', -3)), static_cast<long long>(bytes.size()), raw,
-                full, full / raw, rounds);
+    QTemporaryDir today;
+    QTemporaryDir large;
+    QFile::copy(source, today.filePath(QStringLiteral("config.txt")));
+    // 20,000 lines: the file, then options the window does not bind, as long configs grow.
+    QByteArray big = bytes;
+    for (int i = 0; big.count('\n') < 20000; ++i) big += "someOption_" + QByteArray::number(i) + " value " + QByteArray::number(i) + "\n";
+    QFile out(large.filePath(QStringLiteral("config.txt")));
+    out.open(QIODevice::WriteOnly);
+    out.write(big);
+    out.close();
+    report(qPrintable(QDir::cleanPath(source).section(u'/', -3)), today.path(), 300);
+    report("20,000 lines", large.path(), 40);
     return 0;
 }

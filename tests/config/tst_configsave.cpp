@@ -3,7 +3,8 @@
 
 #include "gui/configurator/Configurator.h"
 #include "gui/common/WidgetOptionControls.h"
-#include "core/config/OptionAccess.h"
+#include "core/config/BotReading.h"
+#include "core/text/LineText.h"
 #include "core/config/OptionBinding.h"
 #include "core/platform/RecordingLayer.h"
 #include "core/text/TextFile.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 
 #include <csignal>
@@ -38,7 +40,11 @@ bool save(ConfiguratorWindows& w, const char* item = "N3") {
     return w.Form1->NSAVEClick(w.Form1->findChild<QAction*>(QString::fromLatin1(item)));
 }
 
-int count(const QStringList& lines, auto test) { return int(std::count_if(lines.begin(), lines.end(), test)); }
+// The value the bot reads for `key` in a config.txt.
+QString botValue(const QString& path, const QString& key) {
+    const BotReading reading = readAsBot(LineText::fromBytes(fileBytes(path)), path);
+    return reading.options.value(key).value.value_or(QString());
+}
 
 } // namespace
 
@@ -133,36 +139,19 @@ void TstConfigSave::saveKeepsEveryLine() {
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     QVERIFY(w->Form1->isLoaded());
+    QVERIFY(!w->Form1->hasUnsavedChanges());
     QVERIFY(save(*w));
     const QByteArray first = inst.read(u"control/config.txt"_qs);
-    QVERIFY(isValidUtf8(first));
-    QVERIFY(!first.startsWith("\xEF\xBB\xBF"));
-    QVERIFY(!first.contains("\n\n") && first.endsWith("\r\n"));
-    const QStringList before = splitLines(decodeText(config));
-    const QStringList after = splitLines(decodeText(first));
-    // Every line is still there, in order, but for the values the binding writes by its rules.
-    QStringList bound;
-    for (const OptionRow& row : optionTable()) {
-        QStringList probe = before;
-        const qsizetype at = findOptionLine(probe, QString::fromUtf16(row.option));
-        if (at >= 0) bound.append(before.at(at));
+    const QString status = w->Form1->statusBar()->currentMessage();
+    // A save without edits leaves the file byte for byte, but for a Windows-1251 file, which the bot
+    // refuses: that one is written as UTF-8 with the same text, and the status line says so.
+    if (isValidUtf8(config)) {
+        QCOMPARE(first, config);
+        QVERIFY2(!status.contains(u"Windows-1251"_qs), qPrintable(status));
+    } else {
+        QCOMPARE(first, decodeWindows1251(config).toUtf8());
+        QVERIFY2(status.contains(u"config.txt переведён из Windows-1251 в UTF-8"_qs), qPrintable(status));
     }
-    QStringList pool = after;
-    for (const QString& line : before) {
-        if (!pool.removeOne(line)) QVERIFY2(bound.contains(line), qPrintable(u"lost: "_qs + line));
-    }
-    // What is new is empty lines around the block areas and the rewritten option values.
-    for (const QString& line : std::as_const(pool)) {
-        QStringList probe{line};
-        const bool isBoundOption = std::any_of(optionTable().begin(), optionTable().end(), [&](const OptionRow& r) {
-            return findOptionLine(probe, QString::fromUtf16(r.option)) == 0;
-        });
-        QVERIFY2(line.isEmpty() || isBoundOption, qPrintable(u"added: "_qs + line));
-    }
-    auto opens = [](const QString& l) { return l.trimmed().endsWith(u'{'); };
-    auto closes = [](const QString& l) { return l == u"}"; };
-    QCOMPARE(count(after, opens), count(before, opens));
-    QCOMPARE(count(after, closes), count(before, closes));
     // A second save in the same run, and a save after a new start, write the same bytes.
     QVERIFY(save(*w));
     QCOMPARE(inst.read(u"control/config.txt"_qs), first);
@@ -182,9 +171,10 @@ void TstConfigSave::editsReachTheFile() {
     buy->setPlainText(buy->toPlainText() + u"buyAuto Fly Wing {\n}\n"_qs);
     w->Form1->findChild<QPlainTextEdit*>(u"SynEdit1"_qs)->setPlainText(u"macro x {\n\tlog Привет\n}"_qs);
     QVERIFY(save(*w));
-    QStringList lines = readLines(inst.path(u"control/config.txt"_qs)).lines;
-    QCOMPARE(ReadOption(lines, u"attackUseWeapon"_qs), u"0"_qs);
-    QCOMPARE(ReadOption(lines, u"lockMap"_qs), u"pay_fild01"_qs);
+    const QString path = inst.path(u"control/config.txt"_qs);
+    QCOMPARE(botValue(path, u"attackUseWeapon"_qs), u"0"_qs);
+    QCOMPARE(botValue(path, u"lockMap"_qs), u"pay_fild01"_qs);
+    QStringList lines = readLines(path).lines;
     const qsizetype fly = lines.indexOf(u"buyAuto Fly Wing {"_qs);
     QVERIFY(fly > 0);
     QCOMPARE(lines.mid(fly + 1, 4), (QStringList{u"}"_qs, u""_qs, u""_qs, u"sellAuto 1"_qs}));
@@ -196,7 +186,7 @@ void TstConfigSave::textPassesUnchanged() {
     Installation inst;
     inst.copyFrom(demoFolder());
     QStringList lines = readLines(inst.path(u"control/config.txt"_qs)).lines;
-    WriteOption(lines, u"followTarget"_qs, u"Zoë Ёжик 東"_qs);
+    lines.append(u"followTarget Zoë Ёжик 東"_qs);
     // A no-break space in a block comes back as it was, not as a plain blank.
     const QString nbsp = u"# цена\u00A0100z"_qs;
     lines.insert(lines.indexOf(u"buyAuto Red Potion {"_qs), nbsp);
@@ -206,7 +196,7 @@ void TstConfigSave::textPassesUnchanged() {
     QVERIFY(!w->Form1->hasUnsavedChanges());
     QVERIFY(save(*w));
     QStringList saved = readLines(inst.path(u"control/config.txt"_qs)).lines;
-    QCOMPARE(ReadOption(saved, u"followTarget"_qs), u"Zoë Ёжик 東"_qs);
+    QCOMPARE(botValue(inst.path(u"control/config.txt"_qs), u"followTarget"_qs), u"Zoë Ёжик 東"_qs);
     QVERIFY(saved.contains(nbsp));
 }
 
@@ -284,9 +274,8 @@ void TstConfigSave::botWroteConfigSinceTheLoad() {
     log.answers = {answer};
     QCOMPARE(save(*w), saved);
     QCOMPARE(log.questions, QStringList{u"config.txt изменён другой программой после загрузки."_qs});
-    QStringList lines = readLines(inst.path(u"control/config.txt"_qs)).lines;
     if (answer == 1) {
-        QCOMPARE(ReadOption(lines, u"attackLooters"_qs), before ? u"0"_qs : u"1"_qs);
+        QCOMPARE(botValue(inst.path(u"control/config.txt"_qs), u"attackLooters"_qs), before ? u"0"_qs : u"1"_qs);
     } else {
         QCOMPARE(inst.read(u"control/config.txt"_qs), bot);
     }
@@ -346,20 +335,23 @@ void TstConfigSave::missingAreaEndWritesNothing() {
     QStringList lines = readLines(inst.path(u"control/config.txt"_qs)).lines;
     const qsizetype end = lines.indexOf(QRegularExpression(u"autoSwitch_default_rightHand.*"_qs));
     QVERIFY(end > 0);
-    const QString endLine = lines.takeAt(end);
+    lines.takeAt(end);
     inst.writeLines(u"control/config.txt"_qs, lines);
     const QByteArray bytes = inst.read(u"control/config.txt"_qs);
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
-    const QStringList held = w->Form1->ConfigLines;
+    auto* skills = w->Form1->findChild<QPlainTextEdit*>(u"MSkills"_qs);
+    const QString shown = skills->toPlainText();
+    skills->appendPlainText(u"useSelf_skill Heal {\n}"_qs);
     QVERIFY(!save(*w));
     QCOMPARE(log.texts.size(), 1);
     QVERIFY(log.texts.first().contains(u"autoSwitch_default_rightHand"_qs));
     QCOMPARE(inst.read(u"control/config.txt"_qs), bytes);
-    QCOMPARE(w->Form1->ConfigLines, held);
-    // Once the end line is back, the same window saves.
-    w->Form1->ConfigLines.insert(end, endLine);
+    // The area that cannot be written is written only when changed: without the change the window saves.
+    skills->setPlainText(shown);
+    w->Form1->findChild<QCheckBox*>(u"CheckBox12"_qs)->toggle();
     QVERIFY(save(*w));
+    QVERIFY(inst.read(u"control/config.txt"_qs) != bytes);
 }
 
 void TstConfigSave::saveAndHideThatFailsShowsTheWindow() {
@@ -368,6 +360,7 @@ void TstConfigSave::saveAndHideThatFailsShowsTheWindow() {
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     w->Form1->show();
+    w->Form1->findChild<QPlainTextEdit*>(u"MSkills"_qs)->appendPlainText(u"# x"_qs);
     w->Form1->N2Click();
     QCOMPARE(log.texts.size(), 1);
     QVERIFY(w->Form1->isVisible());

@@ -1,4 +1,5 @@
 #include "core/config/MemoryOptionControls.h"
+#include "core/document/ConfigDocument.h"
 
 #include <QSet>
 #include <QTest>
@@ -6,6 +7,30 @@
 using namespace nbl;
 
 using FakeControls = MemoryOptionControls;
+
+namespace {
+
+// A configurator session over lines held in memory: the controls loaded as the window loads them.
+struct Session {
+    ConfigDocument doc;
+    FakeControls& controls;
+    LoadReport report;
+    Session(const QStringList& lines, FakeControls& c) : controls(c) {
+        doc.loadBytes(u"/nonexistent/control"_qs, LineText::fromLines(lines).toBytes(), {}, false);
+        report = doc.loadOptions(controls);
+        doc.setShown(edits());
+    }
+    ConfigEdits edits() const {
+        ConfigEdits e;
+        e.controls = &controls;
+        for (int a = 0; a < 3; ++a) e.memos[a] = memoText(doc.area(BlockArea(a)).memo);
+        return e;
+    }
+    // The lines a save would write.
+    QStringList saved() const { return LineText::fromBytes(doc.prepare(edits()).config).texts(); }
+};
+
+} // namespace
 
 class TstOptionBinding : public QObject {
     Q_OBJECT
@@ -17,7 +42,7 @@ private Q_SLOTS:
     void saveRules();
     void missingAndInvalidOptionsKeepTheirLines();
     void emptyNameIsNeverWritten();
-    void saveOrderDecidesPrefixCollisions();
+    void theBotsKeyIsTheOneWritten();
     void radioWithNothingCheckedWritesNothing();
 };
 
@@ -77,8 +102,7 @@ void TstOptionBinding::loadRules() {
     QFETCH(int, after);
     FakeControls controls;
     controls.setChecked(control, before > 0);
-    QStringList lines{line};
-    LoadOptions(lines, controls);
+    Session session({line}, controls);
     QCOMPARE(controls.isChecked(control), after > 0);
     QVERIFY(controls.isEnabled(control));
 }
@@ -92,12 +116,18 @@ void TstOptionBinding::saveRules_data() {
     QTest::newRow("inverted on") << u"attackUseWeapon 1"_qs << u"CheckBox14"_qs << true << u"attackUseWeapon 0"_qs;
     QTest::newRow("inverted off") << u"attackUseWeapon 1"_qs << u"CheckBox14"_qs << false << u"attackUseWeapon 1"_qs;
     QTest::newRow("digit on") << u"followBot 0"_qs << u"CBfollowbot"_qs << true << u"followBot 1"_qs;
-    QTest::newRow("party 0 becomes 1") << u"partyAuto 0"_qs << u"CheckBox4"_qs << false << u"partyAuto 1"_qs;
+    // A value the box shows as it is saved stays as the file has it until the user changes the box.
+    QTest::newRow("party 0 kept") << u"partyAuto 0"_qs << u"CheckBox4"_qs << false << u"partyAuto 0"_qs;
     QTest::newRow("party on") << u"partyAuto 0"_qs << u"CheckBox4"_qs << true << u"partyAuto 2"_qs;
-    QTest::newRow("deal 2 saved 3") << u"dealAuto 2"_qs << u"CheckBox25"_qs << true << u"dealAuto 3"_qs;
+    QTest::newRow("deal 2 kept") << u"dealAuto 2"_qs << u"CheckBox25"_qs << true << u"dealAuto 2"_qs;
     QTest::newRow("deal off") << u"dealAuto 2"_qs << u"CheckBox25"_qs << false << u"dealAuto 1"_qs;
-    QTest::newRow("clip on") << u"teleportAuto_equip_rightAccessory Ring"_qs << u"CBcreamy"_qs << true
+    QTest::newRow("clip other kept") << u"teleportAuto_equip_rightAccessory Ring"_qs << u"CBcreamy"_qs << true
+                                     << u"teleportAuto_equip_rightAccessory Ring"_qs;
+    QTest::newRow("clip on") << u"teleportAuto_equip_rightAccessory"_qs << u"CBcreamy"_qs << true
                              << u"teleportAuto_equip_rightAccessory Clip [Creamy] [1]"_qs;
+    // The bot's value starts after the first blank, blanks included.
+    QTest::newRow("indented, value with blanks") << u"\t attackLooters   0  "_qs << u"CheckBox12"_qs << true
+                                                << u"\t attackLooters 1"_qs;
     QTest::newRow("clip off") << u"teleportAuto_equip_rightAccessory Ring"_qs << u"CBcreamy"_qs << false
                               << u"teleportAuto_equip_rightAccessory "_qs;
 }
@@ -108,74 +138,61 @@ void TstOptionBinding::saveRules() {
     QFETCH(bool, checked);
     QFETCH(QString, written);
     FakeControls controls;
-    QStringList lines{line};
-    const LoadReport report = LoadOptions(lines, controls);
+    Session session({line}, controls);
     controls.setChecked(control, checked);
-    SaveOptions(lines, controls, report);
-    QCOMPARE(lines, QStringList{written});
+    QCOMPARE(session.saved(), QStringList{written});
 }
 
 void TstOptionBinding::missingAndInvalidOptionsKeepTheirLines() {
     // Today's config has no attackAuto_inLockOnly and an empty attackAuto_onlyWhenSafe would not convert.
-    QStringList lines{u"attackAuto 2"_qs, u"attackAuto_onlyWhenSafe"_qs, u"attackLooters abc"_qs,
-                      u"lockMap  prt_fild08 "_qs, u"teleportAuto_deadly 1"_qs};
-    const QStringList before{u"attackAuto 2"_qs, u"attackAuto_onlyWhenSafe "_qs, u"attackLooters abc"_qs,
-                             u"lockMap  prt_fild08 "_qs, u"teleportAuto_deadly 1"_qs};
+    const QStringList lines{u"attackAuto 2"_qs, u"attackAuto_onlyWhenSafe"_qs, u"attackLooters abc"_qs,
+                            u"lockMap  prt_fild08 "_qs, u"teleportAuto_deadly 1"_qs};
     FakeControls controls;
     controls.setChecked(u"CheckBox11"_qs, true);
-    const LoadReport report = LoadOptions(lines, controls);
-    QCOMPARE(lines, before);
-    QVERIFY(report.missing.contains(u"attackAuto_inLockOnly"_qs));
-    QCOMPARE(report.invalid, (QStringList{u"attackLooters abc"_qs, u"attackAuto_onlyWhenSafe "_qs}));
-    // The rows after the bad ones still loaded.
+    Session session(lines, controls);
+    QVERIFY(session.report.missing.contains(u"attackAuto_inLockOnly"_qs));
+    QCOMPARE(session.report.invalid, (QStringList{u"attackLooters abc"_qs, u"attackAuto_onlyWhenSafe "_qs}));
+    // The rows after the bad ones still loaded; a value is what the bot reads, trailing blanks dropped.
     QVERIFY(controls.isChecked(u"RB1_2"_qs));
     QVERIFY(controls.isChecked(u"CheckBox17"_qs));
-    QCOMPARE(controls.text(u"EMap"_qs), u" prt_fild08 "_qs);
-    // Missing: unchanged and disabled with a hint; invalid: disabled.
+    QCOMPARE(controls.text(u"EMap"_qs), u" prt_fild08"_qs);
+    // Missing: unchanged and enabled with a hint; invalid: disabled.
     QVERIFY(controls.isChecked(u"CheckBox11"_qs));
-    QVERIFY(!controls.isEnabled(u"CheckBox11"_qs));
+    QVERIFY(controls.isEnabled(u"CheckBox11"_qs));
     QCOMPARE(controls.hints.value(u"CheckBox11"_qs), notInFileHint());
     QVERIFY(!controls.isEnabled(u"CheckBox1"_qs) && !controls.isEnabled(u"CheckBox12"_qs));
-    SaveOptions(lines, controls, report);
-    QCOMPARE(lines, before);
-    // A later load of a file that has the option enables the control again.
-    QStringList fixed{u"attackAuto_inLockOnly 0"_qs};
-    LoadOptions(fixed, controls);
-    QVERIFY(controls.isEnabled(u"CheckBox11"_qs));
-    QVERIFY(!controls.isChecked(u"CheckBox11"_qs));
+    QCOMPARE(session.saved(), lines);
+    // A change to the missing option appends it.
+    controls.setChecked(u"CheckBox11"_qs, false);
+    QCOMPARE(session.saved(), lines + QStringList{u"attackAuto_inLockOnly 0"_qs});
 }
 
 void TstOptionBinding::emptyNameIsNeverWritten() {
-    QStringList lines{u"teleportAuto_emptyName 1"_qs};
     FakeControls controls;
-    const LoadReport report = LoadOptions(lines, controls);
+    Session session({u"teleportAuto_emptyName 1"_qs}, controls);
     QVERIFY(!controls.isEnabled(u"CheckBox18"_qs));
-    SaveOptions(lines, controls, report);
-    QCOMPARE(lines, QStringList{u"teleportAuto_emptyName 1"_qs});
+    controls.setChecked(u"CheckBox18"_qs, false);
+    QCOMPARE(session.saved(), QStringList{u"teleportAuto_emptyName 1"_qs});
 }
 
-void TstOptionBinding::saveOrderDecidesPrefixCollisions() {
-    // With the _npc line first, "sellAuto" finds the NPC place: not a number, so its box is left out
-    // and the place is not overwritten by a 0 or 1.
-    QStringList lines{u"sellAuto_npc prontera 1 2"_qs, u"sellAuto 1"_qs};
+void TstOptionBinding::theBotsKeyIsTheOneWritten() {
+    // A longer key is another option: each control takes and changes only its own line.
     FakeControls controls;
-    const LoadReport report = LoadOptions(lines, controls);
-    QCOMPARE(report.invalid, QStringList{u"sellAuto prontera 1 2"_qs});
+    Session session({u"sellAuto_npc prontera 1 2"_qs, u"sellAuto 1"_qs}, controls);
+    QVERIFY(session.report.invalid.isEmpty());
+    QVERIFY(controls.isChecked(u"CBSellLoot"_qs));
     QCOMPARE(controls.text(u"ESellNPC"_qs), u"prontera 1 2"_qs);
     controls.setText(u"ESellNPC"_qs, u"payon 5 6"_qs);
-    SaveOptions(lines, controls, report);
-    QCOMPARE(lines, (QStringList{u"sellAuto_npc payon 5 6"_qs, u"sellAuto 1"_qs}));
+    QCOMPARE(session.saved(), (QStringList{u"sellAuto_npc payon 5 6"_qs, u"sellAuto 1"_qs}));
 }
 
 void TstOptionBinding::radioWithNothingCheckedWritesNothing() {
-    QStringList lines{u"teleportAuto_allPlayers 7"_qs, u"itemsGatherAuto 1"_qs};
     FakeControls controls;
-    const LoadReport report = LoadOptions(lines, controls);
+    Session session({u"teleportAuto_allPlayers 7"_qs, u"itemsGatherAuto 1"_qs}, controls);
     QVERIFY(controls.isChecked(u"RB3_1"_qs));
     controls.setChecked(u"RB3_2"_qs, true);
-    SaveOptions(lines, controls, report);
     // The groups are independent: only the gathered-loot option follows its own buttons.
-    QCOMPARE(lines, (QStringList{u"teleportAuto_allPlayers 7"_qs, u"itemsGatherAuto 2"_qs}));
+    QCOMPARE(session.saved(), (QStringList{u"teleportAuto_allPlayers 7"_qs, u"itemsGatherAuto 2"_qs}));
 }
 
 QTEST_GUILESS_MAIN(TstOptionBinding)

@@ -49,7 +49,7 @@ void TstMainWindow::opensAtStoredPositionAndLoads() {
     QCOMPARE(log.texts, QStringList());
     QCOMPARE(w->Form1->pos(), QPoint(123, 45));
     QCOMPARE(w->Form1->windowTitle(), u"NBL: config.txt"_qs);
-    QCOMPARE(w->Form1->ConfigLines, QStringList{u"attackAuto 2"_qs});
+    QCOMPARE(w->Form1->document().config().texts(), QStringList{u"attackAuto 2"_qs});
     QCOMPARE(w->Form1->findChild<QPlainTextEdit*>(u"SynEdit1"_qs)->toPlainText(),
              u"# Лечение\nmacro heal {\n}"_qs);
     // Every tool window exists and starts hidden.
@@ -273,7 +273,7 @@ void TstMainWindow::folderDrop() {
     QStringList paths(count, inst.path(folder));
     w->Form1->WMDropFiles(paths);
     QCOMPARE(w->Form1->UseDroppedDir, taken);
-    QCOMPARE(w->Form1->ConfigLines.value(0), taken ? u"dropped 1"_qs : u"attackAuto 2"_qs);
+    QCOMPARE(w->Form1->document().config().texts().value(0), taken ? u"dropped 1"_qs : u"attackAuto 2"_qs);
     if (taken) QVERIFY(!w->Form1->DroppedDir.endsWith(u'/'));
 }
 

@@ -96,9 +96,8 @@ void TstItemControlEditor::realFilesComeBackWhole() {
     model.load(itemsControlLines(bytes));
     QCOMPARE(e.dm->ADOQit_con->recordCount(), model.records().size());
     QVERIFY(e.w->Button2Click());
-    QByteArray crlf = bytes;
-    crlf.replace("\r\n", "\n").replace("\n", "\r\n");
-    QCOMPARE(e.inst.read(kFile), crlf);
+    // Without edits "Готово" leaves every byte, line ends included.
+    QCOMPARE(e.inst.read(kFile), bytes);
 }
 
 void TstItemControlEditor::editsThroughTheBoxes() {

@@ -169,7 +169,7 @@ void TstManager::loginKeysShownAndSaved() {
     m.window.BsaveClick();
     QCOMPARE(readLines(inst.path(u"accounts/Default/control/config.txt"_qs)).lines,
              (QStringList{u"master "_qs, u"server 2"_qs, u"username Вася"_qs, u"password секрет 1"_qs,
-                          u"serverType 13"_qs, u"# no char key"_qs}));
+                          u"serverType 13"_qs, u"# no char key"_qs, u"char 3"_qs}));
     QCOMPARE(log.texts, QStringList());
 }
 

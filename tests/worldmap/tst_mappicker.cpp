@@ -1,6 +1,7 @@
 #include "../common/Installation.h"
 #include "../common/Shared.h"
 
+#include "core/text/LineText.h"
 #include "core/worldmap/MapPick.h"
 #include "core/worldmap/WorldMapTables.h"
 #include "gui/configurator/Configurator.h"
@@ -290,7 +291,7 @@ void TstMapPicker::pickIsSavedIntoTheBotsConfig() {
     open(PickKafraPlace);
     clickControl(u"Button7"_qs);
     QVERIFY(m_w->Form1->NSAVEClick(nullptr));
-    const QStringList lines = QString::fromUtf8(m_inst->read(u"control/config.txt"_qs)).split(u"\r\n"_qs);
+    const QStringList lines = LineText::fromBytes(m_inst->read(u"control/config.txt"_qs)).texts();
     QVERIFY(lines.contains(u"lockMap prontera"_qs));
     QVERIFY(lines.contains(u"storageAuto_npc prontera 146 86"_qs));
 }

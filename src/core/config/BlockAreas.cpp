@@ -162,24 +162,30 @@ AreaContent loadArea(const QStringList& lines, BlockArea area) {
     return content;
 }
 
-bool storeArea(QStringList& lines, BlockArea area, const QStringList& memo, QString* error) {
+std::optional<AreaEdit> areaEdit(const QStringList& lines, BlockArea area, const QStringList& memo, QString* error) {
     const Bounds b = bounds(lines, area);
     if (!b.problem.isEmpty()) {
         if (error) *error = b.problem;
-        return false;
+        return std::nullopt;
     }
     QString heal;
     if (area == BlockArea::Skills) {
         const qsizetype at = lastHealLine(lines.mid(b.begin, b.end - b.begin));
         if (at >= 0) heal = lines.at(b.begin + at);
     }
-    QStringList replacement{QString(), QString()};
-    replacement += memo;
-    replacement.append(QString());
-    if (!heal.isNull()) replacement.append(heal);
-    QStringList result = lines.mid(0, b.begin);
-    result += replacement;
-    result += lines.mid(b.end);
+    AreaEdit edit{b.begin, b.end - b.begin, {QString(), QString()}};
+    edit.lines += memo;
+    edit.lines.append(QString());
+    if (!heal.isNull()) edit.lines.append(heal);
+    return edit;
+}
+
+bool storeArea(QStringList& lines, BlockArea area, const QStringList& memo, QString* error) {
+    const std::optional<AreaEdit> edit = areaEdit(lines, area, memo, error);
+    if (!edit) return false;
+    QStringList result = lines.mid(0, edit->begin);
+    result += edit->lines;
+    result += lines.mid(edit->begin + edit->count);
     lines = std::move(result);
     return true;
 }

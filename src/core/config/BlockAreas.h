@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace nbl {
 
 // The three parts of config.txt that the window edits as free text: the skill blocks, the purchase
@@ -31,6 +33,14 @@ AreaContent loadArea(const QStringList& lines, BlockArea area);
 // Replaces the area by two empty lines, the memo's lines and one empty line, in front of the line
 // that ends the area. On a problem `lines` is left untouched and `error` says what is wrong.
 bool storeArea(QStringList& lines, BlockArea area, const QStringList& memo, QString* error);
+
+// What storeArea would do: `count` lines at `begin` replaced by `lines`.
+struct AreaEdit {
+    qsizetype begin = 0;
+    qsizetype count = 0;
+    QStringList lines;
+};
+std::optional<AreaEdit> areaEdit(const QStringList& lines, BlockArea area, const QStringList& memo, QString* error);
 
 // The blocks of the area's kind wherever they stand, each with the marker line above it and an empty
 // line after it. A block runs to the first line that is exactly "}".

@@ -1,6 +1,7 @@
 #include "core/config/OptionBinding.h"
 
-#include "core/config/OptionAccess.h"
+
+#include <QFileInfo>
 #include "core/text/Numbers.h"
 
 #include <algorithm>
@@ -81,7 +82,6 @@ const OptionRow kRows[] = {
 
 const QString kCreamy = QStringLiteral("Clip [Creamy] [1]");
 
-QString optionName(const OptionRow& row) { return QString::fromUtf16(row.option); }
 QString controlName(const OptionRow& row) { return QString::fromLatin1(row.control); }
 
 bool needsWholeNumber(OptionKind kind) {
@@ -121,7 +121,7 @@ void applyValue(const OptionRow& row, const QString& value, OptionControls& cont
     }
 }
 
-std::optional<QString> valueToWrite(const OptionRow& row, const OptionControls& controls) {
+std::optional<QString> valueOf(const OptionRow& row, const OptionControls& controls) {
     const QString control = controlName(row);
     auto flag = [&](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     switch (row.kind) {
@@ -159,13 +159,20 @@ QStringList controlNames(const OptionRow& row) {
     return names;
 }
 
-QString notInFileHint() { return QStringLiteral("Этого параметра нет в config.txt"); }
+QString notInFileHint() {
+    return QStringLiteral("Этого параметра нет в config.txt: если его изменить, строка добавится в конец файла");
+}
+
+QString elsewhereHint(const QString& file) {
+    return QStringLiteral("Бот читает этот параметр из файла «%1» (!include); NBL этот файл не меняет")
+        .arg(file.isEmpty() ? QStringLiteral("config.txt") : QFileInfo(file).fileName());
+}
 
 QString invalidValueHint(const QString& value) {
     return QStringLiteral("Значение \"%1\" в config.txt не распознано; при сохранении строка не меняется").arg(value);
 }
 
-LoadReport LoadOptions(QStringList& lines, OptionControls& controls) {
+LoadReport LoadOptions(const BotReading& reading, OptionControls& controls) {
     LoadReport report;
     for (const OptionRow& row : kRows) {
         const QString name = optionName(row);
@@ -173,31 +180,35 @@ LoadReport LoadOptions(QStringList& lines, OptionControls& controls) {
             controls.setEnabled(controlName(row), false, QString());
             continue;
         }
-        if (findOptionLine(lines, name) < 0) {
+        const auto found = reading.options.constFind(name);
+        if (found == reading.options.constEnd()) {
             report.missing.append(name);
-            setRowEnabled(row, controls, false, notInFileHint());
+            setRowEnabled(row, controls, true, notInFileHint());
             continue;
         }
-        const QString value = ReadOption(lines, name);
+        // The bot drops trailing white space; a key alone holds no value.
+        const QString value = found->value.value_or(QString());
         if (needsWholeNumber(row.kind) && !strictInt(value)) {
             report.invalid.append(name + u' ' + value);
             setRowEnabled(row, controls, false, invalidValueHint(value));
             continue;
         }
-        setRowEnabled(row, controls, true, QString());
         applyValue(row, value, controls);
+        if (!found->writable()) {
+            report.elsewhere.insert(name, found->file);
+            setRowEnabled(row, controls, false, elsewhereHint(found->file));
+            continue;
+        }
+        setRowEnabled(row, controls, true, QString());
         report.loaded.insert(&row);
     }
     return report;
 }
 
-void SaveOptions(QStringList& lines, const OptionControls& controls, const LoadReport& load) {
-    for (const OptionRow* row : rowsInSaveOrder()) {
-        // Not in the file, not understood, or the never-loaded row: its line stays as it is.
-        if (!load.loaded.contains(row)) continue;
-        if (const std::optional<QString> value = valueToWrite(*row, controls))
-            WriteOption(lines, optionName(*row), *value);
-    }
+std::optional<QString> optionValue(const OptionRow& row, const OptionControls& controls) {
+    return valueOf(row, controls);
 }
+
+QString optionName(const OptionRow& row) { return QString::fromUtf16(row.option); }
 
 } // namespace nbl

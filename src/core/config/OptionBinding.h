@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/config/BotReading.h"
+
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -52,18 +55,23 @@ public:
 };
 
 struct LoadReport {
-    QStringList missing;            // option names without a line in the file
+    QStringList missing;            // option names the bot finds no line for: a change appends one
     QStringList invalid;            // "name value" of values that do not convert
-    QSet<const OptionRow*> loaded;  // rows whose value reached their controls: only these are saved
+    QHash<QString, QString> elsewhere; // option -> the included file the bot reads it from
+    QSet<const OptionRow*> loaded;  // rows whose value reached their controls
 };
 
-// Copies the values of `lines` into the controls. A control whose option is missing or holds a value
-// that does not convert keeps its state and is disabled, so the save leaves its line as it was.
-LoadReport LoadOptions(QStringList& lines, OptionControls& controls);
-// Writes the controls of the rows that loaded into `lines`; never adds a line.
-void SaveOptions(QStringList& lines, const OptionControls& controls, const LoadReport& load);
+// Copies the values the bot reads into the controls. A control whose value does not convert, or
+// that the bot reads from an included file, keeps its state and is disabled, so no save touches it;
+// a control of an option missing from the file keeps its state and stays enabled.
+LoadReport LoadOptions(const BotReading& reading, OptionControls& controls);
+// The value the row's controls stand for, in the file's syntax; none for a radio group without a
+// checked button.
+std::optional<QString> optionValue(const OptionRow& row, const OptionControls& controls);
+QString optionName(const OptionRow& row);
 
 QString notInFileHint();
+QString elsewhereHint(const QString& file);
 QString invalidValueHint(const QString& value);
 
 } // namespace nbl

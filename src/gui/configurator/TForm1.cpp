@@ -90,7 +90,6 @@ TForm1::~TForm1() { FormDestroy(); }
 void TForm1::FormDestroy() {
     FDestroying = true;
     qApp->removeEventFilter(this);
-    MacroLines.clear();
 }
 
 void TForm1::attachWindows(ConfiguratorWindows* windows) {
@@ -213,8 +212,6 @@ void TForm1::FormCreate() {
     UseDroppedDir = false;
     FDestroying = false;
     if (m_mode == Mode::Standalone) setAcceptDrops(true);
-    ConfigLines.clear();
-    MacroLines.clear();
 
     SettingsFile settings(m_root);
     QString problem;
@@ -228,55 +225,28 @@ void TForm1::FormCreate() {
     NLOADClick();
 }
 
-void TForm1::ConvertText(Conversion direction) {
-    if (direction == Conversion::From) {
-        // UTF-8 (its byte-order mark dropped), or Windows-1251 for a file that is not UTF-8.
-        ConfigLines = splitLines(decodeText(m_configText));
-        MacroLines = splitLines(decodeText(m_macroText));
-    } else {
-        // UTF-8 without a byte-order mark, CR LF after every line; the lists already hold what the
-        // files will hold, so a second save writes the same bytes.
-        m_configText = encodeLines(ConfigLines);
-        m_macroText = encodeLines(MacroLines);
-    }
-}
-
 QString TForm1::targetFolder() const {
     return UseDroppedDir ? DroppedDir : resolvePath(m_root, QStringLiteral("control"));
 }
 
 void TForm1::NLOADClick() {
-    const QString folder = targetFolder();
-    QByteArray config;
-    QByteArray macros;
     QString error;
-    const QString macrosPath = resolvePath(folder, QStringLiteral("macros.txt"));
-    // The bot needs no macros.txt (today's OpenKore ships none): a missing one is an empty editor.
-    const QFileInfo macrosFile(macrosPath);
-    const bool macrosExist = macrosFile.exists() || macrosFile.isSymLink();
-    if (!readFileBytes(resolvePath(folder, QStringLiteral("config.txt")), &config, &error) ||
-        (macrosExist && !readFileBytes(macrosPath, &macros, &error))) {
+    if (!m_doc.load(targetFolder(), &error)) {
         // What the window shows no longer belongs to the target folder: no save may write it there.
-        m_loaded = false;
+        m_doc.unload();
         showMessage(this, MessageKind::Error,
                     QStringLiteral("Файл основной конфигурации не найден!\n\n%1").arg(error));
         return;
     }
-    m_macrosExisted = macrosExist;
-    m_diskConfig = config;
-    m_configText = config;
-    m_macroText = macros;
-    ConvertText(Conversion::From);
-    findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(memoText(MacroLines));
+    findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(m_doc.macroText());
     m_macroTab->setUnmodified();
 
-    WidgetOptionControls controls(this);
-    m_optionLoad = LoadOptions(ConfigLines, controls);
+    m_optionLoad = m_doc.loadOptions(m_controls);
     const LoadReport& report = m_optionLoad;
     m_loadProblems.clear();
     LoadSkillBlocks();
     LoadTradeBlocks();
-    m_loaded = true;
+    m_doc.setShown(edits());
     setWindowTitle(QStringLiteral("NBL: config.txt"));
     if (!report.invalid.isEmpty())
         showMessage(this, MessageKind::Warning,
@@ -284,16 +254,26 @@ void TForm1::NLOADClick() {
                                    "Их поля отключены, а строки при сохранении останутся как есть.")
                         .arg(report.invalid.join(u'\n')));
     if (!m_loadProblems.isEmpty()) showMessage(this, MessageKind::Warning, m_loadProblems.join(u"\n\n"));
-    m_savedState = editState();
-    statusBar()->clearMessage();
+    QStringList notes;
+    if (!m_doc.reading().problems.isEmpty())
+        notes.append(QStringLiteral("бот не примет config.txt: %1").arg(m_doc.reading().problems.join(QStringLiteral("; "))));
+    if (!report.elsewhere.isEmpty()) {
+        QStringList keys = report.elsewhere.keys();
+        keys.sort();
+        notes.append(QStringLiteral("из других файлов (!include), не сохраняются: %1").arg(keys.join(QStringLiteral(", "))));
+    }
+    if (m_doc.config().wasWindows1251())
+        notes.append(QStringLiteral("config.txt в кодировке Windows-1251: сохранение запишет его в UTF-8"));
+    if (notes.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(notes.join(QStringLiteral("; ")));
 }
 
 void TForm1::loadArea(int index, const char* memoName) {
-    const auto area = BlockArea(index);
-    const AreaContent content = nbl::loadArea(ConfigLines, area);
+    const AreaContent content = m_doc.area(BlockArea(index));
     auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
     memo->setPlainText(memoText(content.memo));
-    m_areaSaved[index] = content.saved;
     memo->setReadOnly(!content.saved);
     memo->setToolTip(content.saved ? (content.writable ? QString() : content.problem)
                                    : content.problem + QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
@@ -307,23 +287,17 @@ void TForm1::LoadTradeBlocks() {
     loadArea(int(BlockArea::Withdrawal), "MSTORE");
 }
 
-bool TForm1::storeArea(QStringList& lines, int index, const char* memoName, QString* error) {
-    if (!m_areaSaved[index]) return true;
-    const auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
-    return nbl::storeArea(lines, BlockArea(index), memoLines(editorText(memo)), error);
-}
-
-bool TForm1::StoreSkillBlocks(QStringList& lines, QString* error) {
-    return storeArea(lines, int(BlockArea::Skills), "MSkills", error);
-}
-
-bool TForm1::StoreTradeBlocks(QStringList& lines, QString* error) {
-    return storeArea(lines, int(BlockArea::Purchase), "MBUY", error) &&
-           storeArea(lines, int(BlockArea::Withdrawal), "MSTORE", error);
+ConfigEdits TForm1::edits() const {
+    ConfigEdits e;
+    e.controls = &m_controls;
+    const char* memos[] = {"MSkills", "MBUY", "MSTORE"};
+    for (int a = 0; a < 3; ++a) e.memos[a] = editorText(findChild<QPlainTextEdit*>(QString::fromLatin1(memos[a])));
+    e.macroText = m_macroTab->text();
+    return e;
 }
 
 bool TForm1::NSAVEClick(QObject* sender) {
-    if (!m_loaded) {
+    if (!m_doc.isLoaded()) {
         showMessage(this, MessageKind::Error,
                     QStringLiteral("Конфигурация не была загружена полностью, поэтому сохранение отменено: "
                                    "файлы бота не изменены."));
@@ -337,14 +311,9 @@ bool TForm1::NSAVEClick(QObject* sender) {
         return false;
     };
 
-    const QString folder = targetFolder();
-    const QString configPath = resolvePath(folder, QStringLiteral("config.txt"));
-    QString error;
     // The running bot writes config.txt too (its "conf" command, its first start); file times are too
     // coarse to tell, the bytes are not.
-    QByteArray onDisk;
-    readFileBytes(configPath, &onDisk, nullptr);
-    if (onDisk != m_diskConfig) {
+    if (m_doc.changedOnDisk()) {
         if (andHide) show();
         const int choice = askQuestion(this, QStringLiteral("config.txt изменён другой программой после загрузки."),
                                        {QStringLiteral("Загрузить заново"), QStringLiteral("Перезаписать"),
@@ -355,31 +324,14 @@ bool TForm1::NSAVEClick(QObject* sender) {
         if (andHide) hide();
     }
 
-    MacroLines = memoLines(m_macroTab->text());
-    QStringList lines = ConfigLines;
-    if (!StoreSkillBlocks(lines, &error) || !StoreTradeBlocks(lines, &error))
-        return fail(error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
-    // After the blocks, so that an option line kept inside an area takes the window's value too.
-    WidgetOptionControls controls(this);
-    SaveOptions(lines, controls, m_optionLoad);
-
-    const QStringList held = ConfigLines;
-    ConfigLines = lines;
-    ConvertText(Conversion::To);
-    if (!writeBytesAtomically(configPath, m_configText, &error)) {
-        ConfigLines = held;
-        return fail(error);
-    }
-    m_diskConfig = m_configText;
-    // No macros.txt is written for an empty editor unless the file was there.
-    if (m_macrosExisted || !MacroLines.isEmpty()) {
-        if (!writeBytesAtomically(resolvePath(folder, QStringLiteral("macros.txt")), m_macroText, &error))
-            return fail(error);
-        m_macrosExisted = true;
-    }
-    m_savedState = editState();
+    const ConfigEdits now = edits();
+    const PendingSave save = m_doc.prepare(now);
+    if (!save.ok())
+        return fail(save.error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
+    QString error;
+    if (!m_doc.commit(save, now, &error)) return fail(error);
     m_macroTab->setUnmodified();
-    statusBar()->showMessage(QStringLiteral("Сохранено в %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    statusBar()->showMessage(saveSummary(save, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     if (!UseDroppedDir) {
         setWindowTitle(QStringLiteral("NBL: config.txt"));
         const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);
@@ -484,28 +436,10 @@ void TForm1::FormClose() {
     lines[SettingsFile::kTopLine] = SettingsFile::writePosition(lines.at(SettingsFile::kTopLine), y());
     if (!settings.save(&error))
         showMessage(this, MessageKind::Warning, QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
-    ConfigLines.clear();
     if (m_windows) m_windows->Fabout->ReleaseContext();
 }
 
-QString TForm1::editState() const {
-    // Everything a save writes from the window: the bound controls, the three memos, the macros.
-    QString state;
-    for (const OptionRow& row : optionTable()) {
-        for (const QString& name : controlNames(row)) {
-            if (const auto* b = findChild<QAbstractButton*>(name)) state += b->isChecked() ? u'1' : u'0';
-            else if (const auto* e = findChild<QLineEdit*>(name)) state += e->text();
-            state += QChar(0);
-        }
-    }
-    for (const char* memo : {"MSkills", "MBUY", "MSTORE", "SynEdit1"}) {
-        if (const auto* m = findChild<QPlainTextEdit*>(QString::fromLatin1(memo))) state += editorText(m);
-        state += QChar(0);
-    }
-    return state;
-}
-
-bool TForm1::hasUnsavedChanges() const { return m_loaded && editState() != m_savedState; }
+bool TForm1::hasUnsavedChanges() const { return m_doc.isLoaded() && m_doc.differsFromShown(edits()); }
 
 void TForm1::addCloseQuestion(std::function<bool()> question) { m_closeQuestions.append(std::move(question)); }
 

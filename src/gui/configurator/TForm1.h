@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/config/OptionBinding.h"
+#include "core/document/ConfigDocument.h"
 #include "core/install/Mode.h"
+#include "gui/common/WidgetOptionControls.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -55,7 +57,9 @@ public:
     Mode mode() const { return m_mode; }
     // `control` under the root, or the dropped folder.
     QString targetFolder() const;
-    bool isLoaded() const { return m_loaded; }
+    bool isLoaded() const { return m_doc.isLoaded(); }
+    // config.txt and macros.txt as read or last written.
+    const ConfigDocument& document() const { return m_doc; }
     MacroTab* macroTab() const { return m_macroTab; }
     // The window holds edits that no load or save has met since.
     bool hasUnsavedChanges() const;
@@ -63,8 +67,6 @@ public:
     // returns false keeps the program open (a tool window with edits of its own).
     void addCloseQuestion(std::function<bool()> question);
 
-    QStringList ConfigLines;
-    QStringList MacroLines;
     bool UseDroppedDir = false;
     QString DroppedDir;
     bool FDestroying = false;
@@ -81,7 +83,8 @@ private:
     void FormClose();
     // The unsaved-changes question; false: stay open.
     bool confirmClose();
-    QString editState() const;
+    // What a save writes from the window.
+    ConfigEdits edits() const;
     void WindowMoved();
     void buildMenu();
     void buildPages();
@@ -89,12 +92,6 @@ private:
     void LoadSkillBlocks();
     void LoadTradeBlocks();
     void loadArea(int index, const char* memoName);
-    bool StoreSkillBlocks(QStringList& lines, QString* error);
-    bool StoreTradeBlocks(QStringList& lines, QString* error);
-    bool storeArea(QStringList& lines, int index, const char* memoName, QString* error);
-    enum class Conversion { From, To };
-    // From: the files' bytes into the line lists; To: the line lists into the bytes to write.
-    void ConvertText(Conversion direction);
     // Dragging the window by its background.
     bool GroupBox14MouseDown(QWidget* widget, QMouseEvent* event);
     void endDrag();
@@ -102,18 +99,11 @@ private:
 
     QString m_root;
     Mode m_mode;
-    bool m_loaded = false;
-    // Which options reached their controls at the last load: only those are written back.
+    ConfigDocument m_doc;
+    WidgetOptionControls m_controls{this};
+    // Which options reached their controls at the last load.
     LoadReport m_optionLoad;
-    QByteArray m_configText;
-    // config.txt as it was on disk at the last load or save, to notice another program's write.
-    QByteArray m_diskConfig;
-    bool m_macrosExisted = false;
-    QString m_savedState;
     QList<std::function<bool()>> m_closeQuestions;
-    QByteArray m_macroText;
-    // Per block area: whether the file has its start line, so that a save writes it.
-    bool m_areaSaved[3] = {false, false, false};
     // Areas the load found but a save must leave as they stand, with the reason.
     QStringList m_loadProblems;
     ConfiguratorWindows* m_windows = nullptr;

@@ -188,6 +188,8 @@ void TFItemCon::FormCreate(bool fromCancel) {
     const QString path = filePath();
     QStringList lines;
     QString error;
+    m_text = LineText();
+    m_bytes.clear();
     if (!QFileInfo::exists(path)) {
         m_state = FileState::Missing;
     } else {
@@ -199,7 +201,9 @@ void TFItemCon::FormCreate(bool fromCancel) {
             error = QStringLiteral("Не удаётся прочитать файл \"%1\": %2").arg(path, file.errorString());
         } else {
             m_state = FileState::Loaded;
-            lines = itemsControlLines(bytes);
+            m_text = LineText::fromBytes(bytes);
+            m_bytes = bytes;
+            lines = m_text.texts();
         }
     }
     m_file.load(lines);
@@ -355,11 +359,17 @@ bool TFItemCon::Button2Click() {
     const AllRule all{Eitemquant->text(), CBitemdo->currentText()};
     const QStringList lines = m_state == FileState::Missing ? ItemsControlFile::freshFile(records, all)
                                                             : m_file.write(records, m_bottomChanged ? &all : nullptr);
+    // Only the changed records' lines change; every other byte stays, line ends included.
+    LineText text = m_state == FileState::Missing ? LineText::fromLines(lines) : m_text;
+    if (m_state != FileState::Missing) text.setTexts(lines);
+    const QByteArray bytes = text.toBytes();
     QString error;
-    if (!writeLines(path, lines, &error)) {
+    if ((m_state == FileState::Missing || bytes != m_bytes) && !writeBytesAtomically(path, bytes, &error)) {
         showMessage(this, MessageKind::Error, error);
         return false;
     }
+    m_text = text;
+    m_bytes = bytes;
     m_file.load(lines);
     m_state = FileState::Loaded;
     m_tableChanged = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/items/ItemsControl.h"
+#include "core/text/LineText.h"
 #include "gui/common/ToolWindow.h"
 
 #include <QHash>
@@ -72,6 +73,9 @@ private:
     enum class FileState { NotRead, Loaded, Missing, Unreadable };
     FileState m_state = FileState::NotRead;
     ItemsControlFile m_file;
+    // The file as read or last written.
+    LineText m_text;
+    QByteArray m_bytes;
     QHash<QString, QString> m_names; // key -> the name as the working table holds it
     QString m_filter;
     bool m_tableChanged = false;

@@ -1,7 +1,7 @@
 #include "gui/manager/TFManager.h"
 
 #include "gui/manager/Launcher.h"
-#include "core/config/OptionAccess.h"
+#include "core/config/BotReading.h"
 #include "core/console/Folders.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Widgets.h"
@@ -132,7 +132,7 @@ void TFManager::FormCreate() {
     }
     fillProfiles();
     readServers();
-    ProfileLines.clear();
+    ProfileLines = LineText();
     if (m_list->count() > 0) {
         m_list->setCurrentRow(0);
         LBaccsClick();
@@ -178,57 +178,85 @@ QString TFManager::selectedProfile() const {
 void TFManager::LBaccsClick() {
     const QString name = selectedProfile();
     if (name.isEmpty()) return;
-    ReadResult config = readLines(profilePath(name, QStringLiteral("control/config.txt")));
-    if (!config.ok()) {
-        showMessage(this, MessageKind::Error, config.error);
+    const QString path = profilePath(name, QStringLiteral("control/config.txt"));
+    QByteArray bytes;
+    QString error;
+    if (!readFileBytes(path, &bytes, &error)) {
+        showMessage(this, MessageKind::Error, error);
         return;
     }
-    ProfileLines = std::move(config.lines);
+    m_profileBytes = bytes;
+    ProfileLines = LineText::fromBytes(bytes);
+    const BotReading reading = readAsBot(ProfileLines, path);
+    auto value = [&](const QString& key) { return reading.options.value(key).value.value_or(QString()); };
     m_name->setText(name);
-    m_master->setCurrentIndex(m_master->findText(ReadOption(ProfileLines, QStringLiteral("master")), Qt::MatchExactly |
-                                                                                                      Qt::MatchCaseSensitive));
-    auto index = [this](const QString& key, QComboBox* combo) {
-        QString value = ReadOption(ProfileLines, key);
-        if (value.isEmpty()) value = QStringLiteral("-1");
-        const std::optional<int> i = strictInt(value);
+    m_master->setCurrentIndex(m_master->findText(value(QStringLiteral("master")), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    auto index = [&](const QString& key, QComboBox* combo) {
+        QString v = value(key);
+        if (v.isEmpty()) v = QStringLiteral("-1");
+        const std::optional<int> i = strictInt(v);
         if (!i) {
             showMessage(this, MessageKind::Error,
-                        QStringLiteral("\"%1\" не является целым числом (%2 в config.txt).").arg(value, key));
+                        QStringLiteral("\"%1\" не является целым числом (%2 в config.txt).").arg(v, key));
             return false;
         }
         combo->setCurrentIndex(*i >= 0 && *i < combo->count() ? *i : -1);
         return true;
     };
+    m_shownLogin.clear();
     if (!index(QStringLiteral("server"), m_server)) return;
-    m_login->setText(ReadOption(ProfileLines, QStringLiteral("username")));
-    m_password->setText(ReadOption(ProfileLines, QStringLiteral("password")));
+    m_login->setText(value(QStringLiteral("username")));
+    m_password->setText(value(QStringLiteral("password")));
     if (!index(QStringLiteral("char"), m_char)) return;
     index(QStringLiteral("serverType"), m_serverType);
+    // A save writes only the keys changed after this.
+    m_shownLogin = loginValues();
 }
 
-void TFManager::BsaveClick() {
+QList<std::pair<QString, QString>> TFManager::loginValues() const {
     auto indexText = [](QComboBox* combo) {
         return combo->currentIndex() < 0 ? QString() : QString::number(combo->currentIndex());
     };
+    return {{QStringLiteral("master"), m_master->currentIndex() < 0 ? QString() : m_master->currentText()},
+            {QStringLiteral("server"), indexText(m_server)},
+            {QStringLiteral("username"), m_login->text()},
+            {QStringLiteral("password"), m_password->text()},
+            {QStringLiteral("char"), indexText(m_char)},
+            {QStringLiteral("serverType"), indexText(m_serverType)}};
+}
+
+void TFManager::BsaveClick() {
     const QString name = m_name->text();
     if (!isValidProfileName(name)) {
         showMessage(this, MessageKind::Error, invalidProfileNameMessage(name));
         return;
     }
     const QString source = selectedProfile();
-    WriteOption(ProfileLines, QStringLiteral("master"), m_master->currentIndex() < 0 ? QString() : m_master->currentText());
-    WriteOption(ProfileLines, QStringLiteral("server"), indexText(m_server));
-    WriteOption(ProfileLines, QStringLiteral("username"), m_login->text());
-    WriteOption(ProfileLines, QStringLiteral("password"), m_password->text());
-    WriteOption(ProfileLines, QStringLiteral("char"), indexText(m_char));
-    WriteOption(ProfileLines, QStringLiteral("serverType"), indexText(m_serverType));
+    // Only the keys the user changed: a value the controls cannot show (a server that servers.txt
+    // lacks, a slot past the list) stays as the file has it.
+    QList<std::pair<QString, QString>> changed;
+    const QList<std::pair<QString, QString>> now = loginValues();
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (i >= m_shownLogin.size() || now.at(i) != m_shownLogin.at(i)) changed.append(now.at(i));
+    LineText text = ProfileLines;
+    const QString sourcePath = profilePath(source, QStringLiteral("control/config.txt"));
+    writeOptions(text, readAsBot(text, sourcePath), changed);
+    const QByteArray bytes = text.toBytes();
 
     QString error;
     // Names compare as the file system resolves them: "default" is the profile "Default".
     const QString existing = existingFolderName(resolvePath(m_root, QStringLiteral("accounts")), name);
     if (!existing.isEmpty()) {
-        if (!writeLines(profilePath(existing, QStringLiteral("control/config.txt")), ProfileLines, &error))
-            showMessage(this, MessageKind::Error, error);
+        const QString path = profilePath(existing, QStringLiteral("control/config.txt"));
+        if (existing.compare(source, Qt::CaseInsensitive) != 0 || bytes != m_profileBytes) {
+            if (!writeBytesAtomically(path, bytes, &error)) {
+                showMessage(this, MessageKind::Error, error);
+                return;
+            }
+        }
+        ProfileLines = LineText::fromBytes(bytes);
+        m_profileBytes = bytes;
+        m_shownLogin = now;
         const QList<QListWidgetItem*> items = m_list->findItems(existing, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!items.isEmpty()) m_list->setCurrentItem(items.first());
         m_name->setText(existing);
@@ -241,11 +269,14 @@ void TFManager::BsaveClick() {
     }
     const QString folder = profilePath(name);
     if (!QDir().mkpath(folder) || !CopyFolder(profilePath(source, QStringLiteral("control")), folder + QStringLiteral("/control")) ||
-        !writeLines(folder + QStringLiteral("/control/config.txt"), ProfileLines, &error)) {
+        (bytes != m_profileBytes && !writeBytesAtomically(folder + QStringLiteral("/control/config.txt"), bytes, &error))) {
         showMessage(this, MessageKind::Error,
                     error.isEmpty() ? QStringLiteral("Не удалось создать учетную запись \"%1\".").arg(name) : error);
         return;
     }
+    ProfileLines = LineText::fromBytes(bytes);
+    m_profileBytes = bytes;
+    m_shownLogin = now;
     m_list->addItem(name);
     m_list->setCurrentRow(m_list->count() - 1);
 }
@@ -304,7 +335,7 @@ void TFManager::finish() {
     Q_EMIT botStarted();
 }
 
-void TFManager::FormClose() { ProfileLines.clear(); }
+void TFManager::FormClose() { ProfileLines = LineText(); }
 
 void TFManager::closeEvent(QCloseEvent* event) {
     FormClose();

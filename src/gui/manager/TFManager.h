@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/LineText.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -36,8 +38,8 @@ public:
     void BstartClick();
     void BwxstartClick();
 
-    // The selected profile's config.txt as edited, kept from the selection to the save.
-    QStringList ProfileLines;
+    // The selected profile's config.txt as read, kept from the selection to the save.
+    LineText ProfileLines;
 
 Q_SIGNALS:
     // The bot runs; the manager has closed and the program should end.
@@ -56,6 +58,10 @@ private:
     void readServers();
     QString selectedProfile() const;
     QString profilePath(const QString& name, const QString& rest = QString()) const;
+    // The six login keys as the controls stand, in the file's syntax.
+    QList<std::pair<QString, QString>> loginValues() const;
+    QList<std::pair<QString, QString>> m_shownLogin;
+    QByteArray m_profileBytes;
 
     QString m_root;
     bool m_started = true;

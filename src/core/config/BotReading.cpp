@@ -1,0 +1,201 @@
+#include "core/config/BotReading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace nbl {
+
+namespace {
+
+// Perl's \s on a character string.
+bool isSpace(QChar c) { return c.isSpace(); }
+
+qsizetype leadingSpace(const QString& s) {
+    qsizetype i = 0;
+    while (i < s.size() && isSpace(s.at(i))) ++i;
+    return i;
+}
+
+qsizetype trailingEnd(const QString& s) {
+    qsizetype end = s.size();
+    while (end > 0 && isSpace(s.at(end - 1))) --end;
+    return end;
+}
+
+// "!include FILE" or "!include_create_if_missing FILE" as the bot's text reader takes it: the name
+// after white space, white space around it dropped.
+std::optional<QString> includeTarget(const QString& line, const QString& directive) {
+    const qsizetype lead = leadingSpace(line);
+    if (!line.mid(lead).startsWith(directive)) return std::nullopt;
+    const qsizetype after = lead + directive.size();
+    if (after >= line.size() || !isSpace(line.at(after))) return std::nullopt;
+    const QString rest = line.mid(after);
+    const qsizetype from = leadingSpace(rest);
+    return rest.mid(from, trailingEnd(rest) - from);
+}
+
+struct Reader {
+    const IncludeLoader& load;
+    BotReading result;
+    bool commentBlock = false;
+    QString inBlock; // empty: outside a block
+    QHash<QString, int> blocks;
+    QStringList stack;
+    bool failed = false;
+
+    void fail(const QString& problem) {
+        result.problems.append(problem);
+        failed = true;
+    }
+
+    void readFile(const LineText& text, const QString& path, bool included) {
+        stack.append(path);
+        qsizetype i = 0;
+        while (i < text.size() && !failed) {
+            // The bot splits at LF only; a lone CR is dropped from the line it stands in.
+            const qsizetype first = i;
+            QString line = text.text(i);
+            while (text.at(i).eol == "\r" && i + 1 < text.size()) line += text.text(++i);
+            ++i;
+            const bool single = i - first == 1;
+            const bool hadMark = line.contains(QChar(0xFEFF));
+            line.remove(QChar(0xFEFF));
+            readLine(line, path, included, first, single && !hadMark);
+        }
+        stack.removeLast();
+    }
+
+    void include(const QString& from, const QString& name, bool createIfMissing) {
+        // Relative to the including file's folder, as the bot joins them (a leading "/" included).
+        const QString dir = QFileInfo(from).path();
+        const QString target = QDir::cleanPath(dir + u'/' + name);
+        if (stack.contains(target)) {
+            fail(QStringLiteral("!include %1: файл включает сам себя").arg(name));
+            return;
+        }
+        const std::optional<QByteArray> bytes = load(target);
+        if (!bytes) {
+            if (createIfMissing) return; // the bot would create it empty
+            fail(QStringLiteral("!include %1: файл не найден").arg(name));
+            return;
+        }
+        result.includes.append(target);
+        readFile(LineText::fromBytes(*bytes), target, true);
+    }
+
+    void readLine(const QString& line, const QString& path, bool included, qsizetype lineIndex, bool writable) {
+        if (const auto target = includeTarget(line, QStringLiteral("!include"))) {
+            include(path, *target, false);
+            return;
+        }
+        if (const auto target = includeTarget(line, QStringLiteral("!include_create_if_missing"))) {
+            include(path, *target, true);
+            return;
+        }
+        const qsizetype lead = leadingSpace(line);
+        const qsizetype end = trailingEnd(line);
+        if (lead >= end || line.at(lead) == u'#') return;
+        const QString trimmed = line.mid(lead, end - lead);
+
+        if (!commentBlock && trimmed.startsWith(u"/*")) {
+            commentBlock = true;
+            return;
+        }
+        if (commentBlock) {
+            if (trimmed.endsWith(u"*/")) commentBlock = false;
+            return;
+        }
+        if (inBlock.isEmpty() && trimmed.endsWith(u'{')) {
+            QString head = trimmed.chopped(1);
+            while (head.endsWith(u' ')) head.chop(1);
+            qsizetype space = 0;
+            while (space < head.size() && !isSpace(head.at(space))) ++space;
+            QString key = head.left(space);
+            if (space >= head.size()) key = head;
+            const int n = blocks.contains(key) ? ++blocks[key] : (blocks[key] = 0);
+            inBlock = key == u"teleportAuto" ? key : key + u'_' + QString::number(n);
+            BotOption header;
+            header.file = included ? path : QString();
+            header.line = lineIndex;
+            if (space < head.size()) header.value = head.mid(space + leadingSpace(head.mid(space)));
+            result.options.insert(inBlock, header);
+            return;
+        }
+        if (!inBlock.isEmpty() && trimmed == u"}") {
+            inBlock.clear();
+            return;
+        }
+        BotOption option;
+        option.file = included ? path : QString();
+        option.line = lineIndex;
+        const qsizetype space = trimmed.indexOf(u' ');
+        QString key;
+        if (space < 0) {
+            key = trimmed;
+            if (writable) option.valueStart = lead + trimmed.size();
+        } else {
+            key = trimmed.left(space);
+            option.value = trimmed.mid(space + 1);
+            if (writable) option.valueStart = lead + space + 1;
+        }
+        if (!inBlock.isEmpty()) key = inBlock + u'_' + key;
+        if (key == u"!include") {
+            fail(QStringLiteral("!include без имени файла"));
+            return;
+        }
+        result.options.insert(key, option);
+    }
+};
+
+} // namespace
+
+BotReading readAsBot(const LineText& text, const QString& path, const IncludeLoader& load) {
+    Reader reader{load, {}, false, {}, {}, {}, false};
+    reader.readFile(text, QDir::cleanPath(path), false);
+    if (!reader.failed && !reader.inBlock.isEmpty())
+        reader.result.problems.append(QStringLiteral("блок «%1» не закрыт до конца файла").arg(reader.inBlock));
+    reader.result.endsInComment = reader.commentBlock;
+    reader.result.endsInBlock = reader.inBlock;
+    return reader.result;
+}
+
+BotReading readAsBot(const LineText& text, const QString& path) {
+    return readAsBot(text, path, [](const QString& file) -> std::optional<QByteArray> {
+        QFile f(file);
+        if (QFileInfo(file).isDir() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
+        return f.readAll();
+    });
+}
+
+QString withValue(const QString& line, const BotOption& option, const QString& value) {
+    if (!option.value) {
+        // The key alone: what follows it is white space the bot drops.
+        return line.left(option.valueStart) + u' ' + value;
+    }
+    return line.left(option.valueStart) + value;
+}
+
+OptionWrites writeOptions(LineText& text, const BotReading& reading, const QList<std::pair<QString, QString>>& values) {
+    OptionWrites result;
+    const bool canAppend = !reading.endsInComment && reading.endsInBlock.isEmpty();
+    for (const auto& [key, value] : values) {
+        const auto found = reading.options.constFind(key);
+        if (found == reading.options.constEnd()) {
+            const QString line = key + u' ' + value;
+            if (canAppend) {
+                text.append(line);
+                result.added.append(line);
+            } else {
+                result.notAdded.append(key);
+            }
+        } else if (found->writable()) {
+            text.setText(found->line, withValue(text.text(found->line), *found, value));
+        } else {
+            result.elsewhere.append(key);
+        }
+    }
+    return result;
+}
+
+} // namespace nbl

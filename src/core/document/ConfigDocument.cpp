@@ -1,0 +1,166 @@
+#include "core/document/ConfigDocument.h"
+
+#include "core/text/PathResolver.h"
+#include "core/text/TextFile.h"
+
+#include <QFileInfo>
+
+namespace nbl {
+
+QString ConfigDocument::configPath() const { return resolvePath(m_folder, QStringLiteral("config.txt")); }
+
+QString ConfigDocument::macrosPath() const { return resolvePath(m_folder, QStringLiteral("macros.txt")); }
+
+bool ConfigDocument::load(const QString& folder, QString* error) {
+    const QString oldFolder = m_folder;
+    m_folder = folder;
+    QByteArray config;
+    QByteArray macros;
+    // The bot needs no macros.txt (today's OpenKore ships none): a missing one is an empty editor.
+    const QFileInfo macrosFile(macrosPath());
+    const bool macrosExist = macrosFile.exists() || macrosFile.isSymLink();
+    if (!readFileBytes(configPath(), &config, error) || (macrosExist && !readFileBytes(macrosPath(), &macros, error))) {
+        m_folder = oldFolder;
+        m_loaded = false;
+        return false;
+    }
+    loadBytes(folder, config, macros, macrosExist);
+    return true;
+}
+
+void ConfigDocument::loadBytes(const QString& folder, const QByteArray& config, const QByteArray& macros,
+                               bool macrosExist) {
+    m_folder = folder;
+    m_configDisk = config;
+    m_macrosDisk = macros;
+    m_macrosExisted = macrosExist;
+    parse();
+    m_loaded = true;
+}
+
+void ConfigDocument::parse() {
+    m_config = LineText::fromBytes(m_configDisk);
+    m_macros = LineText::fromBytes(m_macrosDisk);
+    m_reading = readAsBot(m_config, configPath());
+    const QStringList lines = m_config.texts();
+    for (int a = 0; a < 3; ++a) m_areas[a] = loadArea(lines, BlockArea(a));
+}
+
+LoadReport ConfigDocument::loadOptions(OptionControls& controls) const { return LoadOptions(m_reading, controls); }
+
+QString ConfigDocument::macroText() const { return memoText(m_macros.texts()); }
+
+namespace {
+
+QHash<QString, std::optional<QString>> optionValues(const OptionControls& controls) {
+    QHash<QString, std::optional<QString>> values;
+    for (const OptionRow& row : optionTable())
+        if (row.kind != OptionKind::EmptyName) values.insert(optionName(row), optionValue(row, controls));
+    return values;
+}
+
+} // namespace
+
+void ConfigDocument::setShown(const ConfigEdits& shown) {
+    m_shownOptions = shown.controls ? optionValues(*shown.controls) : QHash<QString, std::optional<QString>>();
+    m_shownMemos = shown.memos;
+    m_shownMacros = shown.macroText;
+}
+
+bool ConfigDocument::differsFromShown(const ConfigEdits& edits) const {
+    return (edits.controls && optionValues(*edits.controls) != m_shownOptions) || edits.memos != m_shownMemos ||
+           edits.macroText != m_shownMacros;
+}
+
+PendingSave ConfigDocument::prepare(const ConfigEdits& edits) const {
+    PendingSave save;
+    LineText config = m_config;
+    bool areasChanged = false;
+    for (int a = 0; a < 3; ++a) {
+        if (!m_areas[a].saved || edits.memos[a] == m_shownMemos[a]) continue;
+        // Each area is found anew: a rewritten one above moves the lines below it.
+        const std::optional<AreaEdit> edit =
+            areaEdit(config.texts(), BlockArea(a), memoLines(edits.memos[a]), &save.error);
+        if (!edit) return save;
+        config.replace(edit->begin, edit->count, edit->lines);
+        areasChanged = true;
+    }
+    // Option lines are found after the areas, so that an option line a memo holds takes the window's
+    // value too.
+    const BotReading reading = areasChanged ? readAsBot(config, configPath()) : m_reading;
+    if (edits.controls) {
+        QList<std::pair<QString, QString>> changed;
+        for (const OptionRow* row : rowsInSaveOrder()) {
+            if (row->kind == OptionKind::EmptyName) continue;
+            const QString name = optionName(*row);
+            const std::optional<QString> value = optionValue(*row, *edits.controls);
+            if (value && value != m_shownOptions.value(name)) changed.append({name, *value});
+        }
+        OptionWrites written = writeOptions(config, reading, changed);
+        save.added = std::move(written.added);
+        save.elsewhere = std::move(written.elsewhere);
+        save.notAdded = std::move(written.notAdded);
+    }
+    save.config = config.toBytes();
+    save.writeConfig = save.config != m_configDisk;
+    save.convertedConfig = config.wasWindows1251() && save.writeConfig;
+
+    LineText macros = m_macros;
+    if (edits.macroText != m_shownMacros) macros.setTexts(memoLines(edits.macroText));
+    save.macros = macros.toBytes();
+    // No macros.txt is made for an empty editor.
+    save.writeMacros = m_macrosExisted ? save.macros != m_macrosDisk : !macros.isEmpty();
+    save.convertedMacros = macros.wasWindows1251() && save.writeMacros;
+    return save;
+}
+
+bool ConfigDocument::changedOnDisk() const {
+    QByteArray onDisk;
+    if (!readFileBytes(configPath(), &onDisk, nullptr)) return true;
+    return onDisk != m_configDisk;
+}
+
+bool ConfigDocument::commit(const PendingSave& save, const ConfigEdits& edits, QString* error) {
+    if (!save.ok()) {
+        if (error) *error = save.error;
+        return false;
+    }
+    if (save.writeConfig) {
+        if (!writeBytesAtomically(configPath(), save.config, error)) return false;
+        m_configDisk = save.config;
+    }
+    if (save.writeMacros) {
+        if (!writeBytesAtomically(macrosPath(), save.macros, error)) {
+            parse();
+            return false;
+        }
+        m_macrosDisk = save.macros;
+        m_macrosExisted = true;
+    }
+    parse();
+    setShown(edits);
+    return true;
+}
+
+QString saveSummary(const PendingSave& save, const QString& time) {
+    QString text = QStringLiteral("Сохранено в %1").arg(time);
+    if (!save.writeConfig && !save.writeMacros) text += QStringLiteral(" (без изменений)");
+    QStringList keys;
+    for (const QString& line : save.added) keys.append(line.section(u' ', 0, 0));
+    if (!keys.isEmpty()) text += QStringLiteral("; добавлены в конец config.txt: %1").arg(keys.join(QStringLiteral(", ")));
+    if (save.convertedConfig || save.convertedMacros) {
+        QStringList files;
+        if (save.convertedConfig) files.append(QStringLiteral("config.txt"));
+        if (save.convertedMacros) files.append(QStringLiteral("macros.txt"));
+        text += QStringLiteral("; %1 переведён из Windows-1251 в UTF-8").arg(files.join(QStringLiteral(" и ")));
+    }
+    if (!save.elsewhere.isEmpty())
+        text += QStringLiteral("; не записаны (бот читает их из !include): %1")
+                    .arg(save.elsewhere.join(QStringLiteral(", ")));
+    if (!save.notAdded.isEmpty())
+        text += QStringLiteral("; не добавлены (config.txt кончается внутри блока или комментария): %1")
+                    .arg(save.notAdded.join(QStringLiteral(", ")));
+    return text;
+}
+
+} // namespace nbl
