@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     QFile::copy(source, today.filePath(QStringLiteral("config.txt")));
     // 20,000 lines: the file, then options the window does not bind, as long configs grow.
     QByteArray big = bytes;
-    for (int i = 0; big.count('\n') < 20000; ++i) big += "someOption_" + QByteArray::number(i) + " value " + QByteArray::number(i) + "\n";
+    for (qsizetype i = 0, lines = big.count('\n'); lines < 20000; ++i, ++lines)
+        big += "someOption_" + QByteArray::number(i) + " value " + QByteArray::number(i) + "\n";
     QFile out(large.filePath(QStringLiteral("config.txt")));
     out.open(QIODevice::WriteOnly);
     out.write(big);

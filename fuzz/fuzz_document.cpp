@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConfigEdits now = shown;
     const PendingSave save = doc.prepare(now);
     if (!save.ok()) std::abort();
-    const BotReading before = doc.reading();
+    const BotReading before = readAsBot(doc.config(), folder + QStringLiteral("/config.txt"));
     const LineText written = LineText::fromBytes(save.config);
     const BotReading after = readAsBot(written, folder + QStringLiteral("/config.txt"));
     const auto b = values(before);

@@ -219,7 +219,7 @@ void TstDocument::readingMatchesTheBot() {
     QCOMPARE(bot.size(), 1);
     QVERIFY(config.isEmpty() || config == "\r" || !bot.first().values.isEmpty() || !bot.first().ok);
     Session s(inst.path(u"control"_qs), config);
-    const BotReading& reading = s.doc.reading();
+    const BotReading reading = readAsBot(s.doc.config(), s.doc.configPath());
     // A file the bot refuses is one we say it refuses.
     QCOMPARE(reading.problems.isEmpty(), bot.first().ok);
     if (!bot.first().ok) return;
@@ -258,7 +258,7 @@ void TstDocument::includedOptionsAreShownNotWritten() {
     const QList<BotParse> bot = botParse({inst.path(u"control/config.txt"_qs)});
     Session s(inst.path(u"control"_qs), main);
     QVERIFY(bot.first().ok);
-    QCOMPARE(ourMap(s.doc.reading()), bot.first().values);
+    QCOMPARE(ourMap(readAsBot(s.doc.config(), s.doc.configPath())), bot.first().values);
     // lockMap is the main file's again; attackAuto and lockMap_x come from the included file.
     QCOMPARE(s.controls.text(u"EMap"_qs), u"own"_qs);
     QCOMPARE(s.controls.text(u"Edit6"_qs), u"100"_qs);

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <array>
+
 #include <algorithm>
 #include <utility>
 
@@ -87,17 +89,21 @@ QString areaName(BlockArea area) {
 
 // An area's bounds, with a problem when they are missing or when its lines run into another area's:
 // replacing one of two overlapping areas would take lines of the other with it.
-Bounds bounds(const QStringList& lines, BlockArea area) {
-    Bounds own;
-    QList<std::pair<BlockArea, Bounds>> complete;
-    for (const AreaFrame& frame : kFrames) {
-        const Bounds b = ownBounds(lines, frame);
-        if (frame.area == area) own = b;
-        if (b.problem.isEmpty()) complete.append({frame.area, b});
-    }
+using AllBounds = std::array<Bounds, 3>;
+
+AllBounds allBounds(const QStringList& lines) {
+    AllBounds all;
+    for (const AreaFrame& frame : kFrames) all[int(frame.area)] = ownBounds(lines, frame);
+    return all;
+}
+
+Bounds bounds(const AllBounds& all, BlockArea area) {
+    Bounds own = all[int(area)];
     if (!own.problem.isEmpty()) return own;
-    for (const auto& [other, b] : complete) {
-        if (other == area) continue;
+    for (const AreaFrame& frame : kFrames) {
+        const BlockArea other = frame.area;
+        const Bounds& b = all[int(other)];
+        if (other == area || !b.problem.isEmpty()) continue;
         if (std::max(own.start, b.start) <= std::min(own.end, b.end)) {
             own.problem = QStringLiteral("В config.txt область блоков %1 (строки %2–%3) пересекается с областью "
                                          "блоков %4 (строки %5–%6). Обе области сохраняются как есть, без изменений.")
@@ -109,6 +115,10 @@ Bounds bounds(const QStringList& lines, BlockArea area) {
     }
     return own;
 }
+
+// An area's bounds, with a problem when they are missing or when its lines run into another area's:
+// replacing one of two overlapping areas would take lines of the other with it.
+Bounds bounds(const QStringList& lines, BlockArea area) { return bounds(allBounds(lines), area); }
 
 // The smartHeal line stays out of the memo and is written just above the area's end; taking the last
 // one keeps a second save equal to the first when the area holds several.
@@ -135,9 +145,10 @@ QStringList recognisedBlocks(const QStringList& lines, BlockArea area) {
     return memo;
 }
 
-AreaContent loadArea(const QStringList& lines, BlockArea area) {
+namespace {
+
+AreaContent loadAreaWithin(const QStringList& lines, BlockArea area, const Bounds& b) {
     AreaContent content;
-    const Bounds b = bounds(lines, area);
     content.hasStart = b.start >= 0;
     content.saved = content.hasStart && !b.overlaps;
     if (b.overlaps) {
@@ -160,6 +171,19 @@ AreaContent loadArea(const QStringList& lines, BlockArea area) {
     content.memo = inner;
     content.writable = true;
     return content;
+}
+
+} // namespace
+
+AreaContent loadArea(const QStringList& lines, BlockArea area) {
+    return loadAreaWithin(lines, area, bounds(lines, area));
+}
+
+std::array<AreaContent, 3> loadAreas(const QStringList& lines) {
+    const AllBounds all = allBounds(lines);
+    std::array<AreaContent, 3> areas;
+    for (int a = 0; a < 3; ++a) areas[a] = loadAreaWithin(lines, BlockArea(a), bounds(all, BlockArea(a)));
+    return areas;
 }
 
 std::optional<AreaEdit> areaEdit(const QStringList& lines, BlockArea area, const QStringList& memo, QString* error) {

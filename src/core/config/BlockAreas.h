@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace nbl {
@@ -29,6 +30,8 @@ struct AreaContent {
 // The area's lines, less the two empty lines above and the one below that every save puts around
 // them (and, for skills, less the kept smartHeal line). A load and a save give back every line.
 AreaContent loadArea(const QStringList& lines, BlockArea area);
+// All three at once, by BlockArea.
+std::array<AreaContent, 3> loadAreas(const QStringList& lines);
 
 // Replaces the area by two empty lines, the memo's lines and one empty line, in front of the line
 // that ends the area. On a problem `lines` is left untouched and `error` says what is wrong.

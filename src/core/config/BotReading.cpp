@@ -11,13 +11,13 @@ namespace {
 // Perl's \s on a character string.
 bool isSpace(QChar c) { return c.isSpace(); }
 
-qsizetype leadingSpace(const QString& s) {
+qsizetype leadingSpace(QStringView s) {
     qsizetype i = 0;
     while (i < s.size() && isSpace(s.at(i))) ++i;
     return i;
 }
 
-qsizetype trailingEnd(const QString& s) {
+qsizetype trailingEnd(QStringView s) {
     qsizetype end = s.size();
     while (end > 0 && isSpace(s.at(end - 1))) --end;
     return end;
@@ -25,18 +25,18 @@ qsizetype trailingEnd(const QString& s) {
 
 // "!include FILE" or "!include_create_if_missing FILE" as the bot's text reader takes it: the name
 // after white space, white space around it dropped.
-std::optional<QString> includeTarget(const QString& line, const QString& directive) {
-    const qsizetype lead = leadingSpace(line);
+std::optional<QString> includeTarget(QStringView line, qsizetype lead, QStringView directive) {
     if (!line.mid(lead).startsWith(directive)) return std::nullopt;
     const qsizetype after = lead + directive.size();
     if (after >= line.size() || !isSpace(line.at(after))) return std::nullopt;
-    const QString rest = line.mid(after);
+    const QStringView rest = line.mid(after);
     const qsizetype from = leadingSpace(rest);
-    return rest.mid(from, trailingEnd(rest) - from);
+    return rest.mid(from, trailingEnd(rest) - from).toString();
 }
 
 struct Reader {
     const IncludeLoader& load;
+    const QSet<QStringView>* only;
     BotReading result;
     bool commentBlock = false;
     QString inBlock; // empty: outside a block
@@ -60,7 +60,7 @@ struct Reader {
             ++i;
             const bool single = i - first == 1;
             const bool hadMark = line.contains(QChar(0xFEFF));
-            line.remove(QChar(0xFEFF));
+            if (hadMark) line.remove(QChar(0xFEFF));
             readLine(line, path, included, first, single && !hadMark);
         }
         stack.removeLast();
@@ -85,18 +85,20 @@ struct Reader {
     }
 
     void readLine(const QString& line, const QString& path, bool included, qsizetype lineIndex, bool writable) {
-        if (const auto target = includeTarget(line, QStringLiteral("!include"))) {
-            include(path, *target, false);
-            return;
-        }
-        if (const auto target = includeTarget(line, QStringLiteral("!include_create_if_missing"))) {
-            include(path, *target, true);
-            return;
-        }
         const qsizetype lead = leadingSpace(line);
         const qsizetype end = trailingEnd(line);
         if (lead >= end || line.at(lead) == u'#') return;
-        const QString trimmed = line.mid(lead, end - lead);
+        if (line.at(lead) == u'!') {
+            if (const auto target = includeTarget(line, lead, u"!include")) {
+                include(path, *target, false);
+                return;
+            }
+            if (const auto target = includeTarget(line, lead, u"!include_create_if_missing")) {
+                include(path, *target, true);
+                return;
+            }
+        }
+        const QStringView trimmed = QStringView(line).mid(lead, end - lead);
 
         if (!commentBlock && trimmed.startsWith(u"/*")) {
             commentBlock = true;
@@ -107,18 +109,18 @@ struct Reader {
             return;
         }
         if (inBlock.isEmpty() && trimmed.endsWith(u'{')) {
-            QString head = trimmed.chopped(1);
+            QStringView head = trimmed.chopped(1);
             while (head.endsWith(u' ')) head.chop(1);
             qsizetype space = 0;
             while (space < head.size() && !isSpace(head.at(space))) ++space;
-            QString key = head.left(space);
-            if (space >= head.size()) key = head;
+            const QString key = head.left(space).toString();
             const int n = blocks.contains(key) ? ++blocks[key] : (blocks[key] = 0);
             inBlock = key == u"teleportAuto" ? key : key + u'_' + QString::number(n);
+            if (only && !only->contains(inBlock)) return;
             BotOption header;
             header.file = included ? path : QString();
             header.line = lineIndex;
-            if (space < head.size()) header.value = head.mid(space + leadingSpace(head.mid(space)));
+            if (space < head.size()) header.value = head.mid(space + leadingSpace(head.mid(space))).toString();
             result.options.insert(inBlock, header);
             return;
         }
@@ -126,23 +128,28 @@ struct Reader {
             inBlock.clear();
             return;
         }
+        const qsizetype space = trimmed.indexOf(u' ');
+        const QStringView own = space < 0 ? trimmed : trimmed.left(space);
+        QString key;
+        if (!inBlock.isEmpty()) {
+            key = inBlock + u'_' + own.toString();
+            if (only && !only->contains(key)) return;
+        } else {
+            if (own == u"!include") {
+                fail(QStringLiteral("!include без имени файла"));
+                return;
+            }
+            if (only && !only->contains(own)) return;
+            key = own.toString();
+        }
         BotOption option;
         option.file = included ? path : QString();
         option.line = lineIndex;
-        const qsizetype space = trimmed.indexOf(u' ');
-        QString key;
         if (space < 0) {
-            key = trimmed;
             if (writable) option.valueStart = lead + trimmed.size();
         } else {
-            key = trimmed.left(space);
-            option.value = trimmed.mid(space + 1);
+            option.value = trimmed.mid(space + 1).toString();
             if (writable) option.valueStart = lead + space + 1;
-        }
-        if (!inBlock.isEmpty()) key = inBlock + u'_' + key;
-        if (key == u"!include") {
-            fail(QStringLiteral("!include без имени файла"));
-            return;
         }
         result.options.insert(key, option);
     }
@@ -150,8 +157,9 @@ struct Reader {
 
 } // namespace
 
-BotReading readAsBot(const LineText& text, const QString& path, const IncludeLoader& load) {
-    Reader reader{load, {}, false, {}, {}, {}, false};
+BotReading readAsBot(const LineText& text, const QString& path, const IncludeLoader& load,
+                     const QSet<QStringView>* only) {
+    Reader reader{load, only, {}, false, {}, {}, {}, false};
     reader.readFile(text, QDir::cleanPath(path), false);
     if (!reader.failed && !reader.inBlock.isEmpty())
         reader.result.problems.append(QStringLiteral("блок «%1» не закрыт до конца файла").arg(reader.inBlock));
@@ -160,12 +168,15 @@ BotReading readAsBot(const LineText& text, const QString& path, const IncludeLoa
     return reader.result;
 }
 
-BotReading readAsBot(const LineText& text, const QString& path) {
-    return readAsBot(text, path, [](const QString& file) -> std::optional<QByteArray> {
-        QFile f(file);
-        if (QFileInfo(file).isDir() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
-        return f.readAll();
-    });
+BotReading readAsBot(const LineText& text, const QString& path, const QSet<QStringView>* only) {
+    return readAsBot(
+        text, path,
+        [](const QString& file) -> std::optional<QByteArray> {
+            QFile f(file);
+            if (QFileInfo(file).isDir() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
+            return f.readAll();
+        },
+        only);
 }
 
 QString withValue(const QString& line, const BotOption& option, const QString& value) {

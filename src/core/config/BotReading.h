@@ -3,6 +3,7 @@
 #include "core/text/LineText.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -37,10 +38,12 @@ struct BotReading {
 // Reads included files: the bytes, or nullopt when there is no such file.
 using IncludeLoader = std::function<std::optional<QByteArray>(const QString& path)>;
 
-// `path` is the file's own path: includes are taken relative to its folder.
-BotReading readAsBot(const LineText& text, const QString& path, const IncludeLoader& load);
+// `path` is the file's own path: includes are taken relative to its folder. With `only`, just those
+// keys are kept (the reading itself is the same).
+BotReading readAsBot(const LineText& text, const QString& path, const IncludeLoader& load,
+                     const QSet<QStringView>* only = nullptr);
 // Includes read from the file system.
-BotReading readAsBot(const LineText& text, const QString& path);
+BotReading readAsBot(const LineText& text, const QString& path, const QSet<QStringView>* only = nullptr);
 
 struct OptionWrites {
     QStringList added;     // "key value" lines appended at the end

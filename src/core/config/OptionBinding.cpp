@@ -211,4 +211,13 @@ std::optional<QString> optionValue(const OptionRow& row, const OptionControls& c
 
 QString optionName(const OptionRow& row) { return QString::fromUtf16(row.option); }
 
+const QSet<QStringView>& boundOptionKeys() {
+    static const QSet<QStringView> keys = [] {
+        QSet<QStringView> set;
+        for (const OptionRow& row : kRows) set.insert(QStringView(row.option));
+        return set;
+    }();
+    return keys;
+}
+
 } // namespace nbl

@@ -69,6 +69,8 @@ LoadReport LoadOptions(const BotReading& reading, OptionControls& controls);
 // checked button.
 std::optional<QString> optionValue(const OptionRow& row, const OptionControls& controls);
 QString optionName(const OptionRow& row);
+// Every bound option's key: what a configurator needs of the bot's reading.
+const QSet<QStringView>& boundOptionKeys();
 
 QString notInFileHint();
 QString elsewhereHint(const QString& file);

@@ -41,12 +41,17 @@ void ConfigDocument::loadBytes(const QString& folder, const QByteArray& config, 
 void ConfigDocument::parse() {
     m_config = LineText::fromBytes(m_configDisk);
     m_macros = LineText::fromBytes(m_macrosDisk);
-    m_reading = readAsBot(m_config, configPath());
-    const QStringList lines = m_config.texts();
-    for (int a = 0; a < 3; ++a) m_areas[a] = loadArea(lines, BlockArea(a));
+    m_stale = true;
 }
 
-LoadReport ConfigDocument::loadOptions(OptionControls& controls) const { return LoadOptions(m_reading, controls); }
+void ConfigDocument::refresh() const {
+    if (!m_stale) return;
+    m_reading = readAsBot(m_config, configPath(), &boundOptionKeys());
+    m_areas = loadAreas(m_config.texts());
+    m_stale = false;
+}
+
+LoadReport ConfigDocument::loadOptions(OptionControls& controls) const { return LoadOptions(reading(), controls); }
 
 QString ConfigDocument::macroText() const { return memoText(m_macros.texts()); }
 
@@ -73,6 +78,7 @@ bool ConfigDocument::differsFromShown(const ConfigEdits& edits) const {
 }
 
 PendingSave ConfigDocument::prepare(const ConfigEdits& edits) const {
+    refresh();
     PendingSave save;
     LineText config = m_config;
     bool areasChanged = false;
@@ -87,7 +93,7 @@ PendingSave ConfigDocument::prepare(const ConfigEdits& edits) const {
     }
     // Option lines are found after the areas, so that an option line a memo holds takes the window's
     // value too.
-    const BotReading reading = areasChanged ? readAsBot(config, configPath()) : m_reading;
+    const BotReading reading = areasChanged ? readAsBot(config, configPath(), &boundOptionKeys()) : m_reading;
     if (edits.controls) {
         QList<std::pair<QString, QString>> changed;
         for (const OptionRow* row : rowsInSaveOrder()) {
@@ -102,6 +108,7 @@ PendingSave ConfigDocument::prepare(const ConfigEdits& edits) const {
         save.notAdded = std::move(written.notAdded);
     }
     save.config = config.toBytes();
+    save.configText = config;
     save.writeConfig = save.config != m_configDisk;
     save.convertedConfig = config.wasWindows1251() && save.writeConfig;
 
@@ -128,16 +135,15 @@ bool ConfigDocument::commit(const PendingSave& save, const ConfigEdits& edits, Q
     if (save.writeConfig) {
         if (!writeBytesAtomically(configPath(), save.config, error)) return false;
         m_configDisk = save.config;
+        m_config = save.configText;
+        m_stale = true;
     }
     if (save.writeMacros) {
-        if (!writeBytesAtomically(macrosPath(), save.macros, error)) {
-            parse();
-            return false;
-        }
+        if (!writeBytesAtomically(macrosPath(), save.macros, error)) return false;
         m_macrosDisk = save.macros;
+        m_macros = LineText::fromBytes(m_macrosDisk);
         m_macrosExisted = true;
     }
-    parse();
     setShown(edits);
     return true;
 }

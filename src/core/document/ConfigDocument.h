@@ -25,6 +25,7 @@ struct ConfigEdits {
 
 // What a save would write, worked out before anything is written.
 struct PendingSave {
+    LineText configText;
     QByteArray config;
     QByteArray macros;
     bool writeConfig = false; // the bytes differ from the file's
@@ -55,13 +56,19 @@ public:
     QString macrosPath() const;
 
     const LineText& config() const { return m_config; }
-    const BotReading& reading() const { return m_reading; }
+    const BotReading& reading() const {
+        refresh();
+        return m_reading;
+    }
     const LineText& macros() const { return m_macros; }
     bool macrosExisted() const { return m_macrosExisted; }
 
     // The values the bot reads, into the controls.
     LoadReport loadOptions(OptionControls& controls) const;
-    AreaContent area(BlockArea area) const { return m_areas.at(int(area)); }
+    AreaContent area(BlockArea area) const {
+        refresh();
+        return m_areas.at(int(area));
+    }
     QString macroText() const;
 
     // What the window shows right after a load or a save: a save writes only what differs from it.
@@ -76,13 +83,16 @@ public:
 
 private:
     void parse();
+    // The bot's reading and the areas of what is held, worked out when first needed after a save.
+    void refresh() const;
 
     bool m_loaded = false;
     QString m_folder;
     QByteArray m_configDisk; // config.txt as read or last written
     LineText m_config;
-    BotReading m_reading;
-    std::array<AreaContent, 3> m_areas;
+    mutable bool m_stale = true;
+    mutable BotReading m_reading;
+    mutable std::array<AreaContent, 3> m_areas;
     QByteArray m_macrosDisk;
     LineText m_macros;
     bool m_macrosExisted = false;

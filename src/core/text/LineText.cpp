@@ -8,32 +8,52 @@
 
 namespace nbl {
 
+namespace {
+
+const QByteArray& eolOf(const char* p) {
+    static const QByteArray crlf = QByteArrayLiteral("\r\n");
+    static const QByteArray lf = QByteArrayLiteral("\n");
+    static const QByteArray cr = QByteArrayLiteral("\r");
+    return p[0] == '\n' ? lf : p[1] == '\n' ? crlf : cr;
+}
+
+} // namespace
+
 LineText LineText::fromBytes(const QByteArray& bytes) {
     LineText t;
+    t.m_original = bytes;
     qsizetype start = 0;
     while (bytes.mid(start, 3) == "\xEF\xBB\xBF") start += 3;
     t.m_marks = bytes.left(start);
     qsizetype end = bytes.indexOf('\0', start);
     if (end < 0) end = bytes.size();
     t.m_tail = bytes.mid(end);
-    const QByteArray head = bytes.mid(start, end - start);
-    t.m_cp1251 = !isValidUtf8(head);
-    // CR and LF are single bytes in both encodings, so the split can run on the bytes.
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < head.size(); ++i) {
-        const char c = head.at(i);
+    const char* data = bytes.constData();
+    t.m_cp1251 = !isValidUtf8(data + start, end - start);
+    t.m_lines.reserve(std::count(data + start, data + end, '\n') + 1);
+    // CR and LF are single bytes in both encodings, so the split runs on the bytes.
+    auto add = [&](qsizetype from, qsizetype to, const QByteArray& eol) {
+        Line line;
+        if (t.m_cp1251) {
+            line.text = decodeWindows1251(QByteArray::fromRawData(data + from, to - from));
+        } else {
+            line.text = QString::fromUtf8(data + from, to - from);
+            line.start = from;
+            line.length = to - from;
+        }
+        line.eol = eol;
+        t.m_lines.append(std::move(line));
+    };
+    qsizetype from = start;
+    for (qsizetype i = start; i < end; ++i) {
+        const char c = data[i];
         if (c != '\r' && c != '\n') continue;
-        qsizetype eolEnd = i + 1;
-        if (c == '\r' && i + 1 < head.size() && head.at(i + 1) == '\n') eolEnd = i + 2;
-        const QByteArray raw = head.mid(from, i - from);
-        t.m_lines.append({t.m_cp1251 ? decodeWindows1251(raw) : QString::fromUtf8(raw), head.mid(i, eolEnd - i)});
-        from = eolEnd;
-        i = eolEnd - 1;
+        const QByteArray& eol = (c == '\r' && i + 1 < end) ? eolOf(data + i) : eolOf(c == '\n' ? "\n" : "\r");
+        add(from, i, eol);
+        i += eol.size() - 1;
+        from = i + 1;
     }
-    if (from < head.size()) {
-        const QByteArray raw = head.mid(from);
-        t.m_lines.append({t.m_cp1251 ? decodeWindows1251(raw) : QString::fromUtf8(raw), QByteArray()});
-    }
+    if (from < end) add(from, end, QByteArray());
     return t;
 }
 
@@ -44,12 +64,17 @@ LineText LineText::fromLines(const QStringList& lines) {
 }
 
 QByteArray LineText::toBytes() const {
-    QByteArray out = m_marks;
+    QByteArray out;
     qsizetype size = m_marks.size() + m_tail.size();
-    for (const Line& l : m_lines) size += l.text.size() + 2;
+    for (const Line& l : m_lines) size += (l.start >= 0 ? l.length : l.text.size() * 3) + 2;
     out.reserve(size);
+    out += m_marks;
+    const char* original = m_original.constData();
     for (const Line& l : m_lines) {
-        out += l.text.toUtf8();
+        if (l.start >= 0)
+            out.append(original + l.start, l.length);
+        else
+            out += l.text.toUtf8();
         out += l.eol;
     }
     out += m_tail;
@@ -76,7 +101,12 @@ QByteArray LineText::eolAbove(qsizetype index) const {
     return eol;
 }
 
-void LineText::setText(qsizetype i, const QString& text) { m_lines[i].text = text; }
+void LineText::setText(qsizetype i, const QString& text) {
+    Line& line = m_lines[i];
+    if (line.text == text) return;
+    line.text = text;
+    line.start = -1;
+}
 
 void LineText::replace(qsizetype begin, qsizetype count, const QStringList& texts) {
     begin = std::clamp<qsizetype>(begin, 0, m_lines.size());
@@ -165,7 +195,7 @@ void LineText::setTexts(const QStringList& texts) {
     const qsizetype oldMiddle = oldSize - top - bottom;
     const qsizetype newMiddle = newSize - top - bottom;
     if (oldMiddle == newMiddle) {
-        for (qsizetype i = top; i < top + oldMiddle; ++i) m_lines[i].text = texts.at(i);
+        for (qsizetype i = top; i < top + oldMiddle; ++i) setText(i, texts.at(i));
         return;
     }
     QStringList before;

@@ -15,6 +15,9 @@ public:
     struct Line {
         QString text;
         QByteArray eol; // "\r\n", "\n", "\r", or empty for a last line without a break
+        // Where the text's bytes stand unchanged in the file as read, or -1 once edited.
+        qsizetype start = -1;
+        qsizetype length = 0;
     };
 
     LineText() = default;
@@ -50,6 +53,7 @@ public:
 private:
     QByteArray eolAbove(qsizetype index) const;
 
+    QByteArray m_original;
     QByteArray m_marks;
     QList<Line> m_lines;
     QByteArray m_tail;

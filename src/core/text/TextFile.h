@@ -15,6 +15,7 @@ QStringList splitLines(const QString& text);
 QString joinLines(const QStringList& lines);
 
 bool isValidUtf8(const QByteArray& bytes);
+bool isValidUtf8(const char* data, qsizetype size);
 
 // Every leading byte-order mark dropped, then UTF-8 when the bytes are valid UTF-8, otherwise
 // Windows-1251 as a whole.
