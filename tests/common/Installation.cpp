@@ -56,11 +56,21 @@ void Installation::copyFrom(const QString& folder, const QString& under) {
 }
 
 MessageLog::MessageLog() {
-    setMessageHandler([this](MessageKind, const QString& text) { texts.append(text); });
+    setMessageHandler([this](MessageKind kind, const QString& text) {
+        texts.append(text);
+        kinds.append(kind);
+    });
     setQuestionHandler([this](const QString& text, const QStringList& choices) {
         questions.append(text);
         return answers.isEmpty() ? int(choices.size()) - 1 : answers.takeFirst();
     });
+}
+
+QStringList MessageLog::errors() const {
+    QStringList out;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        if (kinds.at(i) == MessageKind::Error) out.append(texts.at(i));
+    return out;
 }
 
 MessageLog::~MessageLog() {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "gui/common/Messages.h"
+
 namespace nbl::test {
 
 // A throw-away OpenKore root: control/, data/nimset.cfg, and whatever a test adds.
@@ -30,6 +32,8 @@ struct MessageLog {
     MessageLog();
     ~MessageLog();
     QStringList texts;
+    QList<MessageKind> kinds; // one per text: an error, a warning, a notice
+    QStringList errors() const;
     QStringList questions;
     QList<int> answers;
 };

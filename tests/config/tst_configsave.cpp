@@ -141,6 +141,7 @@ void TstConfigSave::saveKeepsEveryLine() {
     QVERIFY(w->Form1->isLoaded());
     QVERIFY(!w->Form1->hasUnsavedChanges());
     QVERIFY(save(*w));
+    QCOMPARE(log.errors(), QStringList());
     const QByteArray first = inst.read(u"control/config.txt"_qs);
     const QString status = w->Form1->statusBar()->currentMessage();
     // A save without edits leaves the file byte for byte, but for a Windows-1251 file, which the bot
@@ -344,8 +345,8 @@ void TstConfigSave::missingAreaEndWritesNothing() {
     const QString shown = skills->toPlainText();
     skills->appendPlainText(u"useSelf_skill Heal {\n}"_qs);
     QVERIFY(!save(*w));
-    QCOMPARE(log.texts.size(), 1);
-    QVERIFY(log.texts.first().contains(u"autoSwitch_default_rightHand"_qs));
+    QCOMPARE(log.errors().size(), 1);
+    QVERIFY(log.errors().first().contains(u"autoSwitch_default_rightHand"_qs));
     QCOMPARE(inst.read(u"control/config.txt"_qs), bytes);
     // The area that cannot be written is written only when changed: without the change the window saves.
     skills->setPlainText(shown);

@@ -140,7 +140,8 @@ void TstManager::listAndServers() {
     auto* master = m.get<QComboBox>("CBMaster");
     QStringList items;
     for (int i = 0; i < master->count(); ++i) items.append(master->itemText(i));
-    QCOMPARE(items, (QStringList{u"A"_qs, u"B"_qs, u"A"_qs, QString()}));
+    // As the bot reads the file: a section named twice is one server, an unnamed one none.
+    QCOMPARE(items, (QStringList{u"A"_qs, u"B"_qs}));
     QCOMPARE(m.get<QLineEdit>("Eacc")->text(), u"alpha"_qs);
 
     inst.remove(u"tables/servers.txt"_qs);

@@ -1,5 +1,8 @@
 #include "core/refdb/TableFolders.h"
 
+#include "core/config/BotReading.h"
+#include "core/install/ServersFile.h"
+
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
@@ -8,67 +11,22 @@
 
 namespace nbl {
 
-namespace {
-
-// Lines as the bot's reader gives them: no comments, no blank lines.
-QStringList meaningfulLines(const QString& path) {
-    const ReadResult read = readLines(path);
-    QStringList lines;
-    if (!read.ok()) return lines;
-    for (const QString& line : read.lines) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u'#')) continue;
-        lines.append(line);
-    }
-    return lines;
-}
-
-} // namespace
-
 QString installationMaster(const QString& root) {
-    QString master;
-    bool inBlock = false;
-    for (QString line : meaningfulLines(resolvePath(root, QStringLiteral("control/config.txt")))) {
-        line = line.trimmed();
-        if (!inBlock && line.endsWith(u'{')) {
-            inBlock = true;
-            continue;
-        }
-        if (inBlock) {
-            if (line == u"}") inBlock = false;
-            continue;
-        }
-        const qsizetype blank = line.indexOf(u' ');
-        const QString key = blank < 0 ? line : line.left(blank);
-        if (key == u"master") master = blank < 0 ? QString() : line.mid(blank + 1).trimmed();
-    }
-    return master;
+    const QString path = resolvePath(root, QStringLiteral("control/config.txt"));
+    QByteArray bytes;
+    if (!readFileBytes(path, &bytes, nullptr)) return QString();
+    return readAsBot(LineText::fromBytes(bytes), path).options.value(QStringLiteral("master")).value.value_or(QString());
 }
 
 TableFolders resolveTableFolders(const QString& root, const QString& master) {
     TableFolders result;
     result.master = master;
     const QString tables = resolvePath(root, QStringLiteral("tables"));
-    const QString servers = resolvePath(tables, QStringLiteral("servers.txt"));
-    result.serversFound = QFileInfo(servers).isFile();
-    QString addFolders;
-    QString section;
-    bool hasSection = false;
-    for (const QString& raw : meaningfulLines(servers)) {
-        QString line = raw;
-        while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            section = line.mid(1, line.size() - 2);
-            if (section == master) hasSection = true;
-            continue;
-        }
-        if (section != master || !hasSection) continue;
-        const qsizetype blank = line.indexOf(u' ');
-        if (blank > 0 && line.left(blank) == u"addTableFolders") addFolders = line.mid(blank + 1);
-    }
-    result.sectionFound = hasSection && !master.isEmpty();
+    const ServersFile servers = ServersFile::read(resolvePath(tables, QStringLiteral("servers.txt")));
+    result.serversFound = servers.found;
+    result.sectionFound = servers.hasSection(master) && !master.isEmpty();
     if (result.sectionFound) {
-        for (const QString& name : addFolders.split(u';', Qt::SkipEmptyParts)) {
+        for (const QString& name : servers.value(master, QStringLiteral("addTableFolders")).split(u';', Qt::SkipEmptyParts)) {
             const QString folder = resolvePath(tables, name);
             if (QFileInfo(folder).isDir()) {
                 result.folders.append(folder);

@@ -2,6 +2,7 @@
 
 #include "gui/manager/Launcher.h"
 #include "core/config/BotReading.h"
+#include "core/install/ServersFile.h"
 #include "core/console/Folders.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Widgets.h"
@@ -152,15 +153,15 @@ void TFManager::fillProfiles() {
 
 void TFManager::readServers() {
     m_master->clear();
-    const ReadResult servers = readLines(resolvePath(m_root, QStringLiteral("tables/servers.txt")));
-    if (!servers.ok()) {
+    const ServersFile servers = ServersFile::read(resolvePath(m_root, QStringLiteral("tables/servers.txt")));
+    if (!servers.found) {
         showMessage(this, MessageKind::Error,
                     QStringLiteral("  Файл servers.txt не был найден.\r\nпоэтому серверов не может быть "
                                    "загружен.\r\n  Убедитесь, что NBL\r\nнаходится в корневой папке OpenKore."));
         return;
     }
-    for (const QString& line : servers.lines)
-        if (line.startsWith(u'[')) m_master->addItem(line.mid(1, line.size() - 2));
+    for (const QString& name : servers.names)
+        if (!name.isEmpty()) m_master->addItem(name);
     m_master->setCurrentIndex(-1);
 }
 
