@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # with-xvfb.sh CMD [ARGS...]: runs CMD against a private Xvfb on a free display and exits with CMD's status.
+# NBL_WM=openbox runs that window manager on the display first, as a desktop has one.
 set -u
 
 if [ $# -eq 0 ]; then
@@ -9,11 +10,16 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/nbl-xvfb.XXXXXX") || exit 1
 xvfb_pid=
+wm_pid=
 child_pid=
 
 cleanup() {
     trap - EXIT INT TERM HUP
     [ -n "$child_pid" ] && kill -TERM "$child_pid" 2>/dev/null
+    if [ -n "$wm_pid" ]; then
+        kill -TERM "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null
+    fi
     if [ -n "$xvfb_pid" ]; then
         kill -TERM "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null
@@ -51,6 +57,21 @@ fi
 mkdir -m 700 "$work/runtime"
 export DISPLAY=":$display"
 export XDG_RUNTIME_DIR="$work/runtime"
+
+if [ -n "${NBL_WM:-}" ]; then
+    "$NBL_WM" >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    # Managed once the manager announces itself on the root window.
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        echo "with-xvfb.sh: $NBL_WM did not start" >&2
+        cat "$work/wm.log" >&2
+        exit 1
+    fi
+fi
 
 # In the background so that a signal to this script is handled at once, not after CMD ends.
 "$@" <&0 &
