@@ -5,6 +5,7 @@
 #include "core/refdb/TDM.h"
 #include "core/text/TextFile.h"
 #include "gui/configurator/Configurator.h"
+#include "gui/common/ConfigFields.h"
 #include "gui/items/TFDB.h"
 #include "gui/items/TFItemBase.h"
 #include "gui/items/TFItemCon.h"
@@ -57,18 +58,22 @@ struct Parts {
     QPlainTextEdit* mbuy = nullptr;
     QPlainTextEdit* mstore = nullptr;
     QLineEdit* sellNpc = nullptr;
+    WidgetConfigFields fields{&main};
     explicit Parts(bool withDatabase = true) {
         inst.write(u"control/config.txt"_qs, "master Test\n");
         writeTables(inst, "Test");
         if (withDatabase) importInto(inst);
         mbuy = new QPlainTextEdit(&main);
+        mbuy->setObjectName(u"MBUY"_qs);
         mstore = new QPlainTextEdit(&main);
+        mstore->setObjectName(u"MSTORE"_qs);
         sellNpc = new QLineEdit(&main);
+        sellNpc->setObjectName(u"ESellNPC"_qs);
         fdb = new TFDB(&main);
         dm = new TDM(&main, inst.root());
         itemBase = new TFItemBase(&main);
-        fdb->attach(dm, mbuy, sellNpc);
-        itemBase->attach(dm, mstore);
+        fdb->attach(dm, &fields);
+        itemBase->attach(dm, &fields);
     }
     QTableView* grid(QWidget* w) { return w->findChild<QTableView*>(u"DBGrid1"_qs); }
     QStringList hiddenColumns(QWidget* w) {

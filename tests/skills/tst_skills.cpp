@@ -225,8 +225,9 @@ void TstSkills::composeOnThePage() {
     auto* go = w->Form1->findChild<QPushButton*>(QString::fromLatin1(info.button));
     go->click();
     go->click();
-    // Twice, one right after the other, after what the memo held; the controls keep their state.
-    QCOMPARE(memoLinesOf(w->Form1), QStringList{u"# kept"_qs} + block + block);
+    // Twice, one right after the other, after the memo's last line (here an empty one, as the trade
+    // memos keep it); the controls keep their state.
+    QCOMPARE(memoLinesOf(w->Form1), QStringList({u"# kept"_qs, QString()}) + block + block);
     QCOMPARE(combo->currentText(), text);
     QCOMPARE(log.texts, QStringList());
 }
@@ -282,7 +283,7 @@ void TstSkills::readOnlyMemoGetsNothing() {
     QCOMPARE(memo->toPlainText(), before);
     QCOMPARE(log.texts.size(), 2);
     for (const QString& text : log.texts) {
-        QVERIFY2(text.contains(u"Ничего не добавлено"_qs), qPrintable(text));
+        QVERIFY2(text.contains(u"Блок не добавлен"_qs), qPrintable(text));
         QVERIFY2(text.contains(u"Block options"_qs), qPrintable(text));
     }
 }

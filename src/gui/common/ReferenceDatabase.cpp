@@ -92,23 +92,4 @@ bool importDatabase(QWidget* parent, TDM* dm, QString* error) {
     return true;
 }
 
-bool appendMemoLines(QPlainTextEdit* memo, const QStringList& lines) {
-    if (lines.isEmpty()) return true;
-    if (memo->isReadOnly()) {
-        showMessage(memo->window(), MessageKind::Warning,
-                    QStringLiteral("Ничего не добавлено: эти блоки только для чтения.\n\n") + memo->toolTip());
-        return false;
-    }
-    QTextCursor cursor(memo->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
-    // A memo whose text ends in a line break has its last line already begun.
-    if (!cursor.block().text().isEmpty()) cursor.insertBlock();
-    cursor.insertText(lines.join(u'\n'));
-    cursor.endEditBlock();
-    memo->setTextCursor(cursor);
-    memo->ensureCursorVisible();
-    return true;
-}
-
 } // namespace nbl

@@ -25,9 +25,4 @@ bool importDatabase(QWidget* parent, TDM* dm, QString* error = nullptr);
 // Replaces the question (tests): the handler gets the question's text and answers it.
 void setImportQuestionHandler(std::function<bool(const QString&)> handler);
 
-// Appends lines at the end of a memo, as the design's generators do: a line per line, no blank line
-// before them. A read-only memo (its block area is missing in config.txt) gets nothing, and the user
-// is told why; false then.
-bool appendMemoLines(QPlainTextEdit* memo, const QStringList& lines);
-
 } // namespace nbl

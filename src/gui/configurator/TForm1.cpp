@@ -41,6 +41,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QTextCursor>
 #include <QWindow>
 
 namespace nbl {
@@ -96,7 +97,10 @@ void TForm1::attachWindows(ConfiguratorWindows* windows) {
     m_windows = windows;
     m_windows->DM->ILtreewiev = macroOutlineImages();
     m_macroTab->setImages(m_windows->DM->ILtreewiev);
-    attachItemWindows(this, {windows->DM, windows->FDB, windows->FItemBase, windows->FHlpNPC, windows->FHlpGetKafra,
+    m_windows->FMap->setFields(&m_fields);
+    m_windows->FSkillConf->setFields(&m_fields);
+    m_skills->attach(&m_fields, m_windows->DM, m_windows->FSkillConf, m_windows->FHlpSk);
+    attachItemWindows(this, &m_fields, {windows->DM, windows->FDB, windows->FItemBase, windows->FHlpNPC, windows->FHlpGetKafra,
                              windows->FItemCon},
                       [this] { return targetFolder(); });
     // Item rules not yet written by "Готово" are edits too.
@@ -141,7 +145,7 @@ void TForm1::buildPages() {
     buildPartyPage(party);
     // "Скиллы"
     QWidget* skills = page("TabSheet2");
-    SkillsPage::build(skills);
+    m_skills = SkillsPage::build(skills);
     // "Торговля"
     QWidget* trade = page("TabSheet4");
     {

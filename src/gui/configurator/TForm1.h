@@ -3,6 +3,7 @@
 #include "core/config/OptionBinding.h"
 #include "core/document/ConfigDocument.h"
 #include "core/install/Mode.h"
+#include "gui/common/ConfigFields.h"
 #include "gui/common/WidgetOptionControls.h"
 
 #include <QByteArray>
@@ -67,6 +68,9 @@ public:
     // returns false keeps the program open (a tool window with edits of its own).
     void addCloseQuestion(std::function<bool()> question);
 
+    // What the tool windows fill.
+    ConfigFields& fields() { return m_fields; }
+
     bool UseDroppedDir = false;
     QString DroppedDir;
     bool FDestroying = false;
@@ -101,6 +105,7 @@ private:
     Mode m_mode;
     ConfigDocument m_doc;
     WidgetOptionControls m_controls{this};
+    WidgetConfigFields m_fields{this};
     // Which options reached their controls at the last load.
     LoadReport m_optionLoad;
     QList<std::function<bool()>> m_closeQuestions;
@@ -108,6 +113,7 @@ private:
     QStringList m_loadProblems;
     ConfiguratorWindows* m_windows = nullptr;
     MacroTab* m_macroTab = nullptr;
+    class SkillsPage* m_skills = nullptr;
     QList<QAction*> m_menuActions;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;

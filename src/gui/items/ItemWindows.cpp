@@ -14,14 +14,13 @@
 
 namespace nbl {
 
-void attachItemWindows(QWidget* form1, const ItemWindows& w, std::function<QString()> targetFolder) {
+void attachItemWindows(QWidget* form1, ConfigFields* fields, const ItemWindows& w,
+                       std::function<QString()> targetFolder) {
+    // The main window's own openers; the windows fill its fields through `fields` alone.
     auto find = [form1](const char* name) { return form1->findChild<QWidget*>(QString::fromLatin1(name)); };
-    auto* mbuy = qobject_cast<QPlainTextEdit*>(find("MBUY"));
-    auto* mstore = qobject_cast<QPlainTextEdit*>(find("MSTORE"));
-    auto* sellNpc = qobject_cast<QLineEdit*>(find("ESellNPC"));
     w.FItemCon->attach(w.DM, std::move(targetFolder));
-    w.FDB->attach(w.DM, mbuy, sellNpc);
-    w.FItemBase->attach(w.DM, mstore);
+    w.FDB->attach(w.DM, fields);
+    w.FItemBase->attach(w.DM, fields);
 
     auto clicked = [&](const char* name, auto slot) {
         if (auto* b = qobject_cast<QPushButton*>(find(name))) QObject::connect(b, &QPushButton::clicked, form1, slot);

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace nbl {
 
+class ConfigFields;
 class TDM;
 class TFDB;
 class TFHlpGetKafra;
@@ -27,6 +28,7 @@ struct ItemWindows {
 // Binds the main window's openers ("Контроль вещей..", both "Добавить запрос..", "Выбрать.." beside
 // the sell point) and memos to the item windows; `targetFolder` names the folder items_control.txt
 // is read from and written to.
-void attachItemWindows(QWidget* form1, const ItemWindows& windows, std::function<QString()> targetFolder);
+void attachItemWindows(QWidget* form1, ConfigFields* fields, const ItemWindows& windows,
+                       std::function<QString()> targetFolder);
 
 } // namespace nbl

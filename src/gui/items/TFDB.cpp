@@ -3,7 +3,7 @@
 #include "core/items/TradeBlocks.h"
 #include "core/refdb/TDM.h"
 #include "gui/common/Widgets.h"
-#include "gui/items/MemoAppend.h"
+#include "gui/common/ConfigFields.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -77,10 +77,9 @@ TFDB::TFDB(QWidget* owner) : ToolWindow(QStringLiteral("FDB"), QStringLiteral("N
     connect(DBGrid1, &QTableView::doubleClicked, this, &TFDB::DBGrid1DblClick);
 }
 
-void TFDB::attach(TDM* dm, QPlainTextEdit* mbuy, QLineEdit* sellNpc) {
+void TFDB::attach(TDM* dm, ConfigFields* configFields) {
     m_dm = dm;
-    m_mbuy = mbuy;
-    m_sellNpc = sellNpc;
+    m_fields = configFields;
     DataSource* source = m_dm->DataSource1;
     QStringList fields;
     for (const Column& c : kColumns) fields.append(QString::fromUtf8(c.field));
@@ -157,12 +156,12 @@ void TFDB::DBGrid1DblClick() {
     if (!data->isOpen() || data->currentRow() < 0) return;
     const QString map = data->field(QStringLiteral("map"));
     const QString koord = data->field(QStringLiteral("koord"));
+    if (!m_fields) return;
     if (m_mode == Mode::Purchase) {
-        appendBlock(m_mbuy,
-                    purchaseBlock(data->field(QStringLiteral("tabl2.item")),
-                                  data->field(QStringLiteral("tabl2.item(Rus)")), map, koord),
-                    this);
-    } else if (setPlaceField(m_sellNpc, traderPlace(map, koord), this)) {
+        m_fields->appendBlock(BlockArea::Purchase,
+                              purchaseBlock(data->field(QStringLiteral("tabl2.item")),
+                                            data->field(QStringLiteral("tabl2.item(Rus)")), map, koord));
+    } else if (m_fields->setPlace(PlaceField::SellPoint, traderPlace(map, koord))) {
         close();
     }
 }

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace nbl {
 
+class ConfigFields;
+
 class TDM;
 
 // The trader search: purchase blocks for the purchase memo, or the sell point for the sellAuto_npc field.
@@ -19,7 +21,7 @@ public:
     explicit TFDB(QWidget* owner);
 
     // The data module (created after this window) and the main window's memo and field it fills.
-    void attach(TDM* dm, QPlainTextEdit* mbuy, QLineEdit* sellNpc);
+    void attach(TDM* dm, ConfigFields* fields);
 
     enum class Mode { Purchase, SellPoint };
     Mode mode() const { return m_mode; }
@@ -44,8 +46,7 @@ private:
     void place(const QRect& anchor, int width);
 
     TDM* m_dm = nullptr;
-    QPlainTextEdit* m_mbuy = nullptr;
-    QLineEdit* m_sellNpc = nullptr;
+    ConfigFields* m_fields = nullptr;
     Mode m_mode = Mode::Purchase;
     bool m_shownOnce = false;
     bool m_connectPending = false;

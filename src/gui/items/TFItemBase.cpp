@@ -3,7 +3,7 @@
 #include "core/items/TradeBlocks.h"
 #include "core/refdb/TDM.h"
 #include "gui/common/Widgets.h"
-#include "gui/items/MemoAppend.h"
+#include "gui/common/ConfigFields.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -47,9 +47,9 @@ TFItemBase::TFItemBase(QWidget* owner)
     connect(DBGrid1, &QTableView::doubleClicked, this, &TFItemBase::DBGrid1DblClick);
 }
 
-void TFItemBase::attach(TDM* dm, QPlainTextEdit* mstore) {
+void TFItemBase::attach(TDM* dm, ConfigFields* fields) {
     m_dm = dm;
-    m_mstore = mstore;
+    m_fields = fields;
     DataSource* source = m_dm->DataSource5;
     source->setColumns({QStringLiteral("Item"), QStringLiteral("Item(Rus)")});
     DBGrid1->setModel(source);
@@ -82,9 +82,9 @@ void TFItemBase::DBGrid1DblClick() {
     if (!m_dm) return;
     Dataset* data = m_dm->ADOQItem;
     if (!data->isOpen() || data->currentRow() < 0) return;
-    appendBlock(m_mstore,
-                withdrawalBlock(data->field(QStringLiteral("Item")), data->field(QStringLiteral("Item(Rus)"))),
-                this);
+    if (m_fields)
+        m_fields->appendBlock(BlockArea::Withdrawal,
+                              withdrawalBlock(data->field(QStringLiteral("Item")), data->field(QStringLiteral("Item(Rus)"))));
 }
 
 } // namespace nbl

@@ -9,6 +9,8 @@ class QTableView;
 
 namespace nbl {
 
+class ConfigFields;
+
 class TDM;
 
 // The item list: withdrawal blocks for the withdrawal memo.
@@ -17,7 +19,7 @@ class TFItemBase : public ToolWindow {
 public:
     explicit TFItemBase(QWidget* owner);
 
-    void attach(TDM* dm, QPlainTextEdit* mstore);
+    void attach(TDM* dm, ConfigFields* fields);
     // The main window's opener; `anchor` is the main window's frame.
     void open(const QRect& anchor);
 
@@ -29,7 +31,7 @@ protected:
 
 private:
     TDM* m_dm = nullptr;
-    QPlainTextEdit* m_mstore = nullptr;
+    ConfigFields* m_fields = nullptr;
     QLineEdit* Edit1;
     QCheckBox* CheckBox1;
     QTableView* DBGrid1;

@@ -1,5 +1,7 @@
 #include "gui/skills/SkillsPage.h"
 
+#include "gui/common/ConfigFields.h"
+
 #include "core/refdb/Facts.h"
 #include "core/refdb/TDM.h"
 #include "core/skills/SkillBuilder.h"
@@ -175,13 +177,18 @@ void SkillsPage::buildConstructorPage(int index, QWidget* p) {
 
 QWidget* SkillsPage::mainWindow() const { return m_sheet->window(); }
 
-TDM* SkillsPage::dataModule() const { return mainWindow()->findChild<TDM*>(QStringLiteral("DM")); }
+void SkillsPage::attach(ConfigFields* fields, TDM* dm, TFSkillConf* browser, TFHlpSk* help) {
+    m_fields = fields;
+    m_dm = dm;
+    m_browser = browser;
+    m_help = help;
+}
 
 void SkillsPage::appendBlock(int index) {
     const BuilderPage& info = builderPages()[index];
     auto* combo = m_sheet->findChild<QComboBox*>(n(info.combo));
     const QString text = combo->currentText();
-    const QString name = blockSkillName(text, builderEntryId(text, combo->currentIndex()), dataModule());
+    const QString name = blockSkillName(text, builderEntryId(text, combo->currentIndex()), m_dm);
     const QStringList lines = composeBlock(index, name, [this](const BuilderRow& r) {
         BuilderRowState state;
         auto* box = m_sheet->findChild<QCheckBox*>(n(r.check));
@@ -194,11 +201,11 @@ void SkillsPage::appendBlock(int index) {
         }
         return state;
     });
-    appendMemoLines(m_sheet->findChild<QPlainTextEdit*>(QStringLiteral("MSkills")), lines);
+    if (m_fields) m_fields->appendBlock(BlockArea::Skills, lines);
 }
 
 void SkillsPage::BSkillAddClick() {
-    auto* browser = mainWindow()->findChild<TFSkillConf*>(QStringLiteral("FSkillConf"));
+    TFSkillConf* browser = m_browser;
     if (!browser) return;
     const QRect main = mainWindow()->frameGeometry();
     browser->move(main.x() + main.width(), main.y() + 60);
@@ -207,7 +214,7 @@ void SkillsPage::BSkillAddClick() {
 }
 
 void SkillsPage::SBHlpSkClick(bool down) {
-    auto* help = mainWindow()->findChild<TFHlpSk*>(QStringLiteral("FHlpSk"));
+    TFHlpSk* help = m_help;
     if (!help) return;
     if (!down) {
         help->close();

@@ -6,6 +6,11 @@ class QWidget;
 
 namespace nbl {
 
+class ConfigFields;
+class TDM;
+class TFHlpSk;
+class TFSkillConf;
+
 class TDM;
 
 // The main window's tab "Скиллы" (TabSheet2): the skill editor `Attak` with the memo `MSkills` and the
@@ -23,6 +28,8 @@ public:
     void BSKselfClick() { appendBlock(2); }
     void BSKpartyClick() { appendBlock(3); }
     void BSkillAddClick();
+    // The main window's fields, the data module and the two skill windows this page opens.
+    void attach(ConfigFields* fields, TDM* dm, TFSkillConf* browser, TFHlpSk* help);
     void SBHlpSkClick(bool down);
 
 private:
@@ -30,9 +37,12 @@ private:
     void buildConstructorPage(int index, QWidget* page);
     void appendBlock(int page);
     QWidget* mainWindow() const;
-    TDM* dataModule() const;
 
     QWidget* m_sheet;
+    ConfigFields* m_fields = nullptr;
+    TDM* m_dm = nullptr;
+    TFSkillConf* m_browser = nullptr;
+    TFHlpSk* m_help = nullptr;
 };
 
 } // namespace nbl

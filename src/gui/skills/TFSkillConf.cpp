@@ -1,5 +1,7 @@
 #include "gui/skills/TFSkillConf.h"
 
+#include "gui/common/ConfigFields.h"
+
 #include "core/refdb/TDM.h"
 #include "core/skills/SkillBrowser.h"
 #include "gui/common/ReferenceDatabase.h"
@@ -163,7 +165,7 @@ void TFSkillConf::StringGrid1DblClick(int row) {
     if (!m_dm) return;
     const QStringList lines = chosenSkillBlock(m_dm, row);
     if (lines.isEmpty()) return;
-    appendMemoLines(parentWidget()->findChild<QPlainTextEdit*>(QStringLiteral("MSkills")), lines);
+    if (m_fields) m_fields->appendBlock(BlockArea::Skills, lines);
 }
 
 void TFSkillConf::showEvent(QShowEvent* event) {

@@ -10,6 +10,8 @@ class QTableWidget;
 
 namespace nbl {
 
+class ConfigFields;
+
 class TDM;
 
 // The skill browser: professions, their skills, and the block formats of the chosen skill from the
@@ -22,6 +24,8 @@ public:
     // Binds the grids to the data module; until then (and while the database is not open) the window
     // shows why it is empty.
     void setDataModule(TDM* dm);
+    // Where a chosen block goes: the main window's skill memo.
+    void setFields(ConfigFields* fields) { m_fields = fields; }
 
     void Splitter2Moved();
     void StringGrid1DblClick(int row);
@@ -37,6 +41,7 @@ private:
     void fitPanes();
 
     TDM* m_dm = nullptr;
+    ConfigFields* m_fields = nullptr;
     QLabel* m_state;
     QPushButton* m_import;
     QSplitter* m_splitter;

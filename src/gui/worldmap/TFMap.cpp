@@ -1,5 +1,7 @@
 #include "gui/worldmap/TFMap.h"
 
+#include "gui/common/ConfigFields.h"
+
 #include "core/worldmap/MapPick.h"
 #include "core/worldmap/WorldMapPictures.h"
 
@@ -197,25 +199,18 @@ void TFMap::FormShow() {
     if (!kafra) m_scroll->verticalScrollBar()->setValue(m_scrollTop);
 }
 
-void TFMap::setField(const char* name, const QString& text) {
-    if (auto* field = m_owner ? m_owner->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr)
-        field->setText(text);
-}
-
 void TFMap::Image1Click(QWidget* hotspot) {
+    if (!m_fields) return;
     const QString map = hotspot->property("hint").toString();
     if (MapPickMode == PickLockMap) {
-        setField("EMap", map);
-        close();
+        if (m_fields->setPlace(PlaceField::LockMap, map)) close();
         return;
     }
-    auto* list = m_owner ? m_owner->findChild<QLineEdit*>(QStringLiteral("ETPnotp")) : nullptr;
-    if (list) list->setText(appendToMapList(list->text(), map));
+    m_fields->setPlace(PlaceField::NoTeleportMaps, appendToMapList(m_fields->place(PlaceField::NoTeleportMaps), map));
 }
 
 void TFMap::Button1Click(QWidget* button) {
-    setField("EStoreCapra", button->property("hint").toString());
-    close();
+    if (m_fields && m_fields->setPlace(PlaceField::KafraPlace, button->property("hint").toString())) close();
 }
 
 qsizetype TFMap::pictureBytes() const { return m_canvas ? m_canvas->bytes() : 0; }

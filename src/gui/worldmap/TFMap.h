@@ -6,6 +6,8 @@ class QScrollArea;
 
 namespace nbl {
 
+class ConfigFields;
+
 class MapCanvas;
 
 // The world map picker: a pick fills the main window's EMap, EStoreCapra or ETPnotp, as
@@ -19,6 +21,8 @@ public:
 
     // `owner` is the main window, whose fields the picks fill.
     explicit TFMap(QWidget* owner);
+    // Where picks go: the main window's place fields.
+    void setFields(ConfigFields* fields) { m_fields = fields; }
 
     // The openers' placement: centred on the main window's screen, at the main window's top, fitted
     // to the screen's free area; then shown.
@@ -45,9 +49,9 @@ protected:
 
 private:
     void build();
-    void setField(const char* name, const QString& text);
 
     QWidget* m_owner;
+    ConfigFields* m_fields = nullptr;
     QScrollArea* m_scroll = nullptr;
     MapCanvas* m_canvas = nullptr;
     int m_scrollTop;
