@@ -1,74 +1,13 @@
 #include "gui/manager/Launcher.h"
 
-#include "core/install/Hooks.h"
-#include "core/install/Settings.h"
-#include "core/platform/TerminationSignals.h"
 #include "core/console/Folders.h"
 #include "gui/common/Messages.h"
-#include "core/text/PathResolver.h"
-#include "core/text/TextFile.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
-#include <QTimer>
 #include <QWidget>
 
 namespace nbl {
 
-Launcher::Launcher(QString root, QWidget* manager) : QObject(manager), m_root(std::move(root)), m_manager(manager) {}
-
-QString Launcher::consoleTitle() const { return QDir(m_root).absoluteFilePath(QStringLiteral("start.exe")); }
-
-bool Launcher::isWindowedBotTitle(const QString& title) {
-    return title.compare(u"OpenKore", Qt::CaseInsensitive) == 0 ||
-           title.endsWith(u" - OpenKore", Qt::CaseInsensitive);
-}
-
-void Launcher::pause(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool Launcher::waitFor(const std::function<bool()>& condition, int limit) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() >= limit) return false;
-        pause(pollInterval);
-    }
-    return true;
-}
-
-bool Launcher::removeHooks(QString* error) {
-    if (m_hookedFile.isEmpty()) return true;
-    QByteArray now;
-    QString reason;
-    if (!readFileBytes(m_hookedFile, &now, &reason)) {
-        // The hook stays in the bot's source: the user has to know, and the next start takes it out.
-        if (error)
-            *error = reason + QStringLiteral(" Вставка NBL осталась в нём; она будет удалена при следующем запуске.");
-        m_hookedFile.clear();
-        m_inserted.clear();
-        return false;
-    }
-    const QByteArray clean = nbl::removeHooks(now, m_inserted);
-    const bool written = clean == now || writeBytesAtomically(m_hookedFile, clean, error);
-    m_hookedFile.clear();
-    m_inserted.clear();
-    return written;
-}
-
-bool Launcher::fail(const QString& message) {
-    QString error;
-    QString text = message;
-    if (!removeHooks(&error)) text += u"\n\n"_qs + error;
-    m_manager->show();
-    showMessage(m_manager, MessageKind::Error, text);
-    return false;
-}
+Launcher::Launcher(QString root, QWidget* manager) : BotLaunch(std::move(root), manager), m_manager(manager) {}
 
 bool Launcher::start(Kind kind, const QString& profile) {
     if (!isValidProfileName(profile)) {
@@ -76,72 +15,13 @@ bool Launcher::start(Kind kind, const QString& profile) {
         return false;
     }
     m_manager->hide();
-
-    QString error;
-    const QString profileControl = resolvePath(m_root, QStringLiteral("accounts/%1/control").arg(profile));
-    if (!QFileInfo(profileControl).isDir())
-        return fail(QStringLiteral("Нет папки учетной записи \"%1\".").arg(profileControl));
-    if (!ReplaceFolder(profileControl, resolvePath(m_root, QStringLiteral("control")), &error)) return fail(error);
-
-    const bool console = kind == Kind::Console;
-    const QString source =
-        resolvePath(m_root, console ? QStringLiteral("src/Commands.pm") : QStringLiteral("src/Interface/Wx.pm"));
-    QByteArray original;
-    if (!readFileBytes(source, &original, &error)) return fail(error);
-    const HookEdit edit = console ? insertCommandHook(original) : insertWxHooks(original);
-    // A manager ended by a signal while the hook is in still takes it out.
-    TerminationSignals signalGuard([this] {
-        QString ignored;
-        removeHooks(&ignored);
-    });
-    if (!edit.inserted.isEmpty()) {
-        if (!writeBytesAtomically(source, edit.bytes, &error)) return fail(error);
-        m_hookedFile = source;
-        m_inserted = edit.inserted;
+    const Result result = run(kind, profile);
+    for (const QString& warning : result.warnings) showMessage(m_manager, MessageKind::Warning, warning);
+    if (!result.ok) {
+        m_manager->show();
+        showMessage(m_manager, MessageKind::Error, result.error);
     }
-    if (!edit.error.isEmpty()) showMessage(m_manager, MessageKind::Warning, edit.error);
-
-    // Only a window that appears after the start is this bot's: another bot may be running already.
-    const QList<WindowId> before = osLayer().topLevelWindows();
-    if (!osLayer().startDetached(botStartCommand(console ? BotKind::Console : BotKind::Windowed, m_root), &error))
-        return fail(QStringLiteral("Бот не запущен: %1").arg(error));
-
-    WindowId bot = 0;
-    const QString title = consoleTitle();
-    const bool appeared = waitFor(
-        [&] {
-            const QList<WindowId> candidates = console ? osLayer().findTopLevelWindows(title) : osLayer().topLevelWindows();
-            for (WindowId w : candidates) {
-                if (before.contains(w)) continue;
-                if (console || isWindowedBotTitle(osLayer().windowText(w))) {
-                    bot = w;
-                    break;
-                }
-            }
-            return bot != 0;
-        },
-        waitLimit);
-    if (!appeared)
-        return fail(QStringLiteral("Окно бота не появилось за %1 с. Запуск прерван.").arg(waitLimit / 1000));
-
-    SettingsFile settings(m_root);
-    settings.loadRepaired(nullptr);
-    settings.lines()[SettingsFile::kBotWindowLine] = QString::number(bot);
-    settings.lines()[SettingsFile::kReloadButtonLine] = QString();
-    settings.lines()[SettingsFile::kProfileLine] = profile;
-    if (!settings.save(&error)) return fail(error);
-
-    if (console) {
-        // The bot names its console once it has read its sources; until then the hook must stay.
-        const bool retitled = waitFor([&] { return osLayer().windowText(bot) != title || !osLayer().windowExists(bot); },
-                                      waitLimit);
-        if (!retitled || !osLayer().windowExists(bot))
-            return fail(QStringLiteral("Бот не сменил заголовок своего окна за %1 с. Запуск прерван.")
-                            .arg(waitLimit / 1000));
-        pause(settlePause);
-    }
-    if (!removeHooks(&error)) return fail(error);
-    return true;
+    return result.ok;
 }
 
 } // namespace nbl
