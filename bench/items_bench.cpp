@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     QStringList recordNames;
     for (const ItemRecord& r : [&] { ItemsControlFile f; f.load(itemsControlLines(todayBytes)); return f.records(); }())
         recordNames.append(r.item);
-    report("item editor find box", keystrokes(QStringLiteral("Bowman Scroll"), [&](const QString& k) { dm.openItemsControl(k); }),
+    report("item editor find box", keystrokes(QStringLiteral("Bowman Scroll"), [&](const QString& k) { editor.table()->setFilter(k); }),
            keystrokes(QStringLiteral("Bowman Scroll"), [&](const QString& k) { scan(recordNames, k); }));
 
     QStringList lines = itemsControlLines(todayBytes);

@@ -39,9 +39,9 @@ struct Editor {
     QLineEdit* edit(const char* name) { return get<QLineEdit>(name); }
     QStringList items() {
         QStringList out;
-        Dataset* d = dm->ADOQit_con;
-        for (int r = 0; r < d->recordCount(); ++r)
-            out.append(d->value(r, u"Item"_qs) + u'|' + d->value(r, u"Itemquant"_qs) + u'|' + d->value(r, u"Itemdo"_qs));
+        const ItemControlTable* t = w->table();
+        for (int r = 0; r < t->shownCount(); ++r)
+            out.append(t->shown(r).item + u'|' + t->shown(r).quant + u'|' + t->shown(r).action);
         return out;
     }
     QStringList fileLines() { return splitLines(decodeText(inst.read(kFile))); }
@@ -94,7 +94,7 @@ void TstItemControlEditor::realFilesComeBackWhole() {
     e.w->FormCreate();
     ItemsControlFile model;
     model.load(itemsControlLines(bytes));
-    QCOMPARE(e.dm->ADOQit_con->recordCount(), model.records().size());
+    QCOMPARE(e.w->table()->shownCount(), model.records().size());
     QVERIFY(e.w->Button2Click());
     // Without edits "Готово" leaves every byte, line ends included.
     QCOMPARE(e.inst.read(kFile), bytes);
@@ -166,7 +166,7 @@ void TstItemControlEditor::gridFillsTheBoxesOnlyWithoutTheirFocus() {
     // While a box has the focus, moving in the grid leaves the boxes alone.
     e.type("Efind", QString());
     e.type("Efind", u"x"_qs);
-    e.dm->ADOQit_con->setCurrentRow(2);
+    e.w->table()->setCurrentRow(2);
     QCOMPARE(e.edit("Efind")->text(), u"x"_qs);
 }
 

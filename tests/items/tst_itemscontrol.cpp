@@ -1,8 +1,11 @@
 #include "Shared.h"
 
+#include "core/items/ItemControlTable.h"
 #include "core/items/ItemsControl.h"
 #include "core/text/TextFile.h"
 
+#include <QItemSelectionModel>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace nbl;
@@ -46,6 +49,7 @@ QStringList writeWith(const QStringList& lines, const QStringList& ops, const QS
 class TstItemsControl : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void tableKeepsOrderFiltersAndFollowsTheView();
     void scanner_data();
     void scanner();
     void writeRules_data();
@@ -337,6 +341,36 @@ void TstItemsControl::newNames() {
     ItemsControlFile again;
     again.load(f.write({{name, u"1"_qs, Sell}}, nullptr));
     QCOMPARE(again.records(), (QList<ItemRecord>{{name, u"1"_qs, Sell}}));
+}
+
+void TstItemsControl::tableKeepsOrderFiltersAndFollowsTheView() {
+    ItemControlTable table;
+    table.setRecords({{u"Red Potion"_qs, u"10"_qs, u"В Кафру"_qs}, {u"Зелье"_qs, u"2"_qs, u"Продать"_qs}});
+    table.append({u"Apple"_qs, u"0"_qs, QString()});
+    table.update({u"Apple"_qs, u"5"_qs, u"В телегу"_qs});
+    QCOMPARE(table.find(u"Apple"_qs)->quant, u"5"_qs);
+    QVERIFY(!table.find(u"apple"_qs)); // exact names
+    // The filter is a beginning, letter case ignored, Cyrillic too; the stored order stays.
+    table.setFilter(u"зЕЛ"_qs);
+    QCOMPARE(table.shownCount(), 1);
+    QCOMPARE(table.shown(0).item, u"Зелье"_qs);
+    QCOMPARE(table.currentRow(), 0);
+    table.setFilter(QString());
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.data(table.index(2, 2)).toString(), u"В телегу"_qs);
+    QVERIFY(table.remove(u"Зелье"_qs));
+    QVERIFY(!table.remove(u"Зелье"_qs));
+    QCOMPARE(table.records(), (QList<ItemRecord>{{u"Red Potion"_qs, u"10"_qs, u"В Кафру"_qs},
+                                                  {u"Apple"_qs, u"5"_qs, u"В телегу"_qs}}));
+    // The view's current row and the table's move together.
+    QItemSelectionModel selection(&table);
+    table.follow(&selection);
+    QSignalSpy changed(&table, &ItemControlTable::currentChanged);
+    selection.setCurrentIndex(table.index(1, 0), QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(table.currentRow(), 1);
+    QCOMPARE(changed.size(), 1);
+    table.setCurrentRow(0);
+    QCOMPARE(selection.currentIndex().row(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstItemsControl)

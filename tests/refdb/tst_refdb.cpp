@@ -79,7 +79,6 @@ private Q_SLOTS:
     void traderSearchAndPlaces();
     void datasetCurrentRowAndModel();
     void skillNamesForTheBuilder();
-    void itemsControlWithoutDatabase();
     void prefixRangeEdges_data();
     void prefixRangeEdges();
 };
@@ -467,26 +466,6 @@ void TstRefdb::skillNamesForTheBuilder() {
     QVERIFY(!dm.isSkillName(u"KN_BOWLINGBASH"_qs));
     QCOMPARE(dm.skillHandle(u"62"_qs), u"KN_BOWLINGBASH"_qs);
     QCOMPARE(dm.skillHandle(u"9999"_qs), QString());
-}
-
-void TstRefdb::itemsControlWithoutDatabase() {
-    Installation inst;
-    TDM dm(nullptr, inst.root());
-    QCOMPARE(dm.state(), TDM::State::Missing);
-    QVERIFY(dm.ADOQit_con->isOpen());
-    QVERIFY(dm.appendItemControl({u"Red Potion"_qs, u"10"_qs, u"В Кафру"_qs}));
-    QVERIFY(dm.appendItemControl({u"Зелье"_qs, u"2"_qs, u"Продать"_qs}));
-    QVERIFY(dm.appendItemControl({u"Apple"_qs, u"0"_qs, QString()}));
-    QVERIFY(dm.updateItemControl({u"Apple"_qs, u"5"_qs, u"В телегу"_qs}));
-    QCOMPARE(dm.findItemControl(u"Apple"_qs)->quant, u"5"_qs);
-    QVERIFY(!dm.findItemControl(u"apple"_qs)); // exact names
-    QVERIFY(dm.openItemsControl(u"зЕЛ"_qs));
-    QCOMPARE(column(dm.ADOQit_con, u"Item"_qs), QStringList{u"Зелье"_qs});
-    QVERIFY(dm.keepOnlyItemsControl({u"Apple"_qs, u"Зелье"_qs}));
-    QVERIFY(dm.deleteItemControl(u"Зелье"_qs));
-    QVERIFY(dm.openItemsControl());
-    QCOMPARE(column(dm.ADOQit_con, u"Item"_qs), QStringList{u"Apple"_qs});
-    QCOMPARE(dm.ADOQit_con->field(u"Itemdo"_qs), u"В телегу"_qs);
 }
 
 void TstRefdb::prefixRangeEdges_data() {

@@ -37,12 +37,4 @@ QStringList refdbIndexes() {
     };
 }
 
-QStringList itemsControlSchema() {
-    return {
-        QStringLiteral("CREATE TABLE Items_control (Item TEXT, Itemquant TEXT, Itemdo TEXT, item_fold TEXT)"),
-        QStringLiteral("CREATE INDEX Items_control_item ON Items_control (Item)"),
-        QStringLiteral("CREATE INDEX Items_control_fold ON Items_control (item_fold)"),
-    };
-}
-
 } // namespace nbl

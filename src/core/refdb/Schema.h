@@ -21,7 +21,5 @@ inline constexpr auto kInfoServer = "server";
 inline constexpr auto kInfoFolders = "table_folders";
 inline constexpr auto kInfoCreated = "created";
 
-// The working table of the item control editor, kept in memory.
-QStringList itemsControlSchema();
 
 } // namespace nbl

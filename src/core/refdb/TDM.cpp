@@ -41,8 +41,7 @@ const QString kDatabaseName = QStringLiteral("Data/rodb.db");
 } // namespace
 
 TDM::TDM(QObject* owner, const QString& root)
-    : QObject(owner), m_root(root), m_connection(uniqueConnectionName("rodb")),
-      m_itemsConnection(uniqueConnectionName("items_control")) {
+    : QObject(owner), m_root(root), m_connection(uniqueConnectionName("rodb")) {
     setObjectName(QStringLiteral("DM"));
     auto make = [this](Dataset*& dataset, const char* name, DataSource*& source, const char* sourceName,
                        const QString& connection) {
@@ -54,7 +53,6 @@ TDM::TDM(QObject* owner, const QString& root)
     make(ADOQuery1, "ADOQuery1", DataSource3, "DataSource3", m_connection);
     make(ADOQuery2, "ADOQuery2", DataSource4, "DataSource4", m_connection);
     make(ADOQItem, "ADOQItem", DataSource5, "DataSource5", m_connection);
-    make(ADOQit_con, "ADOQit_con", DSit_con, "DSit_con", m_itemsConnection);
 
     ADOTable1->setStatement(QStringLiteral("SELECT \"код\", Profession FROM Prof ORDER BY rowid"));
     ADOQuery1->setStatement(skillsStatement());
@@ -64,29 +62,10 @@ TDM::TDM(QObject* owner, const QString& root)
     connect(ADOQuery1, &Dataset::afterOpen, this, &TDM::ADOQuery1AfterOpen);
     connect(DataSource3, &DataSource::dataChange, this, &TDM::DataSource3DataChange);
 
-    {
-        QSqlDatabase items = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_itemsConnection);
-        items.setDatabaseName(QStringLiteral(":memory:"));
-        if (items.open()) {
-            QSqlQuery q(items);
-            for (const QString& sql : itemsControlSchema()) q.exec(sql);
-        }
-    }
-    ADOQit_con->setStatement(itemsControlStatement());
-    ADOQit_con->open();
-
     DataModuleCreate();
 }
 
-TDM::~TDM() {
-    DataModuleDestroy();
-    ADOQit_con->release();
-    {
-        QSqlDatabase items = QSqlDatabase::database(m_itemsConnection, false);
-        items.close();
-    }
-    QSqlDatabase::removeDatabase(m_itemsConnection);
-}
+TDM::~TDM() { DataModuleDestroy(); }
 
 QString TDM::databasePath() const { return resolvePath(m_root, kDatabaseName); }
 
@@ -229,10 +208,6 @@ QString TDM::templateStatement() {
                           "WHERE skillFormat.kod = ClearSkill.skill_slot ORDER BY ClearSkill.rowid");
 }
 
-QString TDM::itemsControlStatement() {
-    return QStringLiteral("SELECT Item, Itemquant, Itemdo FROM Items_control ORDER BY rowid");
-}
-
 bool TDM::openTraderSearch(const QString& itemText, bool russian, const QString& mapText) {
     const PrefixRange item = prefixRange(itemText);
     const PrefixRange map = prefixRange(mapText);
@@ -267,84 +242,6 @@ bool TDM::openItemSearch(const QString& text, bool russian) {
         bindPrefix(ADOQItem, QStringLiteral(":item"), range);
     }
     return ADOQItem->open();
-}
-
-bool TDM::openItemsControl(const QString& itemText) {
-    const PrefixRange range = prefixRange(itemText);
-    if (range.isEmpty()) {
-        ADOQit_con->setStatement(itemsControlStatement());
-    } else {
-        ADOQit_con->setStatement(QStringLiteral("SELECT Item, Itemquant, Itemdo FROM Items_control WHERE %1 ORDER BY rowid")
-                                     .arg(prefixCondition(QStringLiteral("item_fold"), QStringLiteral(":item"), range)));
-        bindPrefix(ADOQit_con, QStringLiteral(":item"), range);
-    }
-    return ADOQit_con->open();
-}
-
-bool TDM::execItems(const QString& sql, const QVariantMap& values) const {
-    QSqlQuery q(QSqlDatabase::database(m_itemsConnection, false));
-    m_itemsError.clear();
-    if (!q.prepare(sql)) {
-        m_itemsError = q.lastError().text();
-        return false;
-    }
-    for (auto it = values.cbegin(); it != values.cend(); ++it) q.bindValue(it.key(), it.value());
-    if (!q.exec()) {
-        m_itemsError = q.lastError().text();
-        return false;
-    }
-    return true;
-}
-
-std::optional<TDM::ItemControlRow> TDM::findItemControl(const QString& item) const {
-    QSqlQuery q(QSqlDatabase::database(m_itemsConnection, false));
-    q.prepare(QStringLiteral("SELECT Item, Itemquant, Itemdo FROM Items_control WHERE Item = :item ORDER BY rowid LIMIT 1"));
-    q.bindValue(QStringLiteral(":item"), item);
-    if (!q.exec() || !q.next()) return std::nullopt;
-    return ItemControlRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
-}
-
-bool TDM::appendItemControl(const ItemControlRow& row) {
-    return execItems(QStringLiteral("INSERT INTO Items_control (Item, Itemquant, Itemdo, item_fold) "
-                                    "VALUES (:item, :quant, :action, :fold)"),
-                     {{QStringLiteral(":item"), row.item},
-                      {QStringLiteral(":quant"), row.quant},
-                      {QStringLiteral(":action"), row.action},
-                      {QStringLiteral(":fold"), foldForSearch(row.item)}});
-}
-
-bool TDM::updateItemControl(const ItemControlRow& row) {
-    return execItems(QStringLiteral("UPDATE Items_control SET Itemquant = :quant, Itemdo = :action WHERE Item = :item"),
-                     {{QStringLiteral(":item"), row.item},
-                      {QStringLiteral(":quant"), row.quant},
-                      {QStringLiteral(":action"), row.action}});
-}
-
-bool TDM::deleteItemControl(const QString& item) {
-    return execItems(QStringLiteral("DELETE FROM Items_control WHERE Item = :item"), {{QStringLiteral(":item"), item}});
-}
-
-bool TDM::clearItemsControl() { return execItems(QStringLiteral("DELETE FROM Items_control"), {}); }
-
-bool TDM::keepOnlyItemsControl(const QStringList& items) {
-    QSqlDatabase db = QSqlDatabase::database(m_itemsConnection, false);
-    QSqlQuery q(db);
-    m_itemsError.clear();
-    bool ok = db.transaction() && q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS keep_items (Item TEXT)")) &&
-              q.exec(QStringLiteral("DELETE FROM keep_items")) &&
-              q.prepare(QStringLiteral("INSERT INTO keep_items (Item) VALUES (:item)"));
-    for (qsizetype i = 0; ok && i < items.size(); ++i) {
-        q.bindValue(QStringLiteral(":item"), items.at(i));
-        ok = q.exec();
-    }
-    ok = ok && q.exec(QStringLiteral("DELETE FROM Items_control WHERE Item NOT IN (SELECT Item FROM keep_items)")) &&
-         q.exec(QStringLiteral("DELETE FROM keep_items"));
-    if (!ok) {
-        m_itemsError = q.lastError().text();
-        db.rollback();
-        return false;
-    }
-    return db.commit();
 }
 
 bool TDM::isSkillName(const QString& text) const {

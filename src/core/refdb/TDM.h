@@ -13,8 +13,7 @@
 namespace nbl {
 
 // The data module of the reference database (not a window): the connection to Data/rodb.db, every
-// dataset with its data source, the prefix searches, and the item control editor's working table, which
-// lives in a second, in-memory connection so that the editor works without the database file.
+// dataset with its data source, and the prefix searches.
 class TDM : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +31,6 @@ public:
     QString root() const { return m_root; }
     QString databasePath() const;
     QString connectionName() const { return m_connection; }
-    QString itemsControlConnectionName() const { return m_itemsConnection; }
     // Closes the datasets, disconnects, and opens the file again (after an import).
     bool reconnect();
 
@@ -47,8 +45,6 @@ public:
     DataSource* DataSource4;
     Dataset* ADOQItem;    // ItemList
     DataSource* DataSource5;
-    Dataset* ADOQit_con;  // Items_control (in-memory connection)
-    DataSource* DSit_con;
 
     // The macro outline's pictures, drawn by the macro tab (set when the windows are attached).
     QList<QIcon> ILtreewiev;
@@ -61,7 +57,6 @@ public:
     static QString skillsStatement();        // :prof -> skills_kod, skills_name, skills_name(rus)
     static QString formatStatement();        // :skill -> ФорматСкилла, fullskill
     static QString templateStatement();      // ФорматСкилла, clear_skill_slot
-    static QString itemsControlStatement();  // Item, Itemquant, Itemdo
 
     // Prefix searches, case-insensitive for Cyrillic too; the typed text is bound, never spliced in.
     // Empty texts drop their condition. False (with the dataset's lastError()) when the query fails or
@@ -70,22 +65,6 @@ public:
     bool openTraderPlaces();                                                          // Query1
     // An empty text lists every item in stored order; otherwise the matches, sorted.
     bool openItemSearch(const QString& text, bool russian);                           // ADOQItem
-    bool openItemsControl(const QString& itemText = QString());                       // ADOQit_con
-
-    // The item control editor's working table; the name compares exactly.
-    struct ItemControlRow {
-        QString item;
-        QString quant;
-        QString action;
-    };
-    std::optional<ItemControlRow> findItemControl(const QString& item) const;
-    bool appendItemControl(const ItemControlRow& row);
-    bool updateItemControl(const ItemControlRow& row); // by row.item
-    bool deleteItemControl(const QString& item);
-    bool clearItemsControl();
-    // Deletes every record whose name is not in `items`.
-    bool keepOnlyItemsControl(const QStringList& items);
-    QString lastItemsControlError() const { return m_itemsError; }
 
     // Skill names of this installation's bot, for the skill builder.
     bool isSkillName(const QString& text) const; // ignoring case, like the bot
@@ -110,16 +89,13 @@ private:
     bool DataModuleCreate();
     void DataModuleDestroy();
     void setState(State state, const QString& text);
-    bool execItems(const QString& sql, const QVariantMap& values) const;
 
     QString m_root;
     QString m_connection;
-    QString m_itemsConnection;
     State m_state = State::Missing;
     QString m_stateText;
     QStringList m_formatRows;
     int m_ownFormats = 0;
-    mutable QString m_itemsError;
 
 };
 

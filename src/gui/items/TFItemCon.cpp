@@ -59,7 +59,8 @@ void setAction(QComboBox* box, const QString& action) {
 } // namespace
 
 TFItemCon::TFItemCon(QWidget* owner)
-    : ToolWindow(QStringLiteral("FItemCon"), QStringLiteral("NBL: items_control"), owner) {
+    : ToolWindow(QStringLiteral("FItemCon"), QStringLiteral("NBL: items_control"), owner),
+      m_table(new ItemControlTable(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -155,18 +156,13 @@ TFItemCon::TFItemCon(QWidget* owner)
 void TFItemCon::attach(TDM* dm, std::function<QString()> targetFolder) {
     m_dm = dm;
     m_folder = std::move(targetFolder);
-    DataSource* source = m_dm->DSit_con;
-    source->setColumns({QStringLiteral("Item"), QStringLiteral("Itemquant"), QStringLiteral("Itemdo")});
-    source->setTitle(QStringLiteral("Item"), QStringLiteral("Название вещи"));
-    source->setTitle(QStringLiteral("Itemquant"), QStringLiteral("Оставить(кол-во)"));
-    source->setTitle(QStringLiteral("Itemdo"), QStringLiteral("Остальное"));
-    DBGrid1->setModel(source);
-    source->follow(DBGrid1->selectionModel());
+    DBGrid1->setModel(m_table);
+    m_table->follow(DBGrid1->selectionModel());
     DBGrid1->setColumnWidth(0, 264);
     DBGrid1->setColumnWidth(1, std::max(93, DBGrid1->horizontalHeader()->sectionSizeHint(1)));
     DBGrid1->setColumnWidth(2, 76);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    connect(source, &DataSource::dataChange, this, &TFItemCon::DSit_conDataChange);
+    connect(m_table, &ItemControlTable::currentChanged, this, &TFItemCon::DSit_conDataChange);
 }
 
 QString TFItemCon::filePath() const {
@@ -208,11 +204,10 @@ void TFItemCon::FormCreate(bool fromCancel) {
     }
     m_file.load(lines);
     m_names.clear();
-    m_dm->clearItemsControl();
-    for (const ItemRecord& r : m_file.records()) {
-        m_dm->appendItemControl({r.item, r.quant, r.action});
-        m_names.insert(itemKey(r.item), r.item);
-    }
+    m_filling = true;
+    m_table->setRecords(m_file.records());
+    m_filling = false;
+    for (const ItemRecord& r : m_file.records()) m_names.insert(itemKey(r.item), r.item);
     // What an earlier folder left in the bottom controls must not be written into this one's file.
     if (m_state != FileState::Loaded) resetBottom();
     if (m_file.hasAll()) {
@@ -237,13 +232,12 @@ void TFItemCon::showEvent(QShowEvent* event) {
 void TFItemCon::refreshGrid(const QString& current) {
     if (!m_dm) return;
     m_filling = true;
-    m_dm->openItemsControl(m_filter);
-    Dataset* data = m_dm->ADOQit_con;
+    m_table->setFilter(m_filter);
     m_filling = false;
     if (!current.isEmpty()) {
-        for (int row = 0; row < data->recordCount(); ++row) {
-            if (data->value(row, QStringLiteral("Item")) == current) {
-                data->setCurrentRow(row);
+        for (int row = 0; row < m_table->shownCount(); ++row) {
+            if (m_table->shown(row).item == current) {
+                m_table->setCurrentRow(row);
                 DBGrid1->scrollTo(DBGrid1->model()->index(row, 0));
                 break;
             }
@@ -265,11 +259,11 @@ void TFItemCon::PutItem(const QString& name, const QString& amount, const QStrin
     if (!m_dm) return;
     const auto known = m_names.constFind(key);
     if (known != m_names.cend()) {
-        const auto row = m_dm->findItemControl(*known);
+        const auto row = m_table->find(*known);
         if (row && row->quant == amount && row->action == action) return;
-        m_dm->updateItemControl({*known, amount, action});
+        m_table->update({*known, amount, action});
     } else {
-        m_dm->appendItemControl({name, amount, action});
+        m_table->append({name, amount, action});
         m_names.insert(key, name);
     }
     if (byUser) m_tableChanged = true;
@@ -302,7 +296,7 @@ void TFItemCon::Button4Click() {
     const QString key = itemKey(Efind->text());
     const auto known = m_names.constFind(key);
     if (known == m_names.cend()) return;
-    m_dm->deleteItemControl(*known);
+    m_table->remove(*known);
     m_names.remove(key);
     m_tableChanged = true;
     refreshGrid();
@@ -319,27 +313,21 @@ void TFItemCon::DSit_conDataChange() {
     if (m_filling || !m_dm) return;
     const QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == Efind || focus == Equant || focus == CBother || focus == CBother->lineEdit())) return;
-    Dataset* data = m_dm->ADOQit_con;
-    if (data->currentRow() < 0) return;
+    const int current = m_table->currentRow();
+    if (current < 0) return;
+    const ItemRecord record = m_table->shown(current);
     FilledFromGrid = true;
     const QSignalBlocker b1(Efind);
     const QSignalBlocker b2(Equant);
     const QSignalBlocker b3(CBother);
     const QSignalBlocker b4(CBother->lineEdit());
-    Efind->setText(data->field(QStringLiteral("Item")));
-    Equant->setText(data->field(QStringLiteral("Itemquant")));
-    setAction(CBother, data->field(QStringLiteral("Itemdo")));
+    Efind->setText(record.item);
+    Equant->setText(record.quant);
+    setAction(CBother, record.action);
 }
 
 QList<ItemRecord> TFItemCon::tableRecords() {
-    QList<ItemRecord> records;
-    Dataset* data = m_dm->ADOQit_con;
-    const int item = data->fieldIndex(QStringLiteral("Item"));
-    const int quant = data->fieldIndex(QStringLiteral("Itemquant"));
-    const int action = data->fieldIndex(QStringLiteral("Itemdo"));
-    for (int row = 0; row < data->recordCount(); ++row)
-        records.append({data->value(row, item), data->value(row, quant), data->value(row, action)});
-    return records;
+    return m_table->records();
 }
 
 bool TFItemCon::Button2Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/items/ItemControlTable.h"
 #include "core/items/ItemsControl.h"
 #include "core/text/LineText.h"
 #include "gui/common/ToolWindow.h"
@@ -17,8 +18,8 @@ namespace nbl {
 
 class TDM;
 
-// The editor of items_control.txt. Its working table is DM's Items_control; the file's own lines are
-// held beside it, so that "Готово" rewrites only what the user changed.
+// The editor of items_control.txt. Its records are a table in memory; the file's own lines are held
+// beside it, so that "Готово" rewrites only what the user changed.
 class TFItemCon : public ToolWindow {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
 
     // Where items_control.txt lives (the main window's target folder) and the data module.
     void attach(TDM* dm, std::function<QString()> targetFolder);
+    // The records as the grid shows them.
+    ItemControlTable* table() const { return m_table; }
 
     // Reads items_control.txt into the working table; `fromCancel` as when "Отмена" runs it.
     void FormCreate(bool fromCancel = false);
@@ -58,6 +61,7 @@ private:
     QList<ItemRecord> tableRecords();
 
     TDM* m_dm = nullptr;
+    ItemControlTable* m_table;
     std::function<QString()> m_folder;
     QLineEdit* Efind;
     QLineEdit* Equant;

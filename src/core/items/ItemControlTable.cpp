@@ -1,0 +1,126 @@
+#include "core/items/ItemControlTable.h"
+
+#include "core/refdb/SearchText.h"
+
+#include <QItemSelectionModel>
+
+namespace nbl {
+
+ItemControlTable::ItemControlTable(QObject* parent) : QAbstractTableModel(parent) {
+    setObjectName(QStringLiteral("DSit_con"));
+}
+
+void ItemControlTable::setRecords(const QList<ItemRecord>& records) {
+    m_rows = records;
+    m_folded.clear();
+    m_folded.reserve(m_rows.size());
+    for (const ItemRecord& r : std::as_const(m_rows)) m_folded.append(foldForSearch(r.item));
+    reshow();
+}
+
+std::optional<ItemRecord> ItemControlTable::find(const QString& item) const {
+    for (const ItemRecord& r : m_rows)
+        if (r.item == item) return r;
+    return std::nullopt;
+}
+
+void ItemControlTable::update(const ItemRecord& record) {
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).item != record.item) continue;
+        m_rows[i] = record;
+        const qsizetype shown = m_shown.indexOf(int(i));
+        if (shown >= 0) Q_EMIT dataChanged(index(int(shown), 0), index(int(shown), columnCount() - 1));
+        return;
+    }
+}
+
+void ItemControlTable::append(const ItemRecord& record) {
+    m_rows.append(record);
+    m_folded.append(foldForSearch(record.item));
+    reshow();
+}
+
+bool ItemControlTable::remove(const QString& item) {
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).item != item) continue;
+        m_rows.removeAt(i);
+        m_folded.removeAt(i);
+        reshow();
+        return true;
+    }
+    return false;
+}
+
+void ItemControlTable::setFilter(const QString& text) {
+    m_filter = foldForSearch(text);
+    reshow();
+}
+
+void ItemControlTable::reshow() {
+    beginResetModel();
+    m_shown.clear();
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (m_folded.at(i).startsWith(m_filter)) m_shown.append(int(i));
+    endResetModel();
+    // As a query opened anew: the first row current.
+    m_current = m_shown.isEmpty() ? -1 : 0;
+    selectCurrent();
+    Q_EMIT currentChanged(m_current);
+}
+
+void ItemControlTable::setCurrentRow(int row) {
+    if (row < 0 || row >= shownCount() || row == m_current) return;
+    m_current = row;
+    selectCurrent();
+    Q_EMIT currentChanged(m_current);
+}
+
+void ItemControlTable::follow(QItemSelectionModel* selection) {
+    m_selections.append(selection);
+    connect(selection, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (m_syncing || !current.isValid()) return;
+        setCurrentRow(current.row());
+    });
+    selectCurrent();
+}
+
+void ItemControlTable::selectCurrent() {
+    if (m_syncing) return;
+    m_syncing = true;
+    for (const auto& selection : std::as_const(m_selections)) {
+        if (!selection) continue;
+        if (m_current < 0)
+            selection->clear();
+        else if (selection->currentIndex().row() != m_current)
+            selection->setCurrentIndex(index(m_current, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    m_syncing = false;
+}
+
+int ItemControlTable::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownCount(); }
+
+int ItemControlTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+
+QVariant ItemControlTable::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+    const ItemRecord& r = m_rows.at(m_shown.at(index.row()));
+    switch (index.column()) {
+    case 0: return r.item;
+    case 1: return r.quant;
+    case 2: return r.action;
+    }
+    return {};
+}
+
+QVariant ItemControlTable::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case 0: return QStringLiteral("Название вещи");
+    case 1: return QStringLiteral("Оставить(кол-во)");
+    case 2: return QStringLiteral("Остальное");
+    }
+    return {};
+}
+
+} // namespace nbl
