@@ -8,6 +8,7 @@
 // Needs a display (scripts/bench.sh runs it under Xvfb). `nbl_bench_worldmap rss bare|picker` is the
 // memory half, run by the other.
 #include "Timing.h"
+#include "core/platform/Context.h"
 #include "core/worldmap/MapPick.h"
 #include "core/worldmap/WorldMapTables.h"
 #include "gui/worldmap/TFMap.h"
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.value(1) == u"rss") return rss(args.value(2));
-    MapPickMode = PickLockMap;
+    context().mapPickMode = PickLockMap;
     const int rounds = 15;
 
     bareWindow(); // warm up Qt's first window

@@ -4,6 +4,7 @@
 #include "gui/common/CopyProgressWindow.h"
 #include "gui/configurator/Configurator.h"
 #include "gui/manager/TFManager.h"
+#include "core/platform/Context.h"
 #include "core/platform/Detach.h"
 #include "core/text/PathResolver.h"
 #include "x11/X11Layer.h"
@@ -63,9 +64,13 @@ int runNbl(int argc, char** argv) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(8);
     QApplication::setFont(font);
-    installCopyProgressWindow();
+    // What the program reaches outside itself through: the X11 layer, the copy progress window; the
+    // message and question boxes are the context's defaults.
     X11Layer x11;
-    setOsLayer(&x11);
+    Context program;
+    program.os = &x11;
+    program.copyProgress = copyProgressWindow();
+    const ContextScope scope(std::move(program));
 
     int result = 1;
     if (isConfigurator(mode)) {
@@ -80,7 +85,6 @@ int runNbl(int argc, char** argv) {
             result = QApplication::exec();
         }
     }
-    setOsLayer(nullptr);
     return result;
 }
 

@@ -241,18 +241,12 @@ void TstItemControlEditor::closingTheProgramAsks() {
     w->FItemCon->show();
     w->FItemCon->findChild<QLineEdit*>(u"Efind"_qs)->setText(u"B"_qs);
     w->FItemCon->Button1Click();
-    QStringList asked;
-    int answer = QMessageBox::Cancel;
-    TFItemCon::askHook = [&](const QString& q) {
-        asked.append(q);
-        return answer;
-    };
+    log.answers = {2}; // "Отмена"
     w->Form1->close();
     QVERIFY(w->Form1->isVisible());
-    answer = QMessageBox::Save;
+    log.answers = {0}; // "Сохранить"
     w->Form1->close();
-    TFItemCon::askHook = nullptr;
-    QCOMPARE(asked.size(), 2);
+    QCOMPARE(log.questions.size(), 2);
     QVERIFY(!w->Form1->isVisible());
     QCOMPARE(splitLines(decodeText(inst.read(kFile))), (QStringList{u"A 1 1 0"_qs, u"B 1 1 0"_qs}));
 }

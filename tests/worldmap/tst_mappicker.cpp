@@ -2,6 +2,7 @@
 #include "../common/Shared.h"
 
 #include "core/text/LineText.h"
+#include "core/platform/Context.h"
 #include "core/worldmap/MapPick.h"
 #include "core/worldmap/WorldMapTables.h"
 #include "gui/configurator/Configurator.h"
@@ -67,7 +68,7 @@ void TstMapPicker::cleanup() {
 
 // As the main window's openers do.
 void TstMapPicker::open(int mode) {
-    MapPickMode = mode;
+    context().mapPickMode = mode;
     m_w->FMap->showFrom(m_w->Form1);
     QVERIFY(QTest::qWaitForWindowExposed(m_w->FMap));
 }
@@ -105,13 +106,13 @@ void TstMapPicker::openersSetTheModeAndPlaceThePicker() {
     QFETCH(QString, opener);
     QFETCH(int, page);
     QFETCH(int, mode);
-    MapPickMode = -1;
+    context().mapPickMode = -1;
     m_w->Form1->findChild<QTabWidget*>(u"PageControl1"_qs)->setCurrentIndex(page);
     auto* button = m_w->Form1->centralWidget()->findChild<QPushButton*>(opener);
     QVERIFY(button);
     QCOMPARE(button->text(), u"Выбрать.."_qs);
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(MapPickMode, mode);
+    QCOMPARE(context().mapPickMode, mode);
     QVERIFY(QTest::qWaitForWindowExposed(m_w->FMap));
     // Centred on the screen at the main window's top, unless that leaves the screen's free area;
     // the offscreen screen (800 x 800) is lower than the picker, which then fits it.

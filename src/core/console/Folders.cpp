@@ -1,5 +1,7 @@
 #include "core/console/Folders.h"
 
+#include "core/platform/Context.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,10 +11,7 @@ namespace nbl {
 
 namespace {
 
-CopyProgress& progressHandler() {
-    static CopyProgress handler;
-    return handler;
-}
+CopyProgress& progressHandler() { return context().copyProgress; }
 
 struct Progress {
     qint64 done = 0;
@@ -53,7 +52,7 @@ bool copyTree(const QString& from, const QString& to, Progress& progress) {
 
 } // namespace
 
-void setCopyProgress(CopyProgress progress) { progressHandler() = std::move(progress); }
+void setCopyProgress(CopyProgress progress) { context().copyProgress = std::move(progress); }
 
 bool CopyFolder(const QString& source, const QString& destination) {
     const QFileInfo src(source);

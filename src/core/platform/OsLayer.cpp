@@ -1,5 +1,7 @@
 #include "core/platform/OsLayer.h"
 
+#include "core/platform/Context.h"
+
 #include <QDir>
 #include <QProcess>
 
@@ -22,17 +24,15 @@ public:
     bool postClick(WindowId) override { return false; }
 };
 
-OsLayer* g_layer = nullptr;
-
 } // namespace
 
 OsLayer& osLayer() {
-    if (g_layer) return *g_layer;
+    if (OsLayer* layer = context().os) return *layer;
     static NoWindowSystem none;
     return none;
 }
 
-void setOsLayer(OsLayer* layer) { g_layer = layer; }
+void setOsLayer(OsLayer* layer) { context().os = layer; }
 
 StartCommand botStartCommand(BotKind kind, const QString& root) {
     StartCommand command;

@@ -71,10 +71,10 @@ public:
     virtual bool openUrl(const QString& url, QString* error);
 };
 
-// The layer in use: the backend the program installed at start, or a test's double. Without one,
+// The context's layer: the backend the program installed at start, or a test's double. Without one,
 // no window is found and nothing is sent.
 OsLayer& osLayer();
-// Takes no ownership; nullptr removes the layer.
+// Sets the context's layer; takes no ownership; nullptr removes the layer.
 void setOsLayer(OsLayer* layer);
 
 // Windows FindWindow: the first top-level window with that title, or 0.

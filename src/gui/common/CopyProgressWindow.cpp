@@ -1,15 +1,13 @@
 #include "gui/common/CopyProgressWindow.h"
 
-#include "core/console/Folders.h"
-
 #include <QApplication>
 #include <QPointer>
 #include <QProgressDialog>
 
 namespace nbl {
 
-void installCopyProgressWindow() {
-    setCopyProgress([](qint64 done, qint64 total) {
+CopyProgress copyProgressWindow() {
+    return [](qint64 done, qint64 total) {
         static QPointer<QProgressDialog> window;
         if (done >= total) {
             delete window;
@@ -24,7 +22,7 @@ void installCopyProgressWindow() {
         }
         window->setMaximum(int(std::min<qint64>(total, INT_MAX)));
         window->setValue(int(std::min<qint64>(done, INT_MAX)));
-    });
+    };
 }
 
 } // namespace nbl

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/console/Folders.h"
+
 namespace nbl {
 
-// Shows a progress window while a folder copy takes longer than a moment.
-void installCopyProgressWindow();
+// A copy progress that shows a window while a folder copy takes longer than a moment.
+CopyProgress copyProgressWindow();
 
 } // namespace nbl

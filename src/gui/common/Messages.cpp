@@ -7,14 +7,8 @@
 namespace nbl {
 
 namespace {
-MessageHandler& handler() {
-    static MessageHandler h;
-    return h;
-}
-QuestionHandler& questionHandler() {
-    static QuestionHandler h;
-    return h;
-}
+MessageHandler& handler() { return context().messages; }
+QuestionHandler& questionHandler() { return context().questions; }
 } // namespace
 
 void setMessageHandler(MessageHandler h) { handler() = std::move(h); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Context.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +11,6 @@ class QWidget;
 
 namespace nbl {
 
-enum class MessageKind { Plain, Information, Warning, Error };
 
 // Every message box of the program goes through here, so tests can take the messages instead of
 // blocking on a modal box.
@@ -22,7 +23,7 @@ int askQuestion(QWidget* parent, const QString& text, const QStringList& choices
 
 using MessageHandler = std::function<void(MessageKind, const QString&)>;
 using QuestionHandler = std::function<int(const QString& text, const QStringList& choices)>;
-// Replaces the boxes (tests); an empty handler restores them.
+// The context's handlers: they replace the boxes (tests); an empty handler restores them.
 void setMessageHandler(MessageHandler handler);
 void setQuestionHandler(QuestionHandler handler);
 

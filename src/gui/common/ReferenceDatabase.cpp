@@ -1,5 +1,6 @@
 #include "gui/common/ReferenceDatabase.h"
 
+#include "core/platform/Context.h"
 #include "core/refdb/Importer.h"
 #include "core/refdb/TDM.h"
 #include "gui/common/Messages.h"
@@ -15,10 +16,7 @@
 namespace nbl {
 
 namespace {
-std::function<bool(const QString&)>& questionHandler() {
-    static std::function<bool(const QString&)> h;
-    return h;
-}
+std::function<bool(const QString&)>& questionHandler() { return context().importQuestion; }
 } // namespace
 
 void setImportQuestionHandler(std::function<bool(const QString&)> handler) { questionHandler() = std::move(handler); }

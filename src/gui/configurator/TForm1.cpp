@@ -14,6 +14,7 @@
 #include "gui/macros/MacroTab.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
+#include "core/platform/Context.h"
 #include "core/worldmap/MapPick.h"
 
 #include <QAbstractButton>
@@ -363,19 +364,19 @@ void TForm1::N4Click() {
 
 void TForm1::Button1Click() {
     if (!m_windows) return;
-    MapPickMode = PickLockMap;
+    context().mapPickMode = PickLockMap;
     m_windows->FMap->showFrom(this);
 }
 
 void TForm1::Button5Click() {
     if (!m_windows) return;
-    MapPickMode = PickKafraPlace;
+    context().mapPickMode = PickKafraPlace;
     m_windows->FMap->showFrom(this);
 }
 
 void TForm1::BTPnotmapClick() {
     if (!m_windows) return;
-    MapPickMode = PickNoTeleportMaps;
+    context().mapPickMode = PickNoTeleportMaps;
     m_windows->FMap->showFrom(this);
 }
 

@@ -26,7 +26,6 @@
 
 namespace nbl {
 
-std::function<int(const QString&)> TFItemCon::askHook;
 
 namespace {
 
@@ -375,16 +374,10 @@ bool TFItemCon::confirmDiscard() {
     if (!hasUnsavedChanges()) return true;
     const QString question =
         QStringLiteral("Изменения в списке вещей (items_control.txt) не сохранены. Сохранить их?");
-    int answer;
-    if (askHook) {
-        answer = askHook(question);
-    } else {
-        answer = QMessageBox::question(this, windowTitle(), question,
-                                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                       QMessageBox::Save);
-    }
-    if (answer == QMessageBox::Save) return Button2Click();
-    return answer == QMessageBox::Discard;
+    const int answer = askQuestion(
+        this, question, {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")}, 2);
+    if (answer == 0) return Button2Click();
+    return answer == 1;
 }
 
 } // namespace nbl

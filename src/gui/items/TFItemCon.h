@@ -49,7 +49,7 @@ public:
     QString filePath() const;
 
     // Replaces the question box (tests): returns QMessageBox::Save, Discard or Cancel.
-    static std::function<int(const QString&)> askHook;
+
 
 protected:
     void showEvent(QShowEvent* event) override;

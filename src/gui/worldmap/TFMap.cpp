@@ -2,6 +2,7 @@
 
 #include "gui/common/ConfigFields.h"
 
+#include "core/platform/Context.h"
 #include "core/worldmap/MapPick.h"
 #include "core/worldmap/WorldMapPictures.h"
 
@@ -184,7 +185,7 @@ void TFMap::resizeEvent(QResizeEvent* event) {
 
 void TFMap::FormShow() {
     if (!m_canvas) return;
-    const bool kafra = MapPickMode == PickKafraPlace;
+    const bool kafra = context().mapPickMode == PickKafraPlace;
     // Image120 is the dungeon chart itself, the others its and the world map's hotspots.
     for (int i = 1; i <= 342; ++i) {
         if (auto* w = findChild<QWidget*>(QStringLiteral("Image%1").arg(i))) w->setVisible(!kafra);
@@ -202,7 +203,7 @@ void TFMap::FormShow() {
 void TFMap::Image1Click(QWidget* hotspot) {
     if (!m_fields) return;
     const QString map = hotspot->property("hint").toString();
-    if (MapPickMode == PickLockMap) {
+    if (context().mapPickMode == PickLockMap) {
         if (m_fields->setPlace(PlaceField::LockMap, map)) close();
         return;
     }

@@ -11,7 +11,7 @@ class ConfigFields;
 class MapCanvas;
 
 // The world map picker: a pick fills the main window's EMap, EStoreCapra or ETPnotp, as
-// MapPickMode says. Created hidden and bare; the pictures and the controls over them are made at the
+// context().mapPickMode says. Created hidden and bare; the pictures and the controls over them are made at the
 // first showing.
 class TFMap : public ToolWindow {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     // to the screen's free area; then shown.
     void showFrom(QWidget* mainWindow);
 
-    // Shows and hides the hotspots, Kafra buttons and labels for MapPickMode.
+    // Shows and hides the hotspots, Kafra buttons and labels for context().mapPickMode.
     void FormShow();
     // A hotspot was clicked: its map goes into EMap (and the picker closes) or onto ETPnotp.
     void Image1Click(QWidget* hotspot);

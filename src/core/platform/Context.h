@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace nbl {
+
+class OsLayer;
+
+enum class MessageKind { Plain, Information, Warning, Error };
+
+// Everything the program's code reaches outside itself through, in one place: the program fills it at
+// start (the X11 layer, the copy progress window), a test puts its doubles in. Empty handlers mean
+// the real thing: message boxes, question boxes, no progress.
+struct Context {
+    OsLayer* os = nullptr; // none: no window is found and nothing is sent
+    std::function<void(MessageKind kind, const QString& text)> messages;
+    // The index of the chosen answer.
+    std::function<int(const QString& text, const QStringList& choices)> questions;
+    // "Build the reference database now?"
+    std::function<bool(const QString& text)> importQuestion;
+    std::function<void(qint64 done, qint64 total)> copyProgress;
+    // What a pick on the world map writes: set by the main window's opener before it shows the picker.
+    int mapPickMode = 0;
+};
+
+// The context the process runs with.
+Context& context();
+
+// Puts `replacement` in place for the guard's lifetime, then the one before it.
+class ContextScope {
+public:
+    explicit ContextScope(Context replacement);
+    ~ContextScope();
+    ContextScope(const ContextScope&) = delete;
+    ContextScope& operator=(const ContextScope&) = delete;
+
+private:
+    Context m_saved;
+};
+
+} // namespace nbl
