@@ -58,7 +58,7 @@ private Q_SLOTS:
 void TstCompletion::listSizes() {
     QCOMPARE(rowsOf(CompletionList::TopLevel), 2);
     QCOMPARE(rowsOf(CompletionList::AutomacroConditions), 43);
-    QCOMPARE(rowsOf(CompletionList::MacroCommands), 57);
+    QCOMPARE(rowsOf(CompletionList::MacroCommands), 101);
     QCOMPARE(rowsOf(CompletionList::ConsoleCommands), 196);
     QCOMPARE(rowsOf(CompletionList::StatusNames), 143);
     // Every list keeps its shown and inserted texts in step.
@@ -92,7 +92,7 @@ void TstCompletion::storedRows_data() {
     QTest::newRow("Latin c in секунды as stored")
         << CompletionList::MacroCommands << 3 << u"call "_qs
         << u"процедура \\column{}\\style{+B}call\\style{-B} <name: имя macro> <n: cекунды>"_qs;
-    QTest::newRow("N of the special variables stays") << CompletionList::MacroCommands << 54 << u"$.paramN "_qs
+    QTest::newRow("N of the special variables stays") << CompletionList::MacroCommands << 98 << u"$.paramN "_qs
                                                       << u"константа \\column{}\\style{+B}$.paramN\\style{-B} :текст"_qs;
     QTest::newRow("bold holds the blank") << CompletionList::ConsoleCommands << 3 << u"ai ai_v "_qs
                                           << u"\\column{}\\style{+B}ai ai_v \\style{-B} "_qs;
@@ -204,7 +204,7 @@ void TstCompletion::listsFromTheOutline() {
     QCOMPARE(items(CompletionContext::LabelNames).inserted, QStringList{u"loop"_qs});
     QCOMPARE(items(CompletionContext::AutomacroNames).inserted, QStringList{u"auto"_qs});
     const CompletionItems body = items(CompletionContext::MacroBody);
-    QCOMPARE(body.inserted.size(), 2 + 57);
+    QCOMPARE(body.inserted.size(), 2 + 101);
     QCOMPARE(body.inserted.mid(0, 3), (QStringList{u"$a"_qs, u"$hp"_qs, u"do "_qs}));
     QCOMPARE(body.shown.at(1), u"$hp"_qs);
     QVERIFY(!completionItems(CompletionContext::Unchanged, outline));

@@ -1,5 +1,6 @@
 #include "MacroFixtures.h"
 
+#include "core/macros/Completion.h"
 #include "core/macros/HighlightEngine.h"
 #include "gui/macros/MacroHighlighter.h"
 
@@ -50,6 +51,16 @@ QStringList classes(const QStringList& lines) {
     return out;
 }
 
+// What completion offers inside and around blocks, where the colouring finds its words.
+QStringList offeredKeywords() {
+    QStringList words;
+    for (const CompletionRow& row : completionRows()) {
+        if (row.list != CompletionList::ConsoleCommands && row.list != CompletionList::StatusNames)
+            words.append(QString::fromUtf16(row.keyword));
+    }
+    return words;
+}
+
 QByteArray builtinRuleFile() {
     QFile f(u":/nbl/macros/openkore-macro.json"_qs);
     (void)MacroRules::builtin(); // registers the library's resources
@@ -64,6 +75,9 @@ private Q_SLOTS:
     void builtinRules();
     void badRuleFiles_data();
     void badRuleFiles();
+    void wordsOutsideCompletion_data();
+    void wordsOutsideCompletion();
+    void offeredWordsAreColoured();
     void referenceOutput_data();
     void referenceOutput();
     void classFormats_data();
@@ -146,6 +160,15 @@ void TstMacroHighlight::badRuleFiles_data() {
                o[u"ranges"] = ranges;
            })
         << u"range \"Strings\": \"closeAtLineEnd\" is missing or not true/false"_qs;
+    QTest::newRow("unknown completion list")
+        << edit([&](QJsonObject& o) { group(o, 0, "from", QJsonArray{u"MacroCommand:plain"_qs}); })
+        << u"group \"MacroSyn\": \"from\": \"MacroCommand:plain\" names no completion list"_qs;
+    QTest::newRow("selector that selects nothing")
+        << edit([&](QJsonObject& o) { group(o, 3, "from", QJsonArray{u"MacroCommands:%"_qs}); })
+        << u"group \"Special keywords\": \"from\": \"MacroCommands:%\" selects no keyword"_qs;
+    QTest::newRow("console commands hold blanks")
+        << edit([&](QJsonObject& o) { group(o, 1, "from", QJsonArray{u"ConsoleCommands"_qs}); })
+        << u"group \"AutomacroSyn\": word \"ai ai_v \" holds a blank"_qs;
     QTest::newRow("letter as delimiter") << edit([&](QJsonObject& o) { o[u"delimiters"] = u"!x"_qs; })
                                          << u"delimiters: 'x' is not a punctuation character"_qs;
 }
@@ -157,6 +180,45 @@ void TstMacroHighlight::badRuleFiles() {
     QVERIFY(!MacroRules::parse(json, &errors));
     QVERIFY2(std::any_of(errors.begin(), errors.end(), [&](const QString& e) { return e.startsWith(named); }),
              qPrintable(errors.join(u" | ")));
+}
+
+void TstMacroHighlight::wordsOutsideCompletion_data() {
+    // Coloured on purpose though completion does not offer them, group by group.
+    QTest::addColumn<QStringList>("colourOnly");
+    QTest::newRow("MacroSyn") << QStringList{u"case"_qs, u"else"_qs, u"elsif"_qs, u"end"_qs,
+                                             u"include"_qs, u"sub"_qs, u"switch"_qs};
+    QTest::newRow("AutomacroSyn") << QStringList{u"areaSpell"_qs, u"cash"_qs, u"disabled"_qs, u"eval"_qs,
+                                                 u"localtime"_qs, u"playerguild"_qs, u"system"_qs, u"whenGround"_qs};
+    // Offered as $.hooksaveN, $.lastMatchN and $.paramN.
+    QTest::newRow("Special variables") << QStringList{u"$.hooksave<digits>"_qs, u"$.lastMatch<digits>"_qs,
+                                                      u"$.param<digits>"_qs};
+    QTest::newRow("Special keywords") << QStringList{};
+}
+
+void TstMacroHighlight::wordsOutsideCompletion() {
+    QFETCH(QStringList, colourOnly);
+    const QList<MacroRules::Group>& groups = MacroRules::builtin().groups;
+    const auto group = std::find_if(groups.begin(), groups.end(), [](const MacroRules::Group& g) {
+        return g.name == QLatin1String(QTest::currentDataTag());
+    });
+    QVERIFY(group != groups.end());
+    const QStringList offered = offeredKeywords();
+    QStringList outside;
+    for (const QString& word : group->words)
+        if (!offered.contains(word)) outside.append(word);
+    outside.sort();
+    QCOMPARE(outside, colourOnly);
+}
+
+void TstMacroHighlight::offeredWordsAreColoured() {
+    // These are coloured only with digits where the N stands.
+    const QStringList numbered{u"$.hooksaveN"_qs, u"$.lastMatchN"_qs, u"$.paramN"_qs};
+    for (const QString& word : offeredKeywords()) {
+        const QString letters = classes({word}).constFirst();
+        const bool wholeWordInAGroup =
+            QStringLiteral("kasw").contains(letters.at(0)) && letters == QString(word.size(), letters.at(0));
+        QVERIFY2(wholeWordInAGroup != numbered.contains(word), qPrintable(word + u" is coloured "_qs + letters));
+    }
 }
 
 void TstMacroHighlight::referenceOutput_data() {

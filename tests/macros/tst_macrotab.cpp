@@ -224,7 +224,7 @@ void TstMacroTab::popupCounts_data() {
     QTest::addColumn<int>("rows");
     QTest::newRow("top level") << u"macro a {\n}\n|"_qs << 2;
     QTest::newRow("automacro") << u"automacro a {\n\t|"_qs << 43;
-    QTest::newRow("macro: variables and commands") << u"macro a {\n\t$x = 1\n\t$y = 2\n\t|"_qs << 2 + 57;
+    QTest::newRow("macro: variables and commands") << u"macro a {\n\t$x = 1\n\t$y = 2\n\t|"_qs << 2 + 101;
     QTest::newRow("console commands") << u"macro a {\n\tdo |"_qs << 196;
     QTest::newRow("status names") << u"automacro a {\n\tstatus |"_qs << 143;
     QTest::newRow("macro names") << u"macro a {\n}\nmacro b {\n\tcall |"_qs << 2;
@@ -340,7 +340,7 @@ void TstMacroTab::dotOpensTheLastLists() {
     t.ctrlSpace(Qt::ShiftModifier); // prepares the macro lists without opening
     QTest::keyClicks(t.edit(), u"$."_qs);
     QTRY_VERIFY(t.popup()->isVisible());
-    QCOMPARE(t.shownRows().size(), 26);
+    QCOMPARE(t.shownRows().size(), 63);
     QVERIFY(t.shownRows().startsWith(u"$.map "_qs));
     QTest::keyClicks(t.popup(), u"ti"_qs);
     QTest::keyClick(t.popup(), Qt::Key_Return);

@@ -22,7 +22,7 @@ struct CompletionRow {
     const char16_t* rest;
 };
 
-// The one table of completion rows, list by list.
+// The one table of completion rows, list by list; the colouring's word groups draw on it too.
 std::span<const CompletionRow> completionRows();
 
 // The row as the popup shows it: category, "\column{}\style{+B}", keyword, "\style{-B}", rest.

@@ -1,5 +1,7 @@
 #include "core/macros/MacroRules.h"
 
+#include "core/macros/Completion.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,6 +62,19 @@ private:
 
 bool isAsciiPunctuation(QChar c) { return c.unicode() > 32 && c.unicode() < 127 && !c.isLetterOrNumber(); }
 
+std::optional<CompletionList> completionListNamed(QStringView name) {
+    using L = CompletionList;
+    static constexpr std::pair<const char16_t*, L> kLists[] = {
+        {u"TopLevel", L::TopLevel},
+        {u"AutomacroConditions", L::AutomacroConditions},
+        {u"MacroCommands", L::MacroCommands},
+        {u"ConsoleCommands", L::ConsoleCommands},
+        {u"StatusNames", L::StatusNames}};
+    for (const auto& [listName, list] : kLists)
+        if (name == QStringView(listName)) return list;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<MacroRules> MacroRules::parse(const QByteArray& json, QStringList* errors) {
@@ -118,19 +133,57 @@ std::optional<MacroRules> MacroRules::parse(const QByteArray& json, QStringList*
         group.color = r.colour(o, "color", where);
         group.background = r.colour(o, "background", where);
         group.bold = r.flag(o, "bold", where);
-        const QJsonArray words = o.value(u"words").toArray();
-        if (words.isEmpty()) r.fail(where, QStringLiteral("has no words"));
-        for (int w = 0; w < words.size(); ++w) {
-            const QString word = words.at(w).toString();
+        auto checkWord = [&](const QString& word) {
             const qsizetype digits = word.indexOf(u"<digits>");
-            if (word.isEmpty())
-                r.fail(where, QStringLiteral("word %1 is empty or not a text").arg(w + 1));
-            else if (digits == 0 || (digits > 0 && digits != word.size() - 8))
+            if (digits == 0 || (digits > 0 && digits != word.size() - 8))
                 r.fail(where, QStringLiteral("word \"%1\": <digits> may only end a word").arg(word));
             else if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isSpace(); }))
                 r.fail(where, QStringLiteral("word \"%1\" holds a blank").arg(word));
+        };
+        // "List" selects every keyword of a completion list, "List:plain" those that begin with a
+        // letter, "List:<prefix>" those that begin with the prefix. A keyword ending in "digitsMark"
+        // stands for any number there, as the popup shows "$.paramN".
+        const QString mark = o.contains(u"digitsMark") ? r.text(o, "digitsMark", where, false) : QString();
+        const QJsonValue from = o.value(u"from");
+        if (!from.isUndefined() && !from.isArray()) r.fail(where, QStringLiteral("\"from\" is not a list"));
+        for (const QJsonValue& v : from.toArray()) {
+            const QString selector = v.toString();
+            const qsizetype colon = selector.indexOf(u':');
+            const auto list =
+                completionListNamed(colon < 0 ? QStringView(selector) : QStringView(selector).left(colon));
+            if (!list) {
+                r.fail(where, QStringLiteral("\"from\": \"%1\" names no completion list").arg(selector));
+                continue;
+            }
+            const QString prefix = colon < 0 ? QString() : selector.mid(colon + 1);
+            const qsizetype before = group.words.size();
+            for (const CompletionRow& row : completionRows()) {
+                QString word = QString::fromUtf16(row.keyword);
+                if (row.list != *list || word.isEmpty()) continue;
+                const bool plain = prefix == QLatin1String("plain");
+                if (plain ? !word.at(0).isLetter() : !word.startsWith(prefix)) continue;
+                if (!mark.isEmpty() && word.endsWith(mark))
+                    word = word.chopped(mark.size()) + QStringLiteral("<digits>");
+                checkWord(word);
+                group.words.append(word);
+            }
+            if (group.words.size() == before)
+                r.fail(where, QStringLiteral("\"from\": \"%1\" selects no keyword").arg(selector));
+        }
+        // Words coloured on purpose though completion does not offer them.
+        const QJsonValue listed = o.value(u"words");
+        if (!listed.isUndefined() && !listed.isArray())
+            r.fail(where, QStringLiteral("\"words\" is not a list"));
+        const QJsonArray words = listed.toArray();
+        for (int w = 0; w < words.size(); ++w) {
+            const QString word = words.at(w).toString();
+            if (word.isEmpty())
+                r.fail(where, QStringLiteral("word %1 is empty or not a text").arg(w + 1));
+            else
+                checkWord(word);
             group.words.append(word);
         }
+        if (group.words.isEmpty()) r.fail(where, QStringLiteral("has no words"));
         rules.groups.append(group);
     }
 

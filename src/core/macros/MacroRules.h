@@ -10,7 +10,8 @@
 
 namespace nbl {
 
-// The colouring rules of the macro editor, read from a data file.
+// The colouring rules of the macro editor, read from a data file; the word groups draw their words
+// from the completion table.
 struct MacroRules {
     struct Info {
         QString name;
@@ -32,6 +33,7 @@ struct MacroRules {
         QColor color;
         QColor background;
         bool bold = false;
+        // The completion keywords that the file's "from" selects, then the words it lists itself.
         // A word may end in "<digits>": one or more ASCII digits stand there.
         QStringList words;
     };
