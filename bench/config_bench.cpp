@@ -43,7 +43,8 @@ void report(const char* what, const QString& folder, int rounds) {
         doc.loadOptions(controls);
         ConfigEdits edits;
         edits.controls = &controls;
-        for (int a = 0; a < 3; ++a) edits.memos[a] = memoText(doc.area(BlockArea(a)).memo);
+        for (int a = 0; a < 3; ++a)
+            edits.memos[a] = memoText(doc.area(BlockArea(a)).memo);
         edits.macroText = doc.macroText();
         doc.setShown(edits);
         controls.setText(QStringLiteral("Edist"), QString::number(round % 2 + 1));
@@ -59,8 +60,9 @@ void report(const char* what, const QString& folder, int rounds) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QString source = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                              : QStringLiteral(NBL_SOURCE_DIR "/../shared/openkore/current/control/config.txt");
+    QString source = argc > 1
+                         ? QString::fromLocal8Bit(argv[1])
+                         : QStringLiteral(NBL_SOURCE_DIR "/../shared/openkore/current/control/config.txt");
     if (!QFile::exists(source)) source = QStringLiteral(NBL_SOURCE_DIR "/demo/control/config.txt");
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return 1;

@@ -27,14 +27,16 @@ namespace {
 
 QStringList prefixes(const QString& word) {
     QStringList out;
-    for (qsizetype i = 1; i <= word.size(); ++i) out.append(word.left(i));
+    for (qsizetype i = 1; i <= word.size(); ++i)
+        out.append(word.left(i));
     return out;
 }
 
 // The in-memory baseline: every name compared with the typed prefix, case folded.
 int scan(const QStringList& names, const QString& prefix) {
     int n = 0;
-    for (const QString& name : names) n += name.startsWith(prefix, Qt::CaseInsensitive);
+    for (const QString& name : names)
+        n += name.startsWith(prefix, Qt::CaseInsensitive);
     return n;
 }
 
@@ -76,7 +78,8 @@ int main(int argc, char** argv) {
 
     auto names = [](Dataset* d, const QString& field) {
         QStringList out;
-        for (int r = 0; r < d->recordCount(); ++r) out.append(d->value(r, field));
+        for (int r = 0; r < d->recordCount(); ++r)
+            out.append(d->value(r, field));
         return out;
     };
     dm.openTraderSearch({}, false, {});
@@ -87,16 +90,22 @@ int main(int argc, char** argv) {
 
     auto keystrokes = [&](const QString& word, auto&& run) {
         const QStringList keys = prefixes(word);
-        return measure(rounds, [&] {
-                   for (const QString& k : keys) run(k);
-               }) /
+        return measure(rounds,
+                       [&] {
+                           for (const QString& k : keys)
+                               run(k);
+                       }) /
                double(keys.size());
     };
-    report("trader search (item)", keystrokes(QStringLiteral("Red Potion"), [&](const QString& k) { dm.openTraderSearch(k, false, {}); }),
+    report("trader search (item)",
+           keystrokes(QStringLiteral("Red Potion"),
+                      [&](const QString& k) { dm.openTraderSearch(k, false, {}); }),
            keystrokes(QStringLiteral("Red Potion"), [&](const QString& k) { scan(traderNames, k); }));
-    report("trader search (Russian)", keystrokes(QStringLiteral("Красное"), [&](const QString& k) { dm.openTraderSearch(k, true, {}); }),
+    report("trader search (Russian)",
+           keystrokes(QStringLiteral("Красное"), [&](const QString& k) { dm.openTraderSearch(k, true, {}); }),
            keystrokes(QStringLiteral("Красное"), [&](const QString& k) { scan(traderRus, k); }));
-    report("item list search", keystrokes(QStringLiteral("Red Potion"), [&](const QString& k) { dm.openItemSearch(k, false); }),
+    report("item list search",
+           keystrokes(QStringLiteral("Red Potion"), [&](const QString& k) { dm.openItemSearch(k, false); }),
            keystrokes(QStringLiteral("Red Potion"), [&](const QString& k) { scan(itemNames, k); }));
 
     // The item editor on today's file, and on a 2,000-line file made from it.
@@ -115,15 +124,23 @@ int main(int argc, char** argv) {
     editor.attach(&dm, [&] { return folder.path(); });
     editor.FormCreate();
     QStringList recordNames;
-    for (const ItemRecord& r : [&] { ItemsControlFile f; f.load(itemsControlLines(todayBytes)); return f.records(); }())
+    for (const ItemRecord& r : [&] {
+             ItemsControlFile f;
+             f.load(itemsControlLines(todayBytes));
+             return f.records();
+         }())
         recordNames.append(r.item);
-    report("item editor find box", keystrokes(QStringLiteral("Bowman Scroll"), [&](const QString& k) { editor.table()->setFilter(k); }),
-           keystrokes(QStringLiteral("Bowman Scroll"), [&](const QString& k) { scan(recordNames, k); }));
+    report(
+        "item editor find box",
+        keystrokes(QStringLiteral("Bowman Scroll"), [&](const QString& k) { editor.table()->setFilter(k); }),
+        keystrokes(QStringLiteral("Bowman Scroll"), [&](const QString& k) { scan(recordNames, k); }));
 
     QStringList lines = itemsControlLines(todayBytes);
-    for (int i = 0; lines.size() < 2000; ++i) lines.append(QStringLiteral("Extra Item %1x 5 1 0 # made").arg(i));
+    for (int i = 0; lines.size() < 2000; ++i)
+        lines.append(QStringLiteral("Extra Item %1x 5 1 0 # made").arg(i));
     QByteArray big;
-    for (const QString& l : lines) big += l.toUtf8() + "\n";
+    for (const QString& l : lines)
+        big += l.toUtf8() + "\n";
     writeFile(big);
     const double full = measure(rounds, [&] {
         editor.FormCreate(true);

@@ -29,13 +29,15 @@ namespace {
 QStringList generated() {
     QStringList lines;
     for (int i = 0; i < 1000; ++i) {
-        lines << QStringLiteral("automacro check%1 {").arg(i) << QStringLiteral("\tinventory \"Red Potion\" < %1").arg(i % 50)
+        lines << QStringLiteral("automacro check%1 {").arg(i)
+              << QStringLiteral("\tinventory \"Red Potion\" < %1").arg(i % 50)
               << QStringLiteral("\tlocation not prontera") << QStringLiteral("\ttimeout %1").arg(30 + i % 90)
               << QStringLiteral("\tcall restock%1").arg(i) << QStringLiteral("}") << QString();
     }
     for (int i = 0; i < 1000; ++i) {
         lines << QStringLiteral("macro restock%1 {").arg(i) << QStringLiteral("\t$count%1 = 0").arg(i % 200)
-              << QStringLiteral("\t:loop%1").arg(i) << QStringLiteral("\tdo move prontera %1 %2").arg(150 + i % 20).arg(180)
+              << QStringLiteral("\t:loop%1").arg(i)
+              << QStringLiteral("\tdo move prontera %1 %2").arg(150 + i % 20).arg(180)
               << QStringLiteral("\tlog Покупка зелий: $count%1 из @invamount (Red Potion)").arg(i % 200)
               << QStringLiteral("\tdo talknpc 150 180 c r0 n \"%1\"").arg(i)
               << QStringLiteral("\tif ($count%1 < 3) goto loop%2").arg(i % 200).arg(i)
@@ -104,7 +106,8 @@ int main(int argc, char** argv) {
     int found = 0;
     const double plain = measure(21, [&](int) {
         found = 0;
-        for (const QString& l : std::as_const(lines)) found += l.contains(QStringLiteral("macro ")) ? 1 : 0;
+        for (const QString& l : std::as_const(lines))
+            found += l.contains(QStringLiteral("macro ")) ? 1 : 0;
     });
     QElapsedTimer t;
     t.start();
@@ -142,15 +145,17 @@ int main(int argc, char** argv) {
     const double quote = quoteAtLine5(tab.SynEdit1);
     const double bareQuote = quoteAtLine5(&bare);
 
-    std::printf("macros (%lld lines, %d with \"macro \", %d outline items):\n", qlonglong(lines.size()), found,
-                int(tab.outline().items(0).size() + tab.outline().items(1).size() + tab.outline().items(2).size() +
-                    tab.outline().items(3).size()));
+    std::printf("macros (%lld lines, %d with \"macro \", %d outline items):\n", qlonglong(lines.size()),
+                found,
+                int(tab.outline().items(0).size() + tab.outline().items(1).size() +
+                    tab.outline().items(2).size() + tab.outline().items(3).size()));
     std::printf("  TMacroTimer with the tree: first %.1f ms, steady %.1f ms, after a rename %.1f ms; "
                 "one contains(\"macro \") pass %.2f ms; ratios %.1fx, %.1fx, %.1fx\n",
                 first, steady, renamed, plain, first / plain, steady / plain, renamed / plain);
-    std::printf("  file into SynEdit1 %.1f ms, into a bare QPlainTextEdit %.1f ms, ratio %.2fx\n", load, bareLoad,
-                load / bareLoad);
-    std::printf("  keystroke mid-file %.2f ms, bare %.2f ms (medians), ratio %.2fx\n", key, bareKey, key / bareKey);
+    std::printf("  file into SynEdit1 %.1f ms, into a bare QPlainTextEdit %.1f ms, ratio %.2fx\n", load,
+                bareLoad, load / bareLoad);
+    std::printf("  keystroke mid-file %.2f ms, bare %.2f ms (medians), ratio %.2fx\n", key, bareKey,
+                key / bareKey);
     std::printf("  a \" typed at line 5 %.1f ms, bare %.1f ms, ratio %.1fx\n", quote, bareQuote,
                 quote / bareQuote);
     return 0;

@@ -40,7 +40,8 @@ double measure(int rounds, const std::function<void()>& f) {
 // Every keystroke of `word`: its prefixes.
 QStringList keystrokes(const QString& word) {
     QStringList prefixes;
-    for (qsizetype i = 1; i <= word.size(); ++i) prefixes.append(word.left(i));
+    for (qsizetype i = 1; i <= word.size(); ++i)
+        prefixes.append(word.left(i));
     return prefixes;
 }
 
@@ -49,7 +50,8 @@ struct PerKeystroke {
     double worst = 0;
 };
 
-PerKeystroke perKeystroke(const QStringList& prefixes, int rounds, const std::function<void(const QString&)>& run) {
+PerKeystroke perKeystroke(const QStringList& prefixes, int rounds,
+                          const std::function<void(const QString&)>& run) {
     PerKeystroke r;
     for (const QString& p : prefixes) {
         const double t = measure(rounds, [&] { run(p); });
@@ -91,9 +93,11 @@ int main(int argc, char** argv) {
     // The bytes the import reads.
     const TableFolders folders = resolveTableFolders(root, master);
     QStringList files;
-    for (const char* name : {"items.txt", "itemslotcounttable.txt", "SKILL_id_handle.txt", "skillnametable.txt", "npc_shops.txt"})
+    for (const char* name : {"items.txt", "itemslotcounttable.txt", "SKILL_id_handle.txt",
+                             "skillnametable.txt", "npc_shops.txt"})
         files.append(folders.find(QString::fromLatin1(name)));
-    for (const char* relative : {"tables/rRO/items.txt", "tables/rRO/skillnametable.txt", "tables/SKILL_id_handle.txt"})
+    for (const char* relative :
+         {"tables/rRO/items.txt", "tables/rRO/skillnametable.txt", "tables/SKILL_id_handle.txt"})
         files.append(resolvePath(root, QString::fromLatin1(relative)));
     qint64 bytes = 0;
     const double read = measure(15, [&] {
@@ -111,8 +115,9 @@ int main(int argc, char** argv) {
         if (!r.ok) std::printf("import failed: %s\n", qPrintable(r.error));
         items = r.summary.items;
     });
-    std::printf("refdb import of %s (%lld bytes, %d items): reading the bytes %.2f ms, import %.1f ms, ratio %.0fx\n",
-                qPrintable(master), static_cast<long long>(bytes), items, read, import, import / read);
+    std::printf(
+        "refdb import of %s (%lld bytes, %d items): reading the bytes %.2f ms, import %.1f ms, ratio %.0fx\n",
+        qPrintable(master), static_cast<long long>(bytes), items, read, import, import / read);
 
     TDM dm(nullptr, root);
     if (!dm.isOpen()) {
@@ -129,11 +134,13 @@ int main(int argc, char** argv) {
     const int rounds = 51;
     auto report = [&](const char* what, const QString& word, const QStringList& pool, bool rus) {
         const QStringList prefixes = keystrokes(word);
-        const PerKeystroke sql = perKeystroke(prefixes, rounds, [&](const QString& p) { dm.openItemSearch(p, rus); });
+        const PerKeystroke sql =
+            perKeystroke(prefixes, rounds, [&](const QString& p) { dm.openItemSearch(p, rus); });
         const PerKeystroke mem = perKeystroke(prefixes, rounds, [&](const QString& p) { scan(pool, p); });
-        std::printf("refdb prefix search \"%s\" on %s, per keystroke: in-memory scan %.3f ms, database %.3f ms "
-                    "(worst %.3f ms), ratio %.2fx\n",
-                    qPrintable(word), what, mem.mean, sql.mean, sql.worst, sql.mean / mem.mean);
+        std::printf(
+            "refdb prefix search \"%s\" on %s, per keystroke: in-memory scan %.3f ms, database %.3f ms "
+            "(worst %.3f ms), ratio %.2fx\n",
+            qPrintable(word), what, mem.mean, sql.mean, sql.worst, sql.mean / mem.mean);
     };
     report("Item", QStringLiteral("red potion"), names, false);
     report("Item(Rus)", QStringLiteral("красное зелье"), russian, true);
@@ -142,8 +149,9 @@ int main(int argc, char** argv) {
     const PerKeystroke filtered =
         perKeystroke(map, rounds, [&](const QString& p) { dm.openTraderSearch(QString(), false, p); });
     const double unfiltered = measure(rounds, [&] { dm.openTraderSearch(QString(), false, QString()); });
-    std::printf("refdb trader search \"prontera\" on map, per keystroke: %.3f ms (worst %.3f ms); unfiltered trader "
-                "query %.3f ms (%d offers), ratio %.2fx\n",
-                filtered.mean, filtered.worst, unfiltered, dm.Query1->recordCount(), filtered.mean / unfiltered);
+    std::printf(
+        "refdb trader search \"prontera\" on map, per keystroke: %.3f ms (worst %.3f ms); unfiltered trader "
+        "query %.3f ms (%d offers), ratio %.2fx\n",
+        filtered.mean, filtered.worst, unfiltered, dm.Query1->recordCount(), filtered.mean / unfiltered);
     return 0;
 }

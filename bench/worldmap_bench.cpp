@@ -40,7 +40,8 @@ public:
     }
     ~PaintWatch() override { qApp->removeEventFilter(this); }
     void wait() {
-        while (!m_painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (!m_painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
 protected:
@@ -54,10 +55,13 @@ private:
     bool m_painted = false;
 };
 
-bool isCanvas(QObject* o) { return o->objectName() == u"Iworldmap"; }
+bool isCanvas(QObject* o) {
+    return o->objectName() == u"Iworldmap";
+}
 
 void settle() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
 }
 
 // Milliseconds from creating a bare window to its first paint.
@@ -160,16 +164,17 @@ int main(int argc, char** argv) {
     const double canvas = double(worldmap::kPictureWidth) * worldmap::kCanvasHeight * 4;
     const double bareGrowth = growth(QStringLiteral("bare"));
     const double pickerGrowth = growth(QStringLiteral("picker"));
-    std::printf("world map picker, against a bare %dx%d window created and painted (%.2f ms; median of %d):\n",
-                TFMap::kWidth, TFMap::kHeight, base, rounds);
-    std::printf("  %-44s %8.2f ms  %6.2fx  (target <= 1x)\n", "creation, hidden as at start-up", median(created),
-                median(created) / base);
+    std::printf(
+        "world map picker, against a bare %dx%d window created and painted (%.2f ms; median of %d):\n",
+        TFMap::kWidth, TFMap::kHeight, base, rounds);
+    std::printf("  %-44s %8.2f ms  %6.2fx  (target <= 1x)\n", "creation, hidden as at start-up",
+                median(created), median(created) / base);
     std::printf("  %-44s %8.2f ms  %6.2fx  (target <= 20x)\n", "first showing to first paint", median(first),
                 median(first) / base);
     std::printf("  %-44s %8.2f ms  %6.2fx  (target <= 3x)\n", "second showing to first paint", median(second),
                 median(second) / base);
-    std::printf("  %-44s %8.0f B   %6.2f   (target <= 1.0 of %.0f)\n", "bytes held by the pictures", double(bytes),
-                double(bytes) / canvas, canvas);
+    std::printf("  %-44s %8.0f B   %6.2f   (target <= 1.0 of %.0f)\n", "bytes held by the pictures",
+                double(bytes), double(bytes) / canvas, canvas);
     std::printf("  %-44s %8.1f MB  %6.2fx  (target <= 5x of the bare window's %.1f MB)\n",
                 "resident-memory growth of the first showing", pickerGrowth / 1e6, pickerGrowth / bareGrowth,
                 bareGrowth / 1e6);

@@ -14,14 +14,16 @@ namespace {
 ConfigEdits shownEdits(const ConfigDocument& doc, const OptionControls& controls) {
     ConfigEdits e;
     e.controls = &controls;
-    for (int a = 0; a < 3; ++a) e.memos[a] = memoText(doc.area(BlockArea(a)).memo);
+    for (int a = 0; a < 3; ++a)
+        e.memos[a] = memoText(doc.area(BlockArea(a)).memo);
     e.macroText = doc.macroText();
     return e;
 }
 
 QHash<QString, std::optional<QString>> values(const BotReading& r) {
     QHash<QString, std::optional<QString>> out;
-    for (auto it = r.options.begin(); it != r.options.end(); ++it) out.insert(it.key(), it->value);
+    for (auto it = r.options.begin(); it != r.options.end(); ++it)
+        out.insert(it.key(), it->value);
     return out;
 }
 
@@ -69,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto b = values(before);
     const auto a = values(after);
     QSet<QString> keys(b.keyBegin(), b.keyEnd());
-    for (auto it = a.keyBegin(); it != a.keyEnd(); ++it) keys.insert(*it);
+    for (auto it = a.keyBegin(); it != a.keyEnd(); ++it)
+        keys.insert(*it);
     for (const QString& key : keys) {
         if (b.value(key) == a.value(key) && b.contains(key) == a.contains(key)) continue;
         if (!edited.contains(key)) std::abort();

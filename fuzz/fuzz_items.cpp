@@ -10,7 +10,8 @@ using namespace nbl;
 namespace {
 QStringList keysOf(const QList<ItemRecord>& records) {
     QStringList keys;
-    for (const ItemRecord& r : records) keys.append(itemKey(r.item));
+    for (const ItemRecord& r : records)
+        keys.append(itemKey(r.item));
     return keys;
 }
 } // namespace

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const HighlightEngine::LineResult r = engine.highlightLine(line, state);
         int covered = 0;
         for (const HighlightEngine::Span& s : r.spans) {
-            check(s.start == covered && s.length > 0 && s.style >= 0 && s.style < int(engine.styles().size()));
+            check(s.start == covered && s.length > 0 && s.style >= 0 &&
+                  s.style < int(engine.styles().size()));
             covered += s.length;
         }
         check(covered == line.size());
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int line = int((data[i] * 131u + i * 17u) % unsigned(lineCount));
         const int column = int((data[size - 1 - i] * 7u) % unsigned(lines.at(line).size() + 2));
         const CompletionContext context = completionContext(lineAt, line, column);
-        if (const auto items = completionItems(context, outline)) check(items->shown.size() == items->inserted.size());
+        if (const auto items = completionItems(context, outline))
+            check(items->shown.size() == items->inserted.size());
         (void)completionWord(QStringView(lines.at(line)).left(column));
     }
     check(lines == original);

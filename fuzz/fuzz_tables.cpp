@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)nbl::parseSkillNames(lines);
     const nbl::ShopTable shops = nbl::parseShops(lines, names);
     for (const auto& [place, price] : shops.offers)
-        if (place < 0 || place >= shops.places.size() || price < 0 || price >= shops.prices.size()) std::abort();
+        if (place < 0 || place >= shops.places.size() || price < 0 || price >= shops.prices.size())
+            std::abort();
     (void)nbl::parseCsv(QString::fromUtf8(bytes));
     // Every text that begins with what was typed falls inside its search range.
     const QString typed = lines.value(0).left(8);

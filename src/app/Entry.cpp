@@ -1,12 +1,12 @@
 #include "app/Entry.h"
 
+#include "core/platform/Context.h"
+#include "core/platform/Detach.h"
 #include "core/refdb/Importer.h"
+#include "core/text/PathResolver.h"
 #include "gui/common/CopyProgressWindow.h"
 #include "gui/configurator/Configurator.h"
 #include "gui/manager/TFManager.h"
-#include "core/platform/Context.h"
-#include "core/platform/Detach.h"
-#include "core/text/PathResolver.h"
 #include "x11/X11Layer.h"
 
 #include <QApplication>
@@ -25,8 +25,8 @@ int runImport(int argc, char** argv) {
     QTextStream err(stderr);
     ImportOptions options;
     QString error;
-    if (!parseImportArguments(QCoreApplication::arguments().mid(2), QCoreApplication::applicationDirPath(), &options,
-                              &error)) {
+    if (!parseImportArguments(QCoreApplication::arguments().mid(2), QCoreApplication::applicationDirPath(),
+                              &options, &error)) {
         err << error << Qt::endl;
         return 2;
     }
@@ -35,7 +35,8 @@ int runImport(int argc, char** argv) {
         err << result.error << Qt::endl;
         return 1;
     }
-    for (const QString& line : result.summary.lines()) out << line << Qt::endl;
+    for (const QString& line : result.summary.lines())
+        out << line << Qt::endl;
     return 0;
 }
 
@@ -43,7 +44,8 @@ int runImport(int argc, char** argv) {
 
 int runNbl(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     const Mode mode = modeFromArguments(arguments);
     if (mode == Mode::Import) return runImport(argc, argv);
     // Called back by the bot: a configurator with unsaved edits must not die with the bot's terminal,
@@ -52,7 +54,8 @@ int runNbl(int argc, char** argv) {
     if (calledBack) {
         detachFromCaller();
         // Before the application object, so that its own start-up messages go there too.
-        const QString programFolder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+        const QString programFolder =
+            QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
         sendMessagesTo(resolvePath(programFolder, QStringLiteral("logs/nbl.log")));
     }
 

@@ -424,7 +424,8 @@ QList<WindowId> X11Layer::findTopLevelWindows(const QString& title) {
 QList<WindowId> X11Layer::topLevelWindows() {
     QList<WindowId> found;
     if (!d->dpy()) return found;
-    for (const Window window : d->topLevels()) found.append(window);
+    for (const Window window : d->topLevels())
+        found.append(window);
     return found;
 }
 
@@ -547,7 +548,8 @@ void X11Layer::releaseModifiers() {
     // Most likely the user is still letting go of the shortcut: give them a moment first.
     for (int waited = 0; waited < 1000 && !held().isEmpty(); waited += 20)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    for (const KeyCode code : held()) XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+    for (const KeyCode code : held())
+        XTestFakeKeyEvent(dpy, code, False, CurrentTime);
     XFreeModifiermap(map);
     d->syncFailed();
 }

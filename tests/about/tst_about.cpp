@@ -128,8 +128,10 @@ void TstAbout::coloursStayFinite() {
     ColourWalk walk(42);
     for (int showing = 0; showing < 50; ++showing) {
         walk.start();
-        for (int tick = 0; tick < 2000; ++tick) walk.step();
-        for (float c : walk.channels()) QVERIFY(std::isfinite(c) && c > -0.01f && c < 1.01f);
+        for (int tick = 0; tick < 2000; ++tick)
+            walk.step();
+        for (float c : walk.channels())
+            QVERIFY(std::isfinite(c) && c > -0.01f && c < 1.01f);
         QVERIFY(walk.diffuse().isValid() && walk.emission().isValid());
     }
 }
@@ -142,7 +144,8 @@ void TstAbout::turnStaysWithinAFullCircle() {
     turn.advance(7.3); // 415 and 290.5
     QCOMPARE(turn.turn, 415.0 - 360.0);
     QCOMPARE(turn.roll, 35.0 + 255.5);
-    for (int i = 0; i < 1000; ++i) turn.advance(0.9);
+    for (int i = 0; i < 1000; ++i)
+        turn.advance(0.9);
     QVERIFY(turn.turn >= 0 && turn.turn < 360 && turn.roll >= 0 && turn.roll < 360);
 }
 
@@ -159,7 +162,8 @@ void TstAbout::wholeCubeInViewAtEveryAngle() {
             // Three faces at most face the camera, drawn far to near.
             const auto faces = cube::visibleFaces(turn, Qt::red, Qt::black, view);
             QVERIFY(!faces.isEmpty() && faces.size() <= 3);
-            for (qsizetype i = 1; i < faces.size(); ++i) QVERIFY(faces[i - 1].depth >= faces[i].depth);
+            for (qsizetype i = 1; i < faces.size(); ++i)
+                QVERIFY(faces[i - 1].depth >= faces[i].depth);
         }
     }
 }
@@ -178,7 +182,8 @@ void TstAbout::layoutNothingClipped() {
     QVERIFY(box.view());
     QCOMPARE(box.view()->objectName(), u"GLSceneViewer1"_qs);
     QCOMPARE(box.view()->geometry(), QRect(0, 0, 73, 73));
-    for (QLabel* label : box.findChildren<QLabel*>()) QVERIFY(!label->geometry().intersects(box.view()->geometry()));
+    for (QLabel* label : box.findChildren<QLabel*>())
+        QVERIFY(!label->geometry().intersects(box.view()->geometry()));
 }
 
 void TstAbout::timersRunOnlyWhileShown() {
@@ -198,7 +203,9 @@ void TstAbout::timersRunOnlyWhileShown() {
 void TstAbout::rotationClockRestartsAtEachShowing() {
     Cadencer cadencer(nullptr);
     QList<std::pair<double, double>> steps;
-    connect(&cadencer, &Cadencer::progress, this, [&](double delta, double time) { steps.append({delta, time}); });
+    connect(&cadencer, &Cadencer::progress, this, [&](double delta, double time) {
+        steps.append({delta, time});
+    });
     cadencer.setEnabled(true);
     QTRY_VERIFY(steps.size() >= 2);
     cadencer.setEnabled(false);
@@ -326,7 +333,8 @@ void TstAbout::openedFromTheMenuAndClosed() {
     w->Form1->show();
     bool sawItRunning = false;
     QTimer::singleShot(300, this, [&] {
-        sawItRunning = w->Fabout->isVisible() && w->Fabout->GLCadencer1->isEnabled() && w->Fabout->Timer1->isActive();
+        sawItRunning =
+            w->Fabout->isVisible() && w->Fabout->GLCadencer1->isEnabled() && w->Fabout->Timer1->isActive();
         QTest::keyClick(w->Fabout, Qt::Key_Escape);
     });
     w->Form1->N4Click();

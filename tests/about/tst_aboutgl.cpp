@@ -32,7 +32,8 @@ private:
 };
 
 void TstAboutGL::initTestCase() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X display; run through tests/e2e/with-xvfb.sh");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X display; run through tests/e2e/with-xvfb.sh");
     m_expectGL = qgetenv("QT_XCB_GL_INTEGRATION") != "none";
 }
 
@@ -41,7 +42,8 @@ void TstAboutGL::cleanupTestCase() {
     // driver's own references to its memory and reports them. The driver stays loaded instead.
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
-            if (std::strstr(info->dlpi_name, "_dri.so")) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            if (std::strstr(info->dlpi_name, "_dri.so"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
         nullptr);
@@ -56,7 +58,8 @@ QImage TstAboutGL::grabView(TFabout& box) {
 int TstAboutGL::colours(const QImage& image) {
     QSet<QRgb> seen;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
+        for (int x = 0; x < image.width(); ++x)
+            seen.insert(image.pixel(x, y));
     return int(seen.size());
 }
 

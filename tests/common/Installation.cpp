@@ -15,7 +15,9 @@ Installation::Installation() {
     write(QStringLiteral("control/macros.txt"), "");
 }
 
-QString Installation::path(const QString& relative) const { return m_dir.filePath(relative); }
+QString Installation::path(const QString& relative) const {
+    return m_dir.filePath(relative);
+}
 
 void Installation::write(const QString& relative, const QByteArray& bytes) {
     const QString p = path(relative);
@@ -27,7 +29,8 @@ void Installation::write(const QString& relative, const QByteArray& bytes) {
 
 void Installation::writeLines(const QString& relative, const QStringList& lines) {
     QByteArray bytes;
-    for (const QString& l : lines) bytes += l.toUtf8() + "\r\n";
+    for (const QString& l : lines)
+        bytes += l.toUtf8() + "\r\n";
     write(relative, bytes);
 }
 
@@ -51,7 +54,8 @@ void Installation::copyFrom(const QString& folder, const QString& under) {
         const QString file = it.next();
         QFile f(file);
         const QString relative = QDir(folder).relativeFilePath(file);
-        if (f.open(QIODevice::ReadOnly)) write(under.isEmpty() ? relative : under + u'/' + relative, f.readAll());
+        if (f.open(QIODevice::ReadOnly))
+            write(under.isEmpty() ? relative : under + u'/' + relative, f.readAll());
     }
 }
 

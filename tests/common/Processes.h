@@ -22,7 +22,9 @@ inline QList<qint64> processesIn(const QString& folder) {
         const qint64 pid = entry.toLongLong(&number);
         if (!number || pid == QCoreApplication::applicationPid()) continue;
         for (const char* link : {"cwd", "exe"}) {
-            const QString target = QFileInfo(QStringLiteral("/proc/%1/%2").arg(entry, QString::fromLatin1(link))).symLinkTarget();
+            const QString target =
+                QFileInfo(QStringLiteral("/proc/%1/%2").arg(entry, QString::fromLatin1(link)))
+                    .symLinkTarget();
             if ((target + u'/').startsWith(root)) {
                 found.append(pid);
                 break;
@@ -34,9 +36,11 @@ inline QList<qint64> processesIn(const QString& folder) {
 
 // SIGTERM first, then SIGKILL for whatever is still there after a while.
 inline void endProcessesIn(const QString& folder) {
-    for (qint64 pid : processesIn(folder)) ::kill(pid_t(pid), SIGTERM);
+    for (qint64 pid : processesIn(folder))
+        ::kill(pid_t(pid), SIGTERM);
     if (QTest::qWaitFor([&] { return processesIn(folder).isEmpty(); }, 3000)) return;
-    for (qint64 pid : processesIn(folder)) ::kill(pid_t(pid), SIGKILL);
+    for (qint64 pid : processesIn(folder))
+        ::kill(pid_t(pid), SIGKILL);
 }
 
 } // namespace nbl::test

@@ -36,29 +36,77 @@ void TstBlockAreas::generatedFormIsKeptExactly_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("area");
     QTest::addColumn<QStringList>("memo");
-    QTest::newRow("skills with marker and heal")
-        << QStringList{u"a 1"_qs, H, u""_qs, u"# two kept lines"_qs, u""_qs, u""_qs, u"##### Bash #####"_qs,
-                       u"attackSkillSlot Bash {"_qs, u"\tlvl 10"_qs, u"}"_qs, u""_qs, u"useSelf_skill Heal {"_qs,
-                       u"}"_qs, u""_qs, u""_qs, u"useSelf_skill_smartHeal 1"_qs, u"autoSwitch_default_rightHand"_qs}
-        << int(BlockArea::Skills)
-        << QStringList{u"##### Bash #####"_qs, u"attackSkillSlot Bash {"_qs, u"\tlvl 10"_qs, u"}"_qs, u""_qs,
-                       u"useSelf_skill Heal {"_qs, u"}"_qs, u""_qs};
-    QTest::newRow("purchase block of seven lines")
-        << QStringList{S, u""_qs, u""_qs, u"##### Red Potion #####"_qs, u"buyAuto Red Potion {"_qs,
-                       u"\tnpc prontera 73 134"_qs, u"\tstandpoint "_qs, u"\tdistance 5"_qs, u"\tminAmount 20"_qs,
-                       u"\tmaxAmount 100"_qs, u"}"_qs, u""_qs, u""_qs, u"sellAuto 1"_qs}
-        << int(BlockArea::Purchase)
-        << QStringList{u"##### Red Potion #####"_qs, u"buyAuto Red Potion {"_qs, u"\tnpc prontera 73 134"_qs,
-                       u"\tstandpoint "_qs, u"\tdistance 5"_qs, u"\tminAmount 20"_qs, u"\tmaxAmount 100"_qs,
-                       u"}"_qs, u""_qs};
+    QTest::newRow("skills with marker and heal") << QStringList{u"a 1"_qs,
+                                                                H,
+                                                                u""_qs,
+                                                                u"# two kept lines"_qs,
+                                                                u""_qs,
+                                                                u""_qs,
+                                                                u"##### Bash #####"_qs,
+                                                                u"attackSkillSlot Bash {"_qs,
+                                                                u"\tlvl 10"_qs,
+                                                                u"}"_qs,
+                                                                u""_qs,
+                                                                u"useSelf_skill Heal {"_qs,
+                                                                u"}"_qs,
+                                                                u""_qs,
+                                                                u""_qs,
+                                                                u"useSelf_skill_smartHeal 1"_qs,
+                                                                u"autoSwitch_default_rightHand"_qs}
+                                                 << int(BlockArea::Skills)
+                                                 << QStringList{u"##### Bash #####"_qs,
+                                                                u"attackSkillSlot Bash {"_qs,
+                                                                u"\tlvl 10"_qs,
+                                                                u"}"_qs,
+                                                                u""_qs,
+                                                                u"useSelf_skill Heal {"_qs,
+                                                                u"}"_qs,
+                                                                u""_qs};
+    QTest::newRow("purchase block of seven lines") << QStringList{S,
+                                                                  u""_qs,
+                                                                  u""_qs,
+                                                                  u"##### Red Potion #####"_qs,
+                                                                  u"buyAuto Red Potion {"_qs,
+                                                                  u"\tnpc prontera 73 134"_qs,
+                                                                  u"\tstandpoint "_qs,
+                                                                  u"\tdistance 5"_qs,
+                                                                  u"\tminAmount 20"_qs,
+                                                                  u"\tmaxAmount 100"_qs,
+                                                                  u"}"_qs,
+                                                                  u""_qs,
+                                                                  u""_qs,
+                                                                  u"sellAuto 1"_qs}
+                                                   << int(BlockArea::Purchase)
+                                                   << QStringList{u"##### Red Potion #####"_qs,
+                                                                  u"buyAuto Red Potion {"_qs,
+                                                                  u"\tnpc prontera 73 134"_qs,
+                                                                  u"\tstandpoint "_qs,
+                                                                  u"\tdistance 5"_qs,
+                                                                  u"\tminAmount 20"_qs,
+                                                                  u"\tmaxAmount 100"_qs,
+                                                                  u"}"_qs,
+                                                                  u""_qs};
     QTest::newRow("withdrawal block of five lines")
-        << QStringList{u"relogAfterStorage 1"_qs, u""_qs, u""_qs, u"getAuto Fly Wing {"_qs, u"\tminAmount 5"_qs,
-                       u"\tmaxAmount 50"_qs, u"\tpassive 0"_qs, u"}"_qs, u""_qs, u""_qs, u"########"_qs}
-        << int(BlockArea::Withdrawal)
-        << QStringList{u"getAuto Fly Wing {"_qs, u"\tminAmount 5"_qs, u"\tmaxAmount 50"_qs, u"\tpassive 0"_qs,
-                       u"}"_qs, u""_qs};
+        << QStringList{u"relogAfterStorage 1"_qs,
+                       u""_qs,
+                       u""_qs,
+                       u"getAuto Fly Wing {"_qs,
+                       u"\tminAmount 5"_qs,
+                       u"\tmaxAmount 50"_qs,
+                       u"\tpassive 0"_qs,
+                       u"}"_qs,
+                       u""_qs,
+                       u""_qs,
+                       u"########"_qs}
+        << int(BlockArea::Withdrawal) << QStringList{u"getAuto Fly Wing {"_qs,
+                                                     u"\tminAmount 5"_qs,
+                                                     u"\tmaxAmount 50"_qs,
+                                                     u"\tpassive 0"_qs,
+                                                     u"}"_qs,
+                                                     u""_qs};
     QTest::newRow("empty area is three empty lines")
-        << QStringList{S, u""_qs, u""_qs, u""_qs, u"sellAuto 0"_qs} << int(BlockArea::Purchase) << QStringList();
+        << QStringList{S, u""_qs, u""_qs, u""_qs, u"sellAuto 0"_qs} << int(BlockArea::Purchase)
+        << QStringList();
 }
 
 void TstBlockAreas::generatedFormIsKeptExactly() {
@@ -75,25 +123,59 @@ void TstBlockAreas::otherFormsSettleAfterOneSave_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("area");
     // Today's template: a longer buyAuto block and options inside the withdrawal area.
-    QTest::newRow("long purchase block")
-        << QStringList{S, u""_qs, u"buyAuto {"_qs, u"\tnpc"_qs, u"\tnpc_steps b"_qs, u"\tisMarket 0"_qs,
-                       u"\tstandpoint"_qs, u"\tdistance 3"_qs, u"\tprice"_qs, u"\tminAmount 2"_qs,
-                       u"\tmaxAmount 3"_qs, u"\tbatchSize"_qs, u"\t# [checkSelfCondition]"_qs, u"}"_qs, u""_qs,
-                       u"sellAuto 0"_qs}
-        << int(BlockArea::Purchase);
+    QTest::newRow("long purchase block") << QStringList{S,
+                                                        u""_qs,
+                                                        u"buyAuto {"_qs,
+                                                        u"\tnpc"_qs,
+                                                        u"\tnpc_steps b"_qs,
+                                                        u"\tisMarket 0"_qs,
+                                                        u"\tstandpoint"_qs,
+                                                        u"\tdistance 3"_qs,
+                                                        u"\tprice"_qs,
+                                                        u"\tminAmount 2"_qs,
+                                                        u"\tmaxAmount 3"_qs,
+                                                        u"\tbatchSize"_qs,
+                                                        u"\t# [checkSelfCondition]"_qs,
+                                                        u"}"_qs,
+                                                        u""_qs,
+                                                        u"sellAuto 0"_qs}
+                                         << int(BlockArea::Purchase);
     QTest::newRow("options and comments in the withdrawal area")
-        << QStringList{u"relogAfterStorage 0"_qs, u"minStorageZeny 50"_qs, u""_qs, u"npcTimeResponse"_qs,
-                       u"npcWrongStepsMethod 0"_qs, u""_qs, u"getAuto {"_qs, u"\tminAmount"_qs, u"\tdcOnEmpty 0"_qs,
-                       u"}"_qs, u""_qs, u"######## Debugging options ########"_qs}
+        << QStringList{u"relogAfterStorage 0"_qs,
+                       u"minStorageZeny 50"_qs,
+                       u""_qs,
+                       u"npcTimeResponse"_qs,
+                       u"npcWrongStepsMethod 0"_qs,
+                       u""_qs,
+                       u"getAuto {"_qs,
+                       u"\tminAmount"_qs,
+                       u"\tdcOnEmpty 0"_qs,
+                       u"}"_qs,
+                       u""_qs,
+                       u"######## Debugging options ########"_qs}
         << int(BlockArea::Withdrawal);
-    QTest::newRow("other blocks in the skill area")
-        << QStringList{H, u"# one"_qs, u"# two"_qs, u""_qs, u"attackSkillSlot {"_qs, u"}"_qs, u""_qs,
-                       u"useSelf_skill_smartHeal 1"_qs, u""_qs, u"partySkillDistance 0..8"_qs, u""_qs,
-                       u"monsterSkill {"_qs, u"\ttarget"_qs, u"}"_qs, u"doCommand {"_qs, u"}"_qs,
-                       u"autoSwitch_default_rightHand"_qs, u"autoSwitch {"_qs, u"}"_qs}
-        << int(BlockArea::Skills);
-    QTest::newRow("area without empty lines") << QStringList{S, u"buyAuto x {"_qs, u"}"_qs, u"sellAuto 1"_qs}
-                                              << int(BlockArea::Purchase);
+    QTest::newRow("other blocks in the skill area") << QStringList{H,
+                                                                   u"# one"_qs,
+                                                                   u"# two"_qs,
+                                                                   u""_qs,
+                                                                   u"attackSkillSlot {"_qs,
+                                                                   u"}"_qs,
+                                                                   u""_qs,
+                                                                   u"useSelf_skill_smartHeal 1"_qs,
+                                                                   u""_qs,
+                                                                   u"partySkillDistance 0..8"_qs,
+                                                                   u""_qs,
+                                                                   u"monsterSkill {"_qs,
+                                                                   u"\ttarget"_qs,
+                                                                   u"}"_qs,
+                                                                   u"doCommand {"_qs,
+                                                                   u"}"_qs,
+                                                                   u"autoSwitch_default_rightHand"_qs,
+                                                                   u"autoSwitch {"_qs,
+                                                                   u"}"_qs}
+                                                    << int(BlockArea::Skills);
+    QTest::newRow("area without empty lines")
+        << QStringList{S, u"buyAuto x {"_qs, u"}"_qs, u"sellAuto 1"_qs} << int(BlockArea::Purchase);
 }
 
 void TstBlockAreas::otherFormsSettleAfterOneSave() {
@@ -113,7 +195,8 @@ void TstBlockAreas::otherFormsSettleAfterOneSave() {
 }
 
 void TstBlockAreas::memoReplacesTheArea() {
-    QStringList lines{S, u""_qs, u""_qs, u"buyAuto Old {"_qs, u"}"_qs, u""_qs, u""_qs, u"sellAuto 1"_qs, u"x 1"_qs};
+    QStringList lines{S,      u""_qs,           u""_qs,   u"buyAuto Old {"_qs, u"}"_qs, u""_qs,
+                      u""_qs, u"sellAuto 1"_qs, u"x 1"_qs};
     QString error;
     QVERIFY(storeArea(lines, BlockArea::Purchase, {u"buyAuto New {"_qs, u"}"_qs}, &error));
     QCOMPARE(lines, (QStringList{S, u""_qs, u""_qs, u"buyAuto New {"_qs, u"}"_qs, u""_qs, u"sellAuto 1"_qs,
@@ -123,8 +206,14 @@ void TstBlockAreas::memoReplacesTheArea() {
 }
 
 void TstBlockAreas::healLineStaysInFrontOfTheEnd() {
-    const QStringList lines{H,  u"a"_qs, u"b"_qs, u"useSelf_skill_smartHeal 1"_qs, u"useSelf_skill_smartHeal 0"_qs,
-                            u"partySkill Blessing {"_qs, u"}"_qs, u"autoSwitch_default_rightHand"_qs};
+    const QStringList lines{H,
+                            u"a"_qs,
+                            u"b"_qs,
+                            u"useSelf_skill_smartHeal 1"_qs,
+                            u"useSelf_skill_smartHeal 0"_qs,
+                            u"partySkill Blessing {"_qs,
+                            u"}"_qs,
+                            u"autoSwitch_default_rightHand"_qs};
     const AreaContent c = loadArea(lines, BlockArea::Skills);
     // The last heal line is kept out of the memo; another one is ordinary content.
     QCOMPARE(c.memo, (QStringList{u"useSelf_skill_smartHeal 1"_qs, u"partySkill Blessing {"_qs, u"}"_qs}));
@@ -132,8 +221,8 @@ void TstBlockAreas::healLineStaysInFrontOfTheEnd() {
     QString error;
     QVERIFY(storeArea(saved, BlockArea::Skills, c.memo, &error));
     QCOMPARE(saved, (QStringList{H, u"a"_qs, u"b"_qs, u""_qs, u""_qs, u"useSelf_skill_smartHeal 1"_qs,
-                                 u"partySkill Blessing {"_qs, u"}"_qs, u""_qs, u"useSelf_skill_smartHeal 0"_qs,
-                                 u"autoSwitch_default_rightHand"_qs}));
+                                 u"partySkill Blessing {"_qs, u"}"_qs, u""_qs,
+                                 u"useSelf_skill_smartHeal 0"_qs, u"autoSwitch_default_rightHand"_qs}));
     QCOMPARE(roundTrip(saved, BlockArea::Skills), saved);
 }
 
@@ -169,9 +258,22 @@ void TstBlockAreas::noStartMeansReadOnlyBlocks() {
 }
 
 void TstBlockAreas::recognisedBlocks() {
-    const QStringList lines{u"attackSkillSlot A {"_qs, u" }"_qs, u"} "_qs, u"\tlvl 1"_qs, u"}"_qs,
-                            u"attackSkillSlotX {"_qs, u"}"_qs, u"buyAuto B {"_qs, u"\tnpc"_qs, u"\ta"_qs,
-                            u"\tb"_qs, u"\tc"_qs, u"\td"_qs, u"\te"_qs, u"\tf"_qs, u"}"_qs,
+    const QStringList lines{u"attackSkillSlot A {"_qs,
+                            u" }"_qs,
+                            u"} "_qs,
+                            u"\tlvl 1"_qs,
+                            u"}"_qs,
+                            u"attackSkillSlotX {"_qs,
+                            u"}"_qs,
+                            u"buyAuto B {"_qs,
+                            u"\tnpc"_qs,
+                            u"\ta"_qs,
+                            u"\tb"_qs,
+                            u"\tc"_qs,
+                            u"\td"_qs,
+                            u"\te"_qs,
+                            u"\tf"_qs,
+                            u"}"_qs,
                             u"partySkill C {"_qs};
     // An indented brace or one followed by a blank does not close a block; a block runs to its brace.
     QCOMPARE(nbl::recognisedBlocks(lines, BlockArea::Skills),

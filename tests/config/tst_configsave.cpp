@@ -1,13 +1,13 @@
 #include "../common/Installation.h"
 #include "../common/Shared.h"
 
-#include "gui/configurator/Configurator.h"
-#include "gui/common/WidgetOptionControls.h"
 #include "core/config/BotReading.h"
-#include "core/text/LineText.h"
 #include "core/config/OptionBinding.h"
 #include "core/platform/RecordingLayer.h"
+#include "core/text/LineText.h"
 #include "core/text/TextFile.h"
+#include "gui/common/WidgetOptionControls.h"
+#include "gui/configurator/Configurator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,7 +29,9 @@ using nbl::test::MessageLog;
 
 namespace {
 
-QString demoFolder() { return QStringLiteral(NBL_SOURCE_DIR "/demo"); }
+QString demoFolder() {
+    return QStringLiteral(NBL_SOURCE_DIR "/demo");
+}
 
 QByteArray fileBytes(const QString& path) {
     QFile f(path);
@@ -80,7 +82,9 @@ private:
     RecordingLayer m_os;
 };
 
-void TstConfigSave::initTestCase() { setOsLayer(&m_os); }
+void TstConfigSave::initTestCase() {
+    setOsLayer(&m_os);
+}
 
 void TstConfigSave::everyBoundControlExists() {
     Installation inst;
@@ -88,13 +92,16 @@ void TstConfigSave::everyBoundControlExists() {
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     WidgetOptionControls controls(w->Form1);
     for (const OptionRow& row : optionTable())
-        for (const QString& name : controlNames(row)) QVERIFY2(controls.hasControl(name), qPrintable(name));
-    for (const char* name : {"CheckBox22", "ETPnotp", "Button7", "Button1", "Button3", "Button5", "BTPnotmap"})
+        for (const QString& name : controlNames(row))
+            QVERIFY2(controls.hasControl(name), qPrintable(name));
+    for (const char* name :
+         {"CheckBox22", "ETPnotp", "Button7", "Button1", "Button3", "Button5", "BTPnotmap"})
         QVERIFY2(w->Form1->findChild<QWidget*>(QString::fromLatin1(name)), name);
     QVERIFY(!w->Form1->findChild<QWidget*>(u"Button7"_qs)->isEnabled());
     for (const char* name : {"EAdmin", "Edit5"})
         QCOMPARE(w->Form1->findChild<QLineEdit*>(QString::fromLatin1(name))->echoMode(), QLineEdit::Password);
-    QCOMPARE(w->Form1->findChild<QCheckBox*>(u"CheckBox14"_qs)->text(), u"Атаковать без оружия (важно магу)"_qs);
+    QCOMPARE(w->Form1->findChild<QCheckBox*>(u"CheckBox14"_qs)->text(),
+             u"Атаковать без оружия (важно магу)"_qs);
     // The skill memo scrolls both ways; the trade memos wrap on screen only; all three take Tab as text.
     const auto* skills = w->Form1->findChild<QPlainTextEdit*>(u"MSkills"_qs);
     QCOMPARE(skills->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -179,8 +186,9 @@ void TstConfigSave::editsReachTheFile() {
     const qsizetype fly = lines.indexOf(u"buyAuto Fly Wing {"_qs);
     QVERIFY(fly > 0);
     QCOMPARE(lines.mid(fly + 1, 4), (QStringList{u"}"_qs, u""_qs, u""_qs, u"sellAuto 1"_qs}));
-    QCOMPARE(inst.read(u"control/macros.txt"_qs), QByteArray("macro x {\r\n\tlog \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2"
-                                                             "\xd0\xb5\xd1\x82\r\n}\r\n"));
+    QCOMPARE(inst.read(u"control/macros.txt"_qs),
+             QByteArray("macro x {\r\n\tlog \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2"
+                        "\xd0\xb5\xd1\x82\r\n}\r\n"));
 }
 
 void TstConfigSave::textPassesUnchanged() {
@@ -276,7 +284,8 @@ void TstConfigSave::botWroteConfigSinceTheLoad() {
     QCOMPARE(save(*w), saved);
     QCOMPARE(log.questions, QStringList{u"config.txt изменён другой программой после загрузки."_qs});
     if (answer == 1) {
-        QCOMPARE(botValue(inst.path(u"control/config.txt"_qs), u"attackLooters"_qs), before ? u"0"_qs : u"1"_qs);
+        QCOMPARE(botValue(inst.path(u"control/config.txt"_qs), u"attackLooters"_qs),
+                 before ? u"0"_qs : u"1"_qs);
     } else {
         QCOMPARE(inst.read(u"control/config.txt"_qs), bot);
     }
@@ -316,7 +325,8 @@ void TstConfigSave::closingAsksOnlyWithChanges() {
     w->Form1->show();
     if (edit == u"CheckBox12") w->Form1->findChild<QCheckBox*>(edit)->toggle();
     if (edit == u"Edist") w->Form1->findChild<QLineEdit*>(edit)->setText(u"7"_qs);
-    if (edit == u"SynEdit1" || edit == u"MBUY") w->Form1->findChild<QPlainTextEdit*>(edit)->appendPlainText(u"# x"_qs);
+    if (edit == u"SynEdit1" || edit == u"MBUY")
+        w->Form1->findChild<QPlainTextEdit*>(edit)->appendPlainText(u"# x"_qs);
     if (edit == u"back") {
         auto* box = w->Form1->findChild<QCheckBox*>(u"CheckBox12"_qs);
         box->toggle();
@@ -327,7 +337,8 @@ void TstConfigSave::closingAsksOnlyWithChanges() {
     w->Form1->findChild<QAction*>(u"N9"_qs)->trigger();
     QCOMPARE(log.questions, answer >= 0 ? QStringList{u"Сохранить изменения?"_qs} : QStringList());
     QCOMPARE(!w->Form1->isVisible(), closed);
-    QCOMPARE(inst.read(u"control/config.txt"_qs) != config || inst.read(u"control/macros.txt"_qs) != macros, written);
+    QCOMPARE(inst.read(u"control/config.txt"_qs) != config || inst.read(u"control/macros.txt"_qs) != macros,
+             written);
 }
 
 void TstConfigSave::missingAreaEndWritesNothing() {
@@ -357,7 +368,8 @@ void TstConfigSave::missingAreaEndWritesNothing() {
 
 void TstConfigSave::saveAndHideThatFailsShowsTheWindow() {
     Installation inst;
-    inst.write(u"control/config.txt"_qs, "######## Block options ########\r\n\r\n\r\nattackSkillSlot a {\r\n}\r\n");
+    inst.write(u"control/config.txt"_qs,
+               "######## Block options ########\r\n\r\n\r\nattackSkillSlot a {\r\n}\r\n");
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     w->Form1->show();
@@ -395,7 +407,8 @@ void TstConfigSave::consoleBotGetsReloadAll() {
     const WindowId bot = m_os.addWindow(u"OpenKore console"_qs);
     Installation inst;
     inst.copyFrom(demoFolder());
-    inst.write(u"data/nimset.cfg"_qs, QByteArray("left 1\r\ntop 2\r\n") + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
+    inst.write(u"data/nimset.cfg"_qs,
+               QByteArray("left 1\r\ntop 2\r\n") + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
     inst.write(u"accounts/Default/control/config.txt"_qs, "old 1\r\n");
     inst.write(u"accounts/Default/control/stale.txt"_qs, "x");
     inst.write(u"accounts/Default/keep.txt"_qs, "y");
@@ -436,14 +449,16 @@ void TstConfigSave::windowedBotGetsReloadAllTyped() {
     const WindowId bot = m_os.addWindow(u"Not connected - OpenKore"_qs);
     Installation inst;
     inst.copyFrom(demoFolder());
-    inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
+    inst.write(u"data/nimset.cfg"_qs,
+               "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::WindowedBot);
     QVERIFY(save(*w));
     QCOMPARE(m_os.typedText(), u"reload all\r"_qs);
     QVERIFY(save(*w));
     QCOMPARE(m_os.typedText(), u"reload all\rreload all\r"_qs);
-    QCOMPARE(m_os.events.filter(u"focus"_qs), (QStringList{u"focus %1"_qs.arg(bot), u"focus %1"_qs.arg(bot)}));
+    QCOMPARE(m_os.events.filter(u"focus"_qs),
+             (QStringList{u"focus %1"_qs.arg(bot), u"focus %1"_qs.arg(bot)}));
     QCOMPARE(m_os.events.filter(u"click"_qs), QStringList());
     QCOMPARE(log.texts, QStringList());
     QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines.at(3), QString());
@@ -459,14 +474,15 @@ void TstConfigSave::windowedBotButtonIsClickedTwice() {
     m_os.addWindow(u"Other"_qs, bot);
     Installation inst;
     inst.copyFrom(demoFolder());
-    inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\nx\r\n");
+    inst.write(u"data/nimset.cfg"_qs,
+               "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\nx\r\n");
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::WindowedBot);
     QVERIFY(save(*w));
     QCOMPARE(m_os.clickCount(button), 2);
     QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines,
-             (QStringList{u"left 1"_qs, u"top 2"_qs, QString::number(bot), QString::number(button), u"Default"_qs,
-                          u"x"_qs}));
+             (QStringList{u"left 1"_qs, u"top 2"_qs, QString::number(bot), QString::number(button),
+                          u"Default"_qs, u"x"_qs}));
     // The second save uses the stored button without looking for it again.
     m_os.setTitle(button, u"renamed"_qs);
     QVERIFY(save(*w));
@@ -483,7 +499,8 @@ void TstConfigSave::twoReloadButtonsStoreZero() {
     const WindowId b = m_os.addWindow(u"x RAll"_qs, m_os.addWindow(QString(), bot));
     Installation inst;
     inst.copyFrom(demoFolder());
-    inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
+    inst.write(u"data/nimset.cfg"_qs,
+               "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::WindowedBot);
     QVERIFY(save(*w));
@@ -526,7 +543,8 @@ void TstConfigSave::standaloneAndDroppedSaves() {
     const WindowId bot = m_os.addWindow(u"OpenKore"_qs);
     Installation inst;
     inst.copyFrom(demoFolder());
-    inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
+    inst.write(u"data/nimset.cfg"_qs,
+               "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
     inst.copyFrom(demoFolder() + u"/control"_qs);
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);

@@ -23,7 +23,8 @@ struct Session {
     ConfigEdits edits() const {
         ConfigEdits e;
         e.controls = &controls;
-        for (int a = 0; a < 3; ++a) e.memos[a] = memoText(doc.area(BlockArea(a)).memo);
+        for (int a = 0; a < 3; ++a)
+            e.memos[a] = memoText(doc.area(BlockArea(a)).memo);
         return e;
     }
     // The lines a save would write.
@@ -59,11 +60,12 @@ void TstOptionBinding::tableIsComplete() {
     QCOMPARE(options.size(), 65);
     // The order of saving is the documented one around the trade options.
     QStringList order;
-    for (const OptionRow* row : rowsInSaveOrder()) order.append(QString::fromUtf16(row->option));
+    for (const OptionRow* row : rowsInSaveOrder())
+        order.append(QString::fromUtf16(row->option));
     QCOMPARE(order.mid(0, 4), (QStringList{u"attackAuto"_qs, u"attackAuto_onlyWhenSafe"_qs,
                                            u"attackAuto_inLockOnly"_qs, u"attackLooters"_qs}));
-    QCOMPARE(order.mid(36, 4), (QStringList{u"sellAuto_npc"_qs, u"storageAuto_npc"_qs, u"sellAuto"_qs,
-                                            u"storageAuto"_qs}));
+    QCOMPARE(order.mid(36, 4),
+             (QStringList{u"sellAuto_npc"_qs, u"storageAuto_npc"_qs, u"sellAuto"_qs, u"storageAuto"_qs}));
     QCOMPARE(order.at(57), u"teleportAuto_emptyName"_qs);
     QCOMPARE(order.last(), u"teleportAuto_minAggressivesInLock"_qs);
 }
@@ -91,7 +93,8 @@ void TstOptionBinding::loadRules_data() {
     QTest::newRow("deal 2") << u"dealAuto 2"_qs << u"CheckBox25"_qs << -1 << 1;
     QTest::newRow("deal 1") << u"dealAuto 1"_qs << u"CheckBox25"_qs << 1 << -1;
     QTest::newRow("deal empty unchanged") << u"dealAuto "_qs << u"CheckBox25"_qs << 1 << 1;
-    QTest::newRow("clip other") << u"teleportAuto_equip_rightAccessory Ring [1]"_qs << u"CBcreamy"_qs << -1 << 1;
+    QTest::newRow("clip other") << u"teleportAuto_equip_rightAccessory Ring [1]"_qs << u"CBcreamy"_qs << -1
+                                << 1;
     QTest::newRow("clip empty") << u"teleportAuto_equip_rightAccessory"_qs << u"CBcreamy"_qs << 1 << -1;
 }
 
@@ -113,8 +116,10 @@ void TstOptionBinding::saveRules_data() {
     QTest::addColumn<bool>("checked");
     QTest::addColumn<QString>("written");
     QTest::newRow("flag on") << u"attackLooters 0"_qs << u"CheckBox12"_qs << true << u"attackLooters 1"_qs;
-    QTest::newRow("inverted on") << u"attackUseWeapon 1"_qs << u"CheckBox14"_qs << true << u"attackUseWeapon 0"_qs;
-    QTest::newRow("inverted off") << u"attackUseWeapon 1"_qs << u"CheckBox14"_qs << false << u"attackUseWeapon 1"_qs;
+    QTest::newRow("inverted on") << u"attackUseWeapon 1"_qs << u"CheckBox14"_qs << true
+                                 << u"attackUseWeapon 0"_qs;
+    QTest::newRow("inverted off") << u"attackUseWeapon 1"_qs << u"CheckBox14"_qs << false
+                                  << u"attackUseWeapon 1"_qs;
     QTest::newRow("digit on") << u"followBot 0"_qs << u"CBfollowbot"_qs << true << u"followBot 1"_qs;
     // A value the box shows as it is saved stays as the file has it until the user changes the box.
     QTest::newRow("party 0 kept") << u"partyAuto 0"_qs << u"CheckBox4"_qs << false << u"partyAuto 0"_qs;
@@ -126,8 +131,8 @@ void TstOptionBinding::saveRules_data() {
     QTest::newRow("clip on") << u"teleportAuto_equip_rightAccessory"_qs << u"CBcreamy"_qs << true
                              << u"teleportAuto_equip_rightAccessory Clip [Creamy] [1]"_qs;
     // The bot's value starts after the first blank, blanks included.
-    QTest::newRow("indented, value with blanks") << u"\t attackLooters   0  "_qs << u"CheckBox12"_qs << true
-                                                << u"\t attackLooters 1"_qs;
+    QTest::newRow("indented, value with blanks")
+        << u"\t attackLooters   0  "_qs << u"CheckBox12"_qs << true << u"\t attackLooters 1"_qs;
     QTest::newRow("clip off") << u"teleportAuto_equip_rightAccessory Ring"_qs << u"CBcreamy"_qs << false
                               << u"teleportAuto_equip_rightAccessory "_qs;
 }

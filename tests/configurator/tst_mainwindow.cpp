@@ -5,13 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QTextCursor>
+#include <QDir>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 using namespace nbl;
@@ -38,7 +38,9 @@ private Q_SLOTS:
     void backgroundDragsWindow();
 };
 
-static QTabWidget* pages(TForm1* form) { return form->findChild<QTabWidget*>(u"PageControl1"_qs); }
+static QTabWidget* pages(TForm1* form) {
+    return form->findChild<QTabWidget*>(u"PageControl1"_qs);
+}
 
 void TstMainWindow::opensAtStoredPositionAndLoads() {
     Installation inst;
@@ -53,8 +55,9 @@ void TstMainWindow::opensAtStoredPositionAndLoads() {
     QCOMPARE(w->Form1->findChild<QPlainTextEdit*>(u"SynEdit1"_qs)->toPlainText(),
              u"# Лечение\nmacro heal {\n}"_qs);
     // Every tool window exists and starts hidden.
-    for (QWidget* tool : std::initializer_list<QWidget*>{w->Fabout, w->FDB, w->FSkillConf, w->FItemBase, w->FHlpNPC,
-                                                          w->FHlpGetKafra, w->FHlpSk, w->FItemCon, w->FMap}) {
+    for (QWidget* tool :
+         std::initializer_list<QWidget*>{w->Fabout, w->FDB, w->FSkillConf, w->FItemBase, w->FHlpNPC,
+                                         w->FHlpGetKafra, w->FHlpSk, w->FItemCon, w->FMap}) {
         QVERIFY(tool);
         QVERIFY(!tool->isVisible());
     }
@@ -66,8 +69,9 @@ void TstMainWindow::pagesAndMenu() {
     Installation inst;
     auto w = createConfigurator(inst.root(), Mode::ConsoleBot);
     QTabWidget* tabs = pages(w->Form1);
-    const QStringList captions{u"Основные"_qs, u"Партия"_qs, u"Скиллы"_qs, u"Торговля"_qs,
-                               u"Макро"_qs + QChar(u'c'), u"Телепорт"_qs};
+    const QStringList captions{
+        u"Основные"_qs, u"Партия"_qs, u"Скиллы"_qs, u"Торговля"_qs, u"Макро"_qs + QChar(u'c'),
+        u"Телепорт"_qs};
     const QStringList names{u"TabSheet1"_qs, u"TabSheet3"_qs, u"TabSheet2"_qs,
                             u"TabSheet4"_qs, u"TabSheet5"_qs, u"TabSheet6"_qs};
     QCOMPARE(tabs->count(), 6);
@@ -105,12 +109,13 @@ void TstMainWindow::settingsTroubleStillLoads_data() {
                              << QByteArray("left 100\r\ntop 200\r\n0\r\n\r\n\r\n");
     QTest::newRow("short") << QByteArray("left 10\r\ntop 20\r\n") << QPoint(10, 20) << 1
                            << QByteArray("left 100\r\ntop 200\r\n0\r\n\r\n\r\n");
-    QTest::newRow("left not a number") << QByteArray("left x\r\ntop 20\r\n0\r\n\r\nD\r\n") << QPoint(390, 20) << 1
-                                       << QByteArray("left 100\r\ntop 200\r\n0\r\n\r\nD\r\n");
-    QTest::newRow("top not a number") << QByteArray("left 10\r\ntop ?\r\n0\r\n\r\nD\r\n") << QPoint(10, 191) << 1
-                                      << QByteArray("left 100\r\ntop 200\r\n0\r\n\r\nD\r\n");
-    QTest::newRow("bot window not a number") << QByteArray("left 10\r\ntop 20\r\nx\r\n5\r\nD\r\nmore\r\n") << QPoint(10, 20)
-                                             << 1 << QByteArray("left 100\r\ntop 200\r\n0\r\n5\r\nD\r\nmore\r\n");
+    QTest::newRow("left not a number") << QByteArray("left x\r\ntop 20\r\n0\r\n\r\nD\r\n") << QPoint(390, 20)
+                                       << 1 << QByteArray("left 100\r\ntop 200\r\n0\r\n\r\nD\r\n");
+    QTest::newRow("top not a number") << QByteArray("left 10\r\ntop ?\r\n0\r\n\r\nD\r\n") << QPoint(10, 191)
+                                      << 1 << QByteArray("left 100\r\ntop 200\r\n0\r\n\r\nD\r\n");
+    QTest::newRow("bot window not a number")
+        << QByteArray("left 10\r\ntop 20\r\nx\r\n5\r\nD\r\nmore\r\n") << QPoint(10, 20) << 1
+        << QByteArray("left 100\r\ntop 200\r\n0\r\n5\r\nD\r\nmore\r\n");
     QTest::newRow("a folder") << QByteArray("folder") << QPoint(390, 191) << 2 << QByteArray();
 }
 
@@ -125,8 +130,7 @@ void TstMainWindow::settingsTroubleStillLoads() {
     else if (settings == "folder") {
         inst.remove(u"data/nimset.cfg"_qs);
         QVERIFY(QDir().mkpath(inst.path(u"data/nimset.cfg/x"_qs)));
-    }
-    else
+    } else
         inst.write(u"data/nimset.cfg"_qs, settings);
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
@@ -170,7 +174,8 @@ void TstMainWindow::unreadableConfigChangesNothing() {
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     QCOMPARE(log.texts.size(), 1);
     // The message names the file and the reason.
-    QVERIFY2(log.texts.first().startsWith(u"Файл основной конфигурации не найден!"_qs), qPrintable(log.texts.first()));
+    QVERIFY2(log.texts.first().startsWith(u"Файл основной конфигурации не найден!"_qs),
+             qPrintable(log.texts.first()));
     QVERIFY2(log.texts.first().contains(inst.path(file)) && log.texts.first().contains(reason),
              qPrintable(log.texts.first()));
     QVERIFY(!w->Form1->isLoaded());
@@ -321,7 +326,8 @@ void TstMainWindow::backgroundDragsWindow() {
         const QPoint local(5, target->height() - 5);
         QTest::mousePress(target, Qt::LeftButton, {}, local);
         QMouseEvent move(QEvent::MouseMove, QPointF(local + QPoint(30, 20)),
-                         QPointF(target->mapToGlobal(local) + QPoint(30, 20)), Qt::NoButton, Qt::LeftButton, {});
+                         QPointF(target->mapToGlobal(local) + QPoint(30, 20)), Qt::NoButton, Qt::LeftButton,
+                         {});
         QApplication::sendEvent(target, &move);
         QTest::mouseRelease(target, Qt::LeftButton, {}, local + QPoint(30, 20));
     };

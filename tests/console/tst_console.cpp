@@ -39,7 +39,8 @@ void TstConsole::typing_data() {
     QTest::addColumn<QStringList>("events");
     const QString shift = QString::number(RecordingLayer::kShift);
     QTest::newRow("capital") << u"A"_qs
-                             << QStringList{u"down "_qs + shift, u"down 97"_qs, u"up 97"_qs, u"up "_qs + shift};
+                             << QStringList{u"down "_qs + shift, u"down 97"_qs, u"up 97"_qs,
+                                            u"up "_qs + shift};
     QTest::newRow("unknown skipped") << u"aЖb"_qs
                                      << QStringList{u"down 97"_qs, u"up 97"_qs, u"down 98"_qs, u"up 98"_qs};
     QTest::newRow("return") << u"\r"_qs << QStringList{u"down 65293"_qs, u"up 65293"_qs};

@@ -40,9 +40,10 @@ QString unescape(const QString& s) {
 // OpenKore's own parser on each file, in one perl process.
 QList<BotParse> botParse(const QStringList& files) {
     QProcess perl;
-    perl.start(QStringLiteral("perl"), QStringList{QStringLiteral(NBL_SOURCE_DIR "/tests/document/okparse_many.pl"),
-                                                   nbl::test::sharedPath(QStringLiteral("openkore/parser"))} +
-                                           files);
+    perl.start(QStringLiteral("perl"),
+               QStringList{QStringLiteral(NBL_SOURCE_DIR "/tests/document/okparse_many.pl"),
+                           nbl::test::sharedPath(QStringLiteral("openkore/parser"))} +
+                   files);
     perl.waitForFinished(300000);
     QList<BotParse> result;
     const QStringList lines = QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n');
@@ -52,8 +53,8 @@ QList<BotParse> botParse(const QStringList& files) {
         } else if (!line.isEmpty() && !result.isEmpty()) {
             const QString key = unescape(line.section(u'\t', 0, 0));
             const QString value = line.section(u'\t', 1);
-            result.last().values.insert(key, value == QString(QChar(2)) ? std::nullopt
-                                                                        : std::optional<QString>(unescape(value)));
+            result.last().values.insert(
+                key, value == QString(QChar(2)) ? std::nullopt : std::optional<QString>(unescape(value)));
         }
     }
     return result;
@@ -61,18 +62,22 @@ QList<BotParse> botParse(const QStringList& files) {
 
 BotMap ourMap(const BotReading& reading) {
     BotMap map;
-    for (auto it = reading.options.begin(); it != reading.options.end(); ++it) map.insert(it.key(), it->value);
+    for (auto it = reading.options.begin(); it != reading.options.end(); ++it)
+        map.insert(it.key(), it->value);
     return map;
 }
 
 QString describe(const BotMap& ours, const BotMap& bot) {
     QStringList diff;
     QSet<QString> keys(ours.keyBegin(), ours.keyEnd());
-    for (auto it = bot.keyBegin(); it != bot.keyEnd(); ++it) keys.insert(*it);
+    for (auto it = bot.keyBegin(); it != bot.keyEnd(); ++it)
+        keys.insert(*it);
     for (const QString& k : keys) {
         if (ours.contains(k) == bot.contains(k) && ours.value(k) == bot.value(k)) continue;
         auto show = [&](const BotMap& m) {
-            return !m.contains(k) ? QStringLiteral("(none)") : m.value(k) ? u'"' + *m.value(k) + u'"' : QStringLiteral("undef");
+            return !m.contains(k) ? QStringLiteral("(none)")
+                   : m.value(k)   ? u'"' + *m.value(k) + u'"'
+                                  : QStringLiteral("undef");
         };
         diff.append(k + QStringLiteral(": ours ") + show(ours) + QStringLiteral(", bot ") + show(bot));
         if (diff.size() > 8) break;
@@ -85,9 +90,13 @@ QByteArray fileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray sharedBytes(const QString& relative) { return fileBytes(nbl::test::sharedPath(relative)); }
+QByteArray sharedBytes(const QString& relative) {
+    return fileBytes(nbl::test::sharedPath(relative));
+}
 
-QByteArray demoConfig() { return fileBytes(QStringLiteral(NBL_SOURCE_DIR "/demo/control/config.txt")); }
+QByteArray demoConfig() {
+    return fileBytes(QStringLiteral(NBL_SOURCE_DIR "/demo/control/config.txt"));
+}
 
 // A session as the window holds one: the document, the controls loaded from it, shown as loaded.
 struct Session {
@@ -103,7 +112,8 @@ struct Session {
     void init() {
         report = doc.loadOptions(controls);
         edits.controls = &controls;
-        for (int a = 0; a < 3; ++a) edits.memos[a] = memoText(doc.area(BlockArea(a)).memo);
+        for (int a = 0; a < 3; ++a)
+            edits.memos[a] = memoText(doc.area(BlockArea(a)).memo);
         edits.macroText = doc.macroText();
         doc.setShown(edits);
     }
@@ -117,22 +127,27 @@ QList<std::pair<const char*, QByteArray>> variants() {
         {"prefix below", "attackAuto 2\r\nattackAuto_party 1\r\n"},
         {"duplicates, last wins", "lockMap a\nattackAuto 1\nlockMap b\nattackAuto 0\n"},
         {"indented", "  \tattackAuto 1\n\t lockMap  prt_fild08 \n"},
-        {"comment block", "/*\nattackAuto 1\n*/\nattackAuto 2\n/* one line */\nlockMap hidden\n*/\nlockMap shown\n"},
+        {"comment block",
+         "/*\nattackAuto 1\n*/\nattackAuto 2\n/* one line */\nlockMap hidden\n*/\nlockMap shown\n"},
         {"hash comments", "#attackAuto 1\n  # lockMap x\nlockMap prontera # town\n"},
         {"tabs", "lockMap\tprontera\nattackAuto\t2\nfollowTarget a\tb\n"},
         {"odd flag values", "attackLooters 5\nroute_randomWalk 2\nattackAuto 7\npartyAuto 0\ndealAuto 2\n"},
-        {"blocks", "teleportAuto {\n hp 10\n\tsp 5\n}\nattackSkillSlot Bash {\n lvl 5\n attackAuto 1\n}\nlockMap x {\n}\n"
+        {"blocks", "teleportAuto {\n hp 10\n\tsp 5\n}\nattackSkillSlot Bash {\n lvl 5\n attackAuto "
+                   "1\n}\nlockMap x {\n}\n"
                    "lockMap y\n{\nattackAuto 2\n}\n"},
         {"keys without values", "lockMap\nattackAuto\nfollowTarget   \n"},
         {"trailing white space", "lockMap prontera   \t\nfollowTarget Bob\xc2\xa0\n"},
-        {"byte-order mark", "\xEF\xBB\xBF" "attackAuto 1\r\nlockMap x\r\n"},
+        {"byte-order mark", "\xEF\xBB\xBF"
+                            "attackAuto 1\r\nlockMap x\r\n"},
         {"lone CR", "attackAuto 1\rlockMap x\nattackLooters 1\r\n"},
         {"no final line break", "attackAuto 1\nlockMap x"},
         {"braces alone", "}\n{\nlockMap a\n}\nattackAuto 2\n"},
         {"long value", "lockMap " + QByteArray(10000, 'x') + "\n"},
-        {"key 1000 times", [] {
+        {"key 1000 times",
+         [] {
              QByteArray b;
-             for (int i = 0; i < 1000; ++i) b += "attackAuto " + QByteArray::number(i % 3) + "\n";
+             for (int i = 0; i < 1000; ++i)
+                 b += "attackAuto " + QByteArray::number(i % 3) + "\n";
              return b;
          }()},
         {"only CR", "\r"},
@@ -207,7 +222,8 @@ void TstDocument::readingMatchesTheBot_data() {
     QTest::newRow("today's OpenKore") << sharedBytes(u"openkore/current/control/config.txt"_qs);
     QTest::newRow("OpenKore 2.0") << sharedBytes(u"openkore/classic-2.0/control/config.txt"_qs);
     QTest::newRow("demo") << demoConfig();
-    for (const auto& [name, bytes] : variants()) QTest::newRow(name) << bytes;
+    for (const auto& [name, bytes] : variants())
+        QTest::newRow(name) << bytes;
 }
 
 void TstDocument::readingMatchesTheBot() {
@@ -232,7 +248,9 @@ void TstDocument::readingMatchesTheBot() {
         const QString value = bot.first().values.value(key).value_or(QString());
         const QString control = QString::fromLatin1(row.control);
         switch (row.kind) {
-        case OptionKind::Text: QCOMPARE(s.controls.text(control), value); break;
+        case OptionKind::Text:
+            QCOMPARE(s.controls.text(control), value);
+            break;
         case OptionKind::Flag:
         case OptionKind::DigitFlag:
         case OptionKind::Radio:
@@ -242,7 +260,8 @@ void TstDocument::readingMatchesTheBot() {
                 value == u"0" || value == u"1")
                 QCOMPARE(optionValue(row, s.controls).value_or(QString()), value);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     // And a save without edits leaves every byte.
@@ -272,7 +291,8 @@ void TstDocument::includedOptionsAreShownNotWritten() {
     const PendingSave save = s.save();
     QCOMPARE(save.elsewhere, QStringList{u"lockMap_x"_qs});
     QCOMPARE(save.config, QByteArray("attackAuto 1\n!include extra/more.txt\nlockMap prontera\n"));
-    QVERIFY(saveSummary(save, u"12:00:00"_qs).contains(u"не записаны (бот читает их из !include): lockMap_x"_qs));
+    QVERIFY(
+        saveSummary(save, u"12:00:00"_qs).contains(u"не записаны (бот читает их из !include): lockMap_x"_qs));
 }
 
 void TstDocument::randomEditsChangeOnlyTheirKeys() {
@@ -306,7 +326,8 @@ void TstDocument::randomEditsChangeOnlyTheirKeys() {
         c.before = sources.at(c.source).second;
         Session s(QFileInfo(files.at(c.source)).path(), c.before);
         QHash<QString, std::optional<QString>> shown;
-        for (const OptionRow& row : table) shown.insert(optionName(row), optionValue(row, s.controls));
+        for (const OptionRow& row : table)
+            shown.insert(optionName(row), optionValue(row, s.controls));
         const int edits = 1 + random.bounded(6);
         for (int n = 0; n < edits; ++n) {
             const OptionRow& row = table[random.bounded(int(table.size()))];
@@ -314,9 +335,11 @@ void TstDocument::randomEditsChangeOnlyTheirKeys() {
             const QString control = names.at(random.bounded(int(names.size())));
             if (!s.controls.isEnabled(control)) continue;
             if (row.kind == OptionKind::Text)
-                s.controls.setText(control, random.bounded(4) == 0 ? QString() : u"v%1 w"_qs.arg(random.bounded(100)));
+                s.controls.setText(control,
+                                   random.bounded(4) == 0 ? QString() : u"v%1 w"_qs.arg(random.bounded(100)));
             else
-                s.controls.setChecked(control, row.kind == OptionKind::Radio || !s.controls.isChecked(control));
+                s.controls.setChecked(control,
+                                      row.kind == OptionKind::Radio || !s.controls.isChecked(control));
         }
         const PendingSave save = s.save();
         QVERIFY(save.ok());
@@ -352,7 +375,8 @@ void TstDocument::randomEditsChangeOnlyTheirKeys() {
         const BotParse& after = bot.at(3 + i);
         QVERIFY(before.ok && after.ok);
         QSet<QString> keys(before.values.keyBegin(), before.values.keyEnd());
-        for (auto it = after.values.keyBegin(); it != after.values.keyEnd(); ++it) keys.insert(*it);
+        for (auto it = after.values.keyBegin(); it != after.values.keyEnd(); ++it)
+            keys.insert(*it);
         for (const QString& key : keys) {
             const bool same = before.values.contains(key) == after.values.contains(key) &&
                               before.values.value(key) == after.values.value(key);
@@ -367,7 +391,8 @@ void TstDocument::randomEditsChangeOnlyTheirKeys() {
         const QStringList b = LineText::fromBytes(c.after).texts();
         QCOMPARE(b.size(), a.size() + c.appended);
         for (qsizetype l = 0; l < a.size(); ++l)
-            if (a.at(l) != b.at(l)) QVERIFY2(c.lines.contains(l), qPrintable(u"case %1 line %2"_qs.arg(i).arg(l)));
+            if (a.at(l) != b.at(l))
+                QVERIFY2(c.lines.contains(l), qPrintable(u"case %1 line %2"_qs.arg(i).arg(l)));
         QCOMPARE(c.lines.size() + c.appended, c.expected.size());
     }
 }
@@ -378,11 +403,13 @@ void TstDocument::badInput_data() {
     QTest::newRow("only CR") << QByteArray("\r") << QString();
     QTest::newRow("NUL mid-file") << QByteArray("attackAuto 1\n\0attackAuto 2\n", 27) << QString();
     QTest::newRow("key without value") << QByteArray("attackAuto\n") << QString();
-    QTest::newRow("10,000-character value") << QByteArray("lockMap " + QByteArray(10000, 'y') + "\n") << QString();
+    QTest::newRow("10,000-character value")
+        << QByteArray("lockMap " + QByteArray(10000, 'y') + "\n") << QString();
     QTest::newRow("unclosed block") << QByteArray("attackSkillSlot Bash {\nlvl 1\n") << u"не закрыт"_qs;
     QTest::newRow("unclosed comment") << QByteArray("/*\nattackAuto 1\n") << QString();
     QTest::newRow("tab between key and value") << QByteArray("attackAuto\t2\n") << QString();
-    QTest::newRow("include not found") << QByteArray("!include nothere.txt\nattackAuto 1\n") << u"не найден"_qs;
+    QTest::newRow("include not found")
+        << QByteArray("!include nothere.txt\nattackAuto 1\n") << u"не найден"_qs;
     QTest::newRow("include of itself") << QByteArray("!include config.txt\n") << u"сам себя"_qs;
 }
 
@@ -423,7 +450,8 @@ void TstDocument::windows1251IsWrittenAsUtf8Once() {
     QVERIFY(s.doc.config().wasWindows1251());
     const PendingSave save = s.save();
     QVERIFY(save.writeConfig && save.convertedConfig);
-    QCOMPARE(save.config, QByteArray("# \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82\r\nattackAuto 1\r\n"));
+    QCOMPARE(save.config,
+             QByteArray("# \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82\r\nattackAuto 1\r\n"));
     QVERIFY(saveSummary(save, u"12:00:00"_qs).contains(u"config.txt переведён из Windows-1251 в UTF-8"_qs));
     QString error;
     QVERIFY(s.doc.commit(save, s.edits, &error));

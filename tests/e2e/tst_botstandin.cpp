@@ -27,7 +27,9 @@ constexpr int kPatience = 20000;
 
 const QString kLog = QStringLiteral("logs/standin.log");
 
-QString standInProgram() { return QStringLiteral(NBL_BINARY_DIR "/tools/nbl-bot-standin"); }
+QString standInProgram() {
+    return QStringLiteral(NBL_BINARY_DIR "/tools/nbl-bot-standin");
+}
 
 // A process of the test's own that never outlives the test function.
 class Child : public QProcess {
@@ -101,15 +103,14 @@ private Q_SLOTS:
         if (hooked) {
             const HookEdit edit = insertWxHooks(original);
             QVERIFY2(edit.ok, qPrintable(edit.error));
-            QByteArray bytes = QByteArray(edit.bytes).replace(windowedHookCommand(), "system('touch menu-ran');");
+            QByteArray bytes =
+                QByteArray(edit.bytes).replace(windowedHookCommand(), "system('touch menu-ran');");
             if (utf8Literal) bytes.replace(perlString(caption), "'" + caption.toUtf8() + "'");
             root.write(wxPm, bytes);
         }
 
-        StartCommand command{standInProgram(),
-                             {QStringLiteral("--wx"), wxPm, QStringLiteral("--log"), kLog},
-                             root.root(),
-                             {}};
+        StartCommand command{
+            standInProgram(), {QStringLiteral("--wx"), wxPm, QStringLiteral("--log"), kLog}, root.root(), {}};
         if (throughOpenkorePl) {
             QVERIFY(QDir().mkpath(root.path(QStringLiteral("tools"))));
             QVERIFY(QFile::link(standInProgram(), root.path(QStringLiteral("tools/nbl-bot-standin"))));
@@ -133,7 +134,8 @@ private Q_SLOTS:
         QCOMPARE(osLayer().childWindows(window), QList<WindowId>());
         if (hooked) {
             const QString shown = utf8Literal ? QString::fromLatin1(caption.toUtf8()) : caption;
-            QVERIFY2(root.log().contains(QStringLiteral("menu NBL: ") + shown + u'\n'), qPrintable(root.log()));
+            QVERIFY2(root.log().contains(QStringLiteral("menu NBL: ") + shown + u'\n'),
+                     qPrintable(root.log()));
         }
         // Keys typed into the frame reach its command line, which holds the focus.
         QVERIFY(osLayer().setForegroundWindow(window));
@@ -154,7 +156,8 @@ private Q_SLOTS:
         if (hooked) QTRY_VERIFY_WITH_TIMEOUT(root.exists(QStringLiteral("menu-ran")), kPatience);
         // After the menu the command line has the focus again: a typed line runs.
         TypeText(QStringLiteral("probe\r"));
-        QTRY_VERIFY2_WITH_TIMEOUT(root.log().contains(QStringLiteral("> probe\n")), qPrintable(root.log()), kPatience);
+        QTRY_VERIFY2_WITH_TIMEOUT(root.log().contains(QStringLiteral("> probe\n")), qPrintable(root.log()),
+                                  kPatience);
         if (hooked)
             QVERIFY(root.log().contains(QStringLiteral("NBL menu: touch menu-ran\n")));
         else
@@ -175,21 +178,23 @@ private Q_SLOTS:
 
     void consoleBotRunsTypedCommandsAndHook() {
         for (const QString& program : {QStringLiteral("xterm"), QStringLiteral("perl")})
-            if (QStandardPaths::findExecutable(program).isEmpty()) QSKIP(qPrintable(program + QStringLiteral(" is missing")));
+            if (QStandardPaths::findExecutable(program).isEmpty())
+                QSKIP(qPrintable(program + QStringLiteral(" is missing")));
         DemoRoot root;
         const QString commandsPm = QStringLiteral("src/Commands.pm");
         const QByteArray original = root.read(commandsPm);
         const HookEdit edit = insertCommandHook(original);
         QVERIFY2(edit.ok, qPrintable(edit.error));
-        root.write(commandsPm, QByteArray(edit.bytes).replace(consoleHookCommand(), "system('touch hook-ran');"));
+        root.write(commandsPm,
+                   QByteArray(edit.bytes).replace(consoleHookCommand(), "system('touch hook-ran');"));
 
         const StartCommand command = botStartCommand(BotKind::Console, root.root());
         Child bot(command);
         const QString startTitle = root.path(QStringLiteral("start.exe"));
         WindowId window = 0;
         QTRY_VERIFY_WITH_TIMEOUT((window = findWindow(startTitle)) != 0, kPatience);
-        QTRY_COMPARE_WITH_TIMEOUT(osLayer().windowText(window), QStringLiteral("NBL demo bot - OpenKore stand-in"),
-                                  kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(osLayer().windowText(window),
+                                  QStringLiteral("NBL demo bot - OpenKore stand-in"), kPatience);
         // NBL takes its hook out once the console is retitled; the bot has read its table by then.
         root.write(commandsPm, original);
 

@@ -3,9 +3,9 @@
 #include "../common/Installation.h"
 #include "../common/TestWindow.h"
 
-#include "gui/configurator/Configurator.h"
 #include "core/console/Console.h"
 #include "core/text/TextFile.h"
+#include "gui/configurator/Configurator.h"
 #include "x11/X11Layer.h"
 
 #include <QAction>
@@ -17,18 +17,21 @@
 
 using namespace nbl;
 using nbl::test::Bot;
-using nbl::test::kPatience;
 using nbl::test::Installation;
+using nbl::test::kPatience;
 using nbl::test::MessageLog;
 
 namespace {
 
 void prepare(Installation& inst, WindowId bot) {
     inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
-    inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
+    inst.write(u"data/nimset.cfg"_qs,
+               "left 1\r\ntop 2\r\n" + QByteArray::number(bot) + "\r\n\r\nDefault\r\n");
 }
 
-bool save(ConfiguratorWindows& w) { return w.Form1->NSAVEClick(w.Form1->findChild<QAction*>(u"N3"_qs)); }
+bool save(ConfiguratorWindows& w) {
+    return w.Form1->NSAVEClick(w.Form1->findChild<QAction*>(u"N3"_qs));
+}
 
 } // namespace
 

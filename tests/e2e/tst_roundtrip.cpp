@@ -4,10 +4,10 @@
 #include "../common/Installation.h"
 #include "../common/Processes.h"
 
-#include "gui/configurator/Configurator.h"
 #include "core/console/Console.h"
 #include "core/platform/OsLayer.h"
 #include "core/text/TextFile.h"
+#include "gui/configurator/Configurator.h"
 #include "x11/X11Layer.h"
 
 #include <QCheckBox>
@@ -43,7 +43,9 @@ WindowId waitForTitle(const std::function<bool(const QString&)>& match, int pati
     return found;
 }
 
-bool xdotool(const QStringList& arguments) { return QProcess::execute(u"xdotool"_qs, arguments) == 0; }
+bool xdotool(const QStringList& arguments) {
+    return QProcess::execute(u"xdotool"_qs, arguments) == 0;
+}
 
 // Where the check box sits in the configurator's window: this process lays out the same window on
 // the same display, so the fonts and the layout are the ones the other process has.
@@ -110,8 +112,10 @@ void TstRoundTrip::roundTrip() {
     Installation inst;
     inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
     QDir(inst.root()).mkpath(u"tools"_qs);
-    QVERIFY(QFile::copy(QStringLiteral(NBL_BINARY_DIR "/tools/nbl-bot-standin"), inst.path(u"tools/nbl-bot-standin"_qs)));
-    QFile::setPermissions(inst.path(u"tools/nbl-bot-standin"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QFile::copy(QStringLiteral(NBL_BINARY_DIR "/tools/nbl-bot-standin"),
+                        inst.path(u"tools/nbl-bot-standin"_qs)));
+    QFile::setPermissions(inst.path(u"tools/nbl-bot-standin"_qs),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
     const QByteArray wx = inst.read(u"src/Interface/Wx.pm"_qs);
     Processes processes(inst.root());
@@ -122,8 +126,8 @@ void TstRoundTrip::roundTrip() {
     QVERIFY(managerWindow);
     QVERIFY(QFile::exists(inst.path(u"accounts/Default/control/config.txt"_qs)));
     const QPoint button = windowed ? QPoint(8 + 60, 112 + 12) : QPoint(136 + 60, 112 + 12);
-    QVERIFY(xdotool({u"mousemove"_qs, u"--window"_qs, QString::number(managerWindow), QString::number(button.x()),
-                     QString::number(button.y()), u"click"_qs, u"1"_qs}));
+    QVERIFY(xdotool({u"mousemove"_qs, u"--window"_qs, QString::number(managerWindow),
+                     QString::number(button.x()), QString::number(button.y()), u"click"_qs, u"1"_qs}));
 
     const QString consoleTitle = QDir(inst.root()).absoluteFilePath(u"start.exe"_qs);
     const WindowId bot = waitForTitle([&](const QString& t) {
@@ -157,8 +161,8 @@ void TstRoundTrip::roundTrip() {
     // windowed bot's command line.
     for (int save = 1; save <= 2; ++save) {
         QVERIFY(osLayer().setForegroundWindow(configurator));
-        QVERIFY(xdotool({u"mousemove"_qs, u"--window"_qs, QString::number(configurator), QString::number(box.x()),
-                         QString::number(box.y()), u"click"_qs, u"1"_qs}));
+        QVERIFY(xdotool({u"mousemove"_qs, u"--window"_qs, QString::number(configurator),
+                         QString::number(box.x()), QString::number(box.y()), u"click"_qs, u"1"_qs}));
         QVERIFY(osLayer().setForegroundWindow(configurator));
         QVERIFY(xdotool({u"key"_qs, u"ctrl+alt+s"_qs}));
         const QString expected = save == 1 ? u"attackLooters 1"_qs : u"attackLooters 0"_qs;

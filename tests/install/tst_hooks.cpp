@@ -58,7 +58,8 @@ void TstHooks::commandHook_data() {
     QTest::newRow("classic hash, CR LF")
         << kClassic << QByteArray("\tnbl                => sub { system('./nbl -nbc &'); },\r\n");
     QTest::newRow("current register, LF")
-        << kCurrent << QByteArray("\t\t['nbl', T(\"Start the NBL configurator.\"), sub { system('./nbl -nbc &'); }],\n");
+        << kCurrent
+        << QByteArray("\t\t['nbl', T(\"Start the NBL configurator.\"), sub { system('./nbl -nbc &'); }],\n");
 }
 
 void TstHooks::commandHook() {
@@ -67,7 +68,7 @@ void TstHooks::commandHook() {
     const HookEdit edit = insertCommandHook(file);
     QVERIFY(edit.ok);
     // The entry stands first in the table, in the table's own line ends.
-    const qsizetype table = file.indexOf("(") ;
+    const qsizetype table = file.indexOf("(");
     const qsizetype lineEnd = file.indexOf('\n', table) + 1;
     QCOMPARE(edit.bytes, file.left(lineEnd) + entry + file.mid(lineEnd));
     QCOMPARE(removeHooks(edit.bytes, edit.inserted), file);
@@ -104,9 +105,10 @@ void TstHooks::wxHooks() {
     QCOMPARE(lines.at(menu + 3), QByteArray("\t$self->{inputBox}->SetFocus if $self->{inputBox};"));
     QCOMPARE(lines.at(menu + 4), QByteArray("\tsystem('./nbl -nbc1 &');"));
     // Wx.pm has no "use utf8": the caption is ASCII with \x{...} escapes.
-    for (char c : edit.bytes) QVERIFY(static_cast<unsigned char>(c) < 0x80);
-    const qsizetype button = lines.indexOf(
-        "\t$label = new Wx::Button($infoPanel, 761, \"RAll\", wxDefaultPosition, [1, 1]);");
+    for (char c : edit.bytes)
+        QVERIFY(static_cast<unsigned char>(c) < 0x80);
+    const qsizetype button =
+        lines.indexOf("\t$label = new Wx::Button($infoPanel, 761, \"RAll\", wxDefaultPosition, [1, 1]);");
     QCOMPARE(lines.at(button + 3), QByteArray());
     QCOMPARE(lines.at(button + 4), QByteArray("\t$infoPanel->SetSizerAndFit($hsizer);"));
     QCOMPARE(removeHooks(edit.bytes, edit.inserted), kWx);
@@ -130,7 +132,8 @@ void TstHooks::perlReadsTheEscapedText() {
     QVERIFY(perl.waitForFinished(10000));
     QCOMPARE(perl.exitCode(), 0);
     QStringList expected;
-    for (char32_t u : text.toUcs4()) expected.append(QString::number(uint(u)));
+    for (char32_t u : text.toUcs4())
+        expected.append(QString::number(uint(u)));
     QCOMPARE(QString::fromLatin1(perl.readAllStandardOutput()), expected.join(u','));
 }
 

@@ -80,8 +80,9 @@ void TstSettings::fileRoundTripKeepsOtherLines() {
     settings.lines()[0] = SettingsFile::writePosition(settings.lines()[0], -5);
     QVERIFY(settings.save(&error));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("left -5\r\ntop 191\r\n12345\r\n\r\n\xd0\x9f\xd1\x80\xd0\xbe\xd1\x84\xd0\xb8\xd0"
-                                     "\xbb\xd1\x8c\r\nextra 1\r\nextra 2\r\n"));
+    QCOMPARE(f.readAll(),
+             QByteArray("left -5\r\ntop 191\r\n12345\r\n\r\n\xd0\x9f\xd1\x80\xd0\xbe\xd1\x84\xd0\xb8\xd0"
+                        "\xbb\xd1\x8c\r\nextra 1\r\nextra 2\r\n"));
 }
 
 void TstSettings::badFiles_data() {

@@ -211,7 +211,8 @@ void TstItemControlEditor::missingFileIsCreatedWithTheHeader() {
     QVERIFY(e.w->Button2Click());
     const QStringList lines = e.fileLines();
     QCOMPARE(lines.size(), 41);
-    QCOMPARE(lines.at(37), u"# All items not mentioned in this file will be automatically stored in storage."_qs);
+    QCOMPARE(lines.at(37),
+             u"# All items not mentioned in this file will be automatically stored in storage."_qs);
     QCOMPARE(lines.mid(38), (QStringList{u"all 0 1 0"_qs, u""_qs, u""_qs}));
     QVERIFY(!e.inst.read(kFile).startsWith("\xEF\xBB\xBF"));
     QVERIFY(e.inst.read(kFile).endsWith("\r\n\r\n"));

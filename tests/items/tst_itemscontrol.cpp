@@ -23,7 +23,8 @@ QList<ItemRecord> edited(QList<ItemRecord> table, const QStringList& ops) {
     for (const QString& op : ops) {
         const QStringList f = op.mid(1).split(u'|');
         const QString key = itemKey(f.at(0));
-        auto it = std::find_if(table.begin(), table.end(), [&](const ItemRecord& r) { return itemKey(r.item) == key; });
+        auto it = std::find_if(table.begin(), table.end(),
+                               [&](const ItemRecord& r) { return itemKey(r.item) == key; });
         if (op.startsWith(u'-')) {
             if (it != table.end()) table.erase(it);
         } else if (it != table.end()) {
@@ -80,23 +81,25 @@ void TstItemsControl::scanner_data() {
                                << QString();
     QTest::newRow("store 2") << u"Apple 5 2 0"_qs << I << u"Apple"_qs << u"5"_qs << StoreCart << QString();
     QTest::newRow("digit in name") << u"Card1 0 0 1"_qs << I << u"Card1"_qs << u"0"_qs << Sell << QString();
-    QTest::newRow("later field wins") << u"Blue Herb 3 1 1"_qs << I << u"Blue Herb"_qs << u"3"_qs << Sell
-                                      << QString();
-    QTest::newRow("sixth number ignored") << u"Jellopy 1 0 0 0 0 1"_qs << I << u"Jellopy"_qs << u"1"_qs << QString()
-                                          << QString();
+    QTest::newRow("later field wins")
+        << u"Blue Herb 3 1 1"_qs << I << u"Blue Herb"_qs << u"3"_qs << Sell << QString();
+    QTest::newRow("sixth number ignored")
+        << u"Jellopy 1 0 0 0 0 1"_qs << I << u"Jellopy"_qs << u"1"_qs << QString() << QString();
     QTest::newRow("no numbers") << u"Jellopy"_qs << I << u"Jellopy"_qs << QString() << QString() << QString();
     QTest::newRow("cyrillic") << u"Красное зелье 7 0 1"_qs << I << u"Красное зелье"_qs << u"7"_qs << Sell
                               << QString();
-    QTest::newRow("id with comment") << u"602 10 1 0 # Butterfly Wing"_qs << I << u"602"_qs << u"10"_qs << Store
-                                     << u" # Butterfly Wing"_qs;
-    QTest::newRow("two blanks before comment") << u"504 25 1 0  # White Potion"_qs << I << u"504"_qs << u"25"_qs
-                                               << Store << u"  # White Potion"_qs;
-    QTest::newRow("quoted name") << u"\"Coat [1]\" 0 0 1 # 2310"_qs << I << u"\"Coat [1]\""_qs << u"0"_qs << Sell
-                                 << u" # 2310"_qs;
-    QTest::newRow("# inside quotes") << u"\"A #2\" 1 1 0"_qs << I << u"\"A #2\""_qs << u"1"_qs << Store << QString();
+    QTest::newRow("id with comment") << u"602 10 1 0 # Butterfly Wing"_qs << I << u"602"_qs << u"10"_qs
+                                     << Store << u" # Butterfly Wing"_qs;
+    QTest::newRow("two blanks before comment")
+        << u"504 25 1 0  # White Potion"_qs << I << u"504"_qs << u"25"_qs << Store << u"  # White Potion"_qs;
+    QTest::newRow("quoted name") << u"\"Coat [1]\" 0 0 1 # 2310"_qs << I << u"\"Coat [1]\""_qs << u"0"_qs
+                                 << Sell << u" # 2310"_qs;
+    QTest::newRow("# inside quotes") << u"\"A #2\" 1 1 0"_qs << I << u"\"A #2\""_qs << u"1"_qs << Store
+                                     << QString();
     QTest::newRow("scroll") << u"Bowman Scroll 1 0 0 0"_qs << I << u"Bowman Scroll"_qs << u"1"_qs << QString()
                             << QString();
-    QTest::newRow("trailing blank") << u"Jellopy 0 0 1 "_qs << I << u"Jellopy"_qs << u"0"_qs << Sell << u" "_qs;
+    QTest::newRow("trailing blank") << u"Jellopy 0 0 1 "_qs << I << u"Jellopy"_qs << u"0"_qs << Sell
+                                    << u" "_qs;
     QTest::newRow("all") << u"all 0 0 1"_qs << A << u"all"_qs << u"0"_qs << Sell << QString();
     QTest::newRow("ALL is all") << u"ALL 0 1 0"_qs << A << u"ALL"_qs << u"0"_qs << Store << QString();
     QTest::newRow("all zeros") << u"all 0 0 0"_qs << A << u"all"_qs << u"0"_qs << QString() << QString();
@@ -105,10 +108,12 @@ void TstItemsControl::scanner_data() {
                                   << QString();
     QTest::newRow("tabs") << u"Jellopy\t0\t0\t1"_qs << K << u"Jellopy\t0\t0\t1"_qs << QString() << QString()
                           << QString();
-    QTest::newRow("leading blank") << u" Jellopy 0 0 1"_qs << K << u" Jellopy"_qs << u"0"_qs << Sell << QString();
-    QTest::newRow("quote split by a number") << u"\"Card 1\" 0 0 1"_qs << K << u"\"Card"_qs << u"1"_qs << ToCart
-                                             << QString();
-    QTest::newRow("comment") << u"#\tJellopy 0 0 1"_qs << C << QString() << QString() << QString() << QString();
+    QTest::newRow("leading blank") << u" Jellopy 0 0 1"_qs << K << u" Jellopy"_qs << u"0"_qs << Sell
+                                   << QString();
+    QTest::newRow("quote split by a number")
+        << u"\"Card 1\" 0 0 1"_qs << K << u"\"Card"_qs << u"1"_qs << ToCart << QString();
+    QTest::newRow("comment") << u"#\tJellopy 0 0 1"_qs << C << QString() << QString() << QString()
+                             << QString();
     QTest::newRow("empty") << QString() << C << QString() << QString() << QString() << QString();
 }
 
@@ -130,11 +135,18 @@ void TstItemsControl::writeRules_data() {
     QTest::addColumn<QStringList>("ops");
     QTest::addColumn<QString>("all");
     QTest::addColumn<QStringList>("expected");
-    const QStringList mixed = {u"# head"_qs, u""_qs, u"all 0 1 0"_qs, u"Old 5 Sword 0 1 0"_qs, u"\tX 1 0"_qs,
-                               u"Apple 1 1 0"_qs, u"apple 2 1 0 # again"_qs, u"Jellopy"_qs, u"Clip 05 1 0"_qs};
+    const QStringList mixed = {u"# head"_qs,
+                               u""_qs,
+                               u"all 0 1 0"_qs,
+                               u"Old 5 Sword 0 1 0"_qs,
+                               u"\tX 1 0"_qs,
+                               u"Apple 1 1 0"_qs,
+                               u"apple 2 1 0 # again"_qs,
+                               u"Jellopy"_qs,
+                               u"Clip 05 1 0"_qs};
     QTest::newRow("no edits") << mixed << QStringList() << QString() << mixed;
-    QTest::newRow("same values keep the spelling") << mixed << QStringList{u"+Clip|05|"_qs + Store} << QString()
-                                                   << mixed;
+    QTest::newRow("same values keep the spelling")
+        << mixed << QStringList{u"+Clip|05|"_qs + Store} << QString() << mixed;
     QTest::newRow("amount only") << QStringList{u"602 10 1 0 # Butterfly Wing"_qs}
                                  << QStringList{u"+602|5|"_qs + Store} << QString()
                                  << QStringList{u"602 5 1 0 # Butterfly Wing"_qs};
@@ -143,28 +155,30 @@ void TstItemsControl::writeRules_data() {
                                  << QStringList{u"Jellopy 5 0 1 # x"_qs};
     QTest::newRow("both") << QStringList{u"Jellopy 5 1"_qs} << QStringList{u"+Jellopy|6|"_qs + FromCart}
                           << QString() << QStringList{u"Jellopy 6 0 0 0 1"_qs};
-    QTest::newRow("line without numbers") << QStringList{u"Jellopy # n"_qs} << QStringList{u"+Jellopy|3|"_qs + ToCart}
-                                          << QString() << QStringList{u"Jellopy 3 0 0 1 # n"_qs};
-    QTest::newRow("duplicates: the last line") << mixed << QStringList{u"+APPLE|7|"_qs + Store} << QString()
-                                               << QStringList(mixed.mid(0, 6)
-                                                              << u"apple 7 1 0 # again"_qs << mixed.mid(7));
-    QTest::newRow("delete takes every line") << mixed << QStringList{u"-apple"_qs, u"-Jellopy"_qs} << QString()
-                                             << QStringList(mixed.mid(0, 5) << u"Clip 05 1 0"_qs);
-    QTest::newRow("kept lines are no records") << mixed << QStringList{u"-Old Sword"_qs, u"-X"_qs} << QString()
-                                               << mixed;
-    QTest::newRow("new records last") << QStringList{u"A 1 0"_qs, u"# end"_qs}
-                                      << QStringList{u"+Red Potion|25|"_qs + FromCart, u"+Clip||foo"_qs,
-                                                     u"+Fluff||"_qs}
-                                      << QString()
-                                      << QStringList{u"A 1 0"_qs, u"# end"_qs, u"Red Potion 25 0 0 0 1"_qs,
-                                                     u"Clip 0 0 0"_qs, u"Fluff 0 0 0"_qs};
+    QTest::newRow("line without numbers")
+        << QStringList{u"Jellopy # n"_qs} << QStringList{u"+Jellopy|3|"_qs + ToCart} << QString()
+        << QStringList{u"Jellopy 3 0 0 1 # n"_qs};
+    QTest::newRow("duplicates: the last line")
+        << mixed << QStringList{u"+APPLE|7|"_qs + Store} << QString()
+        << QStringList(mixed.mid(0, 6) << u"apple 7 1 0 # again"_qs << mixed.mid(7));
+    QTest::newRow("delete takes every line")
+        << mixed << QStringList{u"-apple"_qs, u"-Jellopy"_qs} << QString()
+        << QStringList(mixed.mid(0, 5) << u"Clip 05 1 0"_qs);
+    QTest::newRow("kept lines are no records")
+        << mixed << QStringList{u"-Old Sword"_qs, u"-X"_qs} << QString() << mixed;
+    QTest::newRow("new records last")
+        << QStringList{u"A 1 0"_qs, u"# end"_qs}
+        << QStringList{u"+Red Potion|25|"_qs + FromCart, u"+Clip||foo"_qs, u"+Fluff||"_qs} << QString()
+        << QStringList{u"A 1 0"_qs, u"# end"_qs, u"Red Potion 25 0 0 0 1"_qs, u"Clip 0 0 0"_qs,
+                       u"Fluff 0 0 0"_qs};
     QTest::newRow("cyrillic case") << QStringList{u"Яблоко 1 0 1"_qs} << QStringList{u"+ЯБЛОКО|2|"_qs + Sell}
                                    << QString() << QStringList{u"Яблоко 2 0 1"_qs};
-    QTest::newRow("quoted is unquoted") << QStringList{u"\"Coat [1]\" 0 0 1 # 2310"_qs}
-                                        << QStringList{u"+coat [1]|0|"_qs + Store} << QString()
-                                        << QStringList{u"\"Coat [1]\" 0 1 0 # 2310"_qs};
-    QTest::newRow("typed action is 0 0") << QStringList{u"Jellopy 2 0 1"_qs} << QStringList{u"+Jellopy|2|xyz"_qs}
-                                         << QString() << QStringList{u"Jellopy 2 0 0"_qs};
+    QTest::newRow("quoted is unquoted")
+        << QStringList{u"\"Coat [1]\" 0 0 1 # 2310"_qs} << QStringList{u"+coat [1]|0|"_qs + Store}
+        << QString() << QStringList{u"\"Coat [1]\" 0 1 0 # 2310"_qs};
+    QTest::newRow("typed action is 0 0")
+        << QStringList{u"Jellopy 2 0 1"_qs} << QStringList{u"+Jellopy|2|xyz"_qs} << QString()
+        << QStringList{u"Jellopy 2 0 0"_qs};
     QTest::newRow("all changed") << mixed << QStringList() << u"10|"_qs + Sell
                                  << QStringList(mixed.mid(0, 2) << u"all 10 0 1"_qs << mixed.mid(3));
     QTest::newRow("all typed action has no code") << QStringList{u"all 0 1 0 # all"_qs} << QStringList()
@@ -175,9 +189,9 @@ void TstItemsControl::writeRules_data() {
     QTest::newRow("missing all before the first item line")
         << QStringList{u"# h"_qs, u""_qs, u"\tX 1"_qs, u"A 1 0"_qs} << QStringList() << u"0|"_qs + Sell
         << QStringList{u"# h"_qs, u""_qs, u"all 0 0 1"_qs, u"\tX 1"_qs, u"A 1 0"_qs};
-    QTest::newRow("missing all, no item line") << QStringList{u"# h"_qs} << QStringList{u"+B|1|"_qs + Store}
-                                               << u"3|"_qs + Store
-                                               << QStringList{u"# h"_qs, u"all 3 1 0"_qs, u"B 1 1 0"_qs};
+    QTest::newRow("missing all, no item line")
+        << QStringList{u"# h"_qs} << QStringList{u"+B|1|"_qs + Store} << u"3|"_qs + Store
+        << QStringList{u"# h"_qs, u"all 3 1 0"_qs, u"B 1 1 0"_qs};
 }
 
 void TstItemsControl::writeRules() {
@@ -257,13 +271,15 @@ void TstItemsControl::editsOnTodaysFileChangeOnlyTheirLines() {
 }
 
 void TstItemsControl::missingFileGetsTheHeader() {
-    const QStringList out = ItemsControlFile::freshFile({{u"Red Potion"_qs, u"25"_qs, FromCart}}, {u"10"_qs, Sell});
+    const QStringList out =
+        ItemsControlFile::freshFile({{u"Red Potion"_qs, u"25"_qs, FromCart}}, {u"10"_qs, Sell});
     QCOMPARE(out.size(), 38 + 3 + 1);
     QCOMPARE(out.first(), u"# In this file you can control which items to put in storage,"_qs);
     QCOMPARE(out.at(14), u"#\tJellopy 0 0 1"_qs);
     QCOMPARE(out.at(20), u"# \tRed Potion 25 0 0 0 1"_qs);
     QCOMPARE(out.at(36), QString());
-    QCOMPARE(out.at(37), u"# All items not mentioned in this file will be automatically stored in storage."_qs);
+    QCOMPARE(out.at(37),
+             u"# All items not mentioned in this file will be automatically stored in storage."_qs);
     QCOMPARE(out.mid(38), (QStringList{u"all 10 0 1"_qs, u""_qs, u""_qs, u"Red Potion 25 0 0 0 1"_qs}));
     // The header is today's bot's own, line for line, apart from the blank line it has before its heading.
     NBL_SHARED_BYTES(bytes, u"current/control/items_control.txt"_qs);
@@ -275,18 +291,22 @@ void TstItemsControl::missingFileGetsTheHeader() {
 void TstItemsControl::badInputKeepsEveryLine_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "all 0 1 0\nA 1 0\n")
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "all 0 1 0\nA 1 0\n")
                                      << QStringList{u"all 0 1 0"_qs, u"A 1 0"_qs};
     QTest::newRow("windows-1251") << QByteArray("\xDF\xE1\xEB\xEE\xEA\xEE 1 0 1\r\n")
                                   << QStringList{u"Яблоко 1 0 1"_qs};
-    QTest::newRow("cr only") << QByteArray("A 1 0\rB 0 1\r\r# c") << QStringList{u"A 1 0"_qs, u"B 0 1"_qs, u""_qs, u"# c"_qs};
+    QTest::newRow("cr only") << QByteArray("A 1 0\rB 0 1\r\r# c")
+                             << QStringList{u"A 1 0"_qs, u"B 0 1"_qs, u""_qs, u"# c"_qs};
     QTest::newRow("nul") << QByteArray("A 1 0\nB\0 1 0\nC 1\n", 16)
                          << QStringList{u"A 1 0"_qs, QStringLiteral("B") + QChar(0) + u" 1 0"_qs, u"C 1"_qs};
     QTest::newRow("long line") << QByteArray(10000, 'x') + " 5 1 0\n" + QByteArray(10000, '5')
                                << QStringList{QString(10000, u'x') + u" 5 1 0"_qs, QString(10000, u'5')};
-    QTest::newRow("more numbers") << QByteArray("A 1 0 0 0 0 1 1 1 99\n") << QStringList{u"A 1 0 0 0 0 1 1 1 99"_qs};
+    QTest::newRow("more numbers") << QByteArray("A 1 0 0 0 0 1 1 1 99\n")
+                                  << QStringList{u"A 1 0 0 0 0 1 1 1 99"_qs};
     QTest::newRow("quotes and #") << QByteArray("\"A\"B\" 1 0\n\"#x 1 1 0\nC#D 1 0\n\"\" 1 0\n")
-                                  << QStringList{u"\"A\"B\" 1 0"_qs, u"\"#x 1 1 0"_qs, u"C#D 1 0"_qs, u"\"\" 1 0"_qs};
+                                  << QStringList{u"\"A\"B\" 1 0"_qs, u"\"#x 1 1 0"_qs, u"C#D 1 0"_qs,
+                                                 u"\"\" 1 0"_qs};
     QTest::newRow("ALL") << QByteArray("ALL 5 1 0\nall\n") << QStringList{u"ALL 5 1 0"_qs, u"all"_qs};
 }
 
@@ -308,10 +328,12 @@ void TstItemsControl::badInputKeepsEveryLine() {
     ItemsControlFile again;
     again.load(out);
     QCOMPARE(again.records().size(), changed.size());
-    for (qsizetype i = 0; i < changed.size(); ++i) QCOMPARE(again.records().at(i), changed.at(i));
-    QCOMPARE(f.write({}, nullptr).size(), lines.size() - std::count_if(read.begin(), read.end(), [](const QString& l) {
-                                              return readItemLine(l).kind == ItemLineKind::Item;
-                                          }));
+    for (qsizetype i = 0; i < changed.size(); ++i)
+        QCOMPARE(again.records().at(i), changed.at(i));
+    QCOMPARE(f.write({}, nullptr).size(),
+             lines.size() - std::count_if(read.begin(), read.end(), [](const QString& l) {
+                 return readItemLine(l).kind == ItemLineKind::Item;
+             }));
 }
 
 void TstItemsControl::newNames_data() {
@@ -361,7 +383,7 @@ void TstItemsControl::tableKeepsOrderFiltersAndFollowsTheView() {
     QVERIFY(table.remove(u"Зелье"_qs));
     QVERIFY(!table.remove(u"Зелье"_qs));
     QCOMPARE(table.records(), (QList<ItemRecord>{{u"Red Potion"_qs, u"10"_qs, u"В Кафру"_qs},
-                                                  {u"Apple"_qs, u"5"_qs, u"В телегу"_qs}}));
+                                                 {u"Apple"_qs, u"5"_qs, u"В телегу"_qs}}));
     // The view's current row and the table's move together.
     QItemSelectionModel selection(&table);
     table.follow(&selection);

@@ -4,8 +4,8 @@
 #include "core/refdb/Importer.h"
 #include "core/refdb/TDM.h"
 #include "core/text/TextFile.h"
-#include "gui/configurator/Configurator.h"
 #include "gui/common/ConfigFields.h"
+#include "gui/configurator/Configurator.h"
 #include "gui/items/TFDB.h"
 #include "gui/items/TFItemBase.h"
 #include "gui/items/TFItemCon.h"
@@ -33,7 +33,8 @@ void writeTables(Installation& inst, const QByteArray& master) {
     inst.write(u"tables/servers.txt"_qs, "[" + master + "]\nip 127.0.0.1\n");
     inst.write(u"tables/items.txt"_qs, "501#Red_Potion#\n502#Orange_Potion#\n507#Red_Herb#\n512#Apple#\n"
                                        "909#Jellopy#\n2305#Adventurer's_Suit#\n7001#Stone_100%#\n");
-    inst.write(u"tables/rRO/items.txt"_qs, "\xEF\xBB\xBF" "501#Красное_зелье#\n502#Оранжевое_зелье#\n"
+    inst.write(u"tables/rRO/items.txt"_qs, "\xEF\xBB\xBF"
+                                           "501#Красное_зелье#\n502#Оранжевое_зелье#\n"
                                            "507#Красная_трава#\n512#Яблоко#\n");
     inst.write(u"tables/SKILL_id_handle.txt"_qs, "5 SM_BASH\n");
     inst.write(u"tables/skillnametable.txt"_qs, "SM_BASH#Bash#\n");
@@ -84,7 +85,8 @@ struct Parts {
     }
     QStringList column(Dataset* d, const QString& field) {
         QStringList values;
-        for (int r = 0; r < d->recordCount(); ++r) values.append(d->value(r, field));
+        for (int r = 0; r < d->recordCount(); ++r)
+            values.append(d->value(r, field));
         return values;
     }
 };
@@ -129,9 +131,15 @@ void TstItemWindows::purchaseBlocksFollowExistingText() {
     doubleClickRow(p.grid(p.fdb), 0);
     doubleClickRow(p.grid(p.fdb), 1);
     QVERIFY(p.fdb->isVisible());
-    const QStringList block1 = {u"##### Красное зелье #####"_qs, u"buyAuto Red Potion {"_qs, u"\tnpc prontera 73 134"_qs,
-                                u"\tstandpoint "_qs, u"\tdistance 5"_qs, u"\tminAmount 2"_qs, u"\tmaxAmount 3"_qs,
-                                u"}"_qs, u""_qs};
+    const QStringList block1 = {u"##### Красное зелье #####"_qs,
+                                u"buyAuto Red Potion {"_qs,
+                                u"\tnpc prontera 73 134"_qs,
+                                u"\tstandpoint "_qs,
+                                u"\tdistance 5"_qs,
+                                u"\tminAmount 2"_qs,
+                                u"\tmaxAmount 3"_qs,
+                                u"}"_qs,
+                                u""_qs};
     QStringList block2 = block1;
     block2[2] = u"\tnpc payon 181 104"_qs;
     QCOMPARE(p.mbuy->toPlainText().split(u'\n'), QStringList{u"# mine"_qs} + block1 + block2);
@@ -164,8 +172,8 @@ void TstItemWindows::columnsByModeAndBoxes_data() {
     QTest::newRow("purchase, Rus") << false << true << false << QStringList{u"2"_qs, u"5"_qs};
     QTest::newRow("purchase, all fields") << false << false << true << QStringList{u"1"_qs};
     QTest::newRow("purchase, both") << false << true << true << QStringList();
-    QTest::newRow("sell point, both") << true << true << true
-                                      << QStringList{u"0"_qs, u"1"_qs, u"2"_qs, u"5"_qs};
+    QTest::newRow("sell point, both")
+        << true << true << true << QStringList{u"0"_qs, u"1"_qs, u"2"_qs, u"5"_qs};
 }
 
 void TstItemWindows::columnsByModeAndBoxes() {
@@ -188,16 +196,18 @@ void TstItemWindows::searchesFoldCaseAndTakeTextLiterally_data() {
     QTest::addColumn<bool>("rus");
     QTest::addColumn<QString>("map");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("prefix, any case") << u"rED"_qs << false << QString()
-                                      << QStringList{u"Red Potion"_qs, u"Red Potion"_qs};
-    QTest::newRow("cyrillic, other case") << u"КРАСН"_qs << true << QString()
-                                          << QStringList{u"Red Potion"_qs, u"Red Potion"_qs};
-    QTest::newRow("map alone") << QString() << false << u"PAY"_qs << QStringList{u"Apple"_qs, u"Red Potion"_qs};
+    QTest::newRow("prefix, any case")
+        << u"rED"_qs << false << QString() << QStringList{u"Red Potion"_qs, u"Red Potion"_qs};
+    QTest::newRow("cyrillic, other case")
+        << u"КРАСН"_qs << true << QString() << QStringList{u"Red Potion"_qs, u"Red Potion"_qs};
+    QTest::newRow("map alone") << QString() << false << u"PAY"_qs
+                               << QStringList{u"Apple"_qs, u"Red Potion"_qs};
     QTest::newRow("both") << u"red"_qs << false << u"pront"_qs << QStringList{u"Red Potion"_qs};
     QTest::newRow("quote") << u"Adventurer'"_qs << false << QString() << QStringList{u"Adventurer's Suit"_qs};
     for (const char* text : {"%", "_", "'", "[", "\\", "Stone 100_"})
         QTest::newRow(text) << QString::fromLatin1(text) << false << QString() << QStringList();
-    QTest::newRow("percent in a name") << u"Stone 100%"_qs << false << QString() << QStringList{u"Stone 100%"_qs};
+    QTest::newRow("percent in a name")
+        << u"Stone 100%"_qs << false << QString() << QStringList{u"Stone 100%"_qs};
 }
 
 void TstItemWindows::searchesFoldCaseAndTakeTextLiterally() {
@@ -249,8 +259,8 @@ void TstItemWindows::itemListOrdersAndBlock() {
     doubleClickRow(p.grid(p.itemBase), 0);
     QCOMPARE(p.mstore->toPlainText().split(u'\n'),
              (QStringList{u"getAuto Fly Wing {"_qs, u"}"_qs, u"##### Красное зелье #####"_qs,
-                          u"getAuto Red Potion {"_qs, u"\tminAmount 2"_qs, u"\tmaxAmount 3"_qs, u"\tpassive"_qs,
-                          u"}"_qs}));
+                          u"getAuto Red Potion {"_qs, u"\tminAmount 2"_qs, u"\tmaxAmount 3"_qs,
+                          u"\tpassive"_qs, u"}"_qs}));
 }
 
 void TstItemWindows::generatedTextNoSaveWritesIsRefused() {

@@ -30,7 +30,8 @@ CompletionContext contextAtBar(const QString& text) {
 
 int rowsOf(CompletionList list) {
     const auto rows = completionRows();
-    return int(std::count_if(rows.begin(), rows.end(), [&](const CompletionRow& r) { return r.list == list; }));
+    return int(
+        std::count_if(rows.begin(), rows.end(), [&](const CompletionRow& r) { return r.list == list; }));
 }
 
 } // namespace
@@ -62,8 +63,9 @@ void TstCompletion::listSizes() {
     QCOMPARE(rowsOf(CompletionList::ConsoleCommands), 196);
     QCOMPARE(rowsOf(CompletionList::StatusNames), 143);
     // Every list keeps its shown and inserted texts in step.
-    for (auto list : {CompletionList::TopLevel, CompletionList::AutomacroConditions, CompletionList::MacroCommands,
-                      CompletionList::ConsoleCommands, CompletionList::StatusNames}) {
+    for (auto list :
+         {CompletionList::TopLevel, CompletionList::AutomacroConditions, CompletionList::MacroCommands,
+          CompletionList::ConsoleCommands, CompletionList::StatusNames}) {
         const CompletionItems items = completionItems(list);
         QCOMPARE(items.shown.size(), items.inserted.size());
     }
@@ -76,30 +78,35 @@ void TstCompletion::storedRows_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("top level") << CompletionList::TopLevel << 1 << u"automacro "_qs
                                << u"\\column{}\\style{+B}automacro\\style{-B}"_qs;
-    QTest::newRow("job inserts a sign") << CompletionList::AutomacroConditions << 16 << u"job = "_qs
-                                        << u"состояние \\column{}\\style{+B}job\\style{-B} <condition: знак> <level: число>"_qs;
+    QTest::newRow("job inserts a sign")
+        << CompletionList::AutomacroConditions << 16 << u"job = "_qs
+        << u"состояние \\column{}\\style{+B}job\\style{-B} <condition: знак> <level: число>"_qs;
     QTest::newRow("inventory quotes its item")
         << CompletionList::AutomacroConditions << 11 << u"inventory "_qs
         << u"состояние \\column{}\\style{+B}inventory\\style{-B} \"<item: текст>\" <condition: знак> <amount: число> [, ...]"_qs;
-    QTest::newRow("save, not saveN") << CompletionList::AutomacroConditions << 32 << u"save "_qs
-                                     << u"состояние \\column{}\\style{+B}save\\style{-B} <hash key: переменная>"_qs;
+    QTest::newRow("save, not saveN")
+        << CompletionList::AutomacroConditions << 32 << u"save "_qs
+        << u"состояние \\column{}\\style{+B}save\\style{-B} <hash key: переменная>"_qs;
     QTest::newRow("run-once without blank") << CompletionList::AutomacroConditions << 33 << u"run-once "_qs
                                             << u"параметр \\column{}\\style{+B}run-once\\style{-B}(0|1)"_qs;
-    QTest::newRow("no category") << CompletionList::MacroCommands << 9 << u"if "_qs << u"\\column{}\\style{+B}if\\style{-B}"_qs;
+    QTest::newRow("no category") << CompletionList::MacroCommands << 9 << u"if "_qs
+                                 << u"\\column{}\\style{+B}if\\style{-B}"_qs;
     QTest::newRow("a second bold end as stored")
         << CompletionList::MacroCommands << 13 << u"@inventory ()"_qs
         << u"функция \\column{}\\style{+B}@inventory\\style{-B} (<item: текст>)\\style{-B}: ID"_qs;
     QTest::newRow("Latin c in секунды as stored")
         << CompletionList::MacroCommands << 3 << u"call "_qs
         << u"процедура \\column{}\\style{+B}call\\style{-B} <name: имя macro> <n: cекунды>"_qs;
-    QTest::newRow("N of the special variables stays") << CompletionList::MacroCommands << 98 << u"$.paramN "_qs
-                                                      << u"константа \\column{}\\style{+B}$.paramN\\style{-B} :текст"_qs;
+    QTest::newRow("N of the special variables stays")
+        << CompletionList::MacroCommands << 98 << u"$.paramN "_qs
+        << u"константа \\column{}\\style{+B}$.paramN\\style{-B} :текст"_qs;
     QTest::newRow("bold holds the blank") << CompletionList::ConsoleCommands << 3 << u"ai ai_v "_qs
                                           << u"\\column{}\\style{+B}ai ai_v \\style{-B} "_qs;
     QTest::newRow("second a") << CompletionList::ConsoleCommands << 1 << u"a "_qs
                               << u"\\column{}\\style{+B}a\\style{-B} (yes|no) "_qs;
-    QTest::newRow("sp with two blanks") << CompletionList::ConsoleCommands << 150 << u"sp "_qs
-                                        << u"\\column{}\\style{+B}sp\\style{-B}  (<skill #> <player>) [<level>] "_qs;
+    QTest::newRow("sp with two blanks")
+        << CompletionList::ConsoleCommands << 150 << u"sp "_qs
+        << u"\\column{}\\style{+B}sp\\style{-B}  (<skill #> <player>) [<level>] "_qs;
     QTest::newRow("a status") << CompletionList::StatusNames << 60 << u"owg 50%"_qs
                               << u"\\column{}\\style{+B}owg 50%\\style{-B} "_qs;
     QTest::newRow("last status") << CompletionList::StatusNames << 142 << u"increase accuracy"_qs
@@ -130,7 +137,8 @@ void TstCompletion::consoleAndStatusRows() {
     QCOMPARE(console.inserted.count(u"a "_qs), 2);
     QCOMPARE(console.inserted.count(u"eq "_qs), 3);
     const CompletionItems status = completionItems(CompletionList::StatusNames);
-    for (const QString& s : status.inserted) QVERIFY2(!s.isEmpty() && !s.endsWith(u' '), qPrintable(s));
+    for (const QString& s : status.inserted)
+        QVERIFY2(!s.isEmpty() && !s.endsWith(u' '), qPrintable(s));
     QCOMPARE(status.inserted.count(u"hiding"_qs), 2);
     QCOMPARE(status.inserted.count(u"marionette control"_qs), 2);
     const auto automacro = completionItems(CompletionList::AutomacroConditions).inserted;
@@ -153,7 +161,8 @@ void TstCompletion::statusNamesAgainstTheBotsTable() {
         if (names.contains(s)) ++exact;
         if (names.contains(s, Qt::CaseInsensitive)) ++ignoringCase;
     }
-    qInfo("status names: %d of %d match the bot's table exactly, %d ignoring case", exact, int(ours.size()), ignoringCase);
+    qInfo("status names: %d of %d match the bot's table exactly, %d ignoring case", exact, int(ours.size()),
+          ignoringCase);
     QVERIFY(names.contains(u"Two-Hand Quicken"_qs));
     QVERIFY(!ours.contains(u"Two-Hand Quicken"_qs, Qt::CaseInsensitive));
     QVERIFY(exact < ignoringCase);
@@ -179,10 +188,10 @@ void TstCompletion::rules_data() {
     QTest::newRow("the closing brace itself") << u"macro m {\n}|"_qs << C::TopLevel;
     QTest::newRow("inside a macro") << u"macro m {\n\tlog x\n\t|"_qs << C::MacroBody;
     QTest::newRow("inside a call block") << u"automacro a {\n\tcall {\n\t\t|"_qs << C::MacroBody;
-    QTest::newRow("after the call block's indented brace") << u"automacro a {\n\tcall {\n\t\tdo x\n\t}\n\t|"_qs
-                                                          << C::AutomacroConditions;
-    QTest::newRow("kept: an indented brace in a macro") << u"macro m {\n\tif (1) {\n\t}\n\t|"_qs
-                                                       << C::AutomacroConditions;
+    QTest::newRow("after the call block's indented brace")
+        << u"automacro a {\n\tcall {\n\t\tdo x\n\t}\n\t|"_qs << C::AutomacroConditions;
+    QTest::newRow("kept: an indented brace in a macro")
+        << u"macro m {\n\tif (1) {\n\t}\n\t|"_qs << C::AutomacroConditions;
     QTest::newRow("above every block") << u"\n|\nmacro m {"_qs << C::Unchanged;
     QTest::newRow("empty text") << u"|"_qs << C::Unchanged;
     QTest::newRow("comment above a macro still scans") << u"macro m {\n# x\n|"_qs << C::MacroBody;
@@ -236,7 +245,8 @@ void TstCompletion::jump_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("line"); // -1: no jump
     QTest::addColumn<int>("column");
-    const QString text = u"macro heal {\n\t:loop\n\tgoto loop\n\tcall heal\n}\nmacro x {\n\tcall heal 2\n}"_qs;
+    const QString text =
+        u"macro heal {\n\t:loop\n\tgoto loop\n\tcall heal\n}\nmacro x {\n\tcall heal 2\n}"_qs;
     QTest::newRow("next line below the caret") << text << 0 << u"heal"_qs << 3 << 6;
     QTest::newRow("the one after") << text << 3 << u"heal"_qs << 6 << 6;
     QTest::newRow("wraps to the top") << text << 6 << u"heal"_qs << 0 << 6;
@@ -255,7 +265,8 @@ void TstCompletion::jump() {
     QFETCH(int, line);
     QFETCH(int, column);
     const QStringList lines = text.split(u'\n');
-    const auto target = findJumpTarget(int(lines.size()), [&](int l) { return lines.at(l); }, caretLine, item);
+    const auto target = findJumpTarget(
+        int(lines.size()), [&](int l) { return lines.at(l); }, caretLine, item);
     if (line < 0) {
         QVERIFY(!target);
         return;

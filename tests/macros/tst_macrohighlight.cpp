@@ -22,11 +22,16 @@ namespace {
 QChar letter(const HighlightEngine& engine, int style) {
     const HighlightEngine::Style s = engine.styles().at(style);
     switch (s.kind) {
-    case HighlightEngine::StyleKind::Text: return u'.';
-    case HighlightEngine::StyleKind::Number: return u'n';
-    case HighlightEngine::StyleKind::Group: return QStringLiteral("kasw").at(s.index);
-    case HighlightEngine::StyleKind::Range: return QStringLiteral("cqrvl").at(s.index);
-    case HighlightEngine::StyleKind::RangeNumber: return s.index == 4 ? u'L' : QStringLiteral("cqrvl").at(s.index);
+    case HighlightEngine::StyleKind::Text:
+        return u'.';
+    case HighlightEngine::StyleKind::Number:
+        return u'n';
+    case HighlightEngine::StyleKind::Group:
+        return QStringLiteral("kasw").at(s.index);
+    case HighlightEngine::StyleKind::Range:
+        return QStringLiteral("cqrvl").at(s.index);
+    case HighlightEngine::StyleKind::RangeNumber:
+        return s.index == 4 ? u'L' : QStringLiteral("cqrvl").at(s.index);
     }
     return u'?';
 }
@@ -99,16 +104,21 @@ void TstMacroHighlight::builtinRules() {
     QVERIFY(!rules.caseSensitive);
     QVERIFY(rules.anyTerm);
     QStringList groups, ranges;
-    for (const auto& g : rules.groups) groups << g.name;
-    for (const auto& r : rules.ranges) ranges << r.name;
-    QCOMPARE(groups, (QStringList{u"MacroSyn"_qs, u"AutomacroSyn"_qs, u"Special variables"_qs, u"Special keywords"_qs}));
+    for (const auto& g : rules.groups)
+        groups << g.name;
+    for (const auto& r : rules.ranges)
+        ranges << r.name;
+    QCOMPARE(groups, (QStringList{u"MacroSyn"_qs, u"AutomacroSyn"_qs, u"Special variables"_qs,
+                                  u"Special keywords"_qs}));
     QCOMPARE(ranges, (QStringList{u"Remark"_qs, u"Strings"_qs, u"RegExp"_qs, u"Var$"_qs, u"label"_qs}));
     // Words no version of the plugin accepts are gone; today's are there.
-    const QStringList all = rules.groups[0].words + rules.groups[1].words + rules.groups[2].words + rules.groups[3].words;
+    const QStringList all =
+        rules.groups[0].words + rules.groups[1].words + rules.groups[2].words + rules.groups[3].words;
     for (const char16_t* gone : {u"aggerssives", u"saven", u"@vendor", u"@stroke", u"@storageamount"})
         QVERIFY2(!all.contains(QString::fromUtf16(gone)), qPrintable(QString::fromUtf16(gone)));
-    for (const char16_t* word : {u"aggressives", u"save", u"@vender", u"@store", u"@storamount", u"elsif", u"areaSpell",
-                                 u"@listlenght", u"$.lastGuildNameBinIDJobName", u"$.casterTargetName", u"$.areaDist"})
+    for (const char16_t* word :
+         {u"aggressives", u"save", u"@vender", u"@store", u"@storamount", u"elsif", u"areaSpell",
+          u"@listlenght", u"$.lastGuildNameBinIDJobName", u"$.casterTargetName", u"$.areaDist"})
         QVERIFY2(all.contains(QString::fromUtf16(word)), qPrintable(QString::fromUtf16(word)));
 }
 
@@ -137,29 +147,26 @@ void TstMacroHighlight::badRuleFiles_data() {
         o[u"ranges"] = ranges;
     };
     QTest::newRow("not JSON") << QByteArray("{ \"info\": ") << u"rules: not a JSON object"_qs;
-    QTest::newRow("colour out of range")
-        << edit([&](QJsonObject& o) { group(o, 0, "color", QJsonArray{0, 0, 256}); })
-        << u"group \"MacroSyn\": \"color\" is not three numbers from 0 to 255"_qs;
+    QTest::newRow("colour out of range") << edit([&](QJsonObject& o) {
+        group(o, 0, "color", QJsonArray{0, 0, 256});
+    }) << u"group \"MacroSyn\": \"color\" is not three numbers from 0 to 255"_qs;
     QTest::newRow("digits inside a word")
         << edit([&](QJsonObject& o) { group(o, 2, "words", QJsonArray{u"$.a<digits>b"_qs}); })
         << u"group \"Special variables\": word \"$.a<digits>b\": <digits> may only end a word"_qs;
-    QTest::newRow("empty word")
-        << edit([&](QJsonObject& o) { group(o, 1, "words", QJsonArray{u"map"_qs, u""_qs}); })
-        << u"group \"AutomacroSyn\": word 2 is empty or not a text"_qs;
-    QTest::newRow("opener of two characters")
-        << edit([&](QJsonObject& o) { range(o, 4, "open", u"::"_qs); })
-        << u"range \"label\": \"open\" must be one character"_qs;
-    QTest::newRow("two ranges open alike")
-        << edit([&](QJsonObject& o) { range(o, 2, "open", u"#"_qs); }) << u"range \"RegExp\": opens at '#' like \"Remark\""_qs;
-    QTest::newRow("flag missing")
-        << edit([&](QJsonObject& o) {
-               QJsonArray ranges = o[u"ranges"].toArray();
-               QJsonObject one = ranges[1].toObject();
-               one.remove(u"closeAtLineEnd");
-               ranges[1] = one;
-               o[u"ranges"] = ranges;
-           })
-        << u"range \"Strings\": \"closeAtLineEnd\" is missing or not true/false"_qs;
+    QTest::newRow("empty word") << edit([&](QJsonObject& o) {
+        group(o, 1, "words", QJsonArray{u"map"_qs, u""_qs});
+    }) << u"group \"AutomacroSyn\": word 2 is empty or not a text"_qs;
+    QTest::newRow("opener of two characters") << edit([&](QJsonObject& o) { range(o, 4, "open", u"::"_qs); })
+                                              << u"range \"label\": \"open\" must be one character"_qs;
+    QTest::newRow("two ranges open alike") << edit([&](QJsonObject& o) { range(o, 2, "open", u"#"_qs); })
+                                           << u"range \"RegExp\": opens at '#' like \"Remark\""_qs;
+    QTest::newRow("flag missing") << edit([&](QJsonObject& o) {
+        QJsonArray ranges = o[u"ranges"].toArray();
+        QJsonObject one = ranges[1].toObject();
+        one.remove(u"closeAtLineEnd");
+        ranges[1] = one;
+        o[u"ranges"] = ranges;
+    }) << u"range \"Strings\": \"closeAtLineEnd\" is missing or not true/false"_qs;
     QTest::newRow("unknown completion list")
         << edit([&](QJsonObject& o) { group(o, 0, "from", QJsonArray{u"MacroCommand:plain"_qs}); })
         << u"group \"MacroSyn\": \"from\": \"MacroCommand:plain\" names no completion list"_qs;
@@ -185,13 +192,14 @@ void TstMacroHighlight::badRuleFiles() {
 void TstMacroHighlight::wordsOutsideCompletion_data() {
     // Coloured on purpose though completion does not offer them, group by group.
     QTest::addColumn<QStringList>("colourOnly");
-    QTest::newRow("MacroSyn") << QStringList{u"case"_qs, u"else"_qs, u"elsif"_qs, u"end"_qs,
-                                             u"include"_qs, u"sub"_qs, u"switch"_qs};
-    QTest::newRow("AutomacroSyn") << QStringList{u"areaSpell"_qs, u"cash"_qs, u"disabled"_qs, u"eval"_qs,
-                                                 u"localtime"_qs, u"playerguild"_qs, u"system"_qs, u"whenGround"_qs};
+    QTest::newRow("MacroSyn") << QStringList{u"case"_qs,    u"else"_qs, u"elsif"_qs, u"end"_qs,
+                                             u"include"_qs, u"sub"_qs,  u"switch"_qs};
+    QTest::newRow("AutomacroSyn") << QStringList{u"areaSpell"_qs, u"cash"_qs,      u"disabled"_qs,
+                                                 u"eval"_qs,      u"localtime"_qs, u"playerguild"_qs,
+                                                 u"system"_qs,    u"whenGround"_qs};
     // Offered as $.hooksaveN, $.lastMatchN and $.paramN.
-    QTest::newRow("Special variables") << QStringList{u"$.hooksave<digits>"_qs, u"$.lastMatch<digits>"_qs,
-                                                      u"$.param<digits>"_qs};
+    QTest::newRow("Special variables")
+        << QStringList{u"$.hooksave<digits>"_qs, u"$.lastMatch<digits>"_qs, u"$.param<digits>"_qs};
     QTest::newRow("Special keywords") << QStringList{};
 }
 
@@ -217,7 +225,8 @@ void TstMacroHighlight::offeredWordsAreColoured() {
         const QString letters = classes({word}).constFirst();
         const bool wholeWordInAGroup =
             QStringLiteral("kasw").contains(letters.at(0)) && letters == QString(word.size(), letters.at(0));
-        QVERIFY2(wholeWordInAGroup != numbered.contains(word), qPrintable(word + u" is coloured "_qs + letters));
+        QVERIFY2(wholeWordInAGroup != numbered.contains(word),
+                 qPrintable(word + u" is coloured "_qs + letters));
     }
 }
 
@@ -228,7 +237,8 @@ void TstMacroHighlight::referenceOutput_data() {
         QTest::newRow(name) << lines << expected;
     };
     row("every class in one line", {u"\tlog HP $.hp at 12:30 #x"_qs}, {u".kkk.aa.ssss....nnlLL.cc"_qs});
-    row("a word of two groups takes the first", {u"set $x 1"_qs, u"call x"_qs}, {u"kkk.vv.n"_qs, u"kkkk.."_qs});
+    row("a word of two groups takes the first", {u"set $x 1"_qs, u"call x"_qs},
+        {u"kkk.vv.n"_qs, u"kkkk.."_qs});
     row("case is ignored", {u"MACRO Foo {"_qs, u"AutoMacro x"_qs}, {u"kkkkk......"_qs, u"kkkkkkkkk.."_qs});
     row("word edges", {u"macros domain xdo do_it do."_qs}, {u"........................kk."_qs});
     row("punctuation is an edge", {u"(call)"_qs, u"\tdo\tx"_qs}, {u".kkkk."_qs, u".kk.."_qs});
@@ -313,12 +323,11 @@ void TstMacroHighlight::documentIsColouredAsTheEngineSays() {
     highlighter.setDocument(&doc);
     highlighter.rehighlight();
     const QStringList expected = classes(lines);
-    const QHash<QChar, QColor> colour{{u'.', QColor(0, 0, 0)},       {u'k', QColor(0, 0, 255)},
-                                      {u'a', QColor(74, 0, 0)},      {u's', QColor(105, 0, 128)},
-                                      {u'w', QColor(5, 64, 0)},      {u'n', QColor(255, 0, 0)},
-                                      {u'c', QColor(0, 128, 0)},     {u'q', QColor(128, 128, 128)},
-                                      {u'r', QColor(128, 128, 255)}, {u'v', QColor(255, 128, 0)},
-                                      {u'l', QColor(255, 128, 255)}, {u'L', QColor(0, 0, 0)}};
+    const QHash<QChar, QColor> colour{
+        {u'.', QColor(0, 0, 0)},     {u'k', QColor(0, 0, 255)},     {u'a', QColor(74, 0, 0)},
+        {u's', QColor(105, 0, 128)}, {u'w', QColor(5, 64, 0)},      {u'n', QColor(255, 0, 0)},
+        {u'c', QColor(0, 128, 0)},   {u'q', QColor(128, 128, 128)}, {u'r', QColor(128, 128, 255)},
+        {u'v', QColor(255, 128, 0)}, {u'l', QColor(255, 128, 255)}, {u'L', QColor(0, 0, 0)}};
     int line = 0;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++line) {
         const QList<QTextLayout::FormatRange> formats = b.layout()->formats();

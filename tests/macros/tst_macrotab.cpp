@@ -51,7 +51,9 @@ struct Tab {
             rows << popup()->model()->index(i, 0).data(Qt::UserRole).toString();
         return rows;
     }
-    void ctrlSpace(Qt::KeyboardModifiers extra = {}) { QTest::keyClick(edit(), Qt::Key_Space, Qt::ControlModifier | extra); }
+    void ctrlSpace(Qt::KeyboardModifiers extra = {}) {
+        QTest::keyClick(edit(), Qt::Key_Space, Qt::ControlModifier | extra);
+    }
 };
 
 } // namespace
@@ -100,7 +102,8 @@ void TstMacroTab::controlsAsDesigned() {
     }
     // The five pictures sit on the data module, 16 by 16.
     QCOMPARE(w->DM->ILtreewiev.size(), 5);
-    for (const QIcon& i : w->DM->ILtreewiev) QCOMPARE(i.availableSizes().value(0), QSize(16, 16));
+    for (const QIcon& i : w->DM->ILtreewiev)
+        QCOMPARE(i.availableSizes().value(0), QSize(16, 16));
     QCOMPARE(edit->font().family(), u"DejaVu Sans Mono"_qs);
     QCOMPARE(edit->font().pixelSize(), 13);
     QVERIFY(!edit->tabChangesFocus());
@@ -254,17 +257,19 @@ void TstMacroTab::popupFiltersAndCompletes_data() {
     const QString macro = u"macro a {\n\t|\n}"_qs;
     const QStringList storage{u"@storage ()"_qs, u"@Storage ()"_qs, u"@store ()"_qs, u"@shopamount ()"_qs,
                               u"@storamount ()"_qs};
-    QTest::newRow("Enter") << macro << u"@s"_qs << storage << int(Qt::Key_Return) << u"macro a {\n\t@storage ()\n}"_qs;
-    QTest::newRow("Tab") << macro << u"@S"_qs << storage << int(Qt::Key_Tab) << u"macro a {\n\t@storage ()\n}"_qs;
+    QTest::newRow("Enter") << macro << u"@s"_qs << storage << int(Qt::Key_Return)
+                           << u"macro a {\n\t@storage ()\n}"_qs;
+    QTest::newRow("Tab") << macro << u"@S"_qs << storage << int(Qt::Key_Tab)
+                         << u"macro a {\n\t@storage ()\n}"_qs;
     QTest::newRow("end character completes, then is typed")
         << u"macro a {\n\tif |\n}"_qs << u"whi"_qs << QStringList{u"while "_qs} << int(Qt::Key_ParenLeft)
         << u"macro a {\n\tif while (\n}"_qs;
     QTest::newRow("second row") << u"automacro a {\n\t|"_qs << u"sp"_qs
                                 << QStringList{u"sp "_qs, u"spirit "_qs, u"spell "_qs} << int(Qt::Key_Down)
                                 << u"automacro a {\n\tspirit "_qs;
-    QTest::newRow("console command with its blank") << u"macro a {\n\tdo |"_qs << u"relo"_qs
-                                                    << QStringList{u"reload "_qs, u"relog "_qs} << int(Qt::Key_Enter)
-                                                    << u"macro a {\n\tdo reload "_qs;
+    QTest::newRow("console command with its blank")
+        << u"macro a {\n\tdo |"_qs << u"relo"_qs << QStringList{u"reload "_qs, u"relog "_qs}
+        << int(Qt::Key_Enter) << u"macro a {\n\tdo reload "_qs;
 }
 
 void TstMacroTab::popupFiltersAndCompletes() {
@@ -296,7 +301,8 @@ void TstMacroTab::popupFiltersAndCompletes() {
     // The word and its completion are one step to undo.
     if (key != Qt::Key_ParenLeft) {
         t.edit()->undo();
-        QCOMPARE(t.edit()->textCursor().block().text().trimmed(), QString(typed).prepend(text.contains(u"do |") ? u"do "_qs : u""_qs));
+        QCOMPARE(t.edit()->textCursor().block().text().trimmed(),
+                 QString(typed).prepend(text.contains(u"do |") ? u"do "_qs : u""_qs));
     }
     Q_UNUSED(before);
 }
@@ -355,11 +361,13 @@ void TstMacroTab::dotOpensTheLastLists() {
 void TstMacroTab::delegateMarkup_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("pieces"); // text|bold|column, separated by ";"
-    QTest::newRow("category, keyword, hint") << u"состояние \\column{}\\style{+B}map\\style{-B} <mapname: текст>"_qs
-                                             << u"состояние |0|0;map|1|1; <mapname: текст>|0|1"_qs;
+    QTest::newRow("category, keyword, hint")
+        << u"состояние \\column{}\\style{+B}map\\style{-B} <mapname: текст>"_qs
+        << u"состояние |0|0;map|1|1; <mapname: текст>|0|1"_qs;
     QTest::newRow("no category") << u"\\column{}\\style{+B}macro\\style{-B}"_qs << u"macro|1|1"_qs;
-    QTest::newRow("a second bold end") << u"функция \\column{}\\style{+B}@cart\\style{-B} (<item: текст>)\\style{-B}: ID"_qs
-                                       << u"функция |0|0;@cart|1|1; (<item: текст>)|0|1;: ID|0|1"_qs;
+    QTest::newRow("a second bold end")
+        << u"функция \\column{}\\style{+B}@cart\\style{-B} (<item: текст>)\\style{-B}: ID"_qs
+        << u"функция |0|0;@cart|1|1; (<item: текст>)|0|1;: ID|0|1"_qs;
     QTest::newRow("plain outline name") << u"$x"_qs << u"$x|0|0"_qs;
     QTest::newRow("a backslash that is no markup") << u"a\\b"_qs << u"a\\b|0|0"_qs;
 }

@@ -37,7 +37,8 @@ public:
         for (const auto& [group, text] : found) {
             bool exists = OutlineModel::captions().contains(text);
             for (const auto& list : items)
-                for (const Item& i : list) exists = exists || i.text == text;
+                for (const Item& i : list)
+                    exists = exists || i.text == text;
             if (exists) continue;
             auto& list = items[group];
             auto stale = std::find_if(list.begin(), list.end(), [](const Item& i) { return i.stale; });
@@ -50,9 +51,11 @@ public:
         }
         QCollator collator;
         for (auto& list : items) {
-            list.erase(std::remove_if(list.begin(), list.end(), [](const Item& i) { return i.stale; }), list.end());
-            std::stable_sort(list.begin(), list.end(),
-                             [&](const Item& a, const Item& b) { return collator.compare(a.text, b.text) < 0; });
+            list.erase(std::remove_if(list.begin(), list.end(), [](const Item& i) { return i.stale; }),
+                       list.end());
+            std::stable_sort(list.begin(), list.end(), [&](const Item& a, const Item& b) {
+                return collator.compare(a.text, b.text) < 0;
+            });
         }
     }
 
@@ -67,7 +70,8 @@ private:
             if (line.isEmpty() || line.startsWith(u'#')) continue;
             if (line.contains(u'$')) {
                 const QString t = tokenAt(line, line.indexOf(u'$'));
-                if ((t.size() < 2 || t.at(1) != u'.') && line.contains(t + u' ')) found.emplace_back(OutlineModel::Variables, t);
+                if ((t.size() < 2 || t.at(1) != u'.') && line.contains(t + u' '))
+                    found.emplace_back(OutlineModel::Variables, t);
             }
             for (int g : {0, 1}) {
                 const QString key = g == 0 ? u"automacro "_qs : u"macro "_qs;
@@ -86,11 +90,13 @@ private:
     static bool occurs(int group, const QString& n, const QStringList& lines) {
         for (const QString& line : lines) {
             if (group <= OutlineModel::Macro && line.contains(u"macro "_qs + n + u' ')) return true;
-            if (group == OutlineModel::Variables && (line.contains(u' ' + n + u' ') || line.contains(u'(' + n + u' ')))
+            if (group == OutlineModel::Variables &&
+                (line.contains(u' ' + n + u' ') || line.contains(u'(' + n + u' ')))
                 return true;
             if (group == OutlineModel::Labels) {
                 const qsizetype at = line.indexOf(n);
-                if (at >= 0 && (at + n.size() == line.size() || (n.size() > 1 && line.at(at + n.size()) == u' ')))
+                if (at >= 0 &&
+                    (at + n.size() == line.size() || (n.size() > 1 && line.at(at + n.size()) == u' ')))
                     return true;
             }
         }
@@ -101,7 +107,8 @@ private:
 
 Groups groupsOf(const OutlineModel& m) {
     Groups g;
-    for (int i = 0; i < OutlineModel::kGroupCount; ++i) g[i] = m.texts(i);
+    for (int i = 0; i < OutlineModel::kGroupCount; ++i)
+        g[i] = m.texts(i);
     return g;
 }
 
@@ -109,7 +116,8 @@ Groups groupsOf(const OutlineModel& m) {
 QString snapshot(const std::array<std::vector<OutlineModel::Item>, 4>& items) {
     QString s;
     for (const auto& list : items) {
-        for (const auto& i : list) s += QString::number(i.id) + u'=' + i.text + u'\n';
+        for (const auto& i : list)
+            s += QString::number(i.id) + u'=' + i.text + u'\n';
         s += u"--\n"_qs;
     }
     return s;
@@ -118,7 +126,9 @@ QString snapshot(const OutlineModel& m) {
     return snapshot({m.items(0), m.items(1), m.items(2), m.items(3)});
 }
 
-QStringList lines(const QString& text) { return text.split(u'\n'); }
+QStringList lines(const QString& text) {
+    return text.split(u'\n');
+}
 
 } // namespace
 
@@ -143,7 +153,9 @@ private Q_SLOTS:
 void TstOutline::edgeCases_data() {
     QTest::addColumn<QStringList>("texts"); // one rebuild each
     QTest::addColumn<Groups>("expected");
-    auto row = [](const char* name, QStringList texts, Groups expected) { QTest::newRow(name) << texts << expected; };
+    auto row = [](const char* name, QStringList texts, Groups expected) {
+        QTest::newRow(name) << texts << expected;
+    };
     row("automacro first, then a macro of the same name", {u"automacro foo {\n}\nmacro foo {\n}"_qs},
         {QStringList{u"foo"_qs}, {}, {}, {}});
     row("group captions are no names",
@@ -154,19 +166,21 @@ void TstOutline::edgeCases_data() {
     row("a variable before a space is", {u"log $x now"_qs}, {QStringList{}, {}, {}, {u"$x"_qs}});
     row("hash in the first column", {u"# macro foo {\n#log $x y\n#:a"_qs}, {});
     row("the same indented is scanned", {u"  # macro foo {"_qs}, {QStringList{}, {u"foo"_qs}, {}, {}});
-    row("commenting out the header keeps the item", {u"macro foo {"_qs, u"#macro foo {"_qs, u"#macro foo {"_qs},
-        {QStringList{}, {u"foo"_qs}, {}, {}});
+    row("commenting out the header keeps the item",
+        {u"macro foo {"_qs, u"#macro foo {"_qs, u"#macro foo {"_qs}, {QStringList{}, {u"foo"_qs}, {}, {}});
     row("a name only in comments never comes", {u"#macro foo {"_qs}, {});
     row("the first colon of any line", {u"log 12:30 done"_qs}, {QStringList{}, {}, {u":30"_qs}, {}});
     row("two colons are no label", {u"log a::b"_qs}, {});
-    row("a bare colon stays", {u"log HP: 5"_qs, u"log HP: 5"_qs, u"log HP: 5"_qs}, {QStringList{}, {}, {u":"_qs}, {}});
+    row("a bare colon stays", {u"log HP: 5"_qs, u"log HP: 5"_qs, u"log HP: 5"_qs},
+        {QStringList{}, {}, {u":"_qs}, {}});
     row("a variable after a tab stays", {u"\t$dist = 5"_qs, u"\t$dist = 5"_qs, u"\t$dist = 5"_qs},
         {QStringList{}, {}, {}, {u"$dist"_qs}});
     row("a bare dollar is a variable", {u"log 5 $ each"_qs}, {QStringList{}, {}, {}, {u"$"_qs}});
     row("a stale name frees its text for another group", {u"macro foo {"_qs, u"automacro bar {"_qs},
         {QStringList{u"bar"_qs}, {}, {}, {}});
     // Russian order: Cyrillic before Latin, ё beside е, small before capital; not the code points' order.
-    row("sorted the locale's way, groups in their order", {u"macro b {\nmacro a {\nmacro C {\n:z\n:Я\n:я\n:ё"_qs},
+    row("sorted the locale's way, groups in their order",
+        {u"macro b {\nmacro a {\nmacro C {\n:z\n:Я\n:я\n:ё"_qs},
         {QStringList{}, {u"a"_qs, u"b"_qs, u"C"_qs}, {u":ё"_qs, u":я"_qs, u":Я"_qs, u":z"_qs}, {}});
     row("a label only as goto target goes", {u":loop\ngoto loop"_qs, u"goto loop"_qs}, {});
     row("a deleted block goes", {u"macro a {\n$x = 1\n}"_qs, u""_qs}, {});
@@ -182,7 +196,8 @@ void TstOutline::edgeCases() {
         plain.rebuild(lines(t));
     }
     const Groups got = groupsOf(model);
-    for (int g = 0; g < OutlineModel::kGroupCount; ++g) QCOMPARE(got[g], expected[g]);
+    for (int g = 0; g < OutlineModel::kGroupCount; ++g)
+        QCOMPARE(got[g], expected[g]);
     QCOMPARE(snapshot(model), snapshot(plain.items));
 }
 
@@ -206,7 +221,8 @@ void TstOutline::settlesByTheThirdRebuild() {
     const auto fixtures = macroFixtures(&shared, &missing);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
     QList<QStringList> starts{{}, generatedMacroText(3, 20), lines(u"log HP: 5\n\t$dist = 5\nmacro x {"_qs)};
-    for (const auto& f : fixtures) starts.append(f.second);
+    for (const auto& f : fixtures)
+        starts.append(f.second);
     for (const auto& [name, text] : fixtures) {
         for (const QStringList& start : std::as_const(starts)) {
             OutlineModel model;
@@ -266,7 +282,8 @@ void TstOutline::longLinesStayCheap() {
     // Many labels of many lengths against a long line of colons: the rebuild must not search per item.
     QFETCH(QString, line);
     QStringList text;
-    for (int n = 1; n <= 150; ++n) text << u":"_qs + QString(n, u'x') << u"macro m"_qs + QString::number(n) + u" {"_qs;
+    for (int n = 1; n <= 150; ++n)
+        text << u":"_qs + QString(n, u'x') << u"macro m"_qs + QString::number(n) + u" {"_qs;
     text << line << u"macro "_qs + line;
     OutlineModel model;
     PlainOutline plain;
@@ -281,13 +298,17 @@ void TstOutline::danglingReferences_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("flagged"); // line:column:name
     const QString defs = u"macro heal {\n\t:loop\n}\n"_qs;
-    QTest::newRow("known call and goto") << defs + u"macro x {\n\tcall heal\n\tgoto loop\n}"_qs << QStringList{};
-    QTest::newRow("unknown call") << defs + u"automacro a {\n\tcall cure\n}"_qs << QStringList{u"4:6:cure"_qs};
-    QTest::newRow("unknown goto after if") << defs + u"\tif ($a > 1) goto nowhere"_qs << QStringList{u"3:18:nowhere"_qs};
+    QTest::newRow("known call and goto")
+        << defs + u"macro x {\n\tcall heal\n\tgoto loop\n}"_qs << QStringList{};
+    QTest::newRow("unknown call") << defs + u"automacro a {\n\tcall cure\n}"_qs
+                                  << QStringList{u"4:6:cure"_qs};
+    QTest::newRow("unknown goto after if")
+        << defs + u"\tif ($a > 1) goto nowhere"_qs << QStringList{u"3:18:nowhere"_qs};
     QTest::newRow("call block, variables, words in a log")
         << defs + u"\tcall {\n\tcall $name\n\tlog I will call you\n# call nobody"_qs << QStringList{};
     QTest::newRow("includes leave calls alone, not gotos")
-        << u"!include more.txt\nmacro x {\n\tcall elsewhere\n\tgoto nowhere\n}"_qs << QStringList{u"3:6:nowhere"_qs};
+        << u"!include more.txt\nmacro x {\n\tcall elsewhere\n\tgoto nowhere\n}"_qs
+        << QStringList{u"3:6:nowhere"_qs};
 }
 
 void TstOutline::danglingReferences() {

@@ -1,9 +1,9 @@
 #include "../common/Installation.h"
 
-#include "gui/manager/Launcher.h"
-#include "gui/manager/TFManager.h"
 #include "core/platform/RecordingLayer.h"
 #include "core/text/TextFile.h"
+#include "gui/manager/Launcher.h"
+#include "gui/manager/TFManager.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,7 +20,9 @@ using nbl::test::MessageLog;
 
 namespace {
 
-QString demoFolder() { return QStringLiteral(NBL_SOURCE_DIR "/demo"); }
+QString demoFolder() {
+    return QStringLiteral(NBL_SOURCE_DIR "/demo");
+}
 
 struct Manager {
     explicit Manager(const QString& root) : window(root) {}
@@ -29,7 +31,8 @@ struct Manager {
     QStringList profiles() {
         QStringList names;
         auto* list = get<QListWidget>("LBaccs");
-        for (int i = 0; i < list->count(); ++i) names.append(list->item(i)->text());
+        for (int i = 0; i < list->count(); ++i)
+            names.append(list->item(i)->text());
         return names;
     }
     void select(const QString& name) {
@@ -94,11 +97,12 @@ void TstManager::firstStartMakesDefault() {
     QCOMPARE(m.get<QLineEdit>("Epass")->echoMode(), QLineEdit::Password);
     auto items = [](QComboBox* box) {
         QStringList texts;
-        for (int i = 0; i < box->count(); ++i) texts.append(box->itemText(i));
+        for (int i = 0; i < box->count(); ++i)
+            texts.append(box->itemText(i));
         return texts;
     };
-    QCOMPARE(items(m.get<QComboBox>("CBServer")), (QStringList{u"0 (Chaos)"_qs, u"1 (Loki)"_qs, u"2 (Iris)"_qs, u"3"_qs,
-                                                              u"4"_qs, u"5"_qs}));
+    QCOMPARE(items(m.get<QComboBox>("CBServer")),
+             (QStringList{u"0 (Chaos)"_qs, u"1 (Loki)"_qs, u"2 (Iris)"_qs, u"3"_qs, u"4"_qs, u"5"_qs}));
     QCOMPARE(items(m.get<QComboBox>("CBChar")).size(), 9);
     const QStringList types = items(m.get<QComboBox>("CBservtype"));
     QCOMPARE(types.size(), 14);
@@ -139,7 +143,8 @@ void TstManager::listAndServers() {
     QCOMPARE(m.profiles(), (QStringList{u"alpha"_qs, u"Default"_qs, u"Zeta"_qs}));
     auto* master = m.get<QComboBox>("CBMaster");
     QStringList items;
-    for (int i = 0; i < master->count(); ++i) items.append(master->itemText(i));
+    for (int i = 0; i < master->count(); ++i)
+        items.append(master->itemText(i));
     // As the bot reads the file: a section named twice is one server, an unnamed one none.
     QCOMPARE(items, (QStringList{u"A"_qs, u"B"_qs}));
     QCOMPARE(m.get<QLineEdit>("Eacc")->text(), u"alpha"_qs);
@@ -155,8 +160,8 @@ void TstManager::loginKeysShownAndSaved() {
     Installation inst;
     withProfiles(inst, {u"Default"_qs});
     inst.writeLines(u"accounts/Default/control/config.txt"_qs,
-                    {u"master Demo Server - Localhost"_qs, u"server 2"_qs, u"username Вася"_qs, u"password"_qs,
-                     u"serverType 13"_qs, u"# no char key"_qs});
+                    {u"master Demo Server - Localhost"_qs, u"server 2"_qs, u"username Вася"_qs,
+                     u"password"_qs, u"serverType 13"_qs, u"# no char key"_qs});
     MessageLog log;
     Manager m(inst.root());
     QCOMPARE(m.get<QComboBox>("CBServer")->currentText(), u"2 (Iris)"_qs);
@@ -200,17 +205,20 @@ void TstManager::saveUnderNewAndExistingNames() {
     QCOMPARE(inst.read(u"accounts/Новый/control/extra.txt"_qs), QByteArray("extra"));
     QStringList lines = readLines(inst.path(u"accounts/Новый/control/config.txt"_qs)).lines;
     QVERIFY(lines.contains(u"username newbie"_qs));
-    QVERIFY(!readLines(inst.path(u"accounts/Default/control/config.txt"_qs)).lines.contains(u"username newbie"_qs));
+    QVERIFY(!readLines(inst.path(u"accounts/Default/control/config.txt"_qs))
+                 .lines.contains(u"username newbie"_qs));
     // Under an existing name only that profile's config.txt is replaced.
     m.get<QLineEdit>("Eacc")->setText(u"Other"_qs);
     m.window.BsaveClick();
-    QVERIFY(readLines(inst.path(u"accounts/Other/control/config.txt"_qs)).lines.contains(u"username newbie"_qs));
+    QVERIFY(
+        readLines(inst.path(u"accounts/Other/control/config.txt"_qs)).lines.contains(u"username newbie"_qs));
     QVERIFY(!QFile::exists(inst.path(u"accounts/Other/control/extra.txt"_qs)));
     // A case variant of an existing name is that profile (the file system's view), not a new one.
     m.get<QLineEdit>("Elogin")->setText(u"variant"_qs);
     m.get<QLineEdit>("Eacc")->setText(u"oTHER"_qs);
     m.window.BsaveClick();
-    QVERIFY(readLines(inst.path(u"accounts/Other/control/config.txt"_qs)).lines.contains(u"username variant"_qs));
+    QVERIFY(
+        readLines(inst.path(u"accounts/Other/control/config.txt"_qs)).lines.contains(u"username variant"_qs));
     QVERIFY(!QFile::exists(inst.path(u"accounts/Other/control/control"_qs)));
     QCOMPARE(m.profiles(), (QStringList{u"Default"_qs, u"Other"_qs, u"Новый"_qs}));
     QCOMPARE(m.get<QLineEdit>("Eacc")->text(), u"Other"_qs);
@@ -308,8 +316,8 @@ void TstManager::consoleStart() {
     m.window.BstartClick();
     QCOMPARE(log.texts, QStringList());
     QVERIFY(hookedDuringStart);
-    QCOMPARE(m_os.events.first(),
-             u"start xterm -u8 -T %1 -e perl openkore.pl"_qs.arg(QDir(inst.root()).absoluteFilePath(u"start.exe"_qs)));
+    QCOMPARE(m_os.events.first(), u"start xterm -u8 -T %1 -e perl openkore.pl"_qs.arg(
+                                      QDir(inst.root()).absoluteFilePath(u"start.exe"_qs)));
     QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
     QCOMPARE(inst.read(u"control/only-in-bot2.txt"_qs), QByteArray("2"));
     QVERIFY(!QFile::exists(inst.path(u"control/stale.txt"_qs)));
@@ -342,8 +350,9 @@ void TstManager::windowedStart() {
     QCOMPARE(log.texts, QStringList());
     QVERIFY(hooked);
     QCOMPARE(inst.read(u"src/Interface/Wx.pm"_qs), wx);
-    QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines,
-             (QStringList{u"left 1"_qs, u"top 2"_qs, QString::number(bot), QString(), u"Default"_qs, u"more"_qs}));
+    QCOMPARE(
+        readLines(inst.path(u"data/nimset.cfg"_qs)).lines,
+        (QStringList{u"left 1"_qs, u"top 2"_qs, QString::number(bot), QString(), u"Default"_qs, u"more"_qs}));
 }
 
 void TstManager::unreadableHookedFileIsReported() {

@@ -22,12 +22,13 @@ void TstImportCommand::commandLine_data() {
     QTest::addColumn<QString>("stdoutPart");
     QTest::addColumn<QString>("stderrPart");
     QTest::addColumn<QString>("written");
-    QTest::newRow("root as argument") << QStringList{u"ROOT"_qs} << false << 0 << u"Вещей: 4"_qs << QString()
-                                      << u"data/rodb.db"_qs;
-    QTest::newRow("server and out") << QStringList{u"ROOT"_qs, u"--server"_qs, u"Other"_qs, u"--out"_qs, u"ROOT/x.db"_qs}
+    QTest::newRow("root as argument")
+        << QStringList{u"ROOT"_qs} << false << 0 << u"Вещей: 4"_qs << QString() << u"data/rodb.db"_qs;
+    QTest::newRow("server and out") << QStringList{u"ROOT"_qs, u"--server"_qs, u"Other"_qs, u"--out"_qs,
+                                                   u"ROOT/x.db"_qs}
                                     << false << 0 << u"сервер «Other»"_qs << QString() << u"x.db"_qs;
-    QTest::newRow("missing item table") << QStringList{u"ROOT"_qs} << true << 1 << QString() << u"items.txt"_qs
-                                        << QString();
+    QTest::newRow("missing item table")
+        << QStringList{u"ROOT"_qs} << true << 1 << QString() << u"items.txt"_qs << QString();
     QTest::newRow("unknown option") << QStringList{u"ROOT"_qs, u"--nope"_qs} << false << 2 << QString()
                                     << u"--nope"_qs << QString();
 }
@@ -45,7 +46,8 @@ void TstImportCommand::commandLine() {
         inst.remove(u"tables/items.txt"_qs);
         inst.remove(u"tables/extra/items.txt"_qs);
     }
-    for (QString& a : arguments) a.replace(u"ROOT"_qs, inst.root());
+    for (QString& a : arguments)
+        a.replace(u"ROOT"_qs, inst.root());
     QProcess nbl;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(u"DISPLAY"_qs);
@@ -59,8 +61,10 @@ void TstImportCommand::commandLine() {
     if (!stdoutPart.isEmpty()) QVERIFY2(out.contains(stdoutPart), qPrintable(out));
     if (!stderrPart.isEmpty()) QVERIFY2(err.contains(stderrPart), qPrintable(err));
     if (exitCode != 0) QVERIFY(out.isEmpty());
-    if (!written.isEmpty()) QVERIFY(QFileInfo(inst.path(written)).isFile());
-    else QVERIFY(!QFileInfo::exists(inst.path(u"data/rodb.db"_qs)));
+    if (!written.isEmpty())
+        QVERIFY(QFileInfo(inst.path(written)).isFile());
+    else
+        QVERIFY(!QFileInfo::exists(inst.path(u"data/rodb.db"_qs)));
 }
 
 QTEST_GUILESS_MAIN(TstImportCommand)

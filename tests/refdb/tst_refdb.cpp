@@ -7,12 +7,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlRecord>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 #include <unistd.h>
@@ -33,7 +33,8 @@ QStringList rowsOf(const QString& file, const QString& sql) {
             if (!q.exec(sql)) qWarning() << q.lastError().text();
             while (q.next()) {
                 QStringList cells;
-                for (int i = 0; i < q.record().count(); ++i) cells.append(q.value(i).toString());
+                for (int i = 0; i < q.record().count(); ++i)
+                    cells.append(q.value(i).toString());
                 rows.append(cells.join(u'|'));
             }
         }
@@ -45,11 +46,13 @@ QStringList rowsOf(const QString& file, const QString& sql) {
 
 QStringList column(Dataset* d, const QString& field) {
     QStringList values;
-    for (int r = 0; r < d->recordCount(); ++r) values.append(d->value(r, field));
+    for (int r = 0; r < d->recordCount(); ++r)
+        values.append(d->value(r, field));
     return values;
 }
 
-ImportResult importInto(const Installation& inst, const QString& server = QString(), bool serverGiven = false) {
+ImportResult importInto(const Installation& inst, const QString& server = QString(),
+                        bool serverGiven = false) {
     ImportOptions o;
     o.root = inst.root();
     o.server = server;
@@ -129,8 +132,9 @@ void TstRefdb::todaysTables() {
     QCOMPARE(column(dm.ADOQItem, u"Item"_qs).first(), u"Red Potion"_qs);
     QVERIFY(dm.openTraderSearch(QString(), false, QString()));
     QCOMPARE(dm.Query1->recordCount(), 1994);
-    QCOMPARE(dm.Query1->fieldNames(), (QStringList{u"tabl2.item"_qs, u"tabl2.item(Rus)"_qs, u"tabl2.Buy_Sell"_qs,
-                                                   u"map"_qs, u"koord"_qs, u"tabl4.trader"_qs}));
+    QCOMPARE(dm.Query1->fieldNames(),
+             (QStringList{u"tabl2.item"_qs, u"tabl2.item(Rus)"_qs, u"tabl2.Buy_Sell"_qs, u"map"_qs,
+                          u"koord"_qs, u"tabl4.trader"_qs}));
     QVERIFY(dm.openTraderPlaces());
     QCOMPARE(dm.Query1->recordCount(), 243);
 
@@ -173,16 +177,16 @@ void TstRefdb::tableFolders_data() {
     QTest::addColumn<QStringList>("folders");
     QTest::addColumn<QString>("itemName");
     QTest::addColumn<QString>("summaryPart");
-    const QByteArray servers = "[Test]\naddTableFolders missing;extra\n[Second]\naddTableFolders other;extra\n";
+    const QByteArray servers =
+        "[Test]\naddTableFolders missing;extra\n[Second]\naddTableFolders other;extra\n";
     QTest::newRow("config's master, missing folder dropped")
         << servers << QString() << false << QStringList{u"tables/extra"_qs, u"tables"_qs} << u"Red Potion"_qs
         << u"сервер «Test»"_qs;
-    QTest::newRow("--server overrides")
-        << servers << u"Second"_qs << true << QStringList{u"tables/other"_qs, u"tables/extra"_qs, u"tables"_qs}
-        << u"Other Potion"_qs << u"сервер «Second»"_qs;
-    QTest::newRow("master naming no section")
-        << servers << u"Nowhere"_qs << true << QStringList{u"tables"_qs} << u"Base Potion"_qs
-        << u"нет такого раздела"_qs;
+    QTest::newRow("--server overrides") << servers << u"Second"_qs << true
+                                        << QStringList{u"tables/other"_qs, u"tables/extra"_qs, u"tables"_qs}
+                                        << u"Other Potion"_qs << u"сервер «Second»"_qs;
+    QTest::newRow("master naming no section") << servers << u"Nowhere"_qs << true << QStringList{u"tables"_qs}
+                                              << u"Base Potion"_qs << u"нет такого раздела"_qs;
     QTest::newRow("no servers.txt") << QByteArray() << QString() << false << QStringList{u"tables"_qs}
                                     << u"Base Potion"_qs << u"нет tables/servers.txt"_qs;
 }
@@ -227,19 +231,21 @@ void TstRefdb::fixtureContent() {
     const QString db = inst.path(u"data/rodb.db"_qs);
     QCOMPARE(rowsOf(db, u"SELECT id, Item, \"Item(Rus)\" FROM ItemList ORDER BY rowid"_qs),
              (QStringList{u"501|Red Potion|Красное зелье"_qs, u"502|Orange Potion|Оранжевое зелье"_qs,
-                          u"909|Jellopy|"_qs + facts().itemRussian.value(u"909"_qs), u"1101|Sword [3]|"_qs +
-                          facts().itemRussian.value(u"1101"_qs, u"Sword [3]"_qs)}));
+                          u"909|Jellopy|"_qs + facts().itemRussian.value(u"909"_qs),
+                          u"1101|Sword [3]|"_qs + facts().itemRussian.value(u"1101"_qs, u"Sword [3]"_qs)}));
     // One place per map and coordinates (instanced maps by their base name), the first price of an item
     // at a place, selling prices from the facts.
     QCOMPARE(rowsOf(db, u"SELECT map, koord FROM tabl3 ORDER BY rowid"_qs),
              (QStringList{u"prontera|73 134"_qs, u"1@cata|20 30"_qs}));
-    QCOMPARE(rowsOf(db, u"SELECT item, Buy_Sell FROM tabl2 WHERE item_id = '501'"_qs), QStringList{u"Red Potion|50/5"_qs});
+    QCOMPARE(rowsOf(db, u"SELECT item, Buy_Sell FROM tabl2 WHERE item_id = '501'"_qs),
+             QStringList{u"Red Potion|50/5"_qs});
     QCOMPARE(rowsOf(db, u"SELECT trader FROM tabl4 ORDER BY rowid"_qs).size(), 2);
-    QCOMPARE(rowsOf(db, u"SELECT kod, skills_name, \"skills_name(rus)\" FROM skills ORDER BY rowid"_qs),
-             (QStringList{u"5|Bash|"_qs + facts().skillRussian.value(u"5"_qs),
-                          u"23|AL_DEMONBANE|"_qs + facts().skillRussian.value(u"23"_qs), u"28|Heal|Лечение"_qs,
-                          u"29|Increase Agility|"_qs + facts().skillRussian.value(u"29"_qs),
-                          u"62|KN_BOWLINGBASH|"_qs + facts().skillRussian.value(u"62"_qs)}));
+    QCOMPARE(
+        rowsOf(db, u"SELECT kod, skills_name, \"skills_name(rus)\" FROM skills ORDER BY rowid"_qs),
+        (QStringList{u"5|Bash|"_qs + facts().skillRussian.value(u"5"_qs),
+                     u"23|AL_DEMONBANE|"_qs + facts().skillRussian.value(u"23"_qs), u"28|Heal|Лечение"_qs,
+                     u"29|Increase Agility|"_qs + facts().skillRussian.value(u"29"_qs),
+                     u"62|KN_BOWLINGBASH|"_qs + facts().skillRussian.value(u"62"_qs)}));
     QCOMPARE(rowsOf(db, u"SELECT value FROM nbl_info WHERE key = 'server'"_qs), QStringList{u"Test"_qs});
 }
 
@@ -261,14 +267,16 @@ void TstRefdb::requiredTableMissingKeepsOldDatabase() {
     for (const QString& part : {file, u"tables/extra"_qs, u"«Test»"_qs})
         QVERIFY2(r.error.contains(part), qPrintable(r.error));
     QCOMPARE(inst.read(u"data/rodb.db"_qs), QByteArray("old bytes"));
-    QCOMPARE(QDir(inst.path(u"data"_qs)).entryList(QDir::Files | QDir::Hidden), (QStringList{u"nimset.cfg"_qs, u"rodb.db"_qs}));
+    QCOMPARE(QDir(inst.path(u"data"_qs)).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{u"nimset.cfg"_qs, u"rodb.db"_qs}));
 }
 
 void TstRefdb::windows1251TableIsReadAndWarned() {
     Installation inst;
     test::writeFixtureTables(inst);
     inst.remove(u"tables/rRO/items.txt"_qs);
-    inst.write(u"tables/rRO/items.txt"_qs, "501#\xCA\xF0\xE0\xF1\xED\xEE\xE5#\n"); // "Красное" in Windows-1251
+    inst.write(u"tables/rRO/items.txt"_qs,
+               "501#\xCA\xF0\xE0\xF1\xED\xEE\xE5#\n"); // "Красное" in Windows-1251
     inst.remove(u"tables/skillnametable.txt"_qs);
     const ImportResult r = importInto(inst);
     QVERIFY2(r.ok, qPrintable(r.error));
@@ -300,7 +308,8 @@ void TstRefdb::unwritableTargetWritesNothing() {
         QFile::setPermissions(inst.path(u"data"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!r.ok);
         QCOMPARE(inst.read(u"data/rodb.db"_qs), QByteArray("old bytes"));
-        QCOMPARE(QDir(inst.path(u"data"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList{u"rodb.db"_qs});
+        QCOMPARE(QDir(inst.path(u"data"_qs)).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"rodb.db"_qs});
     }
 }
 
@@ -316,7 +325,8 @@ void TstRefdb::cancelledImportWritesNothing() {
     });
     QVERIFY(!r.ok);
     QVERIFY(calls > 1);
-    QCOMPARE(QDir(inst.path(u"data"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList{u"nimset.cfg"_qs});
+    QCOMPARE(QDir(inst.path(u"data"_qs)).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"nimset.cfg"_qs});
 }
 
 void TstRefdb::databaseStates_data() {
@@ -325,9 +335,12 @@ void TstRefdb::databaseStates_data() {
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("reasonPart");
     QTest::newRow("missing") << QByteArray() << u"remove"_qs << int(TDM::State::Missing) << u"ещё нет"_qs;
-    QTest::newRow("not a database") << QByteArray() << u"garbage"_qs << int(TDM::State::Unreadable) << u"не читается"_qs;
-    QTest::newRow("older schema") << QByteArray() << u"schema"_qs << int(TDM::State::OldSchema) << u"версия схемы 0"_qs;
-    QTest::newRow("another master") << QByteArray("master Elsewhere\n") << QString() << int(TDM::State::OtherServer)
+    QTest::newRow("not a database") << QByteArray() << u"garbage"_qs << int(TDM::State::Unreadable)
+                                    << u"не читается"_qs;
+    QTest::newRow("older schema") << QByteArray() << u"schema"_qs << int(TDM::State::OldSchema)
+                                  << u"версия схемы 0"_qs;
+    QTest::newRow("another master") << QByteArray("master Elsewhere\n") << QString()
+                                    << int(TDM::State::OtherServer)
                                     << u"«Test», а в control/config.txt выбран сервер «Elsewhere»"_qs;
     QTest::newRow("open") << QByteArray() << QString() << int(TDM::State::Open) << QString();
 }
@@ -383,7 +396,8 @@ void TstRefdb::prefixSearches_data() {
     QTest::newRow("underscore too") << u"R_d"_qs << false << QStringList();
     QTest::newRow("quote cannot break out") << u"' OR 1=1 --"_qs << false << QStringList();
     QTest::newRow("empty lists all in stored order")
-        << QString() << false << QStringList{u"Red Potion"_qs, u"Orange Potion"_qs, u"Jellopy"_qs, u"Sword [3]"_qs};
+        << QString() << false
+        << QStringList{u"Red Potion"_qs, u"Orange Potion"_qs, u"Jellopy"_qs, u"Sword [3]"_qs};
     QTest::newRow("prefix, sorted") << u"o"_qs << false << QStringList{u"Orange Potion"_qs};
 }
 
@@ -405,7 +419,8 @@ void TstRefdb::traderSearchAndPlaces() {
     QVERIFY(importInto(inst).ok);
     TDM dm(nullptr, inst.root());
     QVERIFY(dm.openTraderSearch(QString(), false, u"PRON"_qs));
-    QCOMPARE(column(dm.Query1, u"tabl2.item"_qs), (QStringList{u"Red Potion"_qs, u"Orange Potion"_qs, u"Jellopy"_qs}));
+    QCOMPARE(column(dm.Query1, u"tabl2.item"_qs),
+             (QStringList{u"Red Potion"_qs, u"Orange Potion"_qs, u"Jellopy"_qs}));
     QCOMPARE(dm.Query1->value(0, u"koord"_qs), u"73 134"_qs);
     QVERIFY(dm.openTraderSearch(u"красн"_qs, true, u"pro"_qs));
     QCOMPARE(column(dm.Query1, u"tabl2.item(Rus)"_qs), QStringList{u"Красное зелье"_qs});
@@ -473,7 +488,8 @@ void TstRefdb::prefixRangeEdges_data() {
     QTest::addColumn<QString>("inside");
     QTest::addColumn<QString>("outside");
     QTest::newRow("Cyrillic") << u"Кра"_qs << u"красное"_qs << u"крб"_qs;
-    QTest::newRow("below a surrogate") << QString(QChar(0xD7FF)) << QString(QChar(0xD7FF)) + u'x' << QString(QChar(0xE000));
+    QTest::newRow("below a surrogate")
+        << QString(QChar(0xD7FF)) << QString(QChar(0xD7FF)) + u'x' << QString(QChar(0xE000));
     QTest::newRow("astral") << QString::fromUcs4(U"\U0001F600") << QString::fromUcs4(U"\U0001F600!")
                             << QString::fromUcs4(U"\U0001F601");
 }

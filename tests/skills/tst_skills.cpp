@@ -35,7 +35,8 @@ using nbl::test::MessageLog;
 
 namespace {
 
-const QByteArray kConfig = "master Test\r\n######## Block options ########\r\n\r\n\r\nautoSwitch_default_rightHand Knife\r\n";
+const QByteArray kConfig =
+    "master Test\r\n######## Block options ########\r\n\r\n\r\nautoSwitch_default_rightHand Knife\r\n";
 
 // The fixture's tables, imported, with two formats of Bash's own and a template without a blank.
 void prepareDatabase(Installation& inst) {
@@ -50,7 +51,8 @@ void prepareDatabase(Installation& inst) {
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec(u"INSERT INTO skilltype VALUES ('1', '5', 'attackSkillSlot Bash {\n\tlvl 10\n}')"_qs));
-        QVERIFY(q.exec(u"INSERT INTO skilltype VALUES ('3', '5', 'useSelf_skill Bash {\r\n\tlvl 1\r\n}')"_qs));
+        QVERIFY(
+            q.exec(u"INSERT INTO skilltype VALUES ('3', '5', 'useSelf_skill Bash {\r\n\tlvl 1\r\n}')"_qs));
         QVERIFY(q.exec(u"INSERT INTO skillFormat VALUES ('5', 'Без пробела')"_qs));
         QVERIFY(q.exec(u"INSERT INTO ClearSkill VALUES ('5', 'X')"_qs));
         db.close();
@@ -71,10 +73,11 @@ bool selectRow(Dataset* d, const QString& field, const QString& value) {
 
 QStringList templateLines(int format, const QString& name) {
     QStringList lines;
-    const QStringList templates = {u"attackSkillSlot {\n\tdist 1.5\n\tsp > 30\n\tnotInTown 1\n\tmaxAttempts 5\n}"_qs,
-                                   u"attackComboSlot {\n\tafterSkill Bash\n\twaitBeforeUse 3\n\tdist 1.5\n}"_qs,
-                                   u"useSelf_skill {\n\tsp > 30\n\tnotInTown 1\n\tnotWhileSitting 1\n\ttimeout 240\n}"_qs,
-                                   u"partySkill {\n\tsp > 30\n\ttarget_hp < 50%\n\tnotWhileSitting 1\n\ttarget_timeout 240\n}"_qs};
+    const QStringList templates = {
+        u"attackSkillSlot {\n\tdist 1.5\n\tsp > 30\n\tnotInTown 1\n\tmaxAttempts 5\n}"_qs,
+        u"attackComboSlot {\n\tafterSkill Bash\n\twaitBeforeUse 3\n\tdist 1.5\n}"_qs,
+        u"useSelf_skill {\n\tsp > 30\n\tnotInTown 1\n\tnotWhileSitting 1\n\ttimeout 240\n}"_qs,
+        u"partySkill {\n\tsp > 30\n\ttarget_hp < 50%\n\tnotWhileSitting 1\n\ttarget_timeout 240\n}"_qs};
     lines = templates.at(format).split(u'\n');
     lines[0].insert(lines[0].indexOf(u' '), u' ' + name);
     return lines;
@@ -162,37 +165,64 @@ void TstSkills::builderRowsNameTheirControls() {
 
 void TstSkills::composeOnThePage_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<int>("index");  // a picked entry, or -1 for typed text
+    QTest::addColumn<int>("index"); // a picked entry, or -1 for typed text
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("setup"); // "CheckBoxN=0|1", "EditN=text"
     QTest::addColumn<QStringList>("block");
     QTest::newRow("attack, initial states, empty name")
         << 0 << -1 << QString() << QStringList()
-        << QStringList{u"attackSkillSlot  {"_qs, u"\tlvl 10"_qs, u"\tdist 1.5"_qs, u"\thp < 50%"_qs, u"\tsp > 30"_qs,
-                       u"\taggressives > 5"_qs, u"\tinLockOnly 1"_qs, u"\tnotInTown 1"_qs,
-                       u"\tmonsters High Orc, Verit, Dustines"_qs, u"}"_qs};
-    const QStringList party = {u"partySkill Heal {"_qs, u"\tlvl 10"_qs, u"\tsp > 30"_qs, u"\tinLockOnly 1"_qs,
-                               u"\tnotInTown 1"_qs, u"\tnotWhileSitting 1"_qs, u"\tstopWhenHit 1"_qs, u"\ttarget "_qs,
-                               u"\ttarget_whenStatusActive Blessing"_qs, u"\ttarget_timeout 240"_qs, u"}"_qs};
+        << QStringList{u"attackSkillSlot  {"_qs,
+                       u"\tlvl 10"_qs,
+                       u"\tdist 1.5"_qs,
+                       u"\thp < 50%"_qs,
+                       u"\tsp > 30"_qs,
+                       u"\taggressives > 5"_qs,
+                       u"\tinLockOnly 1"_qs,
+                       u"\tnotInTown 1"_qs,
+                       u"\tmonsters High Orc, Verit, Dustines"_qs,
+                       u"}"_qs};
+    const QStringList party = {u"partySkill Heal {"_qs,
+                               u"\tlvl 10"_qs,
+                               u"\tsp > 30"_qs,
+                               u"\tinLockOnly 1"_qs,
+                               u"\tnotInTown 1"_qs,
+                               u"\tnotWhileSitting 1"_qs,
+                               u"\tstopWhenHit 1"_qs,
+                               u"\ttarget "_qs,
+                               u"\ttarget_whenStatusActive Blessing"_qs,
+                               u"\ttarget_timeout 240"_qs,
+                               u"}"_qs};
     QTest::newRow("party, initial states, Heal picked") << 3 << 22 << u"Heal"_qs << QStringList() << party;
     QStringList withAggressives = party;
     withAggressives.insert(7, u"\taggressives > 5"_qs);
-    QTest::newRow("party with aggressives") << 3 << 22 << u"Heal"_qs << QStringList{u"CheckBox58=1"_qs} << withAggressives;
+    QTest::newRow("party with aggressives")
+        << 3 << 22 << u"Heal"_qs << QStringList{u"CheckBox58=1"_qs} << withAggressives;
     QTest::newRow("self starts with the status the tables name")
-        << 2 << -1 << u"Blessing"_qs << QStringList{u"CheckBox328=0"_qs, u"CheckBox45=0"_qs, u"CheckBox44=0"_qs}
-        << QStringList{u"useSelf_skill Blessing {"_qs, u"\twhenStatusActive Blessing"_qs, u"\tinLockOnly 1"_qs,
-                       u"\tnotInTown 1"_qs, u"\tnotWhileSitting 1"_qs, u"}"_qs};
+        << 2 << -1 << u"Blessing"_qs
+        << QStringList{u"CheckBox328=0"_qs, u"CheckBox45=0"_qs, u"CheckBox44=0"_qs}
+        << QStringList{u"useSelf_skill Blessing {"_qs, u"\twhenStatusActive Blessing"_qs,
+                       u"\tinLockOnly 1"_qs,           u"\tnotInTown 1"_qs,
+                       u"\tnotWhileSitting 1"_qs,      u"}"_qs};
     QTest::newRow("every row unchecked")
         << 1 << -1 << u"X"_qs << QStringList{u"CheckBox228=0"_qs, u"CheckBox229=0"_qs, u"CheckBox230=0"_qs}
         << QStringList{u"attackComboSlot X {"_qs, u"}"_qs};
     QTest::newRow("typed text and values as typed")
-        << 1 << -1 << u" my skill "_qs << QStringList{u"Edit32= Bash, Endure "_qs, u"CheckBox229=0"_qs, u"CheckBox230=0"_qs,
-                                                 u"CheckBox231=1"_qs, u"CheckBox232=1"_qs}
-        << QStringList{u"attackComboSlot  my skill  {"_qs, u"\tafterSkill  Bash, Endure "_qs, u"\tisSelfSkill 1"_qs,
-                       u"\ttarget_deltaHp "_qs, u"}"_qs};
-    QStringList demonBane = {u"attackSkillSlot ->?Demon Bane {"_qs, u"\tlvl 10"_qs, u"\tdist 1.5"_qs, u"\thp < 50%"_qs,
-                             u"\tsp > 30"_qs, u"\taggressives > 5"_qs, u"\tinLockOnly 1"_qs, u"\tnotInTown 1"_qs,
-                             u"\tmonsters High Orc, Verit, Dustines"_qs, u"\tmanualAI 1"_qs, u"}"_qs};
+        << 1 << -1 << u" my skill "_qs
+        << QStringList{u"Edit32= Bash, Endure "_qs, u"CheckBox229=0"_qs, u"CheckBox230=0"_qs,
+                       u"CheckBox231=1"_qs, u"CheckBox232=1"_qs}
+        << QStringList{u"attackComboSlot  my skill  {"_qs, u"\tafterSkill  Bash, Endure "_qs,
+                       u"\tisSelfSkill 1"_qs, u"\ttarget_deltaHp "_qs, u"}"_qs};
+    QStringList demonBane = {u"attackSkillSlot ->?Demon Bane {"_qs,
+                             u"\tlvl 10"_qs,
+                             u"\tdist 1.5"_qs,
+                             u"\thp < 50%"_qs,
+                             u"\tsp > 30"_qs,
+                             u"\taggressives > 5"_qs,
+                             u"\tinLockOnly 1"_qs,
+                             u"\tnotInTown 1"_qs,
+                             u"\tmonsters High Orc, Verit, Dustines"_qs,
+                             u"\tmanualAI 1"_qs,
+                             u"}"_qs};
     QTest::newRow("an entry without a database stays as listed")
         << 0 << 17 << u"->?Demon Bane"_qs << QStringList{u"CheckBox155=1"_qs} << demonBane;
 }
@@ -242,8 +272,8 @@ void TstSkills::skillNameRule_data() {
     QTest::newRow("the ->? entries") << true << 17 << u"->?Demon Bane"_qs << u"AL_DEMONBANE"_qs;
     QTest::newRow("an entry's text typed") << true << -1 << u"Increase AGI"_qs << u"AL_INCAGI"_qs;
     QTest::newRow("typed text that is no entry") << true << -1 << u"increase agi"_qs << u"increase agi"_qs;
-    QTest::newRow("an entry this installation has no skill for") << true << 14 << u"Lightening Bolt"_qs
-                                                                 << u"Lightening Bolt"_qs;
+    QTest::newRow("an entry this installation has no skill for")
+        << true << 14 << u"Lightening Bolt"_qs << u"Lightening Bolt"_qs;
     QTest::newRow("no database") << false << 23 << u"Increase AGI"_qs << u"Increase AGI"_qs;
 }
 
@@ -297,15 +327,17 @@ void TstSkills::browserFormats_data() {
     QTest::newRow("own format 1") << u"Мечник"_qs << u"Bash"_qs << 1
                                   << QStringList{bash, u"attackSkillSlot Bash {"_qs, u"\tlvl 10"_qs, u"}"_qs};
     QTest::newRow("own format 2, CR LF kept apart")
-        << u"Мечник"_qs << u"Bash"_qs << 2 << QStringList{bash, u"useSelf_skill Bash {"_qs, u"\tlvl 1"_qs, u"}"_qs};
-    QTest::newRow("templates follow the own formats") << u"Мечник"_qs << u"Bash"_qs << 3
-                                                       << QStringList{bash} + templateLines(0, u"Bash"_qs);
-    QTest::newRow("no own formats: templates from row 1") << u"Послушник"_qs << u"Heal"_qs << 1
-                                                           << QStringList{u"##### Лечение #####"_qs} + templateLines(0, u"Heal"_qs);
+        << u"Мечник"_qs << u"Bash"_qs << 2
+        << QStringList{bash, u"useSelf_skill Bash {"_qs, u"\tlvl 1"_qs, u"}"_qs};
+    QTest::newRow("templates follow the own formats")
+        << u"Мечник"_qs << u"Bash"_qs << 3 << QStringList{bash} + templateLines(0, u"Bash"_qs);
+    QTest::newRow("no own formats: templates from row 1")
+        << u"Послушник"_qs << u"Heal"_qs << 1
+        << QStringList{u"##### Лечение #####"_qs} + templateLines(0, u"Heal"_qs);
     QTest::newRow("party template") << u"Послушник"_qs << u"Heal"_qs << 4
                                     << QStringList{u"##### Лечение #####"_qs} + templateLines(3, u"Heal"_qs);
-    QTest::newRow("template without a blank") << u"Послушник"_qs << u"Heal"_qs << 5
-                                               << QStringList{u"##### Лечение #####"_qs, u" HealX"_qs};
+    QTest::newRow("template without a blank")
+        << u"Послушник"_qs << u"Heal"_qs << 5 << QStringList{u"##### Лечение #####"_qs, u" HealX"_qs};
     QTest::newRow("beyond the list") << u"Послушник"_qs << u"Heal"_qs << 6 << QStringList();
     QTest::newRow("profession without skills") << u"Новичок"_qs << QString() << 1 << QStringList();
 }
@@ -326,8 +358,10 @@ void TstSkills::browserFormats() {
         QVERIFY(!dm.ADOQuery2->isOpen());
     } else {
         QVERIFY(selectRow(dm.ADOQuery1, u"skills_name"_qs, skill));
-        const QStringList templates = {u"Атакующий"_qs, u"Комбо"_qs, u"На себя"_qs, u"На партию"_qs, u"Без пробела"_qs};
-        const QStringList expected = skill == u"Bash" ? QStringList{u"Атакующий"_qs, u"На себя"_qs} + templates : templates;
+        const QStringList templates = {u"Атакующий"_qs, u"Комбо"_qs, u"На себя"_qs, u"На партию"_qs,
+                                       u"Без пробела"_qs};
+        const QStringList expected =
+            skill == u"Bash" ? QStringList{u"Атакующий"_qs, u"На себя"_qs} + templates : templates;
         QCOMPARE(dm.formatRows(), expected);
         QCOMPARE(dm.ownFormatCount(), skill == u"Bash" ? 2 : 0);
     }
@@ -357,7 +391,8 @@ void TstSkills::browserWindow() {
     for (int r = 0; r < professions->model()->rowCount(); ++r)
         if (professions->model()->index(r, 0).data().toString() == u"Мечник") swordsman = r;
     professions->selectionModel()->setCurrentIndex(professions->model()->index(swordsman, 0),
-                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                                                   QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
     QCOMPARE(w->DM->ADOTable1->field(u"Profession"_qs), u"Мечник"_qs);
     QCOMPARE(skills->model()->rowCount(), 1);
     QCOMPARE(formats->rowCount(), 7);
@@ -368,7 +403,8 @@ void TstSkills::browserWindow() {
     formats->setCurrentCell(2, 0);
     Q_EMIT formats->cellDoubleClicked(2, 0);
     Q_EMIT formats->cellDoubleClicked(2, 0);
-    const QStringList block = QStringList{markerLine(facts().skillRussian.value(u"5"_qs))} + templateLines(0, u"Bash"_qs);
+    const QStringList block =
+        QStringList{markerLine(facts().skillRussian.value(u"5"_qs))} + templateLines(0, u"Bash"_qs);
     QCOMPARE(memoLinesOf(w->Form1), block + block);
     QVERIFY(w->FSkillConf->isVisible());
     QCOMPARE(formats->currentRow(), 2);
@@ -464,8 +500,11 @@ void TstSkills::helpWindowPages() {
     const QFontMetrics fm(keys->font());
     for (QTextBlock b = keys->document()->firstBlock(); b.isValid(); b = b.next()) {
         const QString text = b.text();
-        QVERIFY2(text.startsWith(QString::fromUtf16(helpPages()[page].lines[b.blockNumber()].keys)), qPrintable(text));
-        QVERIFY2(fm.horizontalAdvance(QString(text).replace(u'\t', u"    "_qs)) <= keys->viewport()->width() + 8, qPrintable(text));
+        QVERIFY2(text.startsWith(QString::fromUtf16(helpPages()[page].lines[b.blockNumber()].keys)),
+                 qPrintable(text));
+        QVERIFY2(fm.horizontalAdvance(QString(text).replace(u'\t', u"    "_qs)) <=
+                     keys->viewport()->width() + 8,
+                 qPrintable(text));
     }
     for (QTextBlock b = explanations->document()->firstBlock(); b.isValid(); b = b.next())
         QVERIFY2(fm.horizontalAdvance(b.text()) <= explanations->viewport()->width(), qPrintable(b.text()));

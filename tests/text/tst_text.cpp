@@ -38,7 +38,8 @@ void TstText::splitting_data() {
     QTest::newRow("mixed") << u"a\r\n\rb\n\nc"_qs << QStringList{u"a"_qs, u""_qs, u"b"_qs, u""_qs, u"c"_qs};
     QTest::newRow("lf cr is two breaks") << u"a\n\rb"_qs << QStringList{u"a"_qs, u""_qs, u"b"_qs};
     QTest::newRow("only breaks") << u"\r\n\r\n"_qs << QStringList{u""_qs, u""_qs};
-    QTest::newRow("nul ends text") << QString(u"ab\nc"_qs + QChar(0) + u"d\ne"_qs) << QStringList{u"ab"_qs, u"c"_qs};
+    QTest::newRow("nul ends text") << QString(u"ab\nc"_qs + QChar(0) + u"d\ne"_qs)
+                                   << QStringList{u"ab"_qs, u"c"_qs};
     QTest::newRow("cr before nul") << QString(u"a\r"_qs + QChar(0) + u"\nb"_qs) << QStringList{u"a"_qs};
     QTest::newRow("tabs and blanks kept") << u" \ta \r\n"_qs << QStringList{u" \ta "_qs};
 }
@@ -58,13 +59,13 @@ void TstText::decoding_data() {
     QTest::newRow("only a bom") << QByteArray("\xEF\xBB\xBF") << QString();
     // Found by fuzzing: a kept second mark was dropped by the next save's read, so saves differed.
     QTest::newRow("every leading bom dropped") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << u"x"_qs;
-    QTest::newRow("bom inside kept") << QByteArray("x\xEF\xBB\xBFy") << QString(u"x"_qs + QChar(0xFEFF) + u"y"_qs);
+    QTest::newRow("bom inside kept") << QByteArray("x\xEF\xBB\xBFy")
+                                     << QString(u"x"_qs + QChar(0xFEFF) + u"y"_qs);
     // A mark before Windows-1251 text is not part of the first line ("master" must stay "master").
-    QTest::newRow("bom before cp1251") << QByteArray("\xEF\xBB\xBFmaster \xCF\xF0\xE8\xE2\xE5\xF2")
-                                       << u"master Привет"_qs;
+    QTest::newRow("bom before cp1251")
+        << QByteArray("\xEF\xBB\xBFmaster \xCF\xF0\xE8\xE2\xE5\xF2") << u"master Привет"_qs;
     QTest::newRow("1251 cyrillic") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2 \xa8") << u"Привет Ё"_qs;
-    QTest::newRow("invalid utf8 is 1251 as a whole")
-        << QByteArray("\xd0\x9f \xff") << QString(u"Рџ я"_qs);
+    QTest::newRow("invalid utf8 is 1251 as a whole") << QByteArray("\xd0\x9f \xff") << QString(u"Рџ я"_qs);
     QTest::newRow("accents in utf8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << u"café €"_qs;
     QTest::newRow("truncated utf8 sequence") << QByteArray("a\xe2\x82") << QString(u"aв‚"_qs);
 }
@@ -77,7 +78,8 @@ void TstText::decoding() {
 
 void TstText::everyByteSurvivesWindows1251() {
     QByteArray all;
-    for (int b = 1; b < 256; ++b) all.append(char(b));
+    for (int b = 1; b < 256; ++b)
+        all.append(char(b));
     const QString decoded = decodeText(all);
     QCOMPARE(decoded.size(), all.size());
     QCOMPARE(QSet<QChar>(decoded.begin(), decoded.end()).size(), decoded.size());
@@ -92,8 +94,10 @@ void TstText::writeIsUtf8CrLfAndRoundTrips() {
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    QCOMPARE(bytes, QByteArray("# \xd0\x9a\xd0\xbe\xd0\xbc\xd0\xbc\xd0\xb5\xd0\xbd\xd1\x82\xd0\xb0\xd1\x80\xd0\xb8\xd0\xb9"
-                               "\r\n\r\nattackAuto 2\r\ntab\there\r\n"));
+    QCOMPARE(bytes,
+             QByteArray(
+                 "# \xd0\x9a\xd0\xbe\xd0\xbc\xd0\xbc\xd0\xb5\xd0\xbd\xd1\x82\xd0\xb0\xd1\x80\xd0\xb8\xd0\xb9"
+                 "\r\n\r\nattackAuto 2\r\ntab\there\r\n"));
     const ReadResult back = readLines(path);
     QVERIFY(back.ok());
     QCOMPARE(back.lines, lines);

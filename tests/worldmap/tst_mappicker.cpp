@@ -1,8 +1,8 @@
 #include "../common/Installation.h"
 #include "../common/Shared.h"
 
-#include "core/text/LineText.h"
 #include "core/platform/Context.h"
+#include "core/text/LineText.h"
 #include "core/worldmap/MapPick.h"
 #include "core/worldmap/WorldMapTables.h"
 #include "gui/configurator/Configurator.h"
@@ -46,7 +46,9 @@ private Q_SLOTS:
 private:
     void open(int mode);
     void clickControl(const QString& name, Qt::MouseButton button = Qt::LeftButton);
-    QLineEdit* field(const char* name) { return m_w->Form1->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QLineEdit* field(const char* name) {
+        return m_w->Form1->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
     QWidget* control(const QString& name) { return m_w->FMap->findChild<QWidget*>(name); }
     int scroll() { return m_w->FMap->scrollBox()->verticalScrollBar()->value(); }
 
@@ -121,10 +123,9 @@ void TstMapPicker::openersSetTheModeAndPlaceThePicker() {
     const QRect frame = m_w->FMap->frameGeometry();
     QVERIFY(free.contains(frame));
     const QSize border = frame.size() - m_w->FMap->size();
-    QCOMPARE(m_w->FMap->size(),
-             QSize(std::min(1024, free.width() - border.width()), std::min(902, free.height() - border.height())));
-    if (frame.width() < free.width())
-        QCOMPARE(frame.left(), screen.width() / 2 - frame.width() / 2);
+    QCOMPARE(m_w->FMap->size(), QSize(std::min(1024, free.width() - border.width()),
+                                      std::min(902, free.height() - border.height())));
+    if (frame.width() < free.width()) QCOMPARE(frame.left(), screen.width() / 2 - frame.width() / 2);
     if (m_w->Form1->y() + frame.height() <= free.bottom() + 1) QCOMPARE(frame.top(), m_w->Form1->y());
 }
 
@@ -135,24 +136,25 @@ void TstMapPicker::picks_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("stillOpen");
-    QTest::newRow("lock map") << int(PickLockMap) << QStringList{u"Image83"_qs} << u"EMap"_qs << u"prt_fild08"_qs
-                              << u"prontera"_qs << false;
+    QTest::newRow("lock map") << int(PickLockMap) << QStringList{u"Image83"_qs} << u"EMap"_qs
+                              << u"prt_fild08"_qs << u"prontera"_qs << false;
     QTest::newRow("lock map from the chart") << int(PickLockMap) << QStringList{u"Image342"_qs} << u"EMap"_qs
                                              << QString() << u"que_sign02"_qs << false;
-    QTest::newRow("no-teleport list") << int(PickNoTeleportMaps)
-                                      << QStringList{u"Image73"_qs, u"Image83"_qs, u"Image83"_qs} << u"ETPnotp"_qs
-                                      << QString() << u"prt_fild08, prontera, prontera"_qs << true;
+    QTest::newRow("no-teleport list")
+        << int(PickNoTeleportMaps) << QStringList{u"Image73"_qs, u"Image83"_qs, u"Image83"_qs}
+        << u"ETPnotp"_qs << QString() << u"prt_fild08, prontera, prontera"_qs << true;
     QTest::newRow("no-teleport list keeps the user's text")
-        << int(PickNoTeleportMaps) << QStringList{u"Image56"_qs} << u"ETPnotp"_qs << u"moc_fild01,gef_fild10"_qs
-        << u"moc_fild01,gef_fild10, payon"_qs << true;
-    QTest::newRow("first pay_fild03") << int(PickLockMap) << QStringList{u"Image47"_qs} << u"EMap"_qs << QString()
-                                      << u"pay_fild03"_qs << false;
-    QTest::newRow("second pay_fild03") << int(PickLockMap) << QStringList{u"Image50"_qs} << u"EMap"_qs << QString()
-                                       << u"pay_fild03"_qs << false;
+        << int(PickNoTeleportMaps) << QStringList{u"Image56"_qs} << u"ETPnotp"_qs
+        << u"moc_fild01,gef_fild10"_qs << u"moc_fild01,gef_fild10, payon"_qs << true;
+    QTest::newRow("first pay_fild03") << int(PickLockMap) << QStringList{u"Image47"_qs} << u"EMap"_qs
+                                      << QString() << u"pay_fild03"_qs << false;
+    QTest::newRow("second pay_fild03") << int(PickLockMap) << QStringList{u"Image50"_qs} << u"EMap"_qs
+                                       << QString() << u"pay_fild03"_qs << false;
     QTest::newRow("Kafra place") << int(PickKafraPlace) << QStringList{u"Button7"_qs} << u"EStoreCapra"_qs
                                  << u"prontera 146 86"_qs << u"prontera 146 86"_qs << false;
-    QTest::newRow("corrected Kafra place") << int(PickKafraPlace) << QStringList{u"Button31"_qs}
-                                           << u"EStoreCapra"_qs << QString() << u"ayothaya 212 169"_qs << false;
+    QTest::newRow("corrected Kafra place")
+        << int(PickKafraPlace) << QStringList{u"Button31"_qs} << u"EStoreCapra"_qs << QString()
+        << u"ayothaya 212 169"_qs << false;
 }
 
 void TstMapPicker::picks() {
@@ -176,10 +178,13 @@ void TstMapPicker::picks() {
 void TstMapPicker::kafraModeShowsOnlyTheWorldAndItsButtons() {
     open(PickKafraPlace);
     int shown = 0;
-    for (const auto& h : worldmap::hotspots()) shown += control(QString::fromLatin1(h.control))->isVisible() ? 1 : 0;
-    for (const auto& l : worldmap::mapLabels()) shown += control(QString::fromLatin1(l.control))->isVisible() ? 1 : 0;
+    for (const auto& h : worldmap::hotspots())
+        shown += control(QString::fromLatin1(h.control))->isVisible() ? 1 : 0;
+    for (const auto& l : worldmap::mapLabels())
+        shown += control(QString::fromLatin1(l.control))->isVisible() ? 1 : 0;
     QCOMPARE(shown, 0);
-    for (const auto& k : worldmap::kafraButtons()) QVERIFY(control(QString::fromLatin1(k.control))->isVisible());
+    for (const auto& k : worldmap::kafraButtons())
+        QVERIFY(control(QString::fromLatin1(k.control))->isVisible());
     // No dungeon chart: the canvas ends with the world map.
     QVERIFY(control(u"Iworldmap"_qs)->isVisible());
     QVERIFY(!control(u"Image120"_qs)->isVisible());
@@ -190,9 +195,12 @@ void TstMapPicker::lockModeAfterKafraModeShowsEverythingAgain() {
     open(PickKafraPlace);
     m_w->FMap->close();
     open(PickLockMap);
-    for (const auto& h : worldmap::hotspots()) QVERIFY(control(QString::fromLatin1(h.control))->isVisible());
-    for (const auto& l : worldmap::mapLabels()) QVERIFY(control(QString::fromLatin1(l.control))->isVisible());
-    for (const auto& k : worldmap::kafraButtons()) QVERIFY(!control(QString::fromLatin1(k.control))->isVisible());
+    for (const auto& h : worldmap::hotspots())
+        QVERIFY(control(QString::fromLatin1(h.control))->isVisible());
+    for (const auto& l : worldmap::mapLabels())
+        QVERIFY(control(QString::fromLatin1(l.control))->isVisible());
+    for (const auto& k : worldmap::kafraButtons())
+        QVERIFY(!control(QString::fromLatin1(k.control))->isVisible());
     QVERIFY(control(u"Image120"_qs)->isVisible());
     QCOMPARE(control(u"Image120"_qs)->geometry(), QRect(0, 878, 1000, 1611));
     QCOMPARE(m_w->FMap->scrollBox()->widget()->height(), worldmap::kCanvasHeight);
@@ -236,7 +244,8 @@ void TstMapPicker::nothingPicked() {
 void TstMapPicker::doubleClickPicksOnce() {
     open(PickNoTeleportMaps);
     QWidget* prontera = control(u"Image83"_qs);
-    QTest::mouseDClick(m_w->FMap->windowHandle(), Qt::LeftButton, {}, prontera->mapTo(m_w->FMap, QPoint(20, 20)));
+    QTest::mouseDClick(m_w->FMap->windowHandle(), Qt::LeftButton, {},
+                       prontera->mapTo(m_w->FMap, QPoint(20, 20)));
     QCOMPARE(field("ETPnotp")->text(), u"prontera"_qs);
     QVERIFY(m_w->FMap->isVisible());
 }

@@ -113,17 +113,20 @@ void TstWorldMapTables::everyNameIsAMapOfTheBot() {
         NBL_SHARED_BYTES(bytes, QString::fromLatin1(table));
         static const QRegularExpression entry(QStringLiteral("^\\s*([^#\\s]+)\\.rsw#"),
                                               QRegularExpression::MultilineOption);
-        for (auto it = entry.globalMatch(QString::fromUtf8(bytes)); it.hasNext();) known.insert(it.next().captured(1));
+        for (auto it = entry.globalMatch(QString::fromUtf8(bytes)); it.hasNext();)
+            known.insert(it.next().captured(1));
     }
     QVERIFY(known.size() > 500);
     // Maps the bot knows from its field files and aliases only.
-    const QSet<QString> fieldFilesOnly{u"ein_fild02"_qs, u"ein_fild10"_qs,  u"hu_fild07"_qs,  u"pvp_room"_qs,
-                                       u"new_zone01"_qs, u"new_zone03"_qs,  u"alde_tt02"_qs,  u"force_map1"_qs,
-                                       u"force_map2"_qs, u"force_map3"_qs,  u"que_sign02"_qs};
+    const QSet<QString> fieldFilesOnly{u"ein_fild02"_qs, u"ein_fild10"_qs, u"hu_fild07"_qs, u"pvp_room"_qs,
+                                       u"new_zone01"_qs, u"new_zone03"_qs, u"alde_tt02"_qs, u"force_map1"_qs,
+                                       u"force_map2"_qs, u"force_map3"_qs, u"que_sign02"_qs};
     QStringList unknown;
     QSet<QString> seen;
-    for (const Hotspot& h : hotspots()) seen.insert(h.name());
-    for (const KafraButton& k : kafraButtons()) seen.insert(k.map());
+    for (const Hotspot& h : hotspots())
+        seen.insert(h.name());
+    for (const KafraButton& k : kafraButtons())
+        seen.insert(k.map());
     for (const QString& map : std::as_const(seen))
         if (!known.contains(map) && !fieldFilesOnly.contains(map)) unknown << map;
     unknown.sort();
@@ -140,10 +143,12 @@ void TstWorldMapTables::hotspotsLieOnTheirPictures() {
         QVERIFY2(h.width >= 14 && h.height >= 14, h.control);
         if (!h.onChart()) continue;
         QCOMPARE(h.rect().size(), QSize(47, 47));
-        for (const QRect& other : std::as_const(chartSquares)) QVERIFY2(!other.intersects(h.rect()), h.control);
+        for (const QRect& other : std::as_const(chartSquares))
+            QVERIFY2(!other.intersects(h.rect()), h.control);
         chartSquares << h.rect();
     }
-    for (const KafraButton& k : kafraButtons()) QVERIFY2(world.contains(k.rect()), k.control);
+    for (const KafraButton& k : kafraButtons())
+        QVERIFY2(world.contains(k.rect()), k.control);
 }
 
 void TstWorldMapTables::worldTilesDoNotOverlap() {
@@ -151,7 +156,8 @@ void TstWorldMapTables::worldTilesDoNotOverlap() {
     QCOMPARE(tiles.size(), 153); // two maps have two hotspots each
     for (qsizetype i = 0; i < tiles.size(); ++i)
         for (qsizetype j = i + 1; j < tiles.size(); ++j)
-            QVERIFY2(!tiles[i].rect.intersects(tiles[j].rect), qPrintable(tiles[i].map + u' ' + tiles[j].map));
+            QVERIFY2(!tiles[i].rect.intersects(tiles[j].rect),
+                     qPrintable(tiles[i].map + u' ' + tiles[j].map));
 }
 
 void TstWorldMapTables::twoHotspotsShareOneTile_data() {
@@ -176,7 +182,8 @@ void TstWorldMapTables::twoHotspotsShareOneTile() {
     const QRect tile = a->rect().united(b->rect());
     QCOMPARE(tile.width() * tile.height(), a->width * a->height + b->width * b->height);
     int drawn = 0;
-    for (const Tile& t : worldTiles()) drawn += t.map == map ? 1 : 0;
+    for (const Tile& t : worldTiles())
+        drawn += t.map == map ? 1 : 0;
     QCOMPARE(drawn, 1);
 }
 
@@ -184,7 +191,8 @@ void TstWorldMapTables::kafraButtonsStandOnTheirMaps() {
     for (const KafraButton& k : kafraButtons()) {
         const QPoint centre = k.rect().topLeft() + QPoint(8, 8);
         bool onMap = false;
-        for (const Hotspot& h : hotspots()) onMap = onMap || (!h.onChart() && h.name() == k.map() && h.rect().contains(centre));
+        for (const Hotspot& h : hotspots())
+            onMap = onMap || (!h.onChart() && h.name() == k.map() && h.rect().contains(centre));
         QVERIFY2(onMap, k.control);
     }
 }
@@ -201,7 +209,8 @@ void TstWorldMapTables::mapsLieBesideTheMapsTheyLeadTo() {
     // The game's walking links between fields and towns, with the side of each portal.
     NBL_SHARED_BYTES(bytes, u"refdata/map_links.csv"_qs);
     QHash<QString, QRect> tile;
-    for (const Tile& t : worldTiles()) tile.insert(t.map, t.rect);
+    for (const Tile& t : worldTiles())
+        tile.insert(t.map, t.rect);
     QHash<QString, bool> hasNeighbour;
     int links = 0;
     const QStringList lines = QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts).mid(1);
@@ -229,7 +238,8 @@ void TstWorldMapTables::labelsCoverNoLabelAndNoName() {
         for (size_t j = i + 1; j < labels.size(); ++j)
             QVERIFY2(!r.intersects(mapLabelRect(labels[j])), labels[i].control);
         for (const Tile& t : tiles)
-            QVERIFY2(!r.intersects(nameRect(t.map, t.rect)), qPrintable(QString::fromLatin1(labels[i].control) + u' ' + t.map));
+            QVERIFY2(!r.intersects(nameRect(t.map, t.rect)),
+                     qPrintable(QString::fromLatin1(labels[i].control) + u' ' + t.map));
     }
 }
 
@@ -257,7 +267,8 @@ void TstWorldMapTables::picturesShowEveryHotspot() {
         // Every corner of a hotspot, a little inside, is on its tile or square: none lies over sea
         // or the chart's bare paper.
         const QRect inner = h.rect().adjusted(2, 2, -3, -3);
-        for (const QPoint& p : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight(), inner.center()}) {
+        for (const QPoint& p :
+             {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight(), inner.center()}) {
             if (h.onChart()) {
                 QVERIFY2(chart.pixel(p - QPoint(0, kWorldHeight)) != parchment, h.control);
             } else {
@@ -286,8 +297,8 @@ void TstWorldMapTables::noTeleportListAppends_data() {
     QTest::addColumn<QString>("result");
     QTest::newRow("empty") << QStringList{u"prt_fild08"_qs, u"prontera"_qs, u"prontera"_qs} << QString()
                            << u"prt_fild08, prontera, prontera"_qs;
-    QTest::newRow("user's text kept") << QStringList{u"payon"_qs} << u"moc_fild01,gef_fild10"_qs
-                                      << u"moc_fild01,gef_fild10, payon"_qs;
+    QTest::newRow("user's text kept")
+        << QStringList{u"payon"_qs} << u"moc_fild01,gef_fild10"_qs << u"moc_fild01,gef_fild10, payon"_qs;
 }
 
 void TstWorldMapTables::noTeleportListAppends() {
@@ -295,7 +306,8 @@ void TstWorldMapTables::noTeleportListAppends() {
     QFETCH(QString, start);
     QFETCH(QString, result);
     QString list = start;
-    for (const QString& map : picks) list = appendToMapList(list, map);
+    for (const QString& map : picks)
+        list = appendToMapList(list, map);
     QCOMPARE(list, result);
 }
 

@@ -44,7 +44,8 @@ QString perlLiteral(const QByteArray& literal) {
     const QByteArray body = literal.mid(1, literal.size() - 2);
     QString out;
     if (literal.startsWith('\'')) {
-        for (char c : body) out += QChar(char16_t(static_cast<unsigned char>(c)));
+        for (char c : body)
+            out += QChar(char16_t(static_cast<unsigned char>(c)));
         return out;
     }
     static const QRegularExpression hex(QStringLiteral("^\\\\x\\{([0-9A-Fa-f]+)\\}"));
@@ -73,7 +74,8 @@ WxHooks readWxHooks(const QString& path) {
     // Bytes, as Perl reads a source without "use utf8".
     const QList<QByteArray> lines = file.readAll().replace("\r\n", "\n").replace('\r', '\n').split('\n');
     static const QRegularExpression system(QStringLiteral("system\\('([^']*)'\\)"));
-    static const QRegularExpression addMenu(QStringLiteral("addMenu\\(\\$nbcMenu,\\s*('[^']*'|\"(?:[^\"\\\\]|\\\\.)*\")"));
+    static const QRegularExpression addMenu(
+        QStringLiteral("addMenu\\(\\$nbcMenu,\\s*('[^']*'|\"(?:[^\"\\\\]|\\\\.)*\")"));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray& line = lines.at(i);
         if (line == "\t# NBL menu" && !hooks.menu) {
@@ -103,7 +105,8 @@ public:
         QMenu* program = menuBar()->addMenu(QStringLiteral("P&rogram"));
         program->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
         QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-        settings->addAction(QStringLiteral("&Reload All Files"), this, [this] { run(QStringLiteral("reload all")); });
+        settings->addAction(QStringLiteral("&Reload All Files"), this,
+                            [this] { run(QStringLiteral("reload all")); });
         if (hooks.menu) {
             QMenu* nbl = menuBar()->addMenu(QStringLiteral("&NBL"));
             const QString command = hooks.menuCommand;
@@ -169,7 +172,8 @@ private:
 
     void startHook(const QString& command) {
         log(QStringLiteral("NBL menu: ") + command);
-        if (!QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command}, QDir::currentPath()))
+        if (!QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command},
+                                     QDir::currentPath()))
             log(QStringLiteral("Could not start /bin/sh."));
     }
 
@@ -203,7 +207,8 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral("Stand-in for the windowed OpenKore bot."));
     const QCommandLineOption wx(QStringLiteral("wx"), QStringLiteral("The bot's src/Interface/Wx.pm."),
                                 QStringLiteral("file"));
-    const QCommandLineOption logFile(QStringLiteral("log"), QStringLiteral("File that receives the commands run."),
+    const QCommandLineOption logFile(QStringLiteral("log"),
+                                     QStringLiteral("File that receives the commands run."),
                                      QStringLiteral("file"));
     parser.addOptions({wx, logFile});
     parser.addHelpOption();
@@ -230,6 +235,7 @@ int main(int argc, char** argv) {
     std::printf("%llu\n", static_cast<unsigned long long>(window.winId()));
     std::fflush(stdout);
     // Like today's bot, which names its window after its state a moment after start.
-    QTimer::singleShot(300, &window, [&window] { window.setWindowTitle(QStringLiteral("Not connected - OpenKore")); });
+    QTimer::singleShot(300, &window,
+                       [&window] { window.setWindowTitle(QStringLiteral("Not connected - OpenKore")); });
     return app.exec();
 }

@@ -9,9 +9,13 @@ namespace {
 
 constexpr float kDivisors[3] = {500.0f, 400.0f, 300.0f};
 
-float clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float clamp01(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
 
-QColor colourOf(float r, float g, float b) { return QColor::fromRgbF(clamp01(r), clamp01(g), clamp01(b)); }
+QColor colourOf(float r, float g, float b) {
+    return QColor::fromRgbF(clamp01(r), clamp01(g), clamp01(b));
+}
 
 struct FaceDef {
     QVector3D normal;
@@ -69,8 +73,10 @@ void ColourWalk::start(Triple r, Triple q) {
 void ColourWalk::step() {
     Triple a;
     Triple b;
-    for (int i = 0; i < 3; ++i) a[i] = int(m_random.bounded(2));
-    for (int i = 0; i < 3; ++i) b[i] = int(m_random.bounded(2));
+    for (int i = 0; i < 3; ++i)
+        a[i] = int(m_random.bounded(2));
+    for (int i = 0; i < 3; ++i)
+        b[i] = int(m_random.bounded(2));
     step(a, b);
 }
 
@@ -79,14 +85,20 @@ void ColourWalk::step(Triple a, Triple b) {
         if (m_c[i] >= 1.0f) m_d[i] = -1;
         if (m_c[i] <= 0.0f) m_d[i] = 1;
     }
-    for (int i = 0; i < 3; ++i) m_c[i] += float(a[i]) / kDivisors[i] * float(m_d[i]);
-    m_emission = {m_c[1] + float(b[1]) / 500.0f * float(m_d[1]), m_c[2] + float(b[2]) / 400.0f * float(m_d[2]),
+    for (int i = 0; i < 3; ++i)
+        m_c[i] += float(a[i]) / kDivisors[i] * float(m_d[i]);
+    m_emission = {m_c[1] + float(b[1]) / 500.0f * float(m_d[1]),
+                  m_c[2] + float(b[2]) / 400.0f * float(m_d[2]),
                   m_c[0] + float(b[0]) / 600.0f * float(m_d[0])};
 }
 
-QColor ColourWalk::diffuse() const { return colourOf(m_c[0], m_c[1], m_c[2]); }
+QColor ColourWalk::diffuse() const {
+    return colourOf(m_c[0], m_c[1], m_c[2]);
+}
 
-QColor ColourWalk::emission() const { return colourOf(m_emission[0], m_emission[1], m_emission[2]); }
+QColor ColourWalk::emission() const {
+    return colourOf(m_emission[0], m_emission[1], m_emission[2]);
+}
 
 void CubeTurn::advance(double seconds) {
     turn = wrapDegrees(turn + kTurnRate * seconds);
@@ -104,8 +116,9 @@ QMatrix4x4 model(const CubeTurn& turn) {
 
 QMatrix4x4 viewProjection(QSize viewport) {
     QMatrix4x4 m;
-    m.perspective(kFieldOfView, viewport.height() > 0 ? float(viewport.width()) / float(viewport.height()) : 1.0f,
-                  0.1f, 100.0f);
+    m.perspective(kFieldOfView,
+                  viewport.height() > 0 ? float(viewport.width()) / float(viewport.height()) : 1.0f, 0.1f,
+                  100.0f);
     m.lookAt(kEye, QVector3D(0, 0, 0), QVector3D(0, 1, 0));
     return m;
 }
@@ -115,7 +128,8 @@ const std::array<QVector3D, 36>& triangles() {
         std::array<QVector3D, 36> v;
         int n = 0;
         for (const FaceDef& f : kFaces) {
-            for (int i : {0, 1, 2, 0, 2, 3}) v[n++] = f.corners[i];
+            for (int i : {0, 1, 2, 0, 2, 3})
+                v[n++] = f.corners[i];
         }
         return v;
     }();
@@ -125,7 +139,8 @@ const std::array<QVector3D, 36>& triangles() {
 std::array<QColor, 6> faceColours(const CubeTurn& turn, QColor diffuse, QColor emission) {
     const QMatrix4x4 m = model(turn);
     std::array<QColor, 6> colours;
-    for (int i = 0; i < 6; ++i) colours[i] = lit(m, kFaces[i], diffuse, emission);
+    for (int i = 0; i < 6; ++i)
+        colours[i] = lit(m, kFaces[i], diffuse, emission);
     return colours;
 }
 
@@ -139,7 +154,8 @@ QList<Face> visibleFaces(const CubeTurn& turn, QColor diffuse, QColor emission, 
         Face face;
         for (const QVector3D& corner : def.corners) {
             const QVector3D ndc = mvp.map(corner);
-            face.corners << QPointF((ndc.x() + 1) / 2 * viewport.width(), (1 - ndc.y()) / 2 * viewport.height());
+            face.corners << QPointF((ndc.x() + 1) / 2 * viewport.width(),
+                                    (1 - ndc.y()) / 2 * viewport.height());
         }
         face.depth = (centre - kEye).length();
         face.colour = lit(m, def, diffuse, emission);

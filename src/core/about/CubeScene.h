@@ -30,7 +30,10 @@ public:
 
     const std::array<float, 3>& channels() const { return m_c; }
     const Triple& directions() const { return m_d; }
-    void setChannels(std::array<float, 3> c, Triple d) { m_c = c; m_d = d; }
+    void setChannels(std::array<float, 3> c, Triple d) {
+        m_c = c;
+        m_d = d;
+    }
     // Both clamped to 0..1: the channels overshoot 1 and 0 by a step before they turn.
     QColor diffuse() const;
     QColor emission() const;

@@ -14,18 +14,24 @@ namespace {
 const QString kHealLine = QStringLiteral("useSelf_skill_smartHeal");
 const QString kMarker = QStringLiteral("##### ");
 
-bool begins(const QString& line, const QString& text) { return line.startsWith(text, Qt::CaseSensitive); }
+bool begins(const QString& line, const QString& text) {
+    return line.startsWith(text, Qt::CaseSensitive);
+}
 
 bool isSkillBlockStart(const QString& line) {
-    return begins(line, QStringLiteral("attackSkillSlot ")) || begins(line, QStringLiteral("attackComboSlot ")) ||
+    return begins(line, QStringLiteral("attackSkillSlot ")) ||
+           begins(line, QStringLiteral("attackComboSlot ")) ||
            begins(line, QStringLiteral("useSelf_skill ")) || begins(line, QStringLiteral("partySkill "));
 }
 
 bool isBlockStart(const QString& line, BlockArea area) {
     switch (area) {
-    case BlockArea::Skills: return isSkillBlockStart(line);
-    case BlockArea::Purchase: return begins(line, QStringLiteral("buyAuto"));
-    case BlockArea::Withdrawal: return begins(line, QStringLiteral("getAuto"));
+    case BlockArea::Skills:
+        return isSkillBlockStart(line);
+    case BlockArea::Purchase:
+        return begins(line, QStringLiteral("buyAuto"));
+    case BlockArea::Withdrawal:
+        return begins(line, QStringLiteral("getAuto"));
     }
     return false;
 }
@@ -64,8 +70,9 @@ Bounds ownBounds(const QStringList& lines, const AreaFrame& frame) {
     Bounds b;
     const QString startText = QString::fromUtf16(frame.start);
     const QString endText = QString::fromUtf16(frame.end);
-    b.start = frame.startIsWholeLine ? lines.indexOf(startText)
-                                     : firstFrom(lines, 0, [&](const QString& l) { return begins(l, startText); });
+    b.start = frame.startIsWholeLine
+                  ? lines.indexOf(startText)
+                  : firstFrom(lines, 0, [&](const QString& l) { return begins(l, startText); });
     if (b.start < 0) {
         b.problem = QStringLiteral("В config.txt нет строки «%1».").arg(startText);
         return b;
@@ -80,9 +87,12 @@ Bounds ownBounds(const QStringList& lines, const AreaFrame& frame) {
 
 QString areaName(BlockArea area) {
     switch (area) {
-    case BlockArea::Skills: return QStringLiteral("скиллов");
-    case BlockArea::Purchase: return QStringLiteral("покупок");
-    case BlockArea::Withdrawal: return QStringLiteral("взятия со склада");
+    case BlockArea::Skills:
+        return QStringLiteral("скиллов");
+    case BlockArea::Purchase:
+        return QStringLiteral("покупок");
+    case BlockArea::Withdrawal:
+        return QStringLiteral("взятия со склада");
     }
     return {};
 }
@@ -93,7 +103,8 @@ using AllBounds = std::array<Bounds, 3>;
 
 AllBounds allBounds(const QStringList& lines) {
     AllBounds all;
-    for (const AreaFrame& frame : kFrames) all[int(frame.area)] = ownBounds(lines, frame);
+    for (const AreaFrame& frame : kFrames)
+        all[int(frame.area)] = ownBounds(lines, frame);
     return all;
 }
 
@@ -105,10 +116,15 @@ Bounds bounds(const AllBounds& all, BlockArea area) {
         const Bounds& b = all[int(other)];
         if (other == area || !b.problem.isEmpty()) continue;
         if (std::max(own.start, b.start) <= std::min(own.end, b.end)) {
-            own.problem = QStringLiteral("В config.txt область блоков %1 (строки %2–%3) пересекается с областью "
-                                         "блоков %4 (строки %5–%6). Обе области сохраняются как есть, без изменений.")
-                              .arg(areaName(area)).arg(own.start + 1).arg(own.end + 1)
-                              .arg(areaName(other)).arg(b.start + 1).arg(b.end + 1);
+            own.problem =
+                QStringLiteral("В config.txt область блоков %1 (строки %2–%3) пересекается с областью "
+                               "блоков %4 (строки %5–%6). Обе области сохраняются как есть, без изменений.")
+                    .arg(areaName(area))
+                    .arg(own.start + 1)
+                    .arg(own.end + 1)
+                    .arg(areaName(other))
+                    .arg(b.start + 1)
+                    .arg(b.end + 1);
             own.overlaps = true;
             return own;
         }
@@ -118,7 +134,9 @@ Bounds bounds(const AllBounds& all, BlockArea area) {
 
 // An area's bounds, with a problem when they are missing or when its lines run into another area's:
 // replacing one of two overlapping areas would take lines of the other with it.
-Bounds bounds(const QStringList& lines, BlockArea area) { return bounds(allBounds(lines), area); }
+Bounds bounds(const QStringList& lines, BlockArea area) {
+    return bounds(allBounds(lines), area);
+}
 
 // The smartHeal line stays out of the memo and is written just above the area's end; taking the last
 // one keeps a second save equal to the first when the area holds several.
@@ -166,7 +184,8 @@ AreaContent loadAreaWithin(const QStringList& lines, BlockArea area, const Bound
         const qsizetype heal = lastHealLine(inner);
         if (heal >= 0) inner.removeAt(heal);
     }
-    for (int i = 0; i < 2 && !inner.isEmpty() && inner.first().isEmpty(); ++i) inner.removeFirst();
+    for (int i = 0; i < 2 && !inner.isEmpty() && inner.first().isEmpty(); ++i)
+        inner.removeFirst();
     if (!inner.isEmpty() && inner.last().isEmpty()) inner.removeLast();
     content.memo = inner;
     content.writable = true;
@@ -182,11 +201,13 @@ AreaContent loadArea(const QStringList& lines, BlockArea area) {
 std::array<AreaContent, 3> loadAreas(const QStringList& lines) {
     const AllBounds all = allBounds(lines);
     std::array<AreaContent, 3> areas;
-    for (int a = 0; a < 3; ++a) areas[a] = loadAreaWithin(lines, BlockArea(a), bounds(all, BlockArea(a)));
+    for (int a = 0; a < 3; ++a)
+        areas[a] = loadAreaWithin(lines, BlockArea(a), bounds(all, BlockArea(a)));
     return areas;
 }
 
-std::optional<AreaEdit> areaEdit(const QStringList& lines, BlockArea area, const QStringList& memo, QString* error) {
+std::optional<AreaEdit> areaEdit(const QStringList& lines, BlockArea area, const QStringList& memo,
+                                 QString* error) {
     const Bounds b = bounds(lines, area);
     if (!b.problem.isEmpty()) {
         if (error) *error = b.problem;
@@ -219,6 +240,8 @@ QStringList memoLines(const QString& text) {
     return text.split(u'\n');
 }
 
-QString memoText(const QStringList& lines) { return lines.join(u'\n'); }
+QString memoText(const QStringList& lines) {
+    return lines.join(u'\n');
+}
 
 } // namespace nbl

@@ -43,7 +43,8 @@ struct AreaEdit {
     qsizetype count = 0;
     QStringList lines;
 };
-std::optional<AreaEdit> areaEdit(const QStringList& lines, BlockArea area, const QStringList& memo, QString* error);
+std::optional<AreaEdit> areaEdit(const QStringList& lines, BlockArea area, const QStringList& memo,
+                                 QString* error);
 
 // The blocks of the area's kind wherever they stand, each with the marker line above it and an empty
 // line after it. A block runs to the first line that is exactly "}".

@@ -9,17 +9,21 @@ namespace nbl {
 namespace {
 
 // Perl's \s on a character string.
-bool isSpace(QChar c) { return c.isSpace(); }
+bool isSpace(QChar c) {
+    return c.isSpace();
+}
 
 qsizetype leadingSpace(QStringView s) {
     qsizetype i = 0;
-    while (i < s.size() && isSpace(s.at(i))) ++i;
+    while (i < s.size() && isSpace(s.at(i)))
+        ++i;
     return i;
 }
 
 qsizetype trailingEnd(QStringView s) {
     qsizetype end = s.size();
-    while (end > 0 && isSpace(s.at(end - 1))) --end;
+    while (end > 0 && isSpace(s.at(end - 1)))
+        --end;
     return end;
 }
 
@@ -56,7 +60,8 @@ struct Reader {
             // The bot splits at LF only; a lone CR is dropped from the line it stands in.
             const qsizetype first = i;
             QString line = text.text(i);
-            while (text.at(i).eol == "\r" && i + 1 < text.size()) line += text.text(++i);
+            while (text.at(i).eol == "\r" && i + 1 < text.size())
+                line += text.text(++i);
             ++i;
             const bool single = i - first == 1;
             const bool hadMark = line.contains(QChar(0xFEFF));
@@ -84,7 +89,8 @@ struct Reader {
         readFile(LineText::fromBytes(*bytes), target, true);
     }
 
-    void readLine(const QString& line, const QString& path, bool included, qsizetype lineIndex, bool writable) {
+    void readLine(const QString& line, const QString& path, bool included, qsizetype lineIndex,
+                  bool writable) {
         const qsizetype lead = leadingSpace(line);
         const qsizetype end = trailingEnd(line);
         if (lead >= end || line.at(lead) == u'#') return;
@@ -110,9 +116,11 @@ struct Reader {
         }
         if (inBlock.isEmpty() && trimmed.endsWith(u'{')) {
             QStringView head = trimmed.chopped(1);
-            while (head.endsWith(u' ')) head.chop(1);
+            while (head.endsWith(u' '))
+                head.chop(1);
             qsizetype space = 0;
-            while (space < head.size() && !isSpace(head.at(space))) ++space;
+            while (space < head.size() && !isSpace(head.at(space)))
+                ++space;
             const QString key = head.left(space).toString();
             const int n = blocks.contains(key) ? ++blocks[key] : (blocks[key] = 0);
             inBlock = key == u"teleportAuto" ? key : key + u'_' + QString::number(n);
@@ -120,7 +128,8 @@ struct Reader {
             BotOption header;
             header.file = included ? path : QString();
             header.line = lineIndex;
-            if (space < head.size()) header.value = head.mid(space + leadingSpace(head.mid(space))).toString();
+            if (space < head.size())
+                header.value = head.mid(space + leadingSpace(head.mid(space))).toString();
             result.options.insert(inBlock, header);
             return;
         }
@@ -162,7 +171,8 @@ BotReading readAsBot(const LineText& text, const QString& path, const IncludeLoa
     Reader reader{load, only, {}, false, {}, {}, {}, false};
     reader.readFile(text, QDir::cleanPath(path), false);
     if (!reader.failed && !reader.inBlock.isEmpty())
-        reader.result.problems.append(QStringLiteral("блок «%1» не закрыт до конца файла").arg(reader.inBlock));
+        reader.result.problems.append(
+            QStringLiteral("блок «%1» не закрыт до конца файла").arg(reader.inBlock));
     reader.result.endsInComment = reader.commentBlock;
     reader.result.endsInBlock = reader.inBlock;
     return reader.result;
@@ -187,7 +197,8 @@ QString withValue(const QString& line, const BotOption& option, const QString& v
     return line.left(option.valueStart) + value;
 }
 
-OptionWrites writeOptions(LineText& text, const BotReading& reading, const QList<std::pair<QString, QString>>& values) {
+OptionWrites writeOptions(LineText& text, const BotReading& reading,
+                          const QList<std::pair<QString, QString>>& values) {
     OptionWrites result;
     const bool canAppend = !reading.endsInComment && reading.endsInBlock.isEmpty();
     for (const auto& [key, value] : values) {

@@ -54,7 +54,8 @@ struct OptionWrites {
 
 // Sets each key's value where the bot reads it: that line rewritten in place, or, for a key the file
 // lacks, "key value" appended at its end. `reading` is the text's own.
-OptionWrites writeOptions(LineText& text, const BotReading& reading, const QList<std::pair<QString, QString>>& values);
+OptionWrites writeOptions(LineText& text, const BotReading& reading,
+                          const QList<std::pair<QString, QString>>& values);
 
 // The line with the option's value replaced, indentation and key kept; a line without a value gets
 // one blank and the value.

@@ -14,7 +14,8 @@ MemoryOptionControls::MemoryOptionControls() {
 
 void MemoryOptionControls::setChecked(const QString& name, bool on) {
     if (on)
-        for (const QString& other : m_groups.value(name)) checked[other] = false;
+        for (const QString& other : m_groups.value(name))
+            checked[other] = false;
     checked[name] = on;
 }
 

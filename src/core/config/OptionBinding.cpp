@@ -1,8 +1,7 @@
 #include "core/config/OptionBinding.h"
 
-
-#include <QFileInfo>
 #include "core/text/Numbers.h"
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -82,14 +81,17 @@ const OptionRow kRows[] = {
 
 const QString kCreamy = QStringLiteral("Clip [Creamy] [1]");
 
-QString controlName(const OptionRow& row) { return QString::fromLatin1(row.control); }
+QString controlName(const OptionRow& row) {
+    return QString::fromLatin1(row.control);
+}
 
 bool needsWholeNumber(OptionKind kind) {
     return kind == K::Flag || kind == K::InvertedFlag || kind == K::Radio || kind == K::PartyAuto;
 }
 
 void setRowEnabled(const OptionRow& row, OptionControls& controls, bool enabled, const QString& reason) {
-    for (const QString& name : controlNames(row)) controls.setEnabled(name, enabled, reason);
+    for (const QString& name : controlNames(row))
+        controls.setEnabled(name, enabled, reason);
 }
 
 // Applies a value that is known to be usable for the row's kind.
@@ -100,12 +102,15 @@ void applyValue(const OptionRow& row, const QString& value, OptionControls& cont
     switch (row.kind) {
     case K::Flag:
     case K::InvertedFlag:
-        if (*number == 0 || *number == 1) controls.setChecked(control, (*number == 1) != (row.kind == K::InvertedFlag));
+        if (*number == 0 || *number == 1)
+            controls.setChecked(control, (*number == 1) != (row.kind == K::InvertedFlag));
         break;
     case K::DigitFlag:
         if (first == u'0' || first == u'1') controls.setChecked(control, first == u'1');
         break;
-    case K::Text: controls.setText(control, value); break;
+    case K::Text:
+        controls.setText(control, value);
+        break;
     case K::Radio:
         for (int i = row.first; i <= row.last; ++i)
             if (*number == i) controls.setChecked(control + QString::number(i), true);
@@ -116,8 +121,11 @@ void applyValue(const OptionRow& row, const QString& value, OptionControls& cont
     case K::DealAuto:
         if (first >= u'0' && first <= u'3') controls.setChecked(control, first >= u'2');
         break;
-    case K::CreamyClip: controls.setChecked(control, !value.isEmpty()); break;
-    case K::EmptyName: break;
+    case K::CreamyClip:
+        controls.setChecked(control, !value.isEmpty());
+        break;
+    case K::EmptyName:
+        break;
     }
 }
 
@@ -127,40 +135,52 @@ std::optional<QString> valueOf(const OptionRow& row, const OptionControls& contr
     switch (row.kind) {
     case K::Flag:
     case K::DigitFlag:
-    case K::EmptyName: return flag(controls.isChecked(control));
-    case K::InvertedFlag: return flag(!controls.isChecked(control));
-    case K::Text: return controls.text(control);
+    case K::EmptyName:
+        return flag(controls.isChecked(control));
+    case K::InvertedFlag:
+        return flag(!controls.isChecked(control));
+    case K::Text:
+        return controls.text(control);
     case K::Radio:
         for (int i = row.first; i <= row.last; ++i)
             if (controls.isChecked(control + QString::number(i))) return QString::number(i);
         return std::nullopt;
-    case K::PartyAuto: return controls.isChecked(control) ? QStringLiteral("2") : QStringLiteral("1");
-    case K::DealAuto: return controls.isChecked(control) ? QStringLiteral("3") : QStringLiteral("1");
-    case K::CreamyClip: return controls.isChecked(control) ? kCreamy : QString();
+    case K::PartyAuto:
+        return controls.isChecked(control) ? QStringLiteral("2") : QStringLiteral("1");
+    case K::DealAuto:
+        return controls.isChecked(control) ? QStringLiteral("3") : QStringLiteral("1");
+    case K::CreamyClip:
+        return controls.isChecked(control) ? kCreamy : QString();
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::span<const OptionRow> optionTable() { return kRows; }
+std::span<const OptionRow> optionTable() {
+    return kRows;
+}
 
 QList<const OptionRow*> rowsInSaveOrder() {
     QList<const OptionRow*> rows;
-    for (const OptionRow& row : kRows) rows.append(&row);
-    std::sort(rows.begin(), rows.end(), [](const OptionRow* a, const OptionRow* b) { return a->save < b->save; });
+    for (const OptionRow& row : kRows)
+        rows.append(&row);
+    std::sort(rows.begin(), rows.end(),
+              [](const OptionRow* a, const OptionRow* b) { return a->save < b->save; });
     return rows;
 }
 
 QStringList controlNames(const OptionRow& row) {
     if (row.kind != K::Radio) return {controlName(row)};
     QStringList names;
-    for (int i = row.first; i <= row.last; ++i) names.append(controlName(row) + QString::number(i));
+    for (int i = row.first; i <= row.last; ++i)
+        names.append(controlName(row) + QString::number(i));
     return names;
 }
 
 QString notInFileHint() {
-    return QStringLiteral("Этого параметра нет в config.txt: если его изменить, строка добавится в конец файла");
+    return QStringLiteral(
+        "Этого параметра нет в config.txt: если его изменить, строка добавится в конец файла");
 }
 
 QString elsewhereHint(const QString& file) {
@@ -169,7 +189,8 @@ QString elsewhereHint(const QString& file) {
 }
 
 QString invalidValueHint(const QString& value) {
-    return QStringLiteral("Значение \"%1\" в config.txt не распознано; при сохранении строка не меняется").arg(value);
+    return QStringLiteral("Значение \"%1\" в config.txt не распознано; при сохранении строка не меняется")
+        .arg(value);
 }
 
 LoadReport LoadOptions(const BotReading& reading, OptionControls& controls) {
@@ -209,12 +230,15 @@ std::optional<QString> optionValue(const OptionRow& row, const OptionControls& c
     return valueOf(row, controls);
 }
 
-QString optionName(const OptionRow& row) { return QString::fromUtf16(row.option); }
+QString optionName(const OptionRow& row) {
+    return QString::fromUtf16(row.option);
+}
 
 const QSet<QStringView>& boundOptionKeys() {
     static const QSet<QStringView> keys = [] {
         QSet<QStringView> set;
-        for (const OptionRow& row : kRows) set.insert(QStringView(row.option));
+        for (const OptionRow& row : kRows)
+            set.insert(QStringView(row.option));
         return set;
     }();
     return keys;

@@ -13,24 +13,24 @@
 namespace nbl {
 
 enum class OptionKind {
-    Flag,          // 0 unchecked, 1 checked
-    InvertedFlag,  // 0 checked, 1 unchecked
-    DigitFlag,     // first character "0" / "1"
+    Flag,         // 0 unchecked, 1 checked
+    InvertedFlag, // 0 checked, 1 unchecked
+    DigitFlag,    // first character "0" / "1"
     Text,
-    Radio,         // buttons prefix + index
-    PartyAuto,     // 0, 1 unchecked; 2 checked; saved 2 / 1
-    DealAuto,      // first character 0, 1 unchecked; 2, 3 checked; saved 3 / 1
-    CreamyClip,    // any value checked; saved "Clip [Creamy] [1]" / empty
-    EmptyName,     // never loaded, so never saved
+    Radio,      // buttons prefix + index
+    PartyAuto,  // 0, 1 unchecked; 2 checked; saved 2 / 1
+    DealAuto,   // first character 0, 1 unchecked; 2, 3 checked; saved 3 / 1
+    CreamyClip, // any value checked; saved "Clip [Creamy] [1]" / empty
+    EmptyName,  // never loaded, so never saved
 };
 
 // The table lists the rows in load order.
 struct OptionRow {
-    int save;              // position in the save order
+    int save; // position in the save order
     const char16_t* option;
-    const char* control;   // the control, or the radio buttons' name prefix
+    const char* control; // the control, or the radio buttons' name prefix
     OptionKind kind;
-    int first = 0;         // radio index range
+    int first = 0; // radio index range
     int last = 0;
 };
 
@@ -55,10 +55,10 @@ public:
 };
 
 struct LoadReport {
-    QStringList missing;            // option names the bot finds no line for: a change appends one
-    QStringList invalid;            // "name value" of values that do not convert
+    QStringList missing;               // option names the bot finds no line for: a change appends one
+    QStringList invalid;               // "name value" of values that do not convert
     QHash<QString, QString> elsewhere; // option -> the included file the bot reads it from
-    QSet<const OptionRow*> loaded;  // rows whose value reached their controls
+    QSet<const OptionRow*> loaded;     // rows whose value reached their controls
 };
 
 // Copies the values the bot reads into the controls. A control whose value does not convert, or

@@ -1,9 +1,9 @@
 #include "core/console/BotLaunch.h"
 
+#include "core/console/Folders.h"
 #include "core/install/Hooks.h"
 #include "core/install/Settings.h"
 #include "core/platform/TerminationSignals.h"
-#include "core/console/Folders.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
@@ -17,7 +17,9 @@ namespace nbl {
 
 BotLaunch::BotLaunch(QString root, QObject* parent) : QObject(parent), m_root(std::move(root)) {}
 
-QString BotLaunch::consoleTitle() const { return QDir(m_root).absoluteFilePath(QStringLiteral("start.exe")); }
+QString BotLaunch::consoleTitle() const {
+    return QDir(m_root).absoluteFilePath(QStringLiteral("start.exe"));
+}
 
 bool BotLaunch::isWindowedBotTitle(const QString& title) {
     return title.compare(u"OpenKore", Qt::CaseInsensitive) == 0 ||
@@ -47,7 +49,8 @@ bool BotLaunch::removeHooks(QString* error) {
     if (!readFileBytes(m_hookedFile, &now, &reason)) {
         // The hook stays in the bot's source: the user has to know, and the next start takes it out.
         if (error)
-            *error = reason + QStringLiteral(" Вставка NBL осталась в нём; она будет удалена при следующем запуске.");
+            *error = reason +
+                     QStringLiteral(" Вставка NBL осталась в нём; она будет удалена при следующем запуске.");
         m_hookedFile.clear();
         m_inserted.clear();
         return false;
@@ -78,11 +81,12 @@ BotLaunch::Result BotLaunch::run(Kind kind, const QString& profile) {
     const QString profileControl = resolvePath(m_root, QStringLiteral("accounts/%1/control").arg(profile));
     if (!QFileInfo(profileControl).isDir())
         return fail(result, QStringLiteral("Нет папки учетной записи \"%1\".").arg(profileControl));
-    if (!ReplaceFolder(profileControl, resolvePath(m_root, QStringLiteral("control")), &error)) return fail(result, error);
+    if (!ReplaceFolder(profileControl, resolvePath(m_root, QStringLiteral("control")), &error))
+        return fail(result, error);
 
     const bool console = kind == Kind::Console;
-    const QString source =
-        resolvePath(m_root, console ? QStringLiteral("src/Commands.pm") : QStringLiteral("src/Interface/Wx.pm"));
+    const QString source = resolvePath(m_root, console ? QStringLiteral("src/Commands.pm")
+                                                       : QStringLiteral("src/Interface/Wx.pm"));
     QByteArray original;
     if (!readFileBytes(source, &original, &error)) return fail(result, error);
     const HookEdit edit = console ? insertCommandHook(original) : insertWxHooks(original);
@@ -100,14 +104,16 @@ BotLaunch::Result BotLaunch::run(Kind kind, const QString& profile) {
 
     // Only a window that appears after the start is this bot's: another bot may be running already.
     const QList<WindowId> before = osLayer().topLevelWindows();
-    if (!osLayer().startDetached(botStartCommand(console ? BotKind::Console : BotKind::Windowed, m_root), &error))
+    if (!osLayer().startDetached(botStartCommand(console ? BotKind::Console : BotKind::Windowed, m_root),
+                                 &error))
         return fail(result, QStringLiteral("Бот не запущен: %1").arg(error));
 
     WindowId bot = 0;
     const QString title = consoleTitle();
     const bool appeared = waitFor(
         [&] {
-            const QList<WindowId> candidates = console ? osLayer().findTopLevelWindows(title) : osLayer().topLevelWindows();
+            const QList<WindowId> candidates =
+                console ? osLayer().findTopLevelWindows(title) : osLayer().topLevelWindows();
             for (WindowId w : candidates) {
                 if (before.contains(w)) continue;
                 if (console || isWindowedBotTitle(osLayer().windowText(w))) {
@@ -119,7 +125,8 @@ BotLaunch::Result BotLaunch::run(Kind kind, const QString& profile) {
         },
         waitLimit);
     if (!appeared)
-        return fail(result, QStringLiteral("Окно бота не появилось за %1 с. Запуск прерван.").arg(waitLimit / 1000));
+        return fail(result,
+                    QStringLiteral("Окно бота не появилось за %1 с. Запуск прерван.").arg(waitLimit / 1000));
 
     SettingsFile settings(m_root);
     settings.loadRepaired(nullptr);
@@ -130,11 +137,11 @@ BotLaunch::Result BotLaunch::run(Kind kind, const QString& profile) {
 
     if (console) {
         // The bot names its console once it has read its sources; until then the hook must stay.
-        const bool retitled = waitFor([&] { return osLayer().windowText(bot) != title || !osLayer().windowExists(bot); },
-                                      waitLimit);
+        const bool retitled = waitFor(
+            [&] { return osLayer().windowText(bot) != title || !osLayer().windowExists(bot); }, waitLimit);
         if (!retitled || !osLayer().windowExists(bot))
             return fail(result, QStringLiteral("Бот не сменил заголовок своего окна за %1 с. Запуск прерван.")
-                            .arg(waitLimit / 1000));
+                                    .arg(waitLimit / 1000));
         pause(settlePause);
     }
     if (!removeHooks(&error)) return fail(result, error);

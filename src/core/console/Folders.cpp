@@ -11,7 +11,9 @@ namespace nbl {
 
 namespace {
 
-CopyProgress& progressHandler() { return context().copyProgress; }
+CopyProgress& progressHandler() {
+    return context().copyProgress;
+}
 
 struct Progress {
     qint64 done = 0;
@@ -52,13 +54,16 @@ bool copyTree(const QString& from, const QString& to, Progress& progress) {
 
 } // namespace
 
-void setCopyProgress(CopyProgress progress) { context().copyProgress = std::move(progress); }
+void setCopyProgress(CopyProgress progress) {
+    context().copyProgress = std::move(progress);
+}
 
 bool CopyFolder(const QString& source, const QString& destination) {
     const QFileInfo src(source);
     if (!src.isDir()) return false;
     QString target = destination;
-    while (target.size() > 1 && target.endsWith(u'/')) target.chop(1);
+    while (target.size() > 1 && target.endsWith(u'/'))
+        target.chop(1);
     if (QFileInfo(target).isDir()) target += u'/' + src.fileName();
     // A folder copied into itself would never end.
     const QString from = src.canonicalFilePath();
@@ -79,14 +84,16 @@ bool DeleteFolder(const QString& path) {
 
 bool ReplaceFolder(const QString& source, const QString& target, QString* error) {
     QString clean = target;
-    while (clean.size() > 1 && clean.endsWith(u'/')) clean.chop(1);
+    while (clean.size() > 1 && clean.endsWith(u'/'))
+        clean.chop(1);
     const QString fresh = clean + QStringLiteral(".nbl-new");
     const QString old = clean + QStringLiteral(".nbl-old");
     if (QFileInfo::exists(fresh)) QDir(fresh).removeRecursively();
     if (QFileInfo::exists(old)) QDir(old).removeRecursively();
     if (!QDir().mkpath(QFileInfo(clean).absolutePath()) || !CopyFolder(source, fresh)) {
         QDir(fresh).removeRecursively();
-        if (error) *error = QStringLiteral("Не удалось скопировать папку \"%1\" в \"%2\".").arg(source, fresh);
+        if (error)
+            *error = QStringLiteral("Не удалось скопировать папку \"%1\" в \"%2\".").arg(source, fresh);
         return false;
     }
     if (QFileInfo::exists(clean) && !QDir().rename(clean, old)) {
@@ -105,7 +112,8 @@ bool ReplaceFolder(const QString& source, const QString& target, QString* error)
 }
 
 bool isValidProfileName(const QString& name) {
-    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(u'\\')) return false;
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(u'\\'))
+        return false;
     // CR or LF would split line 4 of data/nimset.cfg; no control character belongs in a folder name.
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control) return false;
@@ -116,8 +124,9 @@ QString invalidProfileNameMessage(const QString& name) {
     QString shown = name;
     for (QChar& c : shown)
         if (c.category() == QChar::Other_Control) c = QChar(0xFFFD);
-    return QStringLiteral("Недопустимое имя учетной записи: \"%1\". Имя должно быть одним именем папки "
-                          "(не пустым, не \".\" и не \"..\", без символов / и \\ и без управляющих символов).")
+    return QStringLiteral(
+               "Недопустимое имя учетной записи: \"%1\". Имя должно быть одним именем папки "
+               "(не пустым, не \".\" и не \"..\", без символов / и \\ и без управляющих символов).")
         .arg(shown);
 }
 

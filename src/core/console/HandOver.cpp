@@ -8,7 +8,9 @@
 
 namespace nbl {
 
-QString botGlitchMessage() { return QStringLiteral("Какой-то глюк в программе."); }
+QString botGlitchMessage() {
+    return QStringLiteral("Какой-то глюк в программе.");
+}
 
 WindowId FindChildWindow(WindowId parent, const QString& fragment, QStringList* messages) {
     const QList<WindowId> found = findChildWindows(parent, fragment);
@@ -58,8 +60,9 @@ HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
         if (osLayer().setForegroundWindow(botWindow))
             TypeText(QStringLiteral("reload all\r"));
         else
-            result.messages.append(QStringLiteral("Окно бота не найдено, команда \"reload all\" не отправлена. "
-                                                  "Перезагрузите настройки в боте вручную."));
+            result.messages.append(
+                QStringLiteral("Окно бота не найдено, команда \"reload all\" не отправлена. "
+                               "Перезагрузите настройки в боте вручную."));
     }
     if (!stored) return result;
     result.completed = true;

@@ -13,8 +13,8 @@ namespace nbl {
 WindowId FindChildWindow(WindowId parent, const QString& fragment, QStringList* messages);
 
 struct HandOverResult {
-    bool completed = false;     // false: stopped at a step, `messages` says where
-    QStringList messages;       // to show, in order
+    bool completed = false; // false: stopped at a step, `messages` says where
+    QStringList messages;   // to show, in order
 };
 
 // After a save of control/: copy the working folder back into the profile the bot was started with

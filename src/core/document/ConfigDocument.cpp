@@ -7,9 +7,13 @@
 
 namespace nbl {
 
-QString ConfigDocument::configPath() const { return resolvePath(m_folder, QStringLiteral("config.txt")); }
+QString ConfigDocument::configPath() const {
+    return resolvePath(m_folder, QStringLiteral("config.txt"));
+}
 
-QString ConfigDocument::macrosPath() const { return resolvePath(m_folder, QStringLiteral("macros.txt")); }
+QString ConfigDocument::macrosPath() const {
+    return resolvePath(m_folder, QStringLiteral("macros.txt"));
+}
 
 bool ConfigDocument::load(const QString& folder, QString* error) {
     const QString oldFolder = m_folder;
@@ -19,7 +23,8 @@ bool ConfigDocument::load(const QString& folder, QString* error) {
     // The bot needs no macros.txt (today's OpenKore ships none): a missing one is an empty editor.
     const QFileInfo macrosFile(macrosPath());
     const bool macrosExist = macrosFile.exists() || macrosFile.isSymLink();
-    if (!readFileBytes(configPath(), &config, error) || (macrosExist && !readFileBytes(macrosPath(), &macros, error))) {
+    if (!readFileBytes(configPath(), &config, error) ||
+        (macrosExist && !readFileBytes(macrosPath(), &macros, error))) {
         m_folder = oldFolder;
         m_loaded = false;
         return false;
@@ -51,9 +56,13 @@ void ConfigDocument::refresh() const {
     m_stale = false;
 }
 
-LoadReport ConfigDocument::loadOptions(OptionControls& controls) const { return LoadOptions(reading(), controls); }
+LoadReport ConfigDocument::loadOptions(OptionControls& controls) const {
+    return LoadOptions(reading(), controls);
+}
 
-QString ConfigDocument::macroText() const { return memoText(m_macros.texts()); }
+QString ConfigDocument::macroText() const {
+    return memoText(m_macros.texts());
+}
 
 namespace {
 
@@ -67,14 +76,15 @@ QHash<QString, std::optional<QString>> optionValues(const OptionControls& contro
 } // namespace
 
 void ConfigDocument::setShown(const ConfigEdits& shown) {
-    m_shownOptions = shown.controls ? optionValues(*shown.controls) : QHash<QString, std::optional<QString>>();
+    m_shownOptions =
+        shown.controls ? optionValues(*shown.controls) : QHash<QString, std::optional<QString>>();
     m_shownMemos = shown.memos;
     m_shownMacros = shown.macroText;
 }
 
 bool ConfigDocument::differsFromShown(const ConfigEdits& edits) const {
-    return (edits.controls && optionValues(*edits.controls) != m_shownOptions) || edits.memos != m_shownMemos ||
-           edits.macroText != m_shownMacros;
+    return (edits.controls && optionValues(*edits.controls) != m_shownOptions) ||
+           edits.memos != m_shownMemos || edits.macroText != m_shownMacros;
 }
 
 PendingSave ConfigDocument::prepare(const ConfigEdits& edits) const {
@@ -152,13 +162,16 @@ QString saveSummary(const PendingSave& save, const QString& time) {
     QString text = QStringLiteral("Сохранено в %1").arg(time);
     if (!save.writeConfig && !save.writeMacros) text += QStringLiteral(" (без изменений)");
     QStringList keys;
-    for (const QString& line : save.added) keys.append(line.section(u' ', 0, 0));
-    if (!keys.isEmpty()) text += QStringLiteral("; добавлены в конец config.txt: %1").arg(keys.join(QStringLiteral(", ")));
+    for (const QString& line : save.added)
+        keys.append(line.section(u' ', 0, 0));
+    if (!keys.isEmpty())
+        text += QStringLiteral("; добавлены в конец config.txt: %1").arg(keys.join(QStringLiteral(", ")));
     if (save.convertedConfig || save.convertedMacros) {
         QStringList files;
         if (save.convertedConfig) files.append(QStringLiteral("config.txt"));
         if (save.convertedMacros) files.append(QStringLiteral("macros.txt"));
-        text += QStringLiteral("; %1 переведён из Windows-1251 в UTF-8").arg(files.join(QStringLiteral(" и ")));
+        text +=
+            QStringLiteral("; %1 переведён из Windows-1251 в UTF-8").arg(files.join(QStringLiteral(" и ")));
     }
     if (!save.elsewhere.isEmpty())
         text += QStringLiteral("; не записаны (бот читает их из !include): %1")

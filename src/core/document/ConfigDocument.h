@@ -30,9 +30,9 @@ struct PendingSave {
     QByteArray macros;
     bool writeConfig = false; // the bytes differ from the file's
     bool writeMacros = false;
-    QStringList added;     // "key value" lines appended at the end of config.txt
-    QStringList elsewhere; // changed options the bot reads from another file: not written
-    QStringList notAdded;  // changed options missing from the file that could not be appended
+    QStringList added;            // "key value" lines appended at the end of config.txt
+    QStringList elsewhere;        // changed options the bot reads from another file: not written
+    QStringList notAdded;         // changed options missing from the file that could not be appended
     bool convertedConfig = false; // Windows-1251 written as UTF-8
     bool convertedMacros = false;
     QString error; // a changed block area that cannot be written; nothing is written then
@@ -47,7 +47,8 @@ public:
     // Reads both files of `folder`; false with the reason. A missing macros.txt is an empty one.
     bool load(const QString& folder, QString* error);
     // The same from bytes already read; `folder` places the files (and their includes).
-    void loadBytes(const QString& folder, const QByteArray& config, const QByteArray& macros, bool macrosExist);
+    void loadBytes(const QString& folder, const QByteArray& config, const QByteArray& macros,
+                   bool macrosExist);
     bool isLoaded() const { return m_loaded; }
     // What is held no longer belongs to the folder: no save may write it there.
     void unload() { m_loaded = false; }

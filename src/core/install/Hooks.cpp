@@ -22,20 +22,24 @@ SourceLines::SourceLines(const QByteArray& bytes) {
 
 QByteArray SourceLines::bytes() const {
     QByteArray out;
-    for (const QByteArray& l : m_lines) out += l;
+    for (const QByteArray& l : m_lines)
+        out += l;
     return out;
 }
 
 QByteArray SourceLines::text(qsizetype index) const {
     QByteArray l = m_lines.at(index);
-    while (l.endsWith('\n') || l.endsWith('\r')) l.chop(1);
+    while (l.endsWith('\n') || l.endsWith('\r'))
+        l.chop(1);
     return l;
 }
 
 void SourceLines::insert(qsizetype index, const QList<QByteArray>& texts) {
     // A last line without a line end gets one, or our first line would join it.
-    if (index == m_lines.size() && index > 0 && text(index - 1) == m_lines.at(index - 1)) m_lines[index - 1] += m_eol;
-    for (qsizetype i = 0; i < texts.size(); ++i) m_lines.insert(index + i, texts.at(i) + m_eol);
+    if (index == m_lines.size() && index > 0 && text(index - 1) == m_lines.at(index - 1))
+        m_lines[index - 1] += m_eol;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        m_lines.insert(index + i, texts.at(i) + m_eol);
 }
 
 int SourceLines::removeRuns(const QList<QByteArray>& texts) {
@@ -43,7 +47,8 @@ int SourceLines::removeRuns(const QList<QByteArray>& texts) {
     if (texts.isEmpty()) return 0;
     for (qsizetype i = 0; i + texts.size() <= m_lines.size();) {
         bool match = true;
-        for (qsizetype j = 0; j < texts.size() && match; ++j) match = text(i + j) == texts.at(j);
+        for (qsizetype j = 0; j < texts.size() && match; ++j)
+            match = text(i + j) == texts.at(j);
         if (match) {
             m_lines.remove(i, texts.size());
             ++runs;
@@ -60,8 +65,12 @@ qsizetype SourceLines::find(const QByteArray& line, qsizetype from) const {
     return -1;
 }
 
-QByteArray consoleHookCommand() { return "system('./nbl -nbc &');"; }
-QByteArray windowedHookCommand() { return "system('./nbl -nbc1 &');"; }
+QByteArray consoleHookCommand() {
+    return "system('./nbl -nbc &');";
+}
+QByteArray windowedHookCommand() {
+    return "system('./nbl -nbc1 &');";
+}
 
 QByteArray perlString(const QString& text) {
     QByteArray out = "\"";
@@ -81,27 +90,25 @@ QByteArray perlString(const QString& text) {
 namespace {
 
 QList<QByteArray> menuHook() {
-    return {"\t",
-            "\t# NBL menu",
-            "\tmy $nbcMenu = new Wx::Menu();",
+    return {"\t", "\t# NBL menu", "\tmy $nbcMenu = new Wx::Menu();",
             "\t$self->addMenu($nbcMenu, " + perlString(QStringLiteral("&Конфигурировать..")) + ", sub {",
             // Typed keys reach the bot through its command line: it must hold the focus when a save
             // sends "reload all".
-            "\t$self->{inputBox}->SetFocus if $self->{inputBox};",
-            "\t" + windowedHookCommand(),
-            "\t} );",
+            "\t$self->{inputBox}->SetFocus if $self->{inputBox};", "\t" + windowedHookCommand(), "\t} );",
             "\t$self->createnbcMenu($nbcMenu) if ($self->can('createnbcMenu'));",
             "\t$menu->Append($nbcMenu, '&NBL');"};
 }
 
 QList<QByteArray> buttonHook() {
     return {"\t$label = new Wx::Button($infoPanel, 761, \"RAll\", wxDefaultPosition, [1, 1]);",
-            "\t\t$hsizer->Add($label, 0);", "\t\tEVT_BUTTON($self, 761, sub { Commands::run(\"reload all\"); });", ""};
+            "\t\t$hsizer->Add($label, 0);",
+            "\t\tEVT_BUTTON($self, 761, sub { Commands::run(\"reload all\"); });", ""};
 }
 
 QByteArray indentOf(const QByteArray& line) {
     qsizetype i = 0;
-    while (i < line.size() && (line.at(i) == ' ' || line.at(i) == '\t')) ++i;
+    while (i < line.size() && (line.at(i) == ' ' || line.at(i) == '\t'))
+        ++i;
     return line.left(i);
 }
 
@@ -127,9 +134,10 @@ HookEdit insertCommandHook(const QByteArray& commandsPm) {
         if (!isClassic && !current.match(text).hasMatch()) continue;
         QByteArray indent = i + 1 < lines.size() ? indentOf(lines.text(i + 1)) : QByteArray();
         if (indent.isEmpty()) indent = indentOf(lines.text(i)) + "\t";
-        const QByteArray entry =
-            isClassic ? indent + "nbl                => sub { " + consoleHookCommand() + " },"
-                      : indent + "['nbl', T(\"Start the NBL configurator.\"), sub { " + consoleHookCommand() + " }],";
+        const QByteArray entry = isClassic
+                                     ? indent + "nbl                => sub { " + consoleHookCommand() + " },"
+                                     : indent + "['nbl', T(\"Start the NBL configurator.\"), sub { " +
+                                           consoleHookCommand() + " }],";
         lines.insert(i + 1, {entry});
         edit.inserted.append({entry});
         edit.bytes = lines.bytes();
@@ -165,14 +173,16 @@ HookEdit insertWxHooks(const QByteArray& wxPm) {
     }
     edit.ok = missing.isEmpty();
     if (!missing.isEmpty())
-        edit.error = QStringLiteral("В src/Interface/Wx.pm не добавлено: %1.").arg(missing.join(QStringLiteral("; ")));
+        edit.error =
+            QStringLiteral("В src/Interface/Wx.pm не добавлено: %1.").arg(missing.join(QStringLiteral("; ")));
     edit.bytes = lines.bytes();
     return edit;
 }
 
 QByteArray removeHooks(const QByteArray& bytes, const QList<QList<QByteArray>>& inserted) {
     SourceLines lines(bytes);
-    for (const QList<QByteArray>& run : inserted) lines.removeRuns(run);
+    for (const QList<QByteArray>& run : inserted)
+        lines.removeRuns(run);
     return lines.bytes();
 }
 

@@ -30,8 +30,8 @@ private:
 // "%handlers = (" hash or today's "register(" list, in the table's own entry shape.
 struct HookEdit {
     bool ok = false;
-    QString error;       // why the file was left alone
-    QByteArray bytes;    // the file with the hooks
+    QString error;                     // why the file was left alone
+    QByteArray bytes;                  // the file with the hooks
     QList<QList<QByteArray>> inserted; // the runs put in, for the removal
 };
 HookEdit insertCommandHook(const QByteArray& commandsPm);

@@ -12,6 +12,8 @@ Mode modeFromArguments(const QStringList& arguments) {
     return Mode::Manager;
 }
 
-bool isConfigurator(Mode mode) { return mode != Mode::Manager && mode != Mode::Import; }
+bool isConfigurator(Mode mode) {
+    return mode != Mode::Manager && mode != Mode::Import;
+}
 
 } // namespace nbl

@@ -5,11 +5,11 @@
 namespace nbl {
 
 enum class Mode {
-    Manager,       // no argument or any other text
-    ConsoleBot,    // "-nbc": called back by the console bot
-    WindowedBot,   // "-nbc1": called back by the windowed bot's menu
-    Standalone,    // "-cfg": started by the user
-    Import,        // "-import": builds the reference database from the tables, without a window
+    Manager,     // no argument or any other text
+    ConsoleBot,  // "-nbc": called back by the console bot
+    WindowedBot, // "-nbc1": called back by the windowed bot's menu
+    Standalone,  // "-cfg": started by the user
+    Import,      // "-import": builds the reference database from the tables, without a window
 };
 
 // Only the first argument counts, compared exactly; `arguments` excludes the program name.

@@ -16,7 +16,8 @@ ServersFile ServersFile::read(const QString& path) {
         QString line = l.text;
         line.remove(QChar(0xFEFF));
         if (line.startsWith(u'#')) continue;
-        while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
         if (line.trimmed().isEmpty()) continue;
         if (line.size() >= 2 && line.startsWith(u'[') && line.endsWith(u']')) {
             section = line.mid(1, line.size() - 2);

@@ -12,8 +12,8 @@ namespace nbl {
 // lines; a section named twice is one section. The one reader of the file.
 struct ServersFile {
     bool found = false;
-    QString error;        // why the file could not be read
-    QStringList names;    // sections in the order they first appear
+    QString error;     // why the file could not be read
+    QStringList names; // sections in the order they first appear
     QHash<QString, QHash<QString, std::optional<QString>>> sections;
 
     static ServersFile read(const QString& path);

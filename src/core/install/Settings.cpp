@@ -11,7 +11,9 @@ namespace nbl {
 
 SettingsFile::SettingsFile(QString root) : m_root(std::move(root)) {}
 
-QString SettingsFile::path() const { return resolvePath(m_root, QStringLiteral("data/nimset.cfg")); }
+QString SettingsFile::path() const {
+    return resolvePath(m_root, QStringLiteral("data/nimset.cfg"));
+}
 
 bool SettingsFile::load(QString* error) {
     ReadResult read = readLines(path());
@@ -37,17 +39,22 @@ void SettingsFile::loadRepaired(QString* problem) {
     const QFileInfo info(path());
     if (info.exists() || info.isSymLink()) {
         read = readLines(path());
-        if (!read.ok()) problems.append(read.error);
+        if (!read.ok())
+            problems.append(read.error);
         else if (read.lines.size() < kMinLines)
-            problems.append(QStringLiteral("в нём %1 строк(и) вместо %2").arg(read.lines.size()).arg(kMinLines));
+            problems.append(
+                QStringLiteral("в нём %1 строк(и) вместо %2").arg(read.lines.size()).arg(kMinLines));
     }
     QStringList lines = read.lines;
-    const QStringList defaults{QStringLiteral("left %1").arg(kDesignLeft), QStringLiteral("top %1").arg(kDesignTop),
-                               QStringLiteral("0"), QString(), QString()};
-    while (lines.size() < kMinLines) lines.append(defaults.at(lines.size()));
+    const QStringList defaults{QStringLiteral("left %1").arg(kDesignLeft),
+                               QStringLiteral("top %1").arg(kDesignTop), QStringLiteral("0"), QString(),
+                               QString()};
+    while (lines.size() < kMinLines)
+        lines.append(defaults.at(lines.size()));
     for (int line : {kLeftLine, kTopLine}) {
         if (readPosition(lines.at(line))) continue;
-        problems.append(QStringLiteral("\"%1\" в строке %2 не является целым числом").arg(lines.at(line)).arg(line));
+        problems.append(
+            QStringLiteral("\"%1\" в строке %2 не является целым числом").arg(lines.at(line)).arg(line));
         lines[line] = defaults.at(line);
     }
     if (!strictInt(lines.at(kBotWindowLine))) {
@@ -64,10 +71,11 @@ void SettingsFile::loadRepaired(QString* problem) {
     }
     m_lines = lines;
     if (problem)
-        *problem = problems.isEmpty() ? QString()
-                                      : QStringLiteral("Файл настроек \"%1\" повреждён: %2. Он будет записан заново "
-                                                       "при следующем сохранении настроек.")
-                                            .arg(path(), problems.join(QStringLiteral("; ")));
+        *problem = problems.isEmpty()
+                       ? QString()
+                       : QStringLiteral("Файл настроек \"%1\" повреждён: %2. Он будет записан заново "
+                                        "при следующем сохранении настроек.")
+                             .arg(path(), problems.join(QStringLiteral("; ")));
 }
 
 bool SettingsFile::save(QString* error) const {

@@ -14,7 +14,8 @@ void ItemControlTable::setRecords(const QList<ItemRecord>& records) {
     m_rows = records;
     m_folded.clear();
     m_folded.reserve(m_rows.size());
-    for (const ItemRecord& r : std::as_const(m_rows)) m_folded.append(foldForSearch(r.item));
+    for (const ItemRecord& r : std::as_const(m_rows))
+        m_folded.append(foldForSearch(r.item));
     reshow();
 }
 
@@ -92,22 +93,30 @@ void ItemControlTable::selectCurrent() {
         if (m_current < 0)
             selection->clear();
         else if (selection->currentIndex().row() != m_current)
-            selection->setCurrentIndex(index(m_current, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            selection->setCurrentIndex(index(m_current, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     m_syncing = false;
 }
 
-int ItemControlTable::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownCount(); }
+int ItemControlTable::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shownCount();
+}
 
-int ItemControlTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+int ItemControlTable::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 3;
+}
 
 QVariant ItemControlTable::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
     const ItemRecord& r = m_rows.at(m_shown.at(index.row()));
     switch (index.column()) {
-    case 0: return r.item;
-    case 1: return r.quant;
-    case 2: return r.action;
+    case 0:
+        return r.item;
+    case 1:
+        return r.quant;
+    case 2:
+        return r.action;
     }
     return {};
 }
@@ -116,9 +125,12 @@ QVariant ItemControlTable::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case 0: return QStringLiteral("Название вещи");
-    case 1: return QStringLiteral("Оставить(кол-во)");
-    case 2: return QStringLiteral("Остальное");
+    case 0:
+        return QStringLiteral("Название вещи");
+    case 1:
+        return QStringLiteral("Оставить(кол-во)");
+    case 2:
+        return QStringLiteral("Остальное");
     }
     return {};
 }

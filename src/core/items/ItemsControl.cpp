@@ -6,7 +6,9 @@ namespace nbl {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 const char* const kHeader[] = {
     "# In this file you can control which items to put in storage,",
@@ -51,7 +53,9 @@ const char* const kHeader[] = {
 
 const char* const kCodes[] = {" 1 0", " 2 0", " 0 1", " 0 0 1", " 0 0 0 1"};
 
-QString amountText(const QString& amount) { return amount.isEmpty() ? QStringLiteral("0") : amount; }
+QString amountText(const QString& amount) {
+    return amount.isEmpty() ? QStringLiteral("0") : amount;
+}
 
 QString codeFor(const QString& action, bool allLine) {
     const int index = itemActionIndex(action);
@@ -68,7 +72,8 @@ qsizetype tailStart(const QString& line) {
     }
     qsizetype end = line.indexOf(u'#', from);
     if (end < 0) end = line.size();
-    while (end > 0 && (line.at(end - 1) == u' ' || line.at(end - 1) == u'\t')) --end;
+    while (end > 0 && (line.at(end - 1) == u' ' || line.at(end - 1) == u'\t'))
+        --end;
     return end;
 }
 
@@ -81,9 +86,13 @@ const QStringList& itemActionNames() {
     return names;
 }
 
-int itemActionIndex(const QString& action) { return int(itemActionNames().indexOf(action)); }
+int itemActionIndex(const QString& action) {
+    return int(itemActionNames().indexOf(action));
+}
 
-QString itemActionCode(const QString& action) { return codeFor(action, false); }
+QString itemActionCode(const QString& action) {
+    return codeFor(action, false);
+}
 
 ScannedItem scanItemLine(const QString& text) {
     ScannedItem s;
@@ -107,10 +116,14 @@ ScannedItem scanItemLine(const QString& text) {
                 continue;
             }
             switch (s.fields) {
-            case 1: s.amount += c; break;
+            case 1:
+                s.amount += c;
+                break;
             case 2:
-                if (c == u'1') s.action = itemActionNames().at(0);
-                else if (c == u'2') s.action = itemActionNames().at(1);
+                if (c == u'1')
+                    s.action = itemActionNames().at(0);
+                else if (c == u'2')
+                    s.action = itemActionNames().at(1);
                 break;
             case 3:
                 if (c == u'1') s.action = itemActionNames().at(2);
@@ -121,7 +134,8 @@ ScannedItem scanItemLine(const QString& text) {
             case 5:
                 if (c == u'1') s.action = itemActionNames().at(4);
                 break;
-            default: break;
+            default:
+                break;
             }
         } else if (inName) {
             s.name += c;
@@ -140,9 +154,9 @@ ItemLine readItemLine(const QString& line) {
     l.body = line.left(cut);
     l.tail = line.mid(cut);
     l.scan = scanItemLine(l.body);
-    const bool quotedButSplit = l.body.startsWith(u'"') &&
-                                (l.scan.name.size() < 2 || !l.scan.name.endsWith(u'"') ||
-                                 l.scan.name.indexOf(u'"', 1) != l.scan.name.size() - 1);
+    const bool quotedButSplit =
+        l.body.startsWith(u'"') && (l.scan.name.size() < 2 || !l.scan.name.endsWith(u'"') ||
+                                    l.scan.name.indexOf(u'"', 1) != l.scan.name.size() - 1);
     if (line.startsWith(u' ') || line.startsWith(u'\t') || l.body.contains(u'\t') || l.body.isEmpty() ||
         l.scan.nameResumed || quotedButSplit || itemKey(l.scan.name).isEmpty())
         l.kind = ItemLineKind::Kept;
@@ -184,7 +198,8 @@ QString newItemNameProblem(const QString& name) {
             return QStringLiteral("После пробела в названии не может стоять цифра: бот прочтёт её как "
                                   "количество.");
     qsizetype digits = 0;
-    while (digits < name.size() && isDigit(name.at(digits))) ++digits;
+    while (digits < name.size() && isDigit(name.at(digits)))
+        ++digits;
     if (digits > 0 && digits < name.size() && name.at(digits) == u' ')
         return QStringLiteral("Название не может начинаться с числа и пробела: бот прочтёт другую вещь.");
     for (const QChar c : name)
@@ -248,11 +263,12 @@ QString rewriteItemLine(const ItemLine& line, const QString& amount, const QStri
 
 QStringList ItemsControlFile::write(const QList<ItemRecord>& table, const AllRule* all) const {
     QHash<QString, const ItemRecord*> wanted;
-    for (const ItemRecord& r : table) wanted.insert(itemKey(r.item), &r);
+    for (const ItemRecord& r : table)
+        wanted.insert(itemKey(r.item), &r);
     QStringList out;
     out.reserve(m_lines.size() + table.size() + 1);
-    const QString allLine = all ? QStringLiteral("all ") + amountText(all->amount) + codeFor(all->action, true)
-                                : QString();
+    const QString allLine =
+        all ? QStringLiteral("all ") + amountText(all->amount) + codeFor(all->action, true) : QString();
     bool allPlaced = !all || m_lastAll >= 0;
     for (int i = 0; i < m_read.size(); ++i) {
         const ItemLine& l = m_read.at(i);
@@ -286,11 +302,13 @@ QStringList ItemsControlFile::write(const QList<ItemRecord>& table, const AllRul
 
 QStringList ItemsControlFile::freshFile(const QList<ItemRecord>& table, const AllRule& all) {
     QStringList out;
-    for (const char* line : kHeader) out.append(QString::fromUtf8(line));
+    for (const char* line : kHeader)
+        out.append(QString::fromUtf8(line));
     out.append(QStringLiteral("all ") + amountText(all.amount) + codeFor(all.action, true));
     out.append(QString());
     out.append(QString());
-    for (const ItemRecord& r : table) out.append(r.item + u' ' + amountText(r.quant) + itemActionCode(r.action));
+    for (const ItemRecord& r : table)
+        out.append(r.item + u' ' + amountText(r.quant) + itemActionCode(r.action));
     return out;
 }
 

@@ -35,8 +35,8 @@ enum class ItemLineKind {
 
 struct ItemLine {
     ItemLineKind kind = ItemLineKind::Comment;
-    QString body;  // the line less its tail
-    QString tail;  // trailing blanks and comment, kept with the line on a rewrite
+    QString body; // the line less its tail
+    QString tail; // trailing blanks and comment, kept with the line on a rewrite
     ScannedItem scan;
 };
 ItemLine readItemLine(const QString& line);
@@ -95,6 +95,7 @@ private:
 // A line rewritten with new values: the name and the tail stay, a changed amount replaces only the
 // amount, a changed action replaces what follows the amount by its code (`code` for an action none
 // of the five when given, else " 0 0").
-QString rewriteItemLine(const ItemLine& line, const QString& amount, const QString& action, bool allLine = false);
+QString rewriteItemLine(const ItemLine& line, const QString& amount, const QString& action,
+                        bool allLine = false);
 
 } // namespace nbl

@@ -2,7 +2,8 @@
 
 namespace nbl {
 
-QStringList purchaseBlock(const QString& item, const QString& itemRus, const QString& map, const QString& koord) {
+QStringList purchaseBlock(const QString& item, const QString& itemRus, const QString& map,
+                          const QString& koord) {
     return {QStringLiteral("##### ") + itemRus + QStringLiteral(" #####"),
             QStringLiteral("buyAuto ") + item + QStringLiteral(" {"),
             QStringLiteral("\tnpc ") + traderPlace(map, koord),
@@ -23,6 +24,8 @@ QStringList withdrawalBlock(const QString& item, const QString& itemRus) {
             QStringLiteral("}")};
 }
 
-QString traderPlace(const QString& map, const QString& koord) { return map + u' ' + koord; }
+QString traderPlace(const QString& map, const QString& koord) {
+    return map + u' ' + koord;
+}
 
 } // namespace nbl

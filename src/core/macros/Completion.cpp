@@ -511,7 +511,9 @@ bool endsWith(const QString& line, int caretColumn, QStringView what) {
 
 } // namespace
 
-std::span<const CompletionRow> completionRows() { return {std::begin(kRows), std::end(kRows)}; }
+std::span<const CompletionRow> completionRows() {
+    return {std::begin(kRows), std::end(kRows)};
+}
 
 QString shownText(const CompletionRow& row) {
     QString text;
@@ -533,7 +535,8 @@ CompletionItems completionItems(CompletionList list) {
     return items;
 }
 
-CompletionContext completionContext(const std::function<QString(int)>& lineAt, int caretLine, int caretColumn) {
+CompletionContext completionContext(const std::function<QString(int)>& lineAt, int caretLine,
+                                    int caretColumn) {
     const QString line = lineAt(caretLine);
     if (endsWith(line, caretColumn, u"do ")) return CompletionContext::ConsoleCommands;
     if (endsWith(line, caretColumn, u"status ")) return CompletionContext::StatusNames;
@@ -562,14 +565,22 @@ std::optional<CompletionItems> completionItems(CompletionContext context, const 
         return items;
     };
     switch (context) {
-    case CompletionContext::Unchanged: return std::nullopt;
-    case CompletionContext::ConsoleCommands: return completionItems(CompletionList::ConsoleCommands);
-    case CompletionContext::StatusNames: return completionItems(CompletionList::StatusNames);
-    case CompletionContext::MacroNames: return names(OutlineModel::Macro);
-    case CompletionContext::LabelNames: return names(OutlineModel::Labels, true);
-    case CompletionContext::AutomacroNames: return names(OutlineModel::Automacro);
-    case CompletionContext::TopLevel: return completionItems(CompletionList::TopLevel);
-    case CompletionContext::AutomacroConditions: return completionItems(CompletionList::AutomacroConditions);
+    case CompletionContext::Unchanged:
+        return std::nullopt;
+    case CompletionContext::ConsoleCommands:
+        return completionItems(CompletionList::ConsoleCommands);
+    case CompletionContext::StatusNames:
+        return completionItems(CompletionList::StatusNames);
+    case CompletionContext::MacroNames:
+        return names(OutlineModel::Macro);
+    case CompletionContext::LabelNames:
+        return names(OutlineModel::Labels, true);
+    case CompletionContext::AutomacroNames:
+        return names(OutlineModel::Automacro);
+    case CompletionContext::TopLevel:
+        return completionItems(CompletionList::TopLevel);
+    case CompletionContext::AutomacroConditions:
+        return completionItems(CompletionList::AutomacroConditions);
     case CompletionContext::MacroBody: {
         CompletionItems items = names(OutlineModel::Variables);
         const CompletionItems commands = completionItems(CompletionList::MacroCommands);
@@ -587,7 +598,8 @@ bool endsCompletionWord(QChar c) {
 
 QString completionWord(QStringView lineLeftOfCaret) {
     qsizetype start = lineLeftOfCaret.size();
-    while (start > 0 && !endsCompletionWord(lineLeftOfCaret[start - 1])) --start;
+    while (start > 0 && !endsCompletionWord(lineLeftOfCaret[start - 1]))
+        --start;
     return lineLeftOfCaret.mid(start).toString();
 }
 

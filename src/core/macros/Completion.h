@@ -50,7 +50,8 @@ enum class CompletionContext {
 
 // Decides the context from the caret's line (0-based) and the number of characters left of the
 // caret; lineAt gives the text of a line.
-CompletionContext completionContext(const std::function<QString(int)>& lineAt, int caretLine, int caretColumn);
+CompletionContext completionContext(const std::function<QString(int)>& lineAt, int caretLine,
+                                    int caretColumn);
 
 // The lists for a context; nothing for Unchanged.
 std::optional<CompletionItems> completionItems(CompletionContext context, const OutlineModel& outline);

@@ -9,7 +9,9 @@ inline char16_t fold(char16_t c) {
     return QChar::toLower(c);
 }
 
-inline bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+inline bool isAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 const QString kDigits = QStringLiteral("<digits>");
 
@@ -18,7 +20,8 @@ const QString kDigits = QStringLiteral("<digits>");
 HighlightEngine::HighlightEngine(const MacroRules& rules) : m_rules(rules) {
     m_styles.push_back({StyleKind::Text, -1});
     m_styles.push_back({StyleKind::Number, -1});
-    for (int g = 0; g < m_rules.groups.size(); ++g) m_styles.push_back({StyleKind::Group, g});
+    for (int g = 0; g < m_rules.groups.size(); ++g)
+        m_styles.push_back({StyleKind::Group, g});
     for (int r = 0; r < m_rules.ranges.size(); ++r) {
         m_styles.push_back({StyleKind::Range, r});
         m_styles.push_back({StyleKind::RangeNumber, r});
@@ -66,11 +69,13 @@ int HighlightEngine::matchWord(QStringView text, qsizetype at, int* group) const
         if (size - at < n) continue;
         qsizetype i = 0;
         const char16_t* word = reinterpret_cast<const char16_t*>(w.lower.constData());
-        while (i < n && fold(text[at + i].unicode()) == word[i]) ++i;
+        while (i < n && fold(text[at + i].unicode()) == word[i])
+            ++i;
         if (i < n) continue;
         qsizetype end = at + n;
         if (w.digits) {
-            while (end < size && isAsciiDigit(text[end].unicode())) ++end;
+            while (end < size && isAsciiDigit(text[end].unicode()))
+                ++end;
             if (end == at + n) continue;
         }
         if (end < size && !isDelimiter(text[end].unicode())) continue;
@@ -84,7 +89,8 @@ int HighlightEngine::matchWord(QStringView text, qsizetype at, int* group) const
 
 int HighlightEngine::matchNumber(QStringView text, qsizetype at) const {
     qsizetype end = at;
-    while (end < text.size() && isAsciiDigit(text[end].unicode())) ++end;
+    while (end < text.size() && isAsciiDigit(text[end].unicode()))
+        ++end;
     if (end == at || (end < text.size() && !isDelimiter(text[end].unicode()))) return 0;
     return int(end - at);
 }

@@ -2,8 +2,8 @@
 
 namespace nbl {
 
-std::optional<TextPosition> findJumpTarget(int lineCount, const std::function<QString(int)>& lineAt, int caretLine,
-                                           const QString& text) {
+std::optional<TextPosition> findJumpTarget(int lineCount, const std::function<QString(int)>& lineAt,
+                                           int caretLine, const QString& text) {
     if (text.isEmpty()) return std::nullopt;
     auto search = [&](int from, int to) -> std::optional<TextPosition> {
         for (int l = from; l < to; ++l) {

@@ -14,7 +14,7 @@ struct TextPosition {
 
 // Where a jump from the outline to `text` lands: its first occurrence (plain, case-sensitive) in the
 // first line after the caret's line that holds it, else in the first line from the top that does.
-std::optional<TextPosition> findJumpTarget(int lineCount, const std::function<QString(int)>& lineAt, int caretLine,
-                                           const QString& text);
+std::optional<TextPosition> findJumpTarget(int lineCount, const std::function<QString(int)>& lineAt,
+                                           int caretLine, const QString& text);
 
 } // namespace nbl

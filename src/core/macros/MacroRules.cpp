@@ -7,7 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-static void initMacroResources() { Q_INIT_RESOURCE(macros); }
+static void initMacroResources() {
+    Q_INIT_RESOURCE(macros);
+}
 
 namespace nbl {
 
@@ -16,7 +18,9 @@ namespace {
 class Reader {
 public:
     explicit Reader(QStringList* errors) : m_errors(errors) {}
-    void fail(const QString& where, const QString& what) { m_errors->append(where + QStringLiteral(": ") + what); }
+    void fail(const QString& where, const QString& what) {
+        m_errors->append(where + QStringLiteral(": ") + what);
+    }
 
     QString text(const QJsonObject& o, const char* key, const QString& where, bool allowEmpty = true) {
         const QJsonValue v = o.value(QLatin1String(key));
@@ -24,7 +28,8 @@ public:
             fail(where, QStringLiteral("\"%1\" is missing or not a text").arg(QLatin1String(key)));
             return {};
         }
-        if (!allowEmpty && v.toString().isEmpty()) fail(where, QStringLiteral("\"%1\" is empty").arg(QLatin1String(key)));
+        if (!allowEmpty && v.toString().isEmpty())
+            fail(where, QStringLiteral("\"%1\" is empty").arg(QLatin1String(key)));
         return v.toString();
     }
     int integer(const QJsonObject& o, const char* key, const QString& where) {
@@ -37,7 +42,8 @@ public:
     }
     bool flag(const QJsonObject& o, const char* key, const QString& where) {
         const QJsonValue v = o.value(QLatin1String(key));
-        if (!v.isBool()) fail(where, QStringLiteral("\"%1\" is missing or not true/false").arg(QLatin1String(key)));
+        if (!v.isBool())
+            fail(where, QStringLiteral("\"%1\" is missing or not true/false").arg(QLatin1String(key)));
         return v.toBool();
     }
     QColor colour(const QJsonObject& o, const char* key, const QString& where) {
@@ -60,7 +66,9 @@ private:
     QStringList* m_errors;
 };
 
-bool isAsciiPunctuation(QChar c) { return c.unicode() > 32 && c.unicode() < 127 && !c.isLetterOrNumber(); }
+bool isAsciiPunctuation(QChar c) {
+    return c.unicode() > 32 && c.unicode() < 127 && !c.isLetterOrNumber();
+}
 
 std::optional<CompletionList> completionListNamed(QStringView name) {
     using L = CompletionList;
@@ -111,7 +119,8 @@ std::optional<MacroRules> MacroRules::parse(const QByteArray& json, QStringList*
     rules.delimiters = r.text(top, "delimiters", QStringLiteral("rules"), false);
     for (QChar c : std::as_const(rules.delimiters)) {
         if (!isAsciiPunctuation(c) || c == u'_')
-            r.fail(QStringLiteral("delimiters"), QStringLiteral("'%1' is not a punctuation character").arg(c));
+            r.fail(QStringLiteral("delimiters"),
+                   QStringLiteral("'%1' is not a punctuation character").arg(c));
     }
 
     const QJsonObject root = top.value(u"root").toObject();
@@ -223,8 +232,10 @@ const MacroRules& MacroRules::builtin() {
         QFile file(QStringLiteral(":/nbl/macros/openkore-macro.json"));
         QStringList errors;
         std::optional<MacroRules> parsed;
-        if (file.open(QIODevice::ReadOnly)) parsed = parse(file.readAll(), &errors);
-        else errors.append(QStringLiteral("the rule file is missing from the resources"));
+        if (file.open(QIODevice::ReadOnly))
+            parsed = parse(file.readAll(), &errors);
+        else
+            errors.append(QStringLiteral("the rule file is missing from the resources"));
         // A broken built-in rule file is a build fault, never the user's.
         if (!parsed) qFatal("macro colouring rules: %s", qPrintable(errors.join(u"; ")));
         return *parsed;

@@ -28,14 +28,17 @@ public:
 
     static quint64 of(QStringView text) {
         quint64 h = 0;
-        for (QChar c : text) h = h * kBase + c.unicode();
+        for (QChar c : text)
+            h = h * kBase + c.unicode();
         return h;
     }
     void reset(QStringView line) {
         m_prefix.resize(line.size() + 1);
         m_prefix[0] = 0;
-        for (qsizetype i = 0; i < line.size(); ++i) m_prefix[i + 1] = m_prefix[i] * kBase + line[i].unicode();
-        while (qsizetype(m_power.size()) <= line.size()) m_power.push_back(m_power.back() * kBase);
+        for (qsizetype i = 0; i < line.size(); ++i)
+            m_prefix[i + 1] = m_prefix[i] * kBase + line[i].unicode();
+        while (qsizetype(m_power.size()) <= line.size())
+            m_power.push_back(m_power.back() * kBase);
     }
     quint64 piece(qsizetype start, qsizetype length) const {
         return m_prefix[start + length] - m_prefix[start] * m_power[length];
@@ -87,7 +90,8 @@ const QStringList& OutlineModel::captions() {
 
 QStringList OutlineModel::texts(int group) const {
     QStringList t;
-    for (const Item& i : m_items.at(group)) t.append(i.text);
+    for (const Item& i : m_items.at(group))
+        t.append(i.text);
     return t;
 }
 
@@ -100,7 +104,8 @@ std::vector<OutlineModel::Found> OutlineModel::discover(const QStringList& lines
             bool followed = false;
             QString token = tokenAt(line, dollar, &followed);
             // The token starts at the first "$", so it can be followed by a space only where it stops.
-            if ((token.size() < 2 || token.at(1) != u'.') && followed) found.push_back({Variables, std::move(token)});
+            if ((token.size() < 2 || token.at(1) != u'.') && followed)
+                found.push_back({Variables, std::move(token)});
         }
         const qsizetype automacro = line.indexOf(kAutomacro);
         const qsizetype macro = automacro >= 0 ? -1 : line.indexOf(kMacro);
@@ -121,7 +126,8 @@ std::vector<OutlineModel::Found> OutlineModel::discover(const QStringList& lines
 
 void OutlineModel::markStale(const QStringList& lines, const std::vector<Found>& found) {
     std::array<QSet<QString>, kGroupCount> foundTexts;
-    for (const Found& f : found) foundTexts[f.group].insert(f.text);
+    for (const Found& f : found)
+        foundTexts[f.group].insert(f.text);
 
     std::array<std::vector<bool>, kGroupCount> kept;
     std::array<GroupIndex, kGroupCount> index;
@@ -130,13 +136,14 @@ void OutlineModel::markStale(const QStringList& lines, const std::vector<Found>&
         const auto& items = m_items[g];
         kept[g].assign(items.size(), false);
         // A name this rebuild finds for its group stays, whatever the occurrence tests below say.
-        for (size_t i = 0; i < items.size(); ++i) kept[g][i] = foundTexts[g].contains(items[i].text);
+        for (size_t i = 0; i < items.size(); ++i)
+            kept[g][i] = foundTexts[g].contains(items[i].text);
         index[g].build(items, kept[g]);
         anyOpen = anyOpen || index[g].open > 0;
     }
 
     LineHashes hashes;
-    std::vector<int> runEnd;  // per position: the next space at or after it, or the line's length
+    std::vector<int> runEnd; // per position: the next space at or after it, or the line's length
     std::vector<qint64> decided(m_items[Labels].size(), -1);
     std::vector<int> undo;
     auto keep = [&](int g, int i) {
@@ -162,7 +169,8 @@ void OutlineModel::markStale(const QStringList& lines, const std::vector<Found>&
         hashes.reset(line);
         runEnd.resize(size + 1);
         runEnd[size] = int(size);
-        for (qsizetype i = size - 1; i >= 0; --i) runEnd[i] = line.at(i) == u' ' ? int(i) : runEnd[i + 1];
+        for (qsizetype i = size - 1; i >= 0; --i)
+            runEnd[i] = line.at(i) == u' ' ? int(i) : runEnd[i + 1];
 
         // "macro " + N + " " (also inside "automacro " + N + " ").
         if (index[Automacro].open + index[Macro].open > 0) {
@@ -221,19 +229,24 @@ void OutlineModel::markStale(const QStringList& lines, const std::vector<Found>&
             }
         }
         anyOpen = false;
-        for (const GroupIndex& ix : index) anyOpen = anyOpen || ix.open > 0;
+        for (const GroupIndex& ix : index)
+            anyOpen = anyOpen || ix.open > 0;
     }
 
     for (int g = 0; g < kGroupCount; ++g)
-        for (size_t i = 0; i < m_items[g].size(); ++i) m_items[g][i].stale = !kept[g][i];
+        for (size_t i = 0; i < m_items[g].size(); ++i)
+            m_items[g][i].stale = !kept[g][i];
 }
 
 void OutlineModel::sortGroups() {
     QCollator collator;
     for (auto& items : m_items) {
-        const auto before = [&](const Item& a, const Item& b) { return collator.compare(a.text, b.text) < 0; };
+        const auto before = [&](const Item& a, const Item& b) {
+            return collator.compare(a.text, b.text) < 0;
+        };
         // Most rebuilds find the group in order already.
-        if (!std::is_sorted(items.begin(), items.end(), before)) std::stable_sort(items.begin(), items.end(), before);
+        if (!std::is_sorted(items.begin(), items.end(), before))
+            std::stable_sort(items.begin(), items.end(), before);
     }
 }
 
@@ -243,16 +256,19 @@ bool OutlineModel::rebuild(const QStringList& lines) {
     markStale(lines, found);
 
     QHash<QString, int> nodes;
-    for (const QString& c : captions()) ++nodes[c];
+    for (const QString& c : captions())
+        ++nodes[c];
     for (const auto& items : m_items)
-        for (const Item& i : items) ++nodes[i.text];
+        for (const Item& i : items)
+            ++nodes[i.text];
     // Stale items are handed over in tree order, so each group's search goes on where it stopped.
     std::array<size_t, kGroupCount> nextStale{};
     for (const Found& f : found) {
         if (nodes.contains(f.text)) continue;
         auto& items = m_items[f.group];
         size_t& from = nextStale[f.group];
-        while (from < items.size() && !items[from].stale) ++from;
+        while (from < items.size() && !items[from].stale)
+            ++from;
         const auto stale = items.begin() + qsizetype(from);
         if (stale != items.end()) {
             if (--nodes[stale->text] == 0) nodes.remove(stale->text);
@@ -264,7 +280,8 @@ bool OutlineModel::rebuild(const QStringList& lines) {
         ++nodes[f.text];
     }
     for (auto& items : m_items)
-        items.erase(std::remove_if(items.begin(), items.end(), [](const Item& i) { return i.stale; }), items.end());
+        items.erase(std::remove_if(items.begin(), items.end(), [](const Item& i) { return i.stale; }),
+                    items.end());
     sortGroups();
 
     for (int g = 0; g < kGroupCount; ++g) {

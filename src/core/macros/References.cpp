@@ -6,13 +6,16 @@ namespace nbl {
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 // Where a command may start: after the indent, or after the ")" that closes an if's condition.
 int commandStarts(const QString& line, qsizetype starts[2]) {
     int n = 0;
     qsizetype i = 0;
-    while (i < line.size() && isBlank(line.at(i))) ++i;
+    while (i < line.size() && isBlank(line.at(i)))
+        ++i;
     if (i == line.size()) return 0;
     starts[n++] = i;
     const QStringView rest = QStringView(line).mid(i);
@@ -20,7 +23,8 @@ int commandStarts(const QString& line, qsizetype starts[2]) {
         const qsizetype close = line.lastIndexOf(u')');
         if (close > i) {
             qsizetype j = close + 1;
-            while (j < line.size() && isBlank(line.at(j))) ++j;
+            while (j < line.size() && isBlank(line.at(j)))
+                ++j;
             if (j < line.size()) starts[n++] = j;
         }
     }
@@ -48,12 +52,15 @@ std::vector<TextRange> danglingReferences(const QStringList& lines, const Outlin
             const bool call = rest.startsWith(u"call ");
             if (!call && !rest.startsWith(u"goto ")) continue;
             qsizetype from = start + 5;
-            while (from < line.size() && isBlank(line.at(from))) ++from;
+            while (from < line.size() && isBlank(line.at(from)))
+                ++from;
             qsizetype to = from;
-            while (to < line.size() && !isBlank(line.at(to))) ++to;
+            while (to < line.size() && !isBlank(line.at(to)))
+                ++to;
             const QString name = line.mid(from, to - from);
             // An inline block or a name put together at run time cannot be judged here.
-            if (name.isEmpty() || name.startsWith(u'{') || name.contains(u'$') || name.contains(u'@')) continue;
+            if (name.isEmpty() || name.startsWith(u'{') || name.contains(u'$') || name.contains(u'@'))
+                continue;
             const bool missing = call ? (!includes && !macros.contains(name)) : !labels.contains(u':' + name);
             if (missing) found.push_back({l, int(from), int(to - from)});
         }

@@ -7,8 +7,12 @@ Context& context() {
     return c;
 }
 
-ContextScope::ContextScope(Context replacement) : m_saved(std::move(context())) { context() = std::move(replacement); }
+ContextScope::ContextScope(Context replacement) : m_saved(std::move(context())) {
+    context() = std::move(replacement);
+}
 
-ContextScope::~ContextScope() { context() = std::move(m_saved); }
+ContextScope::~ContextScope() {
+    context() = std::move(m_saved);
+}
 
 } // namespace nbl

@@ -25,9 +25,10 @@ namespace {
 void writeMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
     static const char* const kinds[] = {"debug", "warning", "critical", "fatal", "info"};
     const char* kind = type >= 0 && type < 5 ? kinds[type] : "message";
-    const QByteArray line = QByteArray::number(qint64(::getpid())) + ' ' +
-                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() +
-                            ' ' + kind + ": " + text.toUtf8() + '\n';
+    const QByteArray line =
+        QByteArray::number(qint64(::getpid())) + ' ' +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() + ' ' + kind +
+        ": " + text.toUtf8() + '\n';
     // One write per message, so lines of two configurators never mix.
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
     if (type == QtFatalMsg) ::abort();
@@ -37,7 +38,8 @@ void writeMessage(QtMsgType type, const QMessageLogContext&, const QString& text
 
 bool sendMessagesTo(const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const int log = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int log =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (log < 0) return false;
     const int none = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     std::fflush(stdout);

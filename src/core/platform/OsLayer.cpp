@@ -32,7 +32,9 @@ OsLayer& osLayer() {
     return none;
 }
 
-void setOsLayer(OsLayer* layer) { context().os = layer; }
+void setOsLayer(OsLayer* layer) {
+    context().os = layer;
+}
 
 StartCommand botStartCommand(BotKind kind, const QString& root) {
     StartCommand command;
@@ -41,9 +43,12 @@ StartCommand botStartCommand(BotKind kind, const QString& root) {
     command.environment = {QStringLiteral("LC_ALL=C.UTF-8"), QStringLiteral("LANG=C.UTF-8")};
     if (kind == BotKind::Console) {
         command.program = QStringLiteral("xterm");
-        command.arguments = {QStringLiteral("-u8"), QStringLiteral("-T"),
-                             QDir(root).absoluteFilePath(QStringLiteral("start.exe")), QStringLiteral("-e"),
-                             QStringLiteral("perl"), QStringLiteral("openkore.pl")};
+        command.arguments = {QStringLiteral("-u8"),
+                             QStringLiteral("-T"),
+                             QDir(root).absoluteFilePath(QStringLiteral("start.exe")),
+                             QStringLiteral("-e"),
+                             QStringLiteral("perl"),
+                             QStringLiteral("openkore.pl")};
     } else {
         command.program = QStringLiteral("perl");
         command.arguments = {QStringLiteral("openkore.pl"), QStringLiteral("--interface=Wx")};
@@ -57,7 +62,8 @@ bool OsLayer::startDetached(const StartCommand& command, QString* error) {
     process.setArguments(command.arguments);
     process.setWorkingDirectory(command.workingDirectory);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& entry : command.environment) env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    for (const QString& entry : command.environment)
+        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
     if (process.startDetached()) return true;

@@ -5,10 +5,9 @@ namespace nbl {
 namespace {
 // US layout: the unshifted and shifted characters of the keys that have both.
 constexpr char16_t kShiftPairs[][2] = {
-    {u'1', u'!'}, {u'2', u'@'}, {u'3', u'#'}, {u'4', u'$'}, {u'5', u'%'}, {u'6', u'^'},
-    {u'7', u'&'}, {u'8', u'*'}, {u'9', u'('}, {u'0', u')'}, {u'-', u'_'}, {u'=', u'+'},
-    {u'[', u'{'}, {u']', u'}'}, {u'\\', u'|'}, {u';', u':'}, {u'\'', u'"'}, {u',', u'<'},
-    {u'.', u'>'}, {u'/', u'?'}, {u'`', u'~'}};
+    {u'1', u'!'},  {u'2', u'@'}, {u'3', u'#'},  {u'4', u'$'}, {u'5', u'%'}, {u'6', u'^'}, {u'7', u'&'},
+    {u'8', u'*'},  {u'9', u'('}, {u'0', u')'},  {u'-', u'_'}, {u'=', u'+'}, {u'[', u'{'}, {u']', u'}'},
+    {u'\\', u'|'}, {u';', u':'}, {u'\'', u'"'}, {u',', u'<'}, {u'.', u'>'}, {u'/', u'?'}, {u'`', u'~'}};
 } // namespace
 
 WindowId RecordingLayer::addWindow(const QString& title, WindowId parent) {
@@ -21,9 +20,13 @@ void RecordingLayer::setTitle(WindowId window, const QString& title) {
     if (m_windows.contains(window)) m_windows[window].title = title;
 }
 
-QString RecordingLayer::typedText() const { return m_typed; }
+QString RecordingLayer::typedText() const {
+    return m_typed;
+}
 
-int RecordingLayer::clickCount(WindowId window) const { return m_clicks.value(window); }
+int RecordingLayer::clickCount(WindowId window) const {
+    return m_clicks.value(window);
+}
 
 QList<WindowId> RecordingLayer::findTopLevelWindows(const QString& title) {
     QList<WindowId> found;
@@ -53,9 +56,13 @@ bool RecordingLayer::openUrl(const QString& url, QString* error) {
     return false;
 }
 
-bool RecordingLayer::windowExists(WindowId window) { return m_windows.contains(window); }
+bool RecordingLayer::windowExists(WindowId window) {
+    return m_windows.contains(window);
+}
 
-QString RecordingLayer::windowText(WindowId window) { return m_windows.value(window).title; }
+QString RecordingLayer::windowText(WindowId window) {
+    return m_windows.value(window).title;
+}
 
 QList<WindowId> RecordingLayer::childWindows(WindowId window) {
     QList<WindowId> children;

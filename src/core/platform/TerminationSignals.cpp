@@ -17,7 +17,8 @@ struct sigaction g_previous[std::size(kSignals)];
 void onSignal(int number) {
     // Only async-signal-safe work here: the event loop does the rest.
     const unsigned char byte = static_cast<unsigned char>(number);
-    if (g_writeFd >= 0) [[maybe_unused]] ssize_t written = ::write(g_writeFd, &byte, 1);
+    if (g_writeFd >= 0) [[maybe_unused]]
+        ssize_t written = ::write(g_writeFd, &byte, 1);
 }
 
 } // namespace
@@ -31,12 +32,14 @@ TerminationSignals::TerminationSignals(std::function<void()> cleanup, QObject* p
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &action, &g_previous[i]);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &action, &g_previous[i]);
 }
 
 TerminationSignals::~TerminationSignals() {
     if (m_fds[0] < 0) return;
-    for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &g_previous[i], nullptr);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &g_previous[i], nullptr);
     g_writeFd = -1;
     ::close(m_fds[0]);
     ::close(m_fds[1]);
@@ -47,7 +50,8 @@ void TerminationSignals::received() {
     if (::read(m_fds[0], &number, 1) != 1) return;
     if (m_cleanup) m_cleanup();
     // End as the signal would have ended us, so whoever sent it sees the usual status.
-    for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &g_previous[i], nullptr);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &g_previous[i], nullptr);
     ::signal(number, SIG_DFL);
     ::raise(number);
 }

@@ -29,9 +29,13 @@ void Dataset::setStatement(const QString& sql) {
     m_bindings.clear();
 }
 
-void Dataset::bindValue(const QString& placeholder, const QVariant& value) { m_bindings.insert(placeholder, value); }
+void Dataset::bindValue(const QString& placeholder, const QVariant& value) {
+    m_bindings.insert(placeholder, value);
+}
 
-void Dataset::clearBindings() { m_bindings.clear(); }
+void Dataset::clearBindings() {
+    m_bindings.clear();
+}
 
 bool Dataset::open() {
     close();
@@ -61,7 +65,8 @@ bool Dataset::run(int wantedRow) {
         }
         m_prepared = true;
     }
-    for (auto it = m_bindings.cbegin(); it != m_bindings.cend(); ++it) m_query->bindValue(it.key(), it.value());
+    for (auto it = m_bindings.cbegin(); it != m_bindings.cend(); ++it)
+        m_query->bindValue(it.key(), it.value());
     if (!m_query->exec()) {
         m_error = m_query->lastError().text();
         m_query->finish();
@@ -70,12 +75,14 @@ bool Dataset::run(int wantedRow) {
     const QSqlRecord record = m_query->record();
     QStringList fields;
     fields.reserve(record.count());
-    for (int i = 0; i < record.count(); ++i) fields.append(record.fieldName(i));
+    for (int i = 0; i < record.count(); ++i)
+        fields.append(record.fieldName(i));
     QList<QString> cells;
     int rows = 0;
     const int columns = int(fields.size());
     while (m_query->next()) {
-        for (int c = 0; c < columns; ++c) cells.append(m_query->value(c).toString());
+        for (int c = 0; c < columns; ++c)
+            cells.append(m_query->value(c).toString());
         ++rows;
     }
     const bool failed = m_query->lastError().isValid();
@@ -163,7 +170,9 @@ void DataSource::setTitle(const QString& field, const QString& title) {
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
 }
 
-QString DataSource::fieldOfColumn(int column) const { return columns().value(column); }
+QString DataSource::fieldOfColumn(int column) const {
+    return columns().value(column);
+}
 
 void DataSource::follow(QItemSelectionModel* selection) {
     m_selections.append(selection);
@@ -195,7 +204,8 @@ int DataSource::rowCount(const QModelIndex& parent) const {
 }
 
 int DataSource::columnCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !m_dataset || !m_dataset->isOpen()) return parent.isValid() ? 0 : int(m_columns.size());
+    if (parent.isValid() || !m_dataset || !m_dataset->isOpen())
+        return parent.isValid() ? 0 : int(m_columns.size());
     return int(columns().size());
 }
 
@@ -208,7 +218,8 @@ QVariant DataSource::headerData(int section, Qt::Orientation orientation, int ro
     if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
     // The row indicator: a mark at the current record.
     if (orientation == Qt::Vertical)
-        return m_dataset && section == m_dataset->currentRow() ? QVariant(QStringLiteral("\u25B8")) : QVariant(QString());
+        return m_dataset && section == m_dataset->currentRow() ? QVariant(QStringLiteral("\u25B8"))
+                                                               : QVariant(QString());
     const QString field = fieldOfColumn(section);
     return m_titles.value(field, field);
 }

@@ -3,7 +3,9 @@
 #include <QFile>
 
 // Resources of a static library are registered by hand, outside any namespace.
-static void initFactsResource() { Q_INIT_RESOURCE(facts); }
+static void initFactsResource() {
+    Q_INIT_RESOURCE(facts);
+}
 
 namespace nbl {
 

@@ -17,9 +17,9 @@ struct Facts {
         QString id;
         QString name;
     };
-    QList<Job> jobs;                      // in id order, mounted variants left out
+    QList<Job> jobs;                          // in id order, mounted variants left out
     QList<QPair<QString, QString>> jobSkills; // job id, skill id: each job's own skills
-    QHash<QString, QString> traders;      // "map x y" -> NPC name
+    QHash<QString, QString> traders;          // "map x y" -> NPC name
 };
 const Facts& facts();
 

@@ -42,7 +42,8 @@ const Format kFormats[] = {
     {u"Атакующий", u"attackSkillSlot {\n\tdist 1.5\n\tsp > 30\n\tnotInTown 1\n\tmaxAttempts 5\n}"},
     {u"Комбо", u"attackComboSlot {\n\tafterSkill Bash\n\twaitBeforeUse 3\n\tdist 1.5\n}"},
     {u"На себя", u"useSelf_skill {\n\tsp > 30\n\tnotInTown 1\n\tnotWhileSitting 1\n\ttimeout 240\n}"},
-    {u"На партию", u"partySkill {\n\tsp > 30\n\ttarget_hp < 50%\n\tnotWhileSitting 1\n\ttarget_timeout 240\n}"},
+    {u"На партию",
+     u"partySkill {\n\tsp > 30\n\ttarget_hp < 50%\n\tnotWhileSitting 1\n\ttarget_timeout 240\n}"},
 };
 
 // A table file's lines as the bot's reader gives them; a file that is not valid UTF-8 is read as the
@@ -66,7 +67,8 @@ TableText readTable(const QString& path, const QString& shownName, ImportSummary
     }
     bool utf8 = true;
     t.lines = tableLines(file.readAll(), &utf8);
-    if (!utf8) summary->warnings.append(QStringLiteral("%1 не в UTF-8: прочитан как Windows-1251.").arg(shownName));
+    if (!utf8)
+        summary->warnings.append(QStringLiteral("%1 не в UTF-8: прочитан как Windows-1251.").arg(shownName));
     t.found = true;
     return t;
 }
@@ -102,7 +104,8 @@ public:
     }
     bool row(std::initializer_list<QVariant> values) {
         int i = 0;
-        for (const QVariant& v : values) m_query.bindValue(i++, v);
+        for (const QVariant& v : values)
+            m_query.bindValue(i++, v);
         if (m_query.exec()) return true;
         m_error = m_query.lastError().text();
         return false;
@@ -129,7 +132,8 @@ bool syncFile(const QString& path) {
 QStringList ImportSummary::lines() const {
     QStringList out;
     out.append(QStringLiteral("Справочная база: %1").arg(QDir::toNativeSeparators(outPath)));
-    QString server = master.isEmpty() ? QStringLiteral("сервер (master) не указан") : QStringLiteral("сервер «%1»").arg(master);
+    QString server = master.isEmpty() ? QStringLiteral("сервер (master) не указан")
+                                      : QStringLiteral("сервер «%1»").arg(master);
     if (!serversFound)
         server += QStringLiteral(": нет tables/servers.txt, взяты только таблицы из tables");
     else if (!master.isEmpty() && !sectionFound)
@@ -139,16 +143,22 @@ QStringList ImportSummary::lines() const {
     out.append(server);
     out.append(QStringLiteral("Папки таблиц: %1").arg(folders.join(QStringLiteral(", "))));
     out.append(QStringLiteral("Вещей: %1; скиллов: %2; профессий: %3 (их скиллов: %4)")
-                   .arg(items).arg(skills).arg(professions).arg(professionSkills));
-    out.append(QStringLiteral("Торговцы: мест %1, предложений %2, цен %3").arg(places).arg(offers).arg(prices));
+                   .arg(items)
+                   .arg(skills)
+                   .arg(professions)
+                   .arg(professionSkills));
+    out.append(
+        QStringLiteral("Торговцы: мест %1, предложений %2, цен %3").arg(places).arg(offers).arg(prices));
     if (unnamedOffers > 0)
         out.append(QStringLiteral("Пропущено предложений вещей без названия: %1").arg(unnamedOffers));
     if (skippedLines > 0 || skippedEntries > 0)
         out.append(QStringLiteral("Пропущено в npc_shops.txt (как их пропускает бот): строк %1, записей %2")
                        .arg(skippedLines)
                        .arg(skippedEntries));
-    if (!missingFiles.isEmpty()) out.append(QStringLiteral("Нет файлов: %1").arg(missingFiles.join(QStringLiteral(", "))));
-    for (const QString& w : warnings) out.append(QStringLiteral("Внимание: %1").arg(w));
+    if (!missingFiles.isEmpty())
+        out.append(QStringLiteral("Нет файлов: %1").arg(missingFiles.join(QStringLiteral(", "))));
+    for (const QString& w : warnings)
+        out.append(QStringLiteral("Внимание: %1").arg(w));
     return out;
 }
 
@@ -171,7 +181,10 @@ bool parseImportArguments(const QStringList& arguments, const QString& defaultRo
                 o.out = arguments.at(++i);
             }
         } else if (a.startsWith(QStringLiteral("--")) || rootGiven) {
-            *error = QStringLiteral("Непонятный аргумент: %1\nИспользование: nbl -import [ПАПКА] [--server ИМЯ] [--out ФАЙЛ]").arg(a);
+            *error =
+                QStringLiteral(
+                    "Непонятный аргумент: %1\nИспользование: nbl -import [ПАПКА] [--server ИМЯ] [--out ФАЙЛ]")
+                    .arg(a);
             return false;
         } else {
             o.root = a;
@@ -201,7 +214,8 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     s.serversFound = folders.serversFound;
     s.sectionFound = folders.sectionFound;
     s.folders = folders.names;
-    s.outPath = options.out.isEmpty() ? resolvePath(root, kDefaultOut) : QFileInfo(options.out).absoluteFilePath();
+    s.outPath =
+        options.out.isEmpty() ? resolvePath(root, kDefaultOut) : QFileInfo(options.out).absoluteFilePath();
 
     if (!step(0, QStringLiteral("Чтение таблиц"))) return cancelled();
     for (const char* required : {"items.txt", "SKILL_id_handle.txt"}) {
@@ -223,13 +237,19 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     };
 
     const QHash<QString, QString> itemNames = parseIdNameTable(table(QStringLiteral("items.txt")).lines);
-    const QHash<QString, QString> slotCounts = parseIdNameTable(table(QStringLiteral("itemslotcounttable.txt")).lines);
-    const QHash<QString, QString> handles = parseSkillHandles(table(QStringLiteral("SKILL_id_handle.txt")).lines);
-    const QHash<QString, QString> skillNames = parseSkillNames(table(QStringLiteral("skillnametable.txt")).lines);
+    const QHash<QString, QString> slotCounts =
+        parseIdNameTable(table(QStringLiteral("itemslotcounttable.txt")).lines);
+    const QHash<QString, QString> handles =
+        parseSkillHandles(table(QStringLiteral("SKILL_id_handle.txt")).lines);
+    const QHash<QString, QString> skillNames =
+        parseSkillNames(table(QStringLiteral("skillnametable.txt")).lines);
     const TableText shops = table(QStringLiteral("npc_shops.txt"));
-    const QHash<QString, QString> rusItems = parseIdNameTable(fixed(QStringLiteral("tables/rRO/items.txt")).lines);
-    const QHash<QString, QString> rusSkillsByHandle = parseSkillNames(fixed(QStringLiteral("tables/rRO/skillnametable.txt")).lines);
-    const QHash<QString, QString> baseHandles = parseSkillHandles(fixed(QStringLiteral("tables/SKILL_id_handle.txt")).lines);
+    const QHash<QString, QString> rusItems =
+        parseIdNameTable(fixed(QStringLiteral("tables/rRO/items.txt")).lines);
+    const QHash<QString, QString> rusSkillsByHandle =
+        parseSkillNames(fixed(QStringLiteral("tables/rRO/skillnametable.txt")).lines);
+    const QHash<QString, QString> baseHandles =
+        parseSkillHandles(fixed(QStringLiteral("tables/SKILL_id_handle.txt")).lines);
     const Facts& f = facts();
     if (!step(20, QStringLiteral("Разбор таблиц"))) return cancelled();
 
@@ -264,7 +284,8 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     const QFileInfo target(s.outPath);
     const QString folder = target.absolutePath();
     if (!QDir().mkpath(folder)) {
-        result.error = QStringLiteral("Папку %1 нельзя создать: справочная база не записана.").arg(QDir::toNativeSeparators(folder));
+        result.error = QStringLiteral("Папку %1 нельзя создать: справочная база не записана.")
+                           .arg(QDir::toNativeSeparators(folder));
         return result;
     }
     QTemporaryFile temp(folder + QStringLiteral("/.") + target.fileName() + QStringLiteral(".import-XXXXXX"));
@@ -291,14 +312,17 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
         } else {
             Writer w(db);
             auto run = [&]() -> bool {
-                // The file is renamed into place only when complete, so it needs no journal while it is built.
-                if (!w.exec(QStringLiteral("PRAGMA journal_mode = OFF")) || !w.exec(QStringLiteral("PRAGMA synchronous = OFF")))
+                // The file is renamed into place only when complete, so it needs no journal while it is
+                // built.
+                if (!w.exec(QStringLiteral("PRAGMA journal_mode = OFF")) ||
+                    !w.exec(QStringLiteral("PRAGMA synchronous = OFF")))
                     return false;
                 for (const QString& sql : refdbSchema())
                     if (!w.exec(sql)) return false;
                 if (!db.transaction()) return false;
 
-                if (!w.prepare(QStringLiteral("INSERT INTO nbl_info (key, value) VALUES (?, ?)"))) return false;
+                if (!w.prepare(QStringLiteral("INSERT INTO nbl_info (key, value) VALUES (?, ?)")))
+                    return false;
                 const QList<QPair<const char*, QString>> info = {
                     {kInfoSchema, QString::number(kRefdbSchemaVersion)},
                     {kInfoServer, s.master},
@@ -307,7 +331,8 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                 for (const auto& [key, value] : info)
                     if (!w.row({QString::fromLatin1(key), value})) return false;
 
-                if (!w.prepare(QStringLiteral("INSERT INTO ItemList (id, Item, \"Item(Rus)\", item_fold, rus_fold) VALUES (?, ?, ?, ?, ?)")))
+                if (!w.prepare(QStringLiteral("INSERT INTO ItemList (id, Item, \"Item(Rus)\", item_fold, "
+                                              "rus_fold) VALUES (?, ?, ?, ?, ?)")))
                     return false;
                 const QStringList itemIds = sortedIds(itemNames);
                 for (const QString& id : itemIds) {
@@ -318,8 +343,9 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                 s.items = int(itemIds.size());
                 if (!step(60, QStringLiteral("Скиллы и профессии"))) return false;
 
-                if (!w.prepare(QStringLiteral("INSERT INTO skills (kod, handle, skills_name, \"skills_name(rus)\", name_fold) "
-                                              "VALUES (?, ?, ?, ?, ?)")))
+                if (!w.prepare(QStringLiteral(
+                        "INSERT INTO skills (kod, handle, skills_name, \"skills_name(rus)\", name_fold) "
+                        "VALUES (?, ?, ?, ?, ?)")))
                     return false;
                 const QStringList skillIds = sortedIds(handles);
                 for (const QString& id : skillIds) {
@@ -329,40 +355,52 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                     QString rus = rusSkills.value(id);
                     if (rus.isEmpty()) rus = f.skillRussian.value(id);
                     if (rus.isEmpty()) rus = shown;
-                    if (!w.row({id, handle, shown, rus, name.isEmpty() ? QVariant() : QVariant(foldForSearch(name))}))
+                    if (!w.row({id, handle, shown, rus,
+                                name.isEmpty() ? QVariant() : QVariant(foldForSearch(name))}))
                         return false;
                 }
                 s.skills = int(skillIds.size());
 
-                if (!w.prepare(QStringLiteral("INSERT INTO Prof (\"код\", Profession) VALUES (?, ?)"))) return false;
+                if (!w.prepare(QStringLiteral("INSERT INTO Prof (\"код\", Profession) VALUES (?, ?)")))
+                    return false;
                 for (const Facts::Job& job : f.jobs)
                     if (!w.row({job.id, job.name})) return false;
                 s.professions = int(f.jobs.size());
-                if (!w.prepare(QStringLiteral("INSERT INTO skilprof (skills_kod, prof_kod) VALUES (?, ?)"))) return false;
+                if (!w.prepare(QStringLiteral("INSERT INTO skilprof (skills_kod, prof_kod) VALUES (?, ?)")))
+                    return false;
                 for (const auto& [job, skill] : f.jobSkills) {
                     if (!handles.contains(skill)) continue;
                     if (!w.row({skill, job})) return false;
                     ++s.professionSkills;
                 }
 
-                if (!w.prepare(QStringLiteral("INSERT INTO skillFormat (kod, \"ФорматСкилла\") VALUES (?, ?)"))) return false;
+                if (!w.prepare(
+                        QStringLiteral("INSERT INTO skillFormat (kod, \"ФорматСкилла\") VALUES (?, ?)")))
+                    return false;
                 for (int i = 0; i < int(std::size(kFormats)); ++i)
                     if (!w.row({QString::number(i + 1), QString::fromUtf16(kFormats[i].name)})) return false;
-                if (!w.prepare(QStringLiteral("INSERT INTO ClearSkill (skill_slot, clear_skill_slot) VALUES (?, ?)"))) return false;
+                if (!w.prepare(QStringLiteral(
+                        "INSERT INTO ClearSkill (skill_slot, clear_skill_slot) VALUES (?, ?)")))
+                    return false;
                 for (int i = 0; i < int(std::size(kFormats)); ++i)
-                    if (!w.row({QString::number(i + 1), QString::fromUtf16(kFormats[i].clearSlot)})) return false;
+                    if (!w.row({QString::number(i + 1), QString::fromUtf16(kFormats[i].clearSlot)}))
+                        return false;
                 if (!step(75, QStringLiteral("Торговцы"))) return false;
 
-                if (!w.prepare(QStringLiteral("INSERT INTO tabl3 (kod, map, koord, map_fold) VALUES (?, ?, ?, ?)"))) return false;
+                if (!w.prepare(
+                        QStringLiteral("INSERT INTO tabl3 (kod, map, koord, map_fold) VALUES (?, ?, ?, ?)")))
+                    return false;
                 for (int i = 0; i < places.size(); ++i) {
                     const ShopTable::Place& p = places.at(i);
-                    if (!w.row({QString::number(i + 1), p.map, p.x + u' ' + p.y, foldForSearch(p.map)})) return false;
+                    if (!w.row({QString::number(i + 1), p.map, p.x + u' ' + p.y, foldForSearch(p.map)}))
+                        return false;
                 }
                 QHash<QString, int> traderIndex;
                 QList<int> placeTrader;
                 QStringList traders;
                 for (const ShopTable::Place& p : places) {
-                    const QString name = f.traders.value(p.map + u' ' + p.x + u' ' + p.y, QStringLiteral("(неизвестно)"));
+                    const QString name =
+                        f.traders.value(p.map + u' ' + p.x + u' ' + p.y, QStringLiteral("(неизвестно)"));
                     int t = traderIndex.value(name, -1);
                     if (t < 0) {
                         t = int(traders.size());
@@ -374,7 +412,8 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                 if (!w.prepare(QStringLiteral("INSERT INTO tabl4 (kod, trader) VALUES (?, ?)"))) return false;
                 for (int i = 0; i < traders.size(); ++i)
                     if (!w.row({QString::number(i + 1), traders.at(i)})) return false;
-                if (!w.prepare(QStringLiteral("INSERT INTO tabl2 (kod, item, \"item(Rus)\", Buy_Sell, item_id, item_fold, rus_fold) "
+                if (!w.prepare(QStringLiteral("INSERT INTO tabl2 (kod, item, \"item(Rus)\", Buy_Sell, "
+                                              "item_id, item_fold, rus_fold) "
                                               "VALUES (?, ?, ?, ?, ?, ?, ?)")))
                     return false;
                 for (int i = 0; i < prices.size(); ++i) {
@@ -382,11 +421,13 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                     const QString name = botItemName(id);
                     const QString rus = russianItemName(id);
                     const QString sell = f.itemSell.value(id, QStringLiteral("?"));
-                    if (!w.row({QString::number(i + 1), name, rus, price + u'/' + sell, id, foldForSearch(name),
-                                foldForSearch(rus)}))
+                    if (!w.row({QString::number(i + 1), name, rus, price + u'/' + sell, id,
+                                foldForSearch(name), foldForSearch(rus)}))
                         return false;
                 }
-                if (!w.prepare(QStringLiteral("INSERT INTO Full (tab2_kod, tab3_kod, tab4_kod) VALUES (?, ?, ?)"))) return false;
+                if (!w.prepare(
+                        QStringLiteral("INSERT INTO Full (tab2_kod, tab3_kod, tab4_kod) VALUES (?, ?, ?)")))
+                    return false;
                 for (const auto& [place, priceRow] : offers)
                     if (!w.row({QString::number(priceRow + 1), QString::number(place + 1),
                                 QString::number(placeTrader.at(place) + 1)}))
@@ -411,17 +452,21 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     QSqlDatabase::removeDatabase(connection);
     if (!failure.isEmpty()) {
         QFile::remove(tempPath);
-        result.error = failure == u"прервано" ? QStringLiteral("Импорт прерван: справочная база не изменена.")
-                                               : QStringLiteral("Справочная база не записана: %1").arg(failure);
+        result.error = failure == u"прервано"
+                           ? QStringLiteral("Импорт прерван: справочная база не изменена.")
+                           : QStringLiteral("Справочная база не записана: %1").arg(failure);
         return result;
     }
     std::error_code ec;
     if (!syncFile(tempPath)) ec = std::make_error_code(std::errc::io_error);
-    if (!ec) std::filesystem::rename(QFile::encodeName(tempPath).toStdString(), QFile::encodeName(s.outPath).toStdString(), ec);
+    if (!ec)
+        std::filesystem::rename(QFile::encodeName(tempPath).toStdString(),
+                                QFile::encodeName(s.outPath).toStdString(), ec);
     if (ec) {
         QFile::remove(tempPath);
-        result.error = QStringLiteral("Справочная база не записана в %1: %2")
-                           .arg(QDir::toNativeSeparators(s.outPath), QString::fromLocal8Bit(ec.message().c_str()));
+        result.error =
+            QStringLiteral("Справочная база не записана в %1: %2")
+                .arg(QDir::toNativeSeparators(s.outPath), QString::fromLocal8Bit(ec.message().c_str()));
         return result;
     }
     temp.setAutoRemove(false);

@@ -11,9 +11,9 @@ namespace nbl {
 // this installation's bot accepts.
 struct ImportOptions {
     QString root;
-    QString server;          // the master server whose table folders count; see `serverGiven`
+    QString server;           // the master server whose table folders count; see `serverGiven`
     bool serverGiven = false; // false: `master` of control/config.txt
-    QString out;             // empty: Data/rodb.db under the root
+    QString out;              // empty: Data/rodb.db under the root
 };
 
 struct ImportSummary {
@@ -27,8 +27,8 @@ struct ImportSummary {
     int professions = 0;
     int professionSkills = 0;
     int places = 0;
-    int offers = 0;       // rows of Full: one per item at a place
-    int prices = 0;       // rows of tabl2: one per item and price
+    int offers = 0;        // rows of Full: one per item at a place
+    int prices = 0;        // rows of tabl2: one per item and price
     int unnamedOffers = 0; // offers of items the item table does not name
     int skippedLines = 0;
     int skippedEntries = 0;

@@ -5,9 +5,11 @@ namespace nbl {
 QStringList refdbSchema() {
     return {
         QStringLiteral("CREATE TABLE nbl_info (key TEXT PRIMARY KEY, value TEXT)"),
-        QStringLiteral("CREATE TABLE ItemList (id TEXT, Item TEXT, \"Item(Rus)\" TEXT, item_fold TEXT, rus_fold TEXT)"),
-        QStringLiteral("CREATE TABLE tabl2 (kod TEXT PRIMARY KEY, item TEXT, \"item(Rus)\" TEXT, Buy_Sell TEXT, "
-                       "item_id TEXT, item_fold TEXT, rus_fold TEXT)"),
+        QStringLiteral(
+            "CREATE TABLE ItemList (id TEXT, Item TEXT, \"Item(Rus)\" TEXT, item_fold TEXT, rus_fold TEXT)"),
+        QStringLiteral(
+            "CREATE TABLE tabl2 (kod TEXT PRIMARY KEY, item TEXT, \"item(Rus)\" TEXT, Buy_Sell TEXT, "
+            "item_id TEXT, item_fold TEXT, rus_fold TEXT)"),
         QStringLiteral("CREATE TABLE tabl3 (kod TEXT PRIMARY KEY, map TEXT, koord TEXT, map_fold TEXT)"),
         QStringLiteral("CREATE TABLE tabl4 (kod TEXT PRIMARY KEY, trader TEXT)"),
         QStringLiteral("CREATE TABLE Full (tab2_kod TEXT, tab3_kod TEXT, tab4_kod TEXT)"),

@@ -21,5 +21,4 @@ inline constexpr auto kInfoServer = "server";
 inline constexpr auto kInfoFolders = "table_folders";
 inline constexpr auto kInfoCreated = "created";
 
-
 } // namespace nbl

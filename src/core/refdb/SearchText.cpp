@@ -2,7 +2,9 @@
 
 namespace nbl {
 
-QString foldForSearch(const QString& text) { return text.toCaseFolded(); }
+QString foldForSearch(const QString& text) {
+    return text.toCaseFolded();
+}
 
 PrefixRange prefixRange(const QString& typed) {
     PrefixRange range;
@@ -23,7 +25,10 @@ PrefixRange prefixRange(const QString& typed) {
 QString prefixCondition(const QString& foldedColumn, const QString& placeholder, const PrefixRange& range) {
     if (range.isEmpty()) return QString();
     if (range.high.isEmpty())
-        return QStringLiteral("substr(%1, 1, %2) = %3_low").arg(foldedColumn).arg(range.low.toUcs4().size()).arg(placeholder);
+        return QStringLiteral("substr(%1, 1, %2) = %3_low")
+            .arg(foldedColumn)
+            .arg(range.low.toUcs4().size())
+            .arg(placeholder);
     return QStringLiteral("%1 >= %2_low AND %1 < %2_high").arg(foldedColumn, placeholder);
 }
 

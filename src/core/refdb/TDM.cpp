@@ -25,7 +25,8 @@ QString traderQuery(const QString& conditions) {
                           "tabl2.Buy_Sell AS \"tabl2.Buy_Sell\", map AS \"map\", koord AS \"koord\", "
                           "tabl4.trader AS \"tabl4.trader\" "
                           "FROM Full, tabl2, tabl3, tabl4 "
-                          "WHERE Full.tab2_kod = tabl2.kod AND Full.tab3_kod = tabl3.kod AND Full.tab4_kod = tabl4.kod%1 "
+                          "WHERE Full.tab2_kod = tabl2.kod AND Full.tab3_kod = tabl3.kod AND Full.tab4_kod = "
+                          "tabl4.kod%1 "
                           "ORDER BY Full.rowid")
         .arg(conditions);
 }
@@ -65,9 +66,13 @@ TDM::TDM(QObject* owner, const QString& root)
     DataModuleCreate();
 }
 
-TDM::~TDM() { DataModuleDestroy(); }
+TDM::~TDM() {
+    DataModuleDestroy();
+}
 
-QString TDM::databasePath() const { return resolvePath(m_root, kDatabaseName); }
+QString TDM::databasePath() const {
+    return resolvePath(m_root, kDatabaseName);
+}
 
 void TDM::setState(State state, const QString& text) {
     const bool changed = state != m_state || text != m_stateText;
@@ -79,8 +84,9 @@ void TDM::setState(State state, const QString& text) {
 bool TDM::DataModuleCreate() {
     const QString path = databasePath();
     if (!QFileInfo(path).isFile()) {
-        setState(State::Missing, QStringLiteral("Справочной базы %1 ещё нет: она строится из таблиц бота (папка tables).")
-                                     .arg(kDatabaseName));
+        setState(State::Missing,
+                 QStringLiteral("Справочной базы %1 ещё нет: она строится из таблиц бота (папка tables).")
+                     .arg(kDatabaseName));
         return false;
     }
     QString problem;
@@ -118,11 +124,13 @@ bool TDM::DataModuleCreate() {
                 } else if (server != master) {
                     state = State::OtherServer;
                     auto shown = [](const QString& name) {
-                        return name.isEmpty() ? QStringLiteral("(не указан)") : QStringLiteral("«%1»").arg(name);
+                        return name.isEmpty() ? QStringLiteral("(не указан)")
+                                              : QStringLiteral("«%1»").arg(name);
                     };
-                    problem = QStringLiteral("Справочная база %1 построена для сервера %2, а в control/config.txt "
-                                             "выбран сервер %3.")
-                                  .arg(kDatabaseName, shown(server), shown(master));
+                    problem =
+                        QStringLiteral("Справочная база %1 построена для сервера %2, а в control/config.txt "
+                                       "выбран сервер %3.")
+                            .arg(kDatabaseName, shown(server), shown(master));
                 }
             }
             q.finish();
@@ -140,11 +148,14 @@ bool TDM::DataModuleCreate() {
             text = QStringLiteral("Справочная база %1 не читается: %2").arg(kDatabaseName, problem);
             break;
         case State::OldSchema:
-            text = QStringLiteral("Справочная база %1 построена другой версией NBL (версия схемы %2, нужна %3).")
-                       .arg(kDatabaseName, problem.isEmpty() ? QStringLiteral("?") : problem)
-                       .arg(kRefdbSchemaVersion);
+            text =
+                QStringLiteral("Справочная база %1 построена другой версией NBL (версия схемы %2, нужна %3).")
+                    .arg(kDatabaseName, problem.isEmpty() ? QStringLiteral("?") : problem)
+                    .arg(kRefdbSchemaVersion);
             break;
-        default: text = problem; break;
+        default:
+            text = problem;
+            break;
         }
         setState(state, text);
         return false;
@@ -156,7 +167,8 @@ bool TDM::DataModuleCreate() {
 }
 
 void TDM::DataModuleDestroy() {
-    for (Dataset* d : {Query1, ADOTable1, ADOQuery1, ADOQuery2, ADOQItem}) d->release();
+    for (Dataset* d : {Query1, ADOTable1, ADOQuery1, ADOQuery2, ADOQItem})
+        d->release();
     m_formatRows.clear();
     m_ownFormats = 0;
     if (QSqlDatabase::contains(m_connection)) {
@@ -174,12 +186,15 @@ bool TDM::reconnect() {
     return DataModuleCreate();
 }
 
-QString TDM::traderStatement() { return traderQuery(QString()); }
+QString TDM::traderStatement() {
+    return traderQuery(QString());
+}
 
 QString TDM::traderPlacesStatement() {
-    return QStringLiteral("SELECT DISTINCT map AS \"map\", koord AS \"koord\" FROM Full, tabl2, tabl3, tabl4 "
-                          "WHERE Full.tab2_kod = tabl2.kod AND Full.tab3_kod = tabl3.kod AND Full.tab4_kod = tabl4.kod "
-                          "ORDER BY map, koord");
+    return QStringLiteral(
+        "SELECT DISTINCT map AS \"map\", koord AS \"koord\" FROM Full, tabl2, tabl3, tabl4 "
+        "WHERE Full.tab2_kod = tabl2.kod AND Full.tab3_kod = tabl3.kod AND Full.tab4_kod = tabl4.kod "
+        "ORDER BY map, koord");
 }
 
 QString TDM::itemListStatement() {
@@ -188,13 +203,15 @@ QString TDM::itemListStatement() {
 }
 
 QString TDM::itemListStoredStatement() {
-    return QStringLiteral("SELECT Item AS \"Item\", \"Item(Rus)\" AS \"Item(Rus)\" FROM ItemList ORDER BY rowid");
+    return QStringLiteral(
+        "SELECT Item AS \"Item\", \"Item(Rus)\" AS \"Item(Rus)\" FROM ItemList ORDER BY rowid");
 }
 
 QString TDM::skillsStatement() {
-    return QStringLiteral("SELECT skilprof.skills_kod AS skills_kod, skills_name, \"skills_name(rus)\" "
-                          "FROM skills, skilprof WHERE skilprof.skills_kod = skills.kod AND skilprof.prof_kod = :prof "
-                          "ORDER BY CAST(skills.kod AS INTEGER)");
+    return QStringLiteral(
+        "SELECT skilprof.skills_kod AS skills_kod, skills_name, \"skills_name(rus)\" "
+        "FROM skills, skilprof WHERE skilprof.skills_kod = skills.kod AND skilprof.prof_kod = :prof "
+        "ORDER BY CAST(skills.kod AS INTEGER)");
 }
 
 QString TDM::formatStatement() {
@@ -213,11 +230,12 @@ bool TDM::openTraderSearch(const QString& itemText, bool russian, const QString&
     const PrefixRange map = prefixRange(mapText);
     QString conditions;
     if (!item.isEmpty())
-        conditions += QStringLiteral(" AND ") +
-                      prefixCondition(russian ? QStringLiteral("tabl2.rus_fold") : QStringLiteral("tabl2.item_fold"),
-                                      QStringLiteral(":item"), item);
+        conditions += QStringLiteral(" AND ") + prefixCondition(russian ? QStringLiteral("tabl2.rus_fold")
+                                                                        : QStringLiteral("tabl2.item_fold"),
+                                                                QStringLiteral(":item"), item);
     if (!map.isEmpty())
-        conditions += QStringLiteral(" AND ") + prefixCondition(QStringLiteral("tabl3.map_fold"), QStringLiteral(":map"), map);
+        conditions += QStringLiteral(" AND ") +
+                      prefixCondition(QStringLiteral("tabl3.map_fold"), QStringLiteral(":map"), map);
     Query1->setStatement(traderQuery(conditions));
     bindPrefix(Query1, QStringLiteral(":item"), item);
     bindPrefix(Query1, QStringLiteral(":map"), map);

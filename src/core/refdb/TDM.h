@@ -35,36 +35,37 @@ public:
     bool reconnect();
 
     // The design's datasets and data sources.
-    Dataset* Query1;      // trader offers and places
+    Dataset* Query1; // trader offers and places
     DataSource* DataSource1;
-    Dataset* ADOTable1;   // table Prof
+    Dataset* ADOTable1; // table Prof
     DataSource* DataSource2;
-    Dataset* ADOQuery1;   // skills of the current profession
+    Dataset* ADOQuery1; // skills of the current profession
     DataSource* DataSource3;
-    Dataset* ADOQuery2;   // formats of the current skill, or the templates
+    Dataset* ADOQuery2; // formats of the current skill, or the templates
     DataSource* DataSource4;
-    Dataset* ADOQItem;    // ItemList
+    Dataset* ADOQItem; // ItemList
     DataSource* DataSource5;
 
     // The macro outline's pictures, drawn by the macro tab (set when the windows are attached).
     QList<QIcon> ILtreewiev;
 
     // The statements, with the result column names the windows read.
-    static QString traderStatement();        // every offer: tabl2.item, tabl2.item(Rus), tabl2.Buy_Sell, map, koord, tabl4.trader
-    static QString traderPlacesStatement();  // every place once: map, koord, ordered
-    static QString itemListStatement();      // every item, Item and Item(Rus), ordered by Item then Item(Rus)
-    static QString itemListStoredStatement();// every item in the table's stored order
-    static QString skillsStatement();        // :prof -> skills_kod, skills_name, skills_name(rus)
-    static QString formatStatement();        // :skill -> ФорматСкилла, fullskill
-    static QString templateStatement();      // ФорматСкилла, clear_skill_slot
+    static QString
+    traderStatement(); // every offer: tabl2.item, tabl2.item(Rus), tabl2.Buy_Sell, map, koord, tabl4.trader
+    static QString traderPlacesStatement(); // every place once: map, koord, ordered
+    static QString itemListStatement();     // every item, Item and Item(Rus), ordered by Item then Item(Rus)
+    static QString itemListStoredStatement(); // every item in the table's stored order
+    static QString skillsStatement();         // :prof -> skills_kod, skills_name, skills_name(rus)
+    static QString formatStatement();         // :skill -> ФорматСкилла, fullskill
+    static QString templateStatement();       // ФорматСкилла, clear_skill_slot
 
     // Prefix searches, case-insensitive for Cyrillic too; the typed text is bound, never spliced in.
     // Empty texts drop their condition. False (with the dataset's lastError()) when the query fails or
     // the database is not open.
     bool openTraderSearch(const QString& itemText, bool russian, const QString& mapText); // Query1
-    bool openTraderPlaces();                                                          // Query1
+    bool openTraderPlaces();                                                              // Query1
     // An empty text lists every item in stored order; otherwise the matches, sorted.
-    bool openItemSearch(const QString& text, bool russian);                           // ADOQItem
+    bool openItemSearch(const QString& text, bool russian); // ADOQItem
 
     // Skill names of this installation's bot, for the skill builder.
     bool isSkillName(const QString& text) const; // ignoring case, like the bot
@@ -96,7 +97,6 @@ private:
     QString m_stateText;
     QStringList m_formatRows;
     int m_ownFormats = 0;
-
 };
 
 } // namespace nbl

@@ -15,7 +15,9 @@ QString installationMaster(const QString& root) {
     const QString path = resolvePath(root, QStringLiteral("control/config.txt"));
     QByteArray bytes;
     if (!readFileBytes(path, &bytes, nullptr)) return QString();
-    return readAsBot(LineText::fromBytes(bytes), path).options.value(QStringLiteral("master")).value.value_or(QString());
+    return readAsBot(LineText::fromBytes(bytes), path)
+        .options.value(QStringLiteral("master"))
+        .value.value_or(QString());
 }
 
 TableFolders resolveTableFolders(const QString& root, const QString& master) {
@@ -26,7 +28,8 @@ TableFolders resolveTableFolders(const QString& root, const QString& master) {
     result.serversFound = servers.found;
     result.sectionFound = servers.hasSection(master) && !master.isEmpty();
     if (result.sectionFound) {
-        for (const QString& name : servers.value(master, QStringLiteral("addTableFolders")).split(u';', Qt::SkipEmptyParts)) {
+        for (const QString& name :
+             servers.value(master, QStringLiteral("addTableFolders")).split(u';', Qt::SkipEmptyParts)) {
             const QString folder = resolvePath(tables, name);
             if (QFileInfo(folder).isDir()) {
                 result.folders.append(folder);

@@ -11,7 +11,8 @@ namespace nbl {
 namespace {
 
 QString stripTrailingSpace(QString s) {
-    while (!s.isEmpty() && s.back().isSpace()) s.chop(1);
+    while (!s.isEmpty() && s.back().isSpace())
+        s.chop(1);
     return s;
 }
 

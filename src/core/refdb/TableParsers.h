@@ -29,9 +29,9 @@ struct ShopTable {
     struct Place {
         QString map, x, y;
     };
-    QList<Place> places;                    // in the order they first offer a named item
-    QList<QPair<QString, QString>> prices;  // item id, price: one per item and price
-    QList<QPair<int, int>> offers;          // place, price row
+    QList<Place> places;                   // in the order they first offer a named item
+    QList<QPair<QString, QString>> prices; // item id, price: one per item and price
+    QList<QPair<int, int>> offers;         // place, price row
     int skippedLines = 0;
     int skippedEntries = 0;
     int unnamedOffers = 0;

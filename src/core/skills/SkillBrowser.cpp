@@ -12,7 +12,9 @@ QString insertSkillName(const QString& blockTemplate, const QString& skillName) 
     return blockTemplate.left(blank) + inserted + blockTemplate.mid(blank);
 }
 
-QString markerLine(const QString& name) { return QStringLiteral("##### ") + name + QStringLiteral(" #####"); }
+QString markerLine(const QString& name) {
+    return QStringLiteral("##### ") + name + QStringLiteral(" #####");
+}
 
 QStringList chosenSkillBlock(TDM* dm, int row) {
     Dataset* formats = dm->ADOQuery2;
@@ -34,7 +36,8 @@ QStringList chosenSkillBlock(TDM* dm, int row) {
                                             dm->ADOQuery1->field(QStringLiteral("skills_name"))));
     }
     formats->setStatement(statement);
-    for (auto it = bindings.cbegin(); it != bindings.cend(); ++it) formats->bindValue(it.key(), it.value());
+    for (auto it = bindings.cbegin(); it != bindings.cend(); ++it)
+        formats->bindValue(it.key(), it.value());
     formats->open();
     return lines;
 }

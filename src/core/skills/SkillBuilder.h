@@ -12,26 +12,26 @@ class TDM;
 
 // The skill constructor's four pages, one per block kind.
 struct BuilderPage {
-    const char* sheet;      // TabSheet9..12
+    const char* sheet; // TabSheet9..12
     const char16_t* caption;
-    const char* combo;      // CBattack...
-    const char* button;     // BSKattack...
-    const char* prefix;     // "attackSkillSlot " with its blank
+    const char* combo;  // CBattack...
+    const char* button; // BSKattack...
+    const char* prefix; // "attackSkillSlot " with its blank
 };
 
 // One row of a page: a check box and, for a field that takes a value, an edit (and perhaps a unit).
 // A checked value row writes "\t" + key + " " + the edit's text; a checked switch row writes its fixed
 // line; a disabled row never writes anything.
 struct BuilderRow {
-    int page;               // index into builderPages()
-    int top;                // the check box's distance from the top of the page
+    int page; // index into builderPages()
+    int top;  // the check box's distance from the top of the page
     const char* check;
     const char16_t* caption;
-    bool on;                // initially checked
-    const char* edit;       // nullptr: a switch row
-    const char16_t* text;   // the edit's initial text
-    const char16_t* unit;   // "раз", "сек" or nullptr
-    const char* key;        // value rows: the key; switch rows: the fixed line without its tab
+    bool on;              // initially checked
+    const char* edit;     // nullptr: a switch row
+    const char16_t* text; // the edit's initial text
+    const char16_t* unit; // "раз", "сек" or nullptr
+    const char* key;      // value rows: the key; switch rows: the fixed line without its tab
     bool disabled = false;
 };
 

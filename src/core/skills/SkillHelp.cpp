@@ -140,17 +140,21 @@ constexpr HelpPage kPages[] = {
 
 } // namespace
 
-std::span<const HelpPage> helpPages() { return kPages; }
+std::span<const HelpPage> helpPages() {
+    return kPages;
+}
 
 QStringList helpKeyLines(const HelpPage& page) {
     QStringList lines;
-    for (const HelpLine& l : page.lines) lines.append(QString::fromUtf16(l.keys) + QString(l.dots, u'.'));
+    for (const HelpLine& l : page.lines)
+        lines.append(QString::fromUtf16(l.keys) + QString(l.dots, u'.'));
     return lines;
 }
 
 QStringList helpExplanationLines(const HelpPage& page) {
     QStringList lines;
-    for (const HelpLine& l : page.lines) lines.append(QString::fromUtf16(l.explanation));
+    for (const HelpLine& l : page.lines)
+        lines.append(QString::fromUtf16(l.explanation));
     return lines;
 }
 

@@ -16,8 +16,8 @@ struct HelpLine {
 };
 
 struct HelpPage {
-    const char* radio;     // RadioButton1..4
-    const char* caption;   // "attackSkillSlot"...
+    const char* radio;   // RadioButton1..4
+    const char* caption; // "attackSkillSlot"...
     std::span<const HelpLine> lines;
 };
 

@@ -23,7 +23,8 @@ LineText LineText::fromBytes(const QByteArray& bytes) {
     LineText t;
     t.m_original = bytes;
     qsizetype start = 0;
-    while (bytes.mid(start, 3) == "\xEF\xBB\xBF") start += 3;
+    while (bytes.mid(start, 3) == "\xEF\xBB\xBF")
+        start += 3;
     t.m_marks = bytes.left(start);
     qsizetype end = bytes.indexOf('\0', start);
     if (end < 0) end = bytes.size();
@@ -59,14 +60,16 @@ LineText LineText::fromBytes(const QByteArray& bytes) {
 
 LineText LineText::fromLines(const QStringList& lines) {
     LineText t;
-    for (const QString& l : lines) t.m_lines.append({l, QByteArrayLiteral("\r\n")});
+    for (const QString& l : lines)
+        t.m_lines.append({l, QByteArrayLiteral("\r\n")});
     return t;
 }
 
 QByteArray LineText::toBytes() const {
     QByteArray out;
     qsizetype size = m_marks.size() + m_tail.size();
-    for (const Line& l : m_lines) size += (l.start >= 0 ? l.length : l.text.size() * 3) + 2;
+    for (const Line& l : m_lines)
+        size += (l.start >= 0 ? l.length : l.text.size() * 3) + 2;
     out.reserve(size);
     out += m_marks;
     const char* original = m_original.constData();
@@ -84,7 +87,8 @@ QByteArray LineText::toBytes() const {
 QStringList LineText::texts() const {
     QStringList out;
     out.reserve(m_lines.size());
-    for (const Line& l : m_lines) out.append(l.text);
+    for (const Line& l : m_lines)
+        out.append(l.text);
     return out;
 }
 
@@ -95,7 +99,8 @@ QByteArray LineText::defaultEol() const {
 }
 
 QByteArray LineText::eolAbove(qsizetype index) const {
-    QByteArray eol = index > 0 && !m_lines.at(index - 1).eol.isEmpty() ? m_lines.at(index - 1).eol : defaultEol();
+    QByteArray eol =
+        index > 0 && !m_lines.at(index - 1).eol.isEmpty() ? m_lines.at(index - 1).eol : defaultEol();
     // The bot splits lines at LF only: a new line after a lone CR would run into the line above.
     if (eol == "\r") eol = QByteArrayLiteral("\r\n");
     return eol;
@@ -121,14 +126,17 @@ void LineText::replace(qsizetype begin, qsizetype count, const QStringList& text
     m_lines.remove(begin, count);
     QList<Line> fresh;
     fresh.reserve(texts.size());
-    for (const QString& t : texts) fresh.append({t, eol});
+    for (const QString& t : texts)
+        fresh.append({t, eol});
     // The file keeps its ending: with or without a final line break.
     if (endsFile && count > 0 && !fresh.isEmpty()) fresh.last().eol = lastEol;
     m_lines.insert(begin, fresh.size(), Line());
     std::move(fresh.begin(), fresh.end(), m_lines.begin() + begin);
 }
 
-void LineText::append(const QString& text) { replace(m_lines.size(), 0, {text}); }
+void LineText::append(const QString& text) {
+    replace(m_lines.size(), 0, {text});
+}
 
 namespace {
 
@@ -146,9 +154,10 @@ std::optional<QList<Step>> editScript(const QStringList& a, const QStringList& b
         trace.emplace_back(v.begin() + offset - d - 1, v.begin() + offset + d + 2);
         for (int k = -d; k <= d; k += 2) {
             int x = (k == -d || (k != d && v[offset + k - 1] < v[offset + k + 1])) ? v[offset + k + 1]
-                                                                                    : v[offset + k - 1] + 1;
+                                                                                   : v[offset + k - 1] + 1;
             int y = x - k;
-            while (x < n && y < m && a.at(x) == b.at(y)) ++x, ++y;
+            while (x < n && y < m && a.at(x) == b.at(y))
+                ++x, ++y;
             v[offset + k] = x;
             if (x >= n && y >= m) {
                 QList<Step> steps;
@@ -187,7 +196,8 @@ void LineText::setTexts(const QStringList& texts) {
     const qsizetype oldSize = m_lines.size();
     const qsizetype newSize = texts.size();
     qsizetype top = 0;
-    while (top < oldSize && top < newSize && m_lines.at(top).text == texts.at(top)) ++top;
+    while (top < oldSize && top < newSize && m_lines.at(top).text == texts.at(top))
+        ++top;
     qsizetype bottom = 0;
     while (bottom < oldSize - top && bottom < newSize - top &&
            m_lines.at(oldSize - 1 - bottom).text == texts.at(newSize - 1 - bottom))
@@ -195,11 +205,13 @@ void LineText::setTexts(const QStringList& texts) {
     const qsizetype oldMiddle = oldSize - top - bottom;
     const qsizetype newMiddle = newSize - top - bottom;
     if (oldMiddle == newMiddle) {
-        for (qsizetype i = top; i < top + oldMiddle; ++i) setText(i, texts.at(i));
+        for (qsizetype i = top; i < top + oldMiddle; ++i)
+            setText(i, texts.at(i));
         return;
     }
     QStringList before;
-    for (qsizetype i = top; i < top + oldMiddle; ++i) before.append(m_lines.at(i).text);
+    for (qsizetype i = top; i < top + oldMiddle; ++i)
+        before.append(m_lines.at(i).text);
     const QStringList after = texts.mid(top, newMiddle);
     const std::optional<QList<Step>> steps = editScript(before, after, 1000);
     if (!steps) {
@@ -213,8 +225,12 @@ void LineText::setTexts(const QStringList& texts) {
     qsizetype to = 0;
     QList<QByteArray> dropped;
     auto eolBefore = [&]() {
-        const QByteArray above = !middle.isEmpty() ? middle.last().eol : top > 0 ? m_lines.at(top - 1).eol : QByteArray();
-        return above.isEmpty() || above == "\r" ? defaultEol() == "\r" ? QByteArrayLiteral("\r\n") : defaultEol() : above;
+        const QByteArray above = !middle.isEmpty() ? middle.last().eol
+                                 : top > 0         ? m_lines.at(top - 1).eol
+                                                   : QByteArray();
+        return above.isEmpty() || above == "\r"
+                   ? defaultEol() == "\r" ? QByteArrayLiteral("\r\n") : defaultEol()
+                   : above;
     };
     for (const Step step : *steps) {
         switch (step) {
@@ -223,7 +239,9 @@ void LineText::setTexts(const QStringList& texts) {
             middle.append(m_lines.at(from++));
             ++to;
             break;
-        case Step::Drop: dropped.append(m_lines.at(from++).eol); break;
+        case Step::Drop:
+            dropped.append(m_lines.at(from++).eol);
+            break;
         case Step::Add: {
             QByteArray eol = !dropped.isEmpty() ? dropped.takeFirst() : eolBefore();
             middle.append({after.at(to++), eol});
@@ -234,7 +252,8 @@ void LineText::setTexts(const QStringList& texts) {
     // A last line without a break stays the last one without it.
     if (top + oldMiddle == oldSize && !middle.isEmpty() && oldMiddle > 0)
         middle.last().eol = m_lines.at(oldSize - 1).eol;
-    if (top + oldMiddle == oldSize && !middle.isEmpty() && oldMiddle == 0 && top > 0 && m_lines.at(top - 1).eol.isEmpty())
+    if (top + oldMiddle == oldSize && !middle.isEmpty() && oldMiddle == 0 && top > 0 &&
+        m_lines.at(top - 1).eol.isEmpty())
         m_lines[top - 1].eol = defaultEol() == "\r" ? QByteArrayLiteral("\r\n") : defaultEol();
     m_lines.remove(top, oldMiddle);
     m_lines.insert(top, middle.size(), Line());

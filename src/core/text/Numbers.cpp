@@ -5,7 +5,8 @@ namespace nbl {
 std::optional<int> strictInt(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && text.at(i) == u' ') ++i;
+    while (i < n && text.at(i) == u' ')
+        ++i;
     bool negative = false;
     if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
         negative = text.at(i) == u'-';

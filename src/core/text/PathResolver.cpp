@@ -8,7 +8,8 @@ namespace nbl {
 
 QString resolvePath(const QString& root, const QString& relative) {
     QString current = root;
-    while (current.size() > 1 && current.endsWith(u'/')) current.chop(1);
+    while (current.size() > 1 && current.endsWith(u'/'))
+        current.chop(1);
     static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
     const QStringList parts = relative.split(separators, Qt::SkipEmptyParts);
     bool exists = QFileInfo(current).isDir();

@@ -32,7 +32,8 @@ QStringList splitLines(const QString& text) {
 QString joinLines(const QStringList& lines) {
     QString out;
     qsizetype size = 0;
-    for (const QString& l : lines) size += l.size() + 2;
+    for (const QString& l : lines)
+        size += l.size() + 2;
     out.reserve(size);
     for (const QString& l : lines) {
         out += l;
@@ -90,17 +91,19 @@ bool isValidUtf8(const char* data, qsizetype size) {
     return true;
 }
 
-bool isValidUtf8(const QByteArray& bytes) { return isValidUtf8(bytes.constData(), bytes.size()); }
+bool isValidUtf8(const QByteArray& bytes) {
+    return isValidUtf8(bytes.constData(), bytes.size());
+}
 
 QString decodeWindows1251(const QByteArray& bytes) {
     // 0x80..0xFF; 0x98 has no character in the code page and keeps its C1 code point.
     static const char16_t high[128] = {
-        0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
-        0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
-        0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
-        0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB,
-        0x0458, 0x0405, 0x0455, 0x0457};
+        0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
+        0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
+        0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
+        0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
+        0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
     QString out;
     out.resize(bytes.size());
     QChar* dst = out.data();
@@ -121,7 +124,8 @@ QString decodeText(const QByteArray& bytes) {
     // second save gives the same bytes, and no mark is read as text of the first line.
     QByteArray body = bytes;
     qsizetype marks = 0;
-    while (body.mid(marks * 3, 3) == "\xEF\xBB\xBF") ++marks;
+    while (body.mid(marks * 3, 3) == "\xEF\xBB\xBF")
+        ++marks;
     body.remove(0, marks * 3);
     if (isValidUtf8(body)) return QString::fromUtf8(body);
     return decodeWindows1251(body);
@@ -167,16 +171,20 @@ ReadResult readLines(const QString& path) {
     return result;
 }
 
-QByteArray encodeLines(const QStringList& lines) { return joinLines(lines).toUtf8(); }
+QByteArray encodeLines(const QStringList& lines) {
+    return joinLines(lines).toUtf8();
+}
 
 bool writeBytesAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = QStringLiteral("Не удаётся создать файл \"%1\": %2").arg(path, file.errorString());
+        if (error)
+            *error = QStringLiteral("Не удаётся создать файл \"%1\": %2").arg(path, file.errorString());
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) *error = QStringLiteral("Не удаётся записать файл \"%1\": %2").arg(path, file.errorString());
+        if (error)
+            *error = QStringLiteral("Не удаётся записать файл \"%1\": %2").arg(path, file.errorString());
         file.cancelWriting();
         return false;
     }

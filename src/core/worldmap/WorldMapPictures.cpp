@@ -14,23 +14,25 @@ namespace nbl::worldmap {
 
 namespace {
 
-const char* const kTowns[] = {"prontera", "izlude",  "geffen",   "payon",   "morocc",   "alberta",     "aldebaran",
-                              "yuno",     "comodo",  "umbala",   "niflheim", "xmas",    "amatsu",      "gonryun",
-                              "louyang",  "ayothaya", "einbroch", "einbech", "hugel",   "lighthalzen", "jawaii"};
+const char* const kTowns[] = {"prontera",  "izlude",      "geffen",  "payon",    "morocc",   "alberta",
+                              "aldebaran", "yuno",        "comodo",  "umbala",   "niflheim", "xmas",
+                              "amatsu",    "gonryun",     "louyang", "ayothaya", "einbroch", "einbech",
+                              "hugel",     "lighthalzen", "jawaii"};
 
 // Longest matching prefix wins; colours of the land each region stands for.
 const struct {
     const char* prefix;
     QRgb colour;
 } kRegions[] = {
-    {"prontera", 0xa8d58a}, {"prt_monk", 0xc9d98a}, {"prt", 0xa8d58a},     {"izlu", 0x9ed6c4},  {"mjolnir", 0xb9ad8c},
-    {"alde", 0xb8cde0},     {"xmas", 0xeef3f8},     {"geffen", 0x9fcfa6},  {"gef", 0x9fcfa6},   {"glast", 0xa9a6b8},
-    {"morocc", 0xe7cf8f},   {"moc", 0xe7cf8f},      {"payon", 0x8fc489},   {"pay", 0x8fc489},   {"alberta", 0xd6c7a0},
-    {"alb2", 0xd6c7a0},     {"tur", 0xc7b08a},      {"jawaii", 0xf0c4cf},  {"comodo", 0xf0dc9c}, {"cmd", 0xf0dc9c},
-    {"umbala", 0x9fbf7a},   {"um", 0x9fbf7a},       {"niflheim", 0xb3a3c4}, {"nif", 0xb3a3c4},  {"yuno", 0xd3c4e8},
-    {"hu", 0xbfe0a8},       {"hugel", 0xbfe0a8},    {"odin", 0xd7e6ee},    {"ein", 0xc2c2c2},   {"lhz", 0xb7c4cf},
-    {"lighthalzen", 0xb7c4cf}, {"ayo", 0xf2b880},   {"ayothaya", 0xf2b880}, {"gon", 0xf0a9a0},  {"lou", 0xe89a8a},
-    {"ama", 0xf4c2d8},
+    {"prontera", 0xa8d58a}, {"prt_monk", 0xc9d98a}, {"prt", 0xa8d58a},         {"izlu", 0x9ed6c4},
+    {"mjolnir", 0xb9ad8c},  {"alde", 0xb8cde0},     {"xmas", 0xeef3f8},        {"geffen", 0x9fcfa6},
+    {"gef", 0x9fcfa6},      {"glast", 0xa9a6b8},    {"morocc", 0xe7cf8f},      {"moc", 0xe7cf8f},
+    {"payon", 0x8fc489},    {"pay", 0x8fc489},      {"alberta", 0xd6c7a0},     {"alb2", 0xd6c7a0},
+    {"tur", 0xc7b08a},      {"jawaii", 0xf0c4cf},   {"comodo", 0xf0dc9c},      {"cmd", 0xf0dc9c},
+    {"umbala", 0x9fbf7a},   {"um", 0x9fbf7a},       {"niflheim", 0xb3a3c4},    {"nif", 0xb3a3c4},
+    {"yuno", 0xd3c4e8},     {"hu", 0xbfe0a8},       {"hugel", 0xbfe0a8},       {"odin", 0xd7e6ee},
+    {"ein", 0xc2c2c2},      {"lhz", 0xb7c4cf},      {"lighthalzen", 0xb7c4cf}, {"ayo", 0xf2b880},
+    {"ayothaya", 0xf2b880}, {"gon", 0xf0a9a0},      {"lou", 0xe89a8a},         {"ama", 0xf4c2d8},
 };
 
 // Level squares of one dungeon share a colour; neighbouring dungeons differ.
@@ -57,7 +59,8 @@ QList<QStringList> nameLineChoices(const QString& map) {
     if (cut > 0) return {{map.left(cut), map.mid(cut + 1)}};
     QList<QStringList> choices{{map}};
     qsizetype tail = map.size();
-    while (tail > 0 && map.at(tail - 1).isDigit()) --tail;
+    while (tail > 0 && map.at(tail - 1).isDigit())
+        --tail;
     if (tail > 0 && tail < map.size()) choices.append({map.left(tail), map.mid(tail)});
     for (qsizetype i = 1; i < tail; ++i) {
         if (map.at(i - 1).isDigit() && !map.at(i).isDigit()) choices.append({map.left(i), map.mid(i)});
@@ -89,7 +92,8 @@ NameLayout layoutName(const QString& map, const QRect& box, bool bold) {
                 const int h = int(lines.size()) * fm.height();
                 if (h > box.height() - 2) continue;
                 int widest = 0;
-                for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+                for (const QString& line : lines)
+                    widest = std::max(widest, fm.horizontalAdvance(line));
                 const qreal squeeze = widest <= room ? 1.0 : qreal(room) / widest;
                 if (squeeze < 0.75 && size > 6) continue;
                 // Size counts most; bold a little; one line reads better than two.
@@ -195,7 +199,9 @@ QColor regionColour(const QString& map) {
     return QColor(colour);
 }
 
-QRect nameRect(const QString& map, const QRect& box) { return layoutName(map, box, isTown(map)).bounds; }
+QRect nameRect(const QString& map, const QRect& box) {
+    return layoutName(map, box, isTown(map)).bounds;
+}
 
 QFont mapLabelFont() {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -237,9 +243,11 @@ QImage drawWorldMap() {
     // Land under the tiles: neighbours merge into one coast, islands keep the sea around them.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xa88b55));
-    for (const Tile& t : tiles) p.drawRoundedRect(QRectF(t.rect).adjusted(-4, -4, 4, 4), 6, 6);
+    for (const Tile& t : tiles)
+        p.drawRoundedRect(QRectF(t.rect).adjusted(-4, -4, 4, 4), 6, 6);
     p.setBrush(QColor(0xdccb9b));
-    for (const Tile& t : tiles) p.drawRoundedRect(QRectF(t.rect).adjusted(-3, -3, 3, 3), 5, 5);
+    for (const Tile& t : tiles)
+        p.drawRoundedRect(QRectF(t.rect).adjusted(-3, -3, 3, 3), 5, 5);
     for (const Tile& t : tiles) {
         const bool town = isTown(t.map);
         const QColor colour = regionColour(t.map);
@@ -276,7 +284,8 @@ QImage drawDungeonChart() {
     title.setBold(true);
     p.setFont(title);
     p.setPen(QColor(0x5a3b1a));
-    p.drawText(QRect(0, 12, kPictureWidth, 36), Qt::AlignCenter, QStringLiteral("Подземелья и особые локации"));
+    p.drawText(QRect(0, 12, kPictureWidth, 36), Qt::AlignCenter,
+               QStringLiteral("Подземелья и особые локации"));
 
     QFont caption(QStringLiteral("DejaVu Sans"));
     caption.setPixelSize(12);

@@ -53,7 +53,8 @@ public:
 protected:
     void initializeGL() override {
         initializeOpenGLFunctions();
-        m_contextGoing = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { releaseResources(); });
+        m_contextGoing =
+            connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { releaseResources(); });
         m_program = new QOpenGLShaderProgram;
         m_program->addShaderFromSourceCode(QOpenGLShader::Vertex,
                                            "attribute highp vec3 position;\n"

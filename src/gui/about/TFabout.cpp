@@ -44,7 +44,8 @@ void Cadencer::setEnabled(bool enabled) {
 TFabout::TFabout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      GLCadencer1(new Cadencer(this)), Timer1(new QTimer(this)), m_cube(QRandomGenerator::global()->generate()) {
+      GLCadencer1(new Cadencer(this)), Timer1(new QTimer(this)),
+      m_cube(QRandomGenerator::global()->generate()) {
     setObjectName(QStringLiteral("Fabout"));
     setWindowTitle(QStringLiteral("О программе..."));
     setModal(true);
@@ -82,7 +83,9 @@ TFabout::TFabout(QWidget* owner)
     FormCreate();
 }
 
-void TFabout::FormCreate() { m_version->setText(versionLabel(QStringLiteral(NBL_VERSION))); }
+void TFabout::FormCreate() {
+    m_version->setText(versionLabel(QStringLiteral(NBL_VERSION)));
+}
 
 void TFabout::fitLayout() {
     // The design's client area, grown until no caption is cut.
@@ -103,7 +106,8 @@ void TFabout::setVisible(bool visible) {
         const QSize design = size();
         fitLayout();
         move(pos() - QPoint((width() - design.width()) / 2, (height() - design.height()) / 2));
-        m_view = createCubeView(m_cube, [this](QMouseEvent* e) { GLSceneViewer1MouseDown(e); }, this);
+        m_view = createCubeView(
+            m_cube, [this](QMouseEvent* e) { GLSceneViewer1MouseDown(e); }, this);
         m_view->setObjectName(QStringLiteral("GLSceneViewer1"));
         m_view->setGeometry(kViewBounds);
         m_view->setMouseTracking(true);
@@ -112,7 +116,9 @@ void TFabout::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-bool TFabout::usesOpenGL() const { return qobject_cast<QOpenGLWidget*>(m_view) != nullptr; }
+bool TFabout::usesOpenGL() const {
+    return qobject_cast<QOpenGLWidget*>(m_view) != nullptr;
+}
 
 void TFabout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -153,7 +159,8 @@ void TFabout::GLCadencer1Progress(double deltaTime, double) {
 }
 
 void TFabout::GLSceneViewer1MouseDown(QMouseEvent* event) {
-    if (event->buttons() & Qt::MiddleButton) showMessage(this, MessageKind::Plain, QStringLiteral("ээээ... это зачем? =)"));
+    if (event->buttons() & Qt::MiddleButton)
+        showMessage(this, MessageKind::Plain, QStringLiteral("ээээ... это зачем? =)"));
 }
 
 QString TFabout::mailUrl() const {
@@ -172,9 +179,13 @@ void TFabout::openLink(const QString& url) {
         showMessage(this, MessageKind::Error, QStringLiteral("Не удалось открыть ссылку: %1").arg(url));
 }
 
-void TFabout::Label4Click() { openLink(QStringLiteral(NBL_WEB_URL)); }
+void TFabout::Label4Click() {
+    openLink(QStringLiteral(NBL_WEB_URL));
+}
 
-void TFabout::Label2Click() { openLink(mailUrl()); }
+void TFabout::Label2Click() {
+    openLink(mailUrl());
+}
 
 void TFabout::Label4MouseMove(QLabel* link) {
     QFont f = link->font();
@@ -205,7 +216,9 @@ bool TFabout::eventFilter(QObject* watched, QEvent* event) {
             // Taken here: passed on to the box, the move would take the underline off again.
             Label4MouseMove(link);
             return true;
-        case QEvent::Leave: FormMouseMove(); break;
+        case QEvent::Leave:
+            FormMouseMove();
+            break;
         case QEvent::MouseButtonRelease: {
             auto* e = static_cast<QMouseEvent*>(event);
             if (e->button() == Qt::LeftButton && link->rect().contains(e->position().toPoint())) {
@@ -217,7 +230,8 @@ bool TFabout::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -13,19 +13,26 @@ namespace {
 
 const char* memoName(BlockArea area) {
     switch (area) {
-    case BlockArea::Skills: return "MSkills";
-    case BlockArea::Purchase: return "MBUY";
-    case BlockArea::Withdrawal: return "MSTORE";
+    case BlockArea::Skills:
+        return "MSkills";
+    case BlockArea::Purchase:
+        return "MBUY";
+    case BlockArea::Withdrawal:
+        return "MSTORE";
     }
     return "";
 }
 
 const char* placeName(PlaceField field) {
     switch (field) {
-    case PlaceField::LockMap: return "EMap";
-    case PlaceField::KafraPlace: return "EStoreCapra";
-    case PlaceField::NoTeleportMaps: return "ETPnotp";
-    case PlaceField::SellPoint: return "ESellNPC";
+    case PlaceField::LockMap:
+        return "EMap";
+    case PlaceField::KafraPlace:
+        return "EStoreCapra";
+    case PlaceField::NoTeleportMaps:
+        return "ETPnotp";
+    case PlaceField::SellPoint:
+        return "ESellNPC";
     }
     return "";
 }
@@ -36,7 +43,8 @@ bool WidgetConfigFields::appendBlock(BlockArea area, const QStringList& lines) {
     auto* memo = m_window->findChild<QPlainTextEdit*>(QString::fromLatin1(memoName(area)));
     if (!memo || lines.isEmpty()) return false;
     if (memo->isReadOnly() || !memo->isEnabled()) {
-        showMessage(QApplication::activeWindow() ? QApplication::activeWindow() : m_window, MessageKind::Warning,
+        showMessage(QApplication::activeWindow() ? QApplication::activeWindow() : m_window,
+                    MessageKind::Warning,
                     QStringLiteral("Блок не добавлен: в config.txt нет места для таких блоков, и сохранение "
                                    "не записало бы его.\n%1")
                         .arg(memo->toolTip()));
@@ -61,8 +69,10 @@ bool WidgetConfigFields::setPlace(PlaceField field, const QString& text) {
     auto* edit = m_window->findChild<QLineEdit*>(QString::fromLatin1(placeName(field)));
     if (!edit) return false;
     if (!edit->isEnabled() || edit->isReadOnly()) {
-        showMessage(QApplication::activeWindow() ? QApplication::activeWindow() : m_window, MessageKind::Warning,
-                    QStringLiteral("Место не записано: сохранение не записало бы это поле.\n%1").arg(edit->toolTip()));
+        showMessage(QApplication::activeWindow() ? QApplication::activeWindow() : m_window,
+                    MessageKind::Warning,
+                    QStringLiteral("Место не записано: сохранение не записало бы это поле.\n%1")
+                        .arg(edit->toolTip()));
         return false;
     }
     edit->setText(text);

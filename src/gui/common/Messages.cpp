@@ -7,21 +7,31 @@
 namespace nbl {
 
 namespace {
-MessageHandler& handler() { return context().messages; }
-QuestionHandler& questionHandler() { return context().questions; }
+MessageHandler& handler() {
+    return context().messages;
+}
+QuestionHandler& questionHandler() {
+    return context().questions;
+}
 } // namespace
 
-void setMessageHandler(MessageHandler h) { handler() = std::move(h); }
-void setQuestionHandler(QuestionHandler h) { questionHandler() = std::move(h); }
+void setMessageHandler(MessageHandler h) {
+    handler() = std::move(h);
+}
+void setQuestionHandler(QuestionHandler h) {
+    questionHandler() = std::move(h);
+}
 
 int askQuestion(QWidget* parent, const QString& text, const QStringList& choices, int escapeChoice,
                 int defaultChoice) {
     if (questionHandler()) return questionHandler()(text, choices);
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton,
+                    parent);
     QList<QAbstractButton*> buttons;
     for (qsizetype i = 0; i < choices.size(); ++i) {
-        const auto role = i == escapeChoice ? QMessageBox::RejectRole : i == defaultChoice ? QMessageBox::AcceptRole
-                                                                                             : QMessageBox::DestructiveRole;
+        const auto role = i == escapeChoice    ? QMessageBox::RejectRole
+                          : i == defaultChoice ? QMessageBox::AcceptRole
+                                               : QMessageBox::DestructiveRole;
         buttons.append(box.addButton(choices.at(i), role));
     }
     if (defaultChoice >= 0 && defaultChoice < buttons.size())
@@ -39,10 +49,18 @@ void showMessage(QWidget* parent, MessageKind kind, const QString& text) {
     }
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (kind) {
-    case MessageKind::Plain: icon = QMessageBox::NoIcon; break;
-    case MessageKind::Information: icon = QMessageBox::Information; break;
-    case MessageKind::Warning: icon = QMessageBox::Warning; break;
-    case MessageKind::Error: icon = QMessageBox::Critical; break;
+    case MessageKind::Plain:
+        icon = QMessageBox::NoIcon;
+        break;
+    case MessageKind::Information:
+        icon = QMessageBox::Information;
+        break;
+    case MessageKind::Warning:
+        icon = QMessageBox::Warning;
+        break;
+    case MessageKind::Error:
+        icon = QMessageBox::Critical;
+        break;
     }
     // Texts written for Windows carry CR LF breaks; a lone CR would show as a box here.
     QString shown = text;

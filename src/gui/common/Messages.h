@@ -11,7 +11,6 @@ class QWidget;
 
 namespace nbl {
 
-
 // Every message box of the program goes through here, so tests can take the messages instead of
 // blocking on a modal box.
 void showMessage(QWidget* parent, MessageKind kind, const QString& text);

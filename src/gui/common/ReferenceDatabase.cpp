@@ -16,14 +16,19 @@
 namespace nbl {
 
 namespace {
-std::function<bool(const QString&)>& questionHandler() { return context().importQuestion; }
+std::function<bool(const QString&)>& questionHandler() {
+    return context().importQuestion;
+}
 } // namespace
 
-void setImportQuestionHandler(std::function<bool(const QString&)> handler) { questionHandler() = std::move(handler); }
+void setImportQuestionHandler(std::function<bool(const QString&)> handler) {
+    questionHandler() = std::move(handler);
+}
 
 bool offerDatabaseImport(QWidget* parent, TDM* dm) {
     if (dm->isOpen()) return true;
-    const QString question = dm->stateText() + QStringLiteral("\n\nПостроить справочную базу сейчас из таблиц бота?");
+    const QString question =
+        dm->stateText() + QStringLiteral("\n\nПостроить справочную базу сейчас из таблиц бота?");
     if (questionHandler()) return questionHandler()(question) && importDatabase(parent, dm);
     auto* box = new QMessageBox(QMessageBox::Question, QApplication::applicationName(), question,
                                 QMessageBox::Yes | QMessageBox::No, parent);
@@ -57,10 +62,13 @@ private:
 };
 } // namespace
 
-void offerImportWhenShown(QWidget* window, TDM* dm) { window->installEventFilter(new OfferOnShow(window, dm)); }
+void offerImportWhenShown(QWidget* window, TDM* dm) {
+    window->installEventFilter(new OfferOnShow(window, dm));
+}
 
 bool importDatabase(QWidget* parent, TDM* dm, QString* error) {
-    QProgressDialog progress(QStringLiteral("Чтение таблиц бота..."), QStringLiteral("Отмена"), 0, 100, parent);
+    QProgressDialog progress(QStringLiteral("Чтение таблиц бота..."), QStringLiteral("Отмена"), 0, 100,
+                             parent);
     progress.setWindowTitle(QStringLiteral("NBL: справочная база"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);

@@ -92,7 +92,8 @@ void drawScroll(QPainter& p) {
     p.drawEllipse(QRectF(3, 2, 18, 4));
     p.drawEllipse(QRectF(3, 18, 18, 4));
     p.setPen(QPen(QColor(60, 60, 140), 1));
-    for (int y = 8; y <= 16; y += 3) p.drawLine(QPointF(8, y), QPointF(16 - (y % 2) * 2, y));
+    for (int y = 8; y <= 16; y += 3)
+        p.drawLine(QPointF(8, y), QPointF(16 - (y % 2) * 2, y));
 }
 
 void drawPortal(QPainter& p) {
@@ -114,12 +115,24 @@ QIcon tabImage(int index) {
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     switch (index) {
-    case 0: drawSword(p); break;
-    case 1: drawStar(p); break;
-    case 2: drawParty(p); break;
-    case 3: drawCoins(p); break;
-    case 4: drawScroll(p); break;
-    default: drawPortal(p); break;
+    case 0:
+        drawSword(p);
+        break;
+    case 1:
+        drawStar(p);
+        break;
+    case 2:
+        drawParty(p);
+        break;
+    case 3:
+        drawCoins(p);
+        break;
+    case 4:
+        drawScroll(p);
+        break;
+    default:
+        drawPortal(p);
+        break;
     }
     p.end();
     return QIcon(pix);

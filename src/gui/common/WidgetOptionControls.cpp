@@ -34,7 +34,9 @@ void WidgetOptionControls::setText(const QString& name, const QString& text) {
     if (auto* e = qobject_cast<QLineEdit*>(widget(name))) e->setText(text);
 }
 
-bool WidgetOptionControls::isEnabled(const QString& name) const { return widget(name)->isEnabled(); }
+bool WidgetOptionControls::isEnabled(const QString& name) const {
+    return widget(name)->isEnabled();
+}
 
 void WidgetOptionControls::setEnabled(const QString& name, bool enabled, const QString& reason) {
     QWidget* w = widget(name);

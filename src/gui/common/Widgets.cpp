@@ -15,7 +15,9 @@
 namespace nbl {
 
 namespace {
-QString n(const char* name) { return QString::fromLatin1(name); }
+QString n(const char* name) {
+    return QString::fromLatin1(name);
+}
 } // namespace
 
 QWidget* page(const char* name) {
@@ -90,12 +92,14 @@ QToolButton* helpButton(const char* name, QWidget* parent) {
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretch) {
     auto* l = new QHBoxLayout;
     l->setSpacing(4);
-    for (QWidget* w : widgets) l->addWidget(w);
+    for (QWidget* w : widgets)
+        l->addWidget(w);
     if (stretch) l->addStretch();
     return l;
 }
 
-void radios(const char* prefix, int first, std::initializer_list<QString> captions, QWidget* box, QVBoxLayout* layout) {
+void radios(const char* prefix, int first, std::initializer_list<QString> captions, QWidget* box,
+            QVBoxLayout* layout) {
     int i = first;
     for (const QString& caption : captions) {
         auto* r = new QRadioButton(caption, box);

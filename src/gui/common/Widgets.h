@@ -37,7 +37,8 @@ QToolButton* helpButton(const char* name, QWidget* parent);
 // A row of controls, with the row's free space at its end unless `stretch` is false.
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretch = true);
 // Radio buttons named prefix + index, counting from `first`.
-void radios(const char* prefix, int first, std::initializer_list<QString> captions, QWidget* box, QVBoxLayout* layout);
+void radios(const char* prefix, int first, std::initializer_list<QString> captions, QWidget* box,
+            QVBoxLayout* layout);
 QGroupBox* radioGroup(const char* name, const QString& caption, const char* prefix, int first,
                       std::initializer_list<QString> captions, QWidget* parent);
 // The text as typed: QPlainTextEdit::toPlainText() turns no-break spaces into plain ones, which would

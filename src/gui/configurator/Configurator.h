@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/install/Mode.h"
-#include "gui/configurator/TForm1.h"
 #include "core/refdb/TDM.h"
 #include "gui/about/TFabout.h"
+#include "gui/configurator/TForm1.h"
 #include "gui/items/TFDB.h"
 #include "gui/items/TFHlpGetKafra.h"
 #include "gui/items/TFHlpNPC.h"

@@ -35,8 +35,9 @@ void buildMainPage(QWidget* page) {
     QVBoxLayout* o = column(options);
     o->addWidget(check("CheckBox11", QStringLiteral("Атаковать только на Стат карте"), options));
     o->addWidget(check("CheckBox12", QStringLiteral("Атаковать монстров, подбирающих ваш лут"), options));
-    o->addLayout(row({check("CheckBox1", QStringLiteral("Атковать, если никого в радиусе"), options),
-                      edit("Eplayers", options, kNumber), label(QStringLiteral("клеток"), options, "Label3")}));
+    o->addLayout(
+        row({check("CheckBox1", QStringLiteral("Атковать, если никого в радиусе"), options),
+             edit("Eplayers", options, kNumber), label(QStringLiteral("клеток"), options, "Label3")}));
     o->addWidget(check("CheckBox9", QStringLiteral("Атаковать из укрытия/с утесов"), options));
     o->addWidget(check("CheckBox13", QStringLiteral("Проверять линию атаки на преграды"), options));
     o->addWidget(check("CheckBox14", QStringLiteral("Атаковать без оружия (важно магу)"), options));
@@ -69,18 +70,21 @@ void buildMainPage(QWidget* page) {
     lockGrid->addWidget(edit("Edit9", lock, kNumber), 1, 3);
     lockGrid->setColumnStretch(4, 1);
     l->addLayout(lockGrid);
-    l->addWidget(check("CheckBox26", QStringLiteral("Разрешить боту самостоятельно гулять по локации"), lock));
+    l->addWidget(
+        check("CheckBox26", QStringLiteral("Разрешить боту самостоятельно гулять по локации"), lock));
     l->addWidget(check("CheckBox27", QStringLiteral("Разрешить боту гулять по городской локации"), lock));
     auto* right = new QVBoxLayout;
     right->addWidget(lock);
-    right->addWidget(radioGroup("GB_loot", QStringLiteral("Лут с монстра"), "RB2_", 0,
-                               {QStringLiteral("Не поднимать"), QStringLiteral("Поднять после смерти атакующих"),
-                                QStringLiteral("Поднять, даже под атакой")},
-                               page));
-    right->addWidget(radioGroup("GB_otherloot", QStringLiteral("Чужой Лут"), "RB3_", 0,
-                               {QStringLiteral("Не подбирать"), QStringLiteral("Отбиться от монстров потом подобрать"),
-                                QStringLiteral("Подобрать, а потом отбиваться")},
-                               page));
+    right->addWidget(
+        radioGroup("GB_loot", QStringLiteral("Лут с монстра"), "RB2_", 0,
+                   {QStringLiteral("Не поднимать"), QStringLiteral("Поднять после смерти атакующих"),
+                    QStringLiteral("Поднять, даже под атакой")},
+                   page));
+    right->addWidget(
+        radioGroup("GB_otherloot", QStringLiteral("Чужой Лут"), "RB3_", 0,
+                   {QStringLiteral("Не подбирать"), QStringLiteral("Отбиться от монстров потом подобрать"),
+                    QStringLiteral("Подобрать, а потом отбиваться")},
+                   page));
     right->addStretch();
     right->addWidget(pictureLabel(1, 64, page), 0, Qt::AlignRight);
     grid->addLayout(right, 0, 1);
@@ -94,10 +98,11 @@ void buildPartyPage(QWidget* page) {
     QVBoxLayout* p = column(party);
     p->addWidget(check("CheckBox4", QStringLiteral("Принимать приглашения в партию"), party));
     p->addWidget(check("CheckBox3", QStringLiteral("Собирать лут членов партии"), party));
-    p->addWidget(radioGroup("GroupBox10", QStringLiteral("Атаковать"), "RadioButton", 0,
-                            {QStringLiteral("Не атаковать"), QStringLiteral("Монстров, атакованых сопартийцами"),
-                             QStringLiteral("Монстров, атаковавших сопартийцев")},
-                            party));
+    p->addWidget(
+        radioGroup("GroupBox10", QStringLiteral("Атаковать"), "RadioButton", 0,
+                   {QStringLiteral("Не атаковать"), QStringLiteral("Монстров, атакованых сопартийцами"),
+                    QStringLiteral("Монстров, атаковавших сопартийцев")},
+                   party));
     p->addWidget(check("CBguilddenie", QStringLiteral("НЕ принимать приглашения в гильдию"), party));
     QLineEdit* admin = edit("EAdmin", party, 130);
     admin->setEchoMode(QLineEdit::Password);
@@ -110,9 +115,9 @@ void buildPartyPage(QWidget* page) {
     QLineEdit* target = edit("Edit1", follow, 150);
     hint(target, QStringLiteral("Ник игрока"));
     f->addLayout(row({label(QStringLiteral("Следовать за"), follow, "Label11"), target}));
-    f->addLayout(row({label(QStringLiteral("Держаться на растоянии от"), follow, "Label15"), edit("Edit58", follow, kNumber),
-                      label(QStringLiteral("до"), follow, "Label19"), edit("Edit59", follow, kNumber),
-                      label(QStringLiteral("клеток"), follow, "Label21")}));
+    f->addLayout(row({label(QStringLiteral("Держаться на растоянии от"), follow, "Label15"),
+                      edit("Edit58", follow, kNumber), label(QStringLiteral("до"), follow, "Label19"),
+                      edit("Edit59", follow, kNumber), label(QStringLiteral("клеток"), follow, "Label21")}));
     f->addLayout(row({check("CheckBox6", QStringLiteral("Повторять эмоции игрока. С растояния <="), follow),
                       edit("Edit60", follow, kNumber)}));
     f->addWidget(check("CheckBox7", QStringLiteral("Смотреть в сторону игрока"), follow));
@@ -135,7 +140,8 @@ void buildTradePage(QWidget* page, QWidget* blocks) {
     QVBoxLayout* s = column(storage);
     s->addWidget(check("CBStoreCapra", QStringLiteral("Разрешить выкладывать лут в Кафру"), storage));
     s->addWidget(label(QStringLiteral("Кафра, для приема/сдачи лута"), storage, "Label22"));
-    s->addLayout(row({edit("EStoreCapra", storage, 150), button("Button5", QStringLiteral("Выбрать.."), storage)}));
+    s->addLayout(
+        row({edit("EStoreCapra", storage, 150), button("Button5", QStringLiteral("Выбрать.."), storage)}));
     s->addWidget(radioGroup("GroupBox8", QStringLiteral("Тип кафры"), "RB41_", 1,
                             {QStringLiteral("Обычная Кафра"), QStringLiteral("Кафра с Comodo"),
                              QStringLiteral("Другая Кафра (орк данж и т.д.)")},
@@ -221,7 +227,8 @@ void buildTeleportPage(QWidget* page) {
     QVBoxLayout* u = column(use);
     radios("RB4_", 0,
            {QStringLiteral("Крылья мухи/бабочки"), QStringLiteral("Скилл телепортации"),
-            QStringLiteral("Скилл, не расходующий ману (никто не видит)"), QStringLiteral("Скилл, не расходующий ману")},
+            QStringLiteral("Скилл, не расходующий ману (никто не видит)"),
+            QStringLiteral("Скилл, не расходующий ману")},
            use, u);
     QGroupBox* accessory = fittedGroup("GroupBox5", QStringLiteral("Аксессуар для телепорта"), use);
     column(accessory)->addWidget(check("CBcreamy", QStringLiteral("Одевать Клипу с Крими"), accessory));
@@ -229,20 +236,22 @@ void buildTeleportPage(QWidget* page) {
     auto* right = new QVBoxLayout;
     right->addWidget(use);
     right->addWidget(radioGroup("GroupBox3", QStringLiteral("Телепортироваться от игроков"), "RB5_", 0,
-                               {QStringLiteral("Не телепортироваться"), QStringLiteral("От всех игроков"),
-                                QStringLiteral("От всех, кроме сопартийцев")},
-                               page));
+                                {QStringLiteral("Не телепортироваться"), QStringLiteral("От всех игроков"),
+                                 QStringLiteral("От всех, кроме сопартийцев")},
+                                page));
     right->addStretch();
     grid->addLayout(right, 0, 1);
 
     QGroupBox* route = fittedGroup("GroupBox7", QStringLiteral("Преодоление локаций телепортом"), page);
     QVBoxLayout* rl = column(route);
     rl->addWidget(check("CheckBox21", QStringLiteral("Использовать телепорт, проходя через локацию"), route));
-    rl->addLayout(row({label(QStringLiteral("Желаемая дистанция до портала"), route), edit("ETPdist", route, kNumber)}));
+    rl->addLayout(row(
+        {label(QStringLiteral("Желаемая дистанция до портала"), route), edit("ETPdist", route, kNumber)}));
     rl->addLayout(row({label(QStringLiteral("Использовать"), route), edit("ETPtry", route, kNumber),
                        label(QStringLiteral("попыток на локацию"), route)}));
     rl->addWidget(label(QStringLiteral("НЕ Использовать телепорт на следующих локациях:"), route));
-    rl->addLayout(row({edit("ETPnotp", route, 400), button("BTPnotmap", QStringLiteral("Выбрать.."), route)}));
+    rl->addLayout(
+        row({edit("ETPnotp", route, 400), button("BTPnotmap", QStringLiteral("Выбрать.."), route)}));
     auto* pictures = new QHBoxLayout;
     pictures->addStretch();
     pictures->addWidget(pictureLabel(2, 40, route));

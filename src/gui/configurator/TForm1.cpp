@@ -1,48 +1,48 @@
 #include "gui/configurator/TForm1.h"
 
-#include "gui/configurator/Configurator.h"
-#include "gui/configurator/OptionPages.h"
-#include "gui/items/ItemWindows.h"
+#include "core/config/BlockAreas.h"
+#include "core/console/HandOver.h"
 #include "core/install/Settings.h"
+#include "core/platform/Context.h"
+#include "core/text/PathResolver.h"
+#include "core/text/TextFile.h"
+#include "core/worldmap/MapPick.h"
+#include "gui/common/Messages.h"
 #include "gui/common/TabImages.h"
 #include "gui/common/WidgetOptionControls.h"
 #include "gui/common/Widgets.h"
-#include "gui/skills/SkillsPage.h"
-#include "core/config/BlockAreas.h"
-#include "core/console/HandOver.h"
-#include "gui/common/Messages.h"
+#include "gui/configurator/Configurator.h"
+#include "gui/configurator/OptionPages.h"
+#include "gui/items/ItemWindows.h"
 #include "gui/macros/MacroTab.h"
-#include "core/text/PathResolver.h"
-#include "core/text/TextFile.h"
-#include "core/platform/Context.h"
-#include "core/worldmap/MapPick.h"
+#include "gui/skills/SkillsPage.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QStatusBar>
-#include <QTime>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QTextCursor>
 #include <QWindow>
 
 namespace nbl {
@@ -50,21 +50,24 @@ namespace nbl {
 namespace {
 
 const char* const kDragControls[] = {
-    "PageControl1", "TabSheet1",   "TabSheet2",   "TabSheet3",    "TabSheet4",  "TabSheet6",  "TabSheet7",
-    "TabSheet8",    "TabSheet9",   "TabSheet10",  "TabSheet11",   "TabSheet12", "GB_atack",   "GroupBox1",
-    "GB_distance",  "GroupBox13",  "GB_lockmap",  "GB_loot",      "GB_otherloot", "GroupBox11", "GroupBox9",
-    "GroupBox10",   "Attak",       "GroupBox16",  "GroupBox8",    "GroupBox12", "GroupBox14", "GroupBox7",
-    "GroupBox6",    "GroupBox3",   "GroupBox4",   "GroupBox5",    "Image1",     "Image2",     "Image3",
-    "Image4",       "Image5",      "Image6",      "Image7",       "Image8",     "Label3",     "Label4",
-    "Label5",       "Label6",      "Label7",      "Label8",       "Label9",     "Label10",    "Label11",
-    "Label15",      "Label19",     "Label21",     "Label22",      "Label23",    "Label24",    "Label25",
+    "PageControl1", "TabSheet1",  "TabSheet2",  "TabSheet3",  "TabSheet4",    "TabSheet6",  "TabSheet7",
+    "TabSheet8",    "TabSheet9",  "TabSheet10", "TabSheet11", "TabSheet12",   "GB_atack",   "GroupBox1",
+    "GB_distance",  "GroupBox13", "GB_lockmap", "GB_loot",    "GB_otherloot", "GroupBox11", "GroupBox9",
+    "GroupBox10",   "Attak",      "GroupBox16", "GroupBox8",  "GroupBox12",   "GroupBox14", "GroupBox7",
+    "GroupBox6",    "GroupBox3",  "GroupBox4",  "GroupBox5",  "Image1",       "Image2",     "Image3",
+    "Image4",       "Image5",     "Image6",     "Image7",     "Image8",       "Label3",     "Label4",
+    "Label5",       "Label6",     "Label7",     "Label8",     "Label9",       "Label10",    "Label11",
+    "Label15",      "Label19",    "Label21",    "Label22",    "Label23",      "Label24",    "Label25",
     "Label26",      "Label27"};
 
-QString name(const char* n) { return QString::fromLatin1(n); }
+QString name(const char* n) {
+    return QString::fromLatin1(n);
+}
 
 } // namespace
 
-TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), m_root(std::move(root)), m_mode(mode) {
+TForm1::TForm1(QString root, Mode mode, QWidget* parent)
+    : QMainWindow(parent), m_root(std::move(root)), m_mode(mode) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("NBL: конфигурация"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -72,22 +75,25 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent) : QMainWindow(parent), 
     buildMenu();
     buildPages();
     bindBackgroundDrag();
-    for (const auto& [button, handler] : {std::pair{"Button1", &TForm1::Button1Click},
-                                          std::pair{"Button5", &TForm1::Button5Click},
-                                          std::pair{"BTPnotmap", &TForm1::BTPnotmapClick}})
+    for (const auto& [button, handler] :
+         {std::pair{"Button1", &TForm1::Button1Click}, std::pair{"Button5", &TForm1::Button5Click},
+          std::pair{"BTPnotmap", &TForm1::BTPnotmapClick}})
         connect(centralWidget()->findChild<QPushButton*>(name(button)), &QPushButton::clicked, this, handler);
     // The design's client area, or more where this system's fonts need it: no caption may be cut.
     const QSize content = centralWidget()->sizeHint();
     // The line that says a save worked.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
-    setFixedSize(std::max(658, content.width()), std::max(640, content.height()) + menuBar()->sizeHint().height() +
+    setFixedSize(std::max(658, content.width()), std::max(640, content.height()) +
+                                                     menuBar()->sizeHint().height() +
                                                      statusBar()->sizeHint().height());
     qApp->installEventFilter(this);
     FormCreate();
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1() {
+    FormDestroy();
+}
 
 void TForm1::FormDestroy() {
     FDestroying = true;
@@ -101,8 +107,9 @@ void TForm1::attachWindows(ConfiguratorWindows* windows) {
     m_windows->FMap->setFields(&m_fields);
     m_windows->FSkillConf->setFields(&m_fields);
     m_skills->attach(&m_fields, m_windows->DM, m_windows->FSkillConf, m_windows->FHlpSk);
-    attachItemWindows(this, &m_fields, {windows->DM, windows->FDB, windows->FItemBase, windows->FHlpNPC, windows->FHlpGetKafra,
-                             windows->FItemCon},
+    attachItemWindows(this, &m_fields,
+                      {windows->DM, windows->FDB, windows->FItemBase, windows->FHlpNPC, windows->FHlpGetKafra,
+                       windows->FItemCon},
                       [this] { return targetFolder(); });
     // Item rules not yet written by "Готово" are edits too.
     addCloseQuestion([windows] { return windows->FItemCon->confirmDiscard(); });
@@ -126,8 +133,8 @@ void TForm1::buildMenu() {
             &QAction::triggered, this, [this] { NSAVEClick(findChild<QAction*>(QStringLiteral("N3"))); });
     connect(add(settings, "N2", QStringLiteral("Сохранить и скрыться"), QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &TForm1::N2Click);
-    connect(add(settings, "N9", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
-            this, &TForm1::N9Click);
+    connect(add(settings, "N9", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_X)),
+            &QAction::triggered, this, &TForm1::N9Click);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
     help->setObjectName(QStringLiteral("N5"));
     connect(add(help, "N4", QStringLiteral("О программе"), {}), &QAction::triggered, this, &TForm1::N4Click);
@@ -223,8 +230,10 @@ void TForm1::FormCreate() {
     // Reported here once; the mended file is written at the next write (close, or a save's hand-over).
     settings.loadRepaired(&problem);
     if (!problem.isEmpty()) showMessage(this, MessageKind::Error, problem);
-    const int left = SettingsFile::readPosition(settings.lines().at(SettingsFile::kLeftLine)).value_or(kDesignLeft);
-    const int top = SettingsFile::readPosition(settings.lines().at(SettingsFile::kTopLine)).value_or(kDesignTop);
+    const int left =
+        SettingsFile::readPosition(settings.lines().at(SettingsFile::kLeftLine)).value_or(kDesignLeft);
+    const int top =
+        SettingsFile::readPosition(settings.lines().at(SettingsFile::kTopLine)).value_or(kDesignTop);
     move(left, top);
     // The configuration is loaded whatever became of the position: a window without it could not save.
     NLOADClick();
@@ -261,11 +270,13 @@ void TForm1::NLOADClick() {
     if (!m_loadProblems.isEmpty()) showMessage(this, MessageKind::Warning, m_loadProblems.join(u"\n\n"));
     QStringList notes;
     if (!m_doc.reading().problems.isEmpty())
-        notes.append(QStringLiteral("бот не примет config.txt: %1").arg(m_doc.reading().problems.join(QStringLiteral("; "))));
+        notes.append(QStringLiteral("бот не примет config.txt: %1")
+                         .arg(m_doc.reading().problems.join(QStringLiteral("; "))));
     if (!report.elsewhere.isEmpty()) {
         QStringList keys = report.elsewhere.keys();
         keys.sort();
-        notes.append(QStringLiteral("из других файлов (!include), не сохраняются: %1").arg(keys.join(QStringLiteral(", "))));
+        notes.append(QStringLiteral("из других файлов (!include), не сохраняются: %1")
+                         .arg(keys.join(QStringLiteral(", "))));
     }
     if (m_doc.config().wasWindows1251())
         notes.append(QStringLiteral("config.txt в кодировке Windows-1251: сохранение запишет его в UTF-8"));
@@ -280,12 +291,16 @@ void TForm1::loadArea(int index, const char* memoName) {
     auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
     memo->setPlainText(memoText(content.memo));
     memo->setReadOnly(!content.saved);
-    memo->setToolTip(content.saved ? (content.writable ? QString() : content.problem)
-                                   : content.problem + QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+    memo->setToolTip(content.saved
+                         ? (content.writable ? QString() : content.problem)
+                         : content.problem +
+                               QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
     if (content.hasStart && !content.saved) m_loadProblems.append(content.problem);
 }
 
-void TForm1::LoadSkillBlocks() { loadArea(int(BlockArea::Skills), "MSkills"); }
+void TForm1::LoadSkillBlocks() {
+    loadArea(int(BlockArea::Skills), "MSkills");
+}
 
 void TForm1::LoadTradeBlocks() {
     loadArea(int(BlockArea::Purchase), "MBUY");
@@ -296,7 +311,8 @@ ConfigEdits TForm1::edits() const {
     ConfigEdits e;
     e.controls = &m_controls;
     const char* memos[] = {"MSkills", "MBUY", "MSTORE"};
-    for (int a = 0; a < 3; ++a) e.memos[a] = editorText(findChild<QPlainTextEdit*>(QString::fromLatin1(memos[a])));
+    for (int a = 0; a < 3; ++a)
+        e.memos[a] = editorText(findChild<QPlainTextEdit*>(QString::fromLatin1(memos[a])));
     e.macroText = m_macroTab->text();
     return e;
 }
@@ -320,10 +336,10 @@ bool TForm1::NSAVEClick(QObject* sender) {
     // coarse to tell, the bytes are not.
     if (m_doc.changedOnDisk()) {
         if (andHide) show();
-        const int choice = askQuestion(this, QStringLiteral("config.txt изменён другой программой после загрузки."),
-                                       {QStringLiteral("Загрузить заново"), QStringLiteral("Перезаписать"),
-                                        QStringLiteral("Отмена")},
-                                       2);
+        const int choice = askQuestion(
+            this, QStringLiteral("config.txt изменён другой программой после загрузки."),
+            {QStringLiteral("Загрузить заново"), QStringLiteral("Перезаписать"), QStringLiteral("Отмена")},
+            2);
         if (choice == 0) NLOADClick();
         if (choice != 1) return false;
         if (andHide) hide();
@@ -332,7 +348,8 @@ bool TForm1::NSAVEClick(QObject* sender) {
     const ConfigEdits now = edits();
     const PendingSave save = m_doc.prepare(now);
     if (!save.ok())
-        return fail(save.error + QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
+        return fail(save.error +
+                    QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
     QString error;
     if (!m_doc.commit(save, now, &error)) return fail(error);
     m_macroTab->setUnmodified();
@@ -341,15 +358,20 @@ bool TForm1::NSAVEClick(QObject* sender) {
         setWindowTitle(QStringLiteral("NBL: config.txt"));
         const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);
         for (const QString& message : handOver.messages)
-            showMessage(this, message == botGlitchMessage() ? MessageKind::Plain : MessageKind::Error, message);
+            showMessage(this, message == botGlitchMessage() ? MessageKind::Plain : MessageKind::Error,
+                        message);
     }
     if (andHide) close();
     return true;
 }
 
-void TForm1::N2Click() { NSAVEClick(findChild<QAction*>(QStringLiteral("N2"))); }
+void TForm1::N2Click() {
+    NSAVEClick(findChild<QAction*>(QStringLiteral("N2")));
+}
 
-void TForm1::N9Click() { close(); }
+void TForm1::N9Click() {
+    close();
+}
 
 void TForm1::N4Click() {
     if (!m_windows) return;
@@ -383,7 +405,8 @@ void TForm1::BTPnotmapClick() {
 void TForm1::WMDropFiles(const QStringList& paths) {
     if (m_mode != Mode::Standalone || paths.size() != 1) return;
     QString path = paths.first();
-    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
     if (path.right(7) != u"control") return;
     UseDroppedDir = true;
     DroppedDir = path;
@@ -397,7 +420,8 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 
 void TForm1::dropEvent(QDropEvent* event) {
     QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls()) paths.append(url.isLocalFile() ? url.toLocalFile() : QString());
+    for (const QUrl& url : event->mimeData()->urls())
+        paths.append(url.isLocalFile() ? url.toLocalFile() : QString());
     event->acceptProposedAction();
     WMDropFiles(paths);
 }
@@ -440,19 +464,24 @@ void TForm1::FormClose() {
     lines[SettingsFile::kLeftLine] = SettingsFile::writePosition(lines.at(SettingsFile::kLeftLine), x());
     lines[SettingsFile::kTopLine] = SettingsFile::writePosition(lines.at(SettingsFile::kTopLine), y());
     if (!settings.save(&error))
-        showMessage(this, MessageKind::Warning, QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
+        showMessage(this, MessageKind::Warning,
+                    QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
     if (m_windows) m_windows->Fabout->ReleaseContext();
 }
 
-bool TForm1::hasUnsavedChanges() const { return m_doc.isLoaded() && m_doc.differsFromShown(edits()); }
+bool TForm1::hasUnsavedChanges() const {
+    return m_doc.isLoaded() && m_doc.differsFromShown(edits());
+}
 
-void TForm1::addCloseQuestion(std::function<bool()> question) { m_closeQuestions.append(std::move(question)); }
+void TForm1::addCloseQuestion(std::function<bool()> question) {
+    m_closeQuestions.append(std::move(question));
+}
 
 bool TForm1::confirmClose() {
     if (hasUnsavedChanges()) {
-        const int choice = askQuestion(this, QStringLiteral("Сохранить изменения?"),
-                                       {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")},
-                                       2);
+        const int choice = askQuestion(
+            this, QStringLiteral("Сохранить изменения?"),
+            {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")}, 2);
         if (choice == 2) return false;
         if (choice == 0 && !NSAVEClick(findChild<QAction*>(QStringLiteral("N3")))) return false;
     }
@@ -469,9 +498,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
     if (m_windows) {
-        for (QWidget* w : std::initializer_list<QWidget*>{m_windows->FDB, m_windows->FSkillConf, m_windows->FItemBase,
-                                                            m_windows->FHlpNPC, m_windows->FHlpGetKafra,
-                                                            m_windows->FHlpSk, m_windows->FItemCon, m_windows->FMap})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 m_windows->FDB, m_windows->FSkillConf, m_windows->FItemBase, m_windows->FHlpNPC,
+                 m_windows->FHlpGetKafra, m_windows->FHlpSk, m_windows->FItemCon, m_windows->FMap})
             w->hide();
     }
     QCoreApplication::quit();
@@ -485,7 +514,8 @@ bool TForm1::GroupBox14MouseDown(QWidget* widget, QMouseEvent* event) {
     if (widget == centralWidget()) {
         // The tab bar of the page control takes its own presses; only its empty area drags.
         auto* tabs = static_cast<QTabWidget*>(centralWidget());
-        if (tabs->tabBar()->tabAt(tabs->tabBar()->mapFrom(tabs, event->position().toPoint())) >= 0) return false;
+        if (tabs->tabBar()->tabAt(tabs->tabBar()->mapFrom(tabs, event->position().toPoint())) >= 0)
+            return false;
     }
     if (windowHandle() && windowHandle()->startSystemMove()) return true;
     m_dragging = true;
@@ -519,8 +549,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::MouseButtonPress:
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this &&
-                                                            widget->property("nblDrag").toBool())
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && widget->window() == this && widget->property("nblDrag").toBool())
             return GroupBox14MouseDown(widget, static_cast<QMouseEvent*>(event));
         break;
     case QEvent::MouseMove:
@@ -541,7 +571,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

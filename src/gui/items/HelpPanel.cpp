@@ -34,7 +34,8 @@ QPlainTextEdit* helpMemo(const char* name, const QStringList& lines, int width, 
     m->setEnabled(false);
     // The design's width, or more where this system's font needs it: no explanation may be cut.
     int widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, m->fontMetrics().horizontalAdvance(line));
+    for (const QString& line : lines)
+        widest = std::max(widest, m->fontMetrics().horizontalAdvance(line));
     m->setFixedWidth(std::max(width, widest + 2 * 2 + 8));
     return m;
 }

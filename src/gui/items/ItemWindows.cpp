@@ -23,7 +23,8 @@ void attachItemWindows(QWidget* form1, ConfigFields* fields, const ItemWindows& 
     w.FItemBase->attach(w.DM, fields);
 
     auto clicked = [&](const char* name, auto slot) {
-        if (auto* b = qobject_cast<QPushButton*>(find(name))) QObject::connect(b, &QPushButton::clicked, form1, slot);
+        if (auto* b = qobject_cast<QPushButton*>(find(name)))
+            QObject::connect(b, &QPushButton::clicked, form1, slot);
     };
     TFItemCon* itemCon = w.FItemCon;
     TFDB* fdb = w.FDB;

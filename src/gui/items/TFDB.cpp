@@ -2,8 +2,8 @@
 
 #include "core/items/TradeBlocks.h"
 #include "core/refdb/TDM.h"
-#include "gui/common/Widgets.h"
 #include "gui/common/ConfigFields.h"
+#include "gui/common/Widgets.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,12 +23,16 @@ struct Column {
     const char* title;
     int width;
 };
-const Column kColumns[] = {{"tabl2.item", "Шмотка", 117},           {"tabl2.item(Rus)", "Шмотка(Русский)", 143},
-                           {"tabl2.Buy_Sell", "Цена Купить/Продать", 90}, {"map", "Локация", 74},
-                           {"koord", "X Y", 63},                         {"tabl4.trader", "Продавец", 90}};
+const Column kColumns[] = {{"tabl2.item", "Шмотка", 117},
+                           {"tabl2.item(Rus)", "Шмотка(Русский)", 143},
+                           {"tabl2.Buy_Sell", "Цена Купить/Продать", 90},
+                           {"map", "Локация", 74},
+                           {"koord", "X Y", 63},
+                           {"tabl4.trader", "Продавец", 90}};
 } // namespace
 
-TFDB::TFDB(QWidget* owner) : ToolWindow(QStringLiteral("FDB"), QStringLiteral("NBL: База по NPC торговцам"), owner) {
+TFDB::TFDB(QWidget* owner)
+    : ToolWindow(QStringLiteral("FDB"), QStringLiteral("NBL: База по NPC торговцам"), owner) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -82,12 +86,15 @@ void TFDB::attach(TDM* dm, ConfigFields* configFields) {
     m_fields = configFields;
     DataSource* source = m_dm->DataSource1;
     QStringList fields;
-    for (const Column& c : kColumns) fields.append(QString::fromUtf8(c.field));
+    for (const Column& c : kColumns)
+        fields.append(QString::fromUtf8(c.field));
     source->setColumns(fields);
-    for (const Column& c : kColumns) source->setTitle(QString::fromUtf8(c.field), QString::fromUtf8(c.title));
+    for (const Column& c : kColumns)
+        source->setTitle(QString::fromUtf8(c.field), QString::fromUtf8(c.title));
     DBGrid1->setModel(source);
     source->follow(DBGrid1->selectionModel());
-    for (int i = 0; i < 6; ++i) DBGrid1->setColumnWidth(i, kColumns[i].width);
+    for (int i = 0; i < 6; ++i)
+        DBGrid1->setColumnWidth(i, kColumns[i].width);
     connect(m_dm, &TDM::afterConnect, this, &TFDB::connectionOpened);
     m_connectPending = m_dm->isOpen();
 }
@@ -166,7 +173,9 @@ void TFDB::DBGrid1DblClick() {
     }
 }
 
-void TFDB::FormShow() { CheckBox1Click(); }
+void TFDB::FormShow() {
+    CheckBox1Click();
+}
 
 void TFDB::FormClose() {
     Panel1->show();

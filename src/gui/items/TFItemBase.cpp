@@ -2,8 +2,8 @@
 
 #include "core/items/TradeBlocks.h"
 #include "core/refdb/TDM.h"
-#include "gui/common/Widgets.h"
 #include "gui/common/ConfigFields.h"
+#include "gui/common/Widgets.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -83,8 +83,9 @@ void TFItemBase::DBGrid1DblClick() {
     Dataset* data = m_dm->ADOQItem;
     if (!data->isOpen() || data->currentRow() < 0) return;
     if (m_fields)
-        m_fields->appendBlock(BlockArea::Withdrawal,
-                              withdrawalBlock(data->field(QStringLiteral("Item")), data->field(QStringLiteral("Item(Rus)"))));
+        m_fields->appendBlock(
+            BlockArea::Withdrawal,
+            withdrawalBlock(data->field(QStringLiteral("Item")), data->field(QStringLiteral("Item(Rus)"))));
 }
 
 } // namespace nbl

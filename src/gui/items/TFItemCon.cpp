@@ -8,7 +8,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +22,9 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace nbl {
-
 
 namespace {
 
@@ -80,7 +79,8 @@ TFItemCon::TFItemCon(QWidget* owner)
     Button4 = button("Button4", QStringLiteral("(-)"), top);
     Button4->setFont(bold);
     Button4->setToolTip(QStringLiteral("Удалить запись"));
-    for (QPushButton* b : {Button1, Button4}) b->setFixedWidth(32);
+    for (QPushButton* b : {Button1, Button4})
+        b->setFixedWidth(32);
     Efind->setMinimumWidth(100);
     CBother->setMinimumWidth(120);
     tl->addWidget(label(QStringLiteral("Найти/Добавить Вещь"), top, "Label1"), 0, 0);
@@ -128,7 +128,8 @@ TFItemCon::TFItemCon(QWidget* owner)
     layout->addWidget(bottom);
 
     CBitemdo->setMinimumWidth(110);
-    for (QPushButton* b : {Button2, Bcansel}) b->setMinimumWidth(64);
+    for (QPushButton* b : {Button2, Bcansel})
+        b->setMinimumWidth(64);
     // The design's size, or wider where this system's fonts need it: no caption may be cut.
     resize(std::max(477, sizeHint().width()), 524);
 
@@ -206,7 +207,8 @@ void TFItemCon::FormCreate(bool fromCancel) {
     m_filling = true;
     m_table->setRecords(m_file.records());
     m_filling = false;
-    for (const ItemRecord& r : m_file.records()) m_names.insert(itemKey(r.item), r.item);
+    for (const ItemRecord& r : m_file.records())
+        m_names.insert(itemKey(r.item), r.item);
     // What an earlier folder left in the bottom controls must not be written into this one's file.
     if (m_state != FileState::Loaded) resetBottom();
     if (m_file.hasAll()) {
@@ -311,7 +313,8 @@ void TFItemCon::EfindChange() {
 void TFItemCon::DSit_conDataChange() {
     if (m_filling || !m_dm) return;
     const QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == Efind || focus == Equant || focus == CBother || focus == CBother->lineEdit())) return;
+    if (focus && (focus == Efind || focus == Equant || focus == CBother || focus == CBother->lineEdit()))
+        return;
     const int current = m_table->currentRow();
     if (current < 0) return;
     const ItemRecord record = m_table->shown(current);
@@ -344,8 +347,9 @@ bool TFItemCon::Button2Click() {
     refreshGrid();
     const QList<ItemRecord> records = tableRecords();
     const AllRule all{Eitemquant->text(), CBitemdo->currentText()};
-    const QStringList lines = m_state == FileState::Missing ? ItemsControlFile::freshFile(records, all)
-                                                            : m_file.write(records, m_bottomChanged ? &all : nullptr);
+    const QStringList lines = m_state == FileState::Missing
+                                  ? ItemsControlFile::freshFile(records, all)
+                                  : m_file.write(records, m_bottomChanged ? &all : nullptr);
     // Only the changed records' lines change; every other byte stays, line ends included.
     LineText text = m_state == FileState::Missing ? LineText::fromLines(lines) : m_text;
     if (m_state != FileState::Missing) text.setTexts(lines);
@@ -375,7 +379,8 @@ bool TFItemCon::confirmDiscard() {
     const QString question =
         QStringLiteral("Изменения в списке вещей (items_control.txt) не сохранены. Сохранить их?");
     const int answer = askQuestion(
-        this, question, {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")}, 2);
+        this, question,
+        {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")}, 2);
     if (answer == 0) return Button2Click();
     return answer == 1;
 }

@@ -50,7 +50,6 @@ public:
 
     // Replaces the question box (tests): returns QMessageBox::Save, Discard or Cancel.
 
-
 protected:
     void showEvent(QShowEvent* event) override;
 

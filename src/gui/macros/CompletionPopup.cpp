@@ -39,7 +39,9 @@ void CompletionModel::setFilter(const QString& word) {
     setItems(CompletionItems(m_items));
 }
 
-int CompletionModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int CompletionModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
 
 QVariant CompletionModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows.size()) return {};
@@ -90,7 +92,8 @@ int CompletionDelegate::categoryWidthFor(const QStringList& shown, const QFont& 
     return width > 0 ? width + 2 * kPad : 0;
 }
 
-void CompletionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void CompletionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QString shown = opt.text;
@@ -101,7 +104,8 @@ void CompletionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     painter->save();
     const bool selected = opt.state & QStyle::State_Selected;
-    painter->setPen(opt.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(
+        opt.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
     const QRect r = opt.rect.adjusted(kPad, 0, -kPad, 0);
     const bool columns = shown.contains(kColumn);
     int x = r.left();
@@ -185,7 +189,8 @@ void CompletionPopup::place() {
     const int rows = std::min(m_model->rowCount(), kVisibleRows);
     const int rowHeight = sizeHintForRow(0);
     int width = 0;
-    for (int i = 0; i < m_model->rowCount(); ++i) width = std::max(width, sizeHintForIndex(m_model->index(i)).width());
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        width = std::max(width, sizeHintForIndex(m_model->index(i)).width());
     width = std::clamp(width + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 160, 640);
     const int height = rows * rowHeight + 2 * frameWidth();
     // Anchored at the word's start, so that it stays put while the user types on.
@@ -234,15 +239,21 @@ bool CompletionPopup::eventFilter(QObject* watched, QEvent* event) {
     if (watched != this || event->type() != QEvent::KeyPress) return QListView::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
-    case Qt::Key_Escape: hide(); return true;
+    case Qt::Key_Escape:
+        hide();
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Tab: complete(); return true;
+    case Qt::Key_Tab:
+        complete();
+        return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown: return false; // the list moves its current row
-    default: break;
+    case Qt::Key_PageDown:
+        return false; // the list moves its current row
+    default:
+        break;
     }
     const QString text = key->text();
     const bool endsWord = text.size() == 1 && endsCompletionWord(text.at(0));

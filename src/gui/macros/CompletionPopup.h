@@ -49,7 +49,8 @@ public:
     int categoryWidth() const { return m_categoryWidth; }
     static int categoryWidthFor(const QStringList& shown, const QFont& font);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

@@ -54,7 +54,7 @@ QPixmap canvas() {
 
 QList<QIcon> macroOutlineImages() {
     QList<QIcon> icons;
-    {   // automacro: a lightning bolt, something that fires by itself
+    { // automacro: a lightning bolt, something that fires by itself
         QPixmap p = canvas();
         QPainter g(&p);
         g.setRenderHint(QPainter::Antialiasing);
@@ -71,17 +71,18 @@ QList<QIcon> macroOutlineImages() {
         g.drawPath(bolt);
         icons.append(iconOf(p));
     }
-    {   // macro: a page of commands
+    { // macro: a page of commands
         QPixmap p = canvas();
         QPainter g(&p);
         g.setPen(QColor(30, 60, 140));
         g.setBrush(QColor(235, 242, 255));
         g.drawRect(2, 1, 11, 14);
         g.setPen(QPen(QColor(0, 0, 255), 1));
-        for (int y = 4; y <= 12; y += 3) g.drawLine(4, y, y == 10 ? 8 : 11, y);
+        for (int y = 4; y <= 12; y += 3)
+            g.drawLine(4, y, y == 10 ? 8 : 11, y);
         icons.append(iconOf(p));
     }
-    {   // label: a tag
+    { // label: a tag
         QPixmap p = canvas();
         QPainter g(&p);
         g.setRenderHint(QPainter::Antialiasing);
@@ -99,7 +100,7 @@ QList<QIcon> macroOutlineImages() {
         g.drawEllipse(QPointF(10.5, 8), 1.3, 1.3);
         icons.append(iconOf(p));
     }
-    {   // variable: a box holding a value
+    { // variable: a box holding a value
         QPixmap p = canvas();
         QPainter g(&p);
         g.setRenderHint(QPainter::Antialiasing);
@@ -114,7 +115,7 @@ QList<QIcon> macroOutlineImages() {
         g.drawText(QRect(1, 2, 15, 12), Qt::AlignCenter, QStringLiteral("$"));
         icons.append(iconOf(p));
     }
-    {   // group: a folder
+    { // group: a folder
         QPixmap p = canvas();
         QPainter g(&p);
         g.setPen(QColor(150, 110, 20));
@@ -199,21 +200,30 @@ void MacroTab::setImages(const QList<QIcon>& images) {
     auto image = [&](int i) { return i < m_images.size() ? m_images.at(i) : QIcon(); };
     for (int g = 0; g < OutlineModel::kGroupCount; ++g) {
         m_groups[g]->setIcon(0, image(4));
-        for (int i = 0; i < m_groups[g]->childCount(); ++i) m_groups[g]->child(i)->setIcon(0, image(g));
+        for (int i = 0; i < m_groups[g]->childCount(); ++i)
+            m_groups[g]->child(i)->setIcon(0, image(g));
     }
 }
 
-bool MacroTab::isModified() const { return SynEdit1->document()->isModified(); }
+bool MacroTab::isModified() const {
+    return SynEdit1->document()->isModified();
+}
 
-QString MacroTab::text() const { return editorText(SynEdit1); }
+QString MacroTab::text() const {
+    return editorText(SynEdit1);
+}
 
-void MacroTab::setUnmodified() { SynEdit1->document()->setModified(false); }
+void MacroTab::setUnmodified() {
+    SynEdit1->document()->setModified(false);
+}
 
 void MacroTab::attachHighlighter() {
     if (!SynUniSyn1->document()) SynUniSyn1->setDocument(SynEdit1->document());
 }
 
-void MacroTab::SynEdit1Change() { TMacro->start(); }
+void MacroTab::SynEdit1Change() {
+    TMacro->start();
+}
 
 QStringList MacroTab::editorLines() const {
     // One pass over the raw text is several times quicker than asking every block for its text.
@@ -246,7 +256,8 @@ void MacroTab::markDanglingReferences(const QStringList& lines) {
 void MacroTab::syncTree() {
     QSet<quint64> alive;
     for (int g = 0; g < OutlineModel::kGroupCount; ++g)
-        for (const OutlineModel::Item& item : m_outline.items(g)) alive.insert(item.id);
+        for (const OutlineModel::Item& item : m_outline.items(g))
+            alive.insert(item.id);
     for (auto it = m_treeItems.begin(); it != m_treeItems.end();) {
         if (alive.contains(it.key())) {
             ++it;
@@ -295,8 +306,9 @@ void MacroTab::TreeView1DblClick() {
 void MacroTab::prepareCompletion() {
     const QTextCursor c = SynEdit1->textCursor();
     const QTextDocument* doc = SynEdit1->document();
-    const CompletionContext context = completionContext(
-        [doc](int line) { return doc->findBlockByNumber(line).text(); }, c.blockNumber(), c.positionInBlock());
+    const CompletionContext context =
+        completionContext([doc](int line) { return doc->findBlockByNumber(line).text(); }, c.blockNumber(),
+                          c.positionInBlock());
     if (auto items = completionItems(context, m_outline)) SCPauto_macro->setItems(*items);
 }
 

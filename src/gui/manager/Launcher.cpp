@@ -7,7 +7,8 @@
 
 namespace nbl {
 
-Launcher::Launcher(QString root, QWidget* manager) : BotLaunch(std::move(root), manager), m_manager(manager) {}
+Launcher::Launcher(QString root, QWidget* manager)
+    : BotLaunch(std::move(root), manager), m_manager(manager) {}
 
 bool Launcher::start(Kind kind, const QString& profile) {
     if (!isValidProfileName(profile)) {
@@ -16,7 +17,8 @@ bool Launcher::start(Kind kind, const QString& profile) {
     }
     m_manager->hide();
     const Result result = run(kind, profile);
-    for (const QString& warning : result.warnings) showMessage(m_manager, MessageKind::Warning, warning);
+    for (const QString& warning : result.warnings)
+        showMessage(m_manager, MessageKind::Warning, warning);
     if (!result.ok) {
         m_manager->show();
         showMessage(m_manager, MessageKind::Error, result.error);

@@ -1,14 +1,14 @@
 #include "gui/manager/TFManager.h"
 
-#include "gui/manager/Launcher.h"
 #include "core/config/BotReading.h"
-#include "core/install/ServersFile.h"
 #include "core/console/Folders.h"
-#include "gui/common/Messages.h"
-#include "gui/common/Widgets.h"
+#include "core/install/ServersFile.h"
 #include "core/text/Numbers.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
+#include "gui/common/Messages.h"
+#include "gui/common/Widgets.h"
+#include "gui/manager/Launcher.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,10 +26,11 @@ namespace nbl {
 
 namespace {
 
-const char* const kServerTypes[] = {"0- Normal server", "1- oRO",         "2- pRO",  "3- eAthena/Freya",
-                                    "4- new Freya",     "5- new Athena",  "6- new oRO",
-                                    "7- Aegis 10.x with padded packets", "8- kRO", "9- eAthena",
-                                    "10- vRO",          "11- euRO",       "12- ??",  "13- rRO"};
+const char* const kServerTypes[] = {
+    "0- Normal server", "1- oRO",        "2- pRO",     "3- eAthena/Freya",
+    "4- new Freya",     "5- new Athena", "6- new oRO", "7- Aegis 10.x with padded packets",
+    "8- kRO",           "9- eAthena",    "10- vRO",    "11- euRO",
+    "12- ??",           "13- rRO"};
 
 } // namespace
 
@@ -53,7 +54,8 @@ void TFManager::buildControls() {
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { LBaccsDblClick(); });
     auto* wx = placed(new QPushButton(QStringLiteral("Оконный Запуск"), top), "Bwxstart", 8, 112, 121, 25);
     connect(wx, &QPushButton::clicked, this, &TFManager::BwxstartClick);
-    auto* console = placed(new QPushButton(QStringLiteral("Консольный Запуск"), top), "Bstart", 136, 112, 121, 25);
+    auto* console =
+        placed(new QPushButton(QStringLiteral("Консольный Запуск"), top), "Bstart", 136, 112, 121, 25);
     connect(console, &QPushButton::clicked, this, &TFManager::BstartClick);
     // A little wider than on Windows: this system's fonts need it for the caption.
     m_settings = placed(new QToolButton(top), "SBacc_set", 276, 112, 85, 25);
@@ -61,7 +63,8 @@ void TFManager::buildControls() {
     m_settings->setCheckable(true);
     connect(m_settings, &QToolButton::clicked, this, &TFManager::SBacc_setClick);
 
-    m_settingsPanel = placed(new QWidget(this), "Pacc_set", 0, kCollapsedHeight, 362, kExpandedHeight - kCollapsedHeight);
+    m_settingsPanel =
+        placed(new QWidget(this), "Pacc_set", 0, kCollapsedHeight, 362, kExpandedHeight - kCollapsedHeight);
     QGroupBox* g1 = placed(new QGroupBox(m_settingsPanel), "GroupBox1", 0, 0, 361, 289);
     placed(new QLabel(QStringLiteral("Имя учетной записи"), g1), "Label1", 136, 8);
     m_name = placed(new QLineEdit(g1), "Eacc", 96, 24, 185, 21);
@@ -79,9 +82,11 @@ void TFManager::buildControls() {
     placed(new QLabel(QStringLiteral("Тип сервера"), serv), "Label2", 16, 48);
     m_serverType = placed(new QComboBox(serv), "CBservtype", 8, 64, 185, 21);
     m_serverType->setEditable(true);
-    for (const char* item : kServerTypes) m_serverType->addItem(QString::fromLatin1(item));
+    for (const char* item : kServerTypes)
+        m_serverType->addItem(QString::fromLatin1(item));
     m_serverType->setCurrentIndex(13);
-    connect(m_serverType, &QComboBox::currentIndexChanged, this, [this] { m_serverType->lineEdit()->setCursorPosition(0); });
+    connect(m_serverType, &QComboBox::currentIndexChanged, this,
+            [this] { m_serverType->lineEdit()->setCursorPosition(0); });
     m_serverType->view()->setMinimumWidth(m_serverType->view()->sizeHintForColumn(0) + 24);
 
     QGroupBox* g2 = placed(new QGroupBox(g1), "GroupBox2", 216, 152, 137, 97);
@@ -92,7 +97,8 @@ void TFManager::buildControls() {
     m_server->setCurrentIndex(0);
     placed(new QLabel(QStringLiteral("Номер персонажа"), g2), "Lchar", 12, 48);
     m_char = placed(new QComboBox(g2), "CBChar", 8, 64, 121, 21);
-    for (int i = 0; i <= 8; ++i) m_char->addItem(QString::number(i));
+    for (int i = 0; i <= 8; ++i)
+        m_char->addItem(QString::number(i));
     m_char->setMaxVisibleItems(9);
     m_char->setCurrentIndex(-1);
 
@@ -103,7 +109,8 @@ void TFManager::buildControls() {
 }
 
 QString TFManager::profilePath(const QString& name, const QString& rest) const {
-    return resolvePath(m_root, QStringLiteral("accounts/") + name + (rest.isEmpty() ? QString() : u'/' + rest));
+    return resolvePath(m_root,
+                       QStringLiteral("accounts/") + name + (rest.isEmpty() ? QString() : u'/' + rest));
 }
 
 void TFManager::FormCreate() {
@@ -155,9 +162,10 @@ void TFManager::readServers() {
     m_master->clear();
     const ServersFile servers = ServersFile::read(resolvePath(m_root, QStringLiteral("tables/servers.txt")));
     if (!servers.found) {
-        showMessage(this, MessageKind::Error,
-                    QStringLiteral("  Файл servers.txt не был найден.\r\nпоэтому серверов не может быть "
-                                   "загружен.\r\n  Убедитесь, что NBL\r\nнаходится в корневой папке OpenKore."));
+        showMessage(
+            this, MessageKind::Error,
+            QStringLiteral("  Файл servers.txt не был найден.\r\nпоэтому серверов не может быть "
+                           "загружен.\r\n  Убедитесь, что NBL\r\nнаходится в корневой папке OpenKore."));
         return;
     }
     for (const QString& name : servers.names)
@@ -191,7 +199,8 @@ void TFManager::LBaccsClick() {
     const BotReading reading = readAsBot(ProfileLines, path);
     auto value = [&](const QString& key) { return reading.options.value(key).value.value_or(QString()); };
     m_name->setText(name);
-    m_master->setCurrentIndex(m_master->findText(value(QStringLiteral("master")), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_master->setCurrentIndex(
+        m_master->findText(value(QStringLiteral("master")), Qt::MatchExactly | Qt::MatchCaseSensitive));
     auto index = [&](const QString& key, QComboBox* combo) {
         QString v = value(key);
         if (v.isEmpty()) v = QStringLiteral("-1");
@@ -258,7 +267,8 @@ void TFManager::BsaveClick() {
         ProfileLines = LineText::fromBytes(bytes);
         m_profileBytes = bytes;
         m_shownLogin = now;
-        const QList<QListWidgetItem*> items = m_list->findItems(existing, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const QList<QListWidgetItem*> items =
+            m_list->findItems(existing, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!items.isEmpty()) m_list->setCurrentItem(items.first());
         m_name->setText(existing);
         return;
@@ -269,10 +279,13 @@ void TFManager::BsaveClick() {
         return;
     }
     const QString folder = profilePath(name);
-    if (!QDir().mkpath(folder) || !CopyFolder(profilePath(source, QStringLiteral("control")), folder + QStringLiteral("/control")) ||
-        (bytes != m_profileBytes && !writeBytesAtomically(folder + QStringLiteral("/control/config.txt"), bytes, &error))) {
+    if (!QDir().mkpath(folder) ||
+        !CopyFolder(profilePath(source, QStringLiteral("control")), folder + QStringLiteral("/control")) ||
+        (bytes != m_profileBytes &&
+         !writeBytesAtomically(folder + QStringLiteral("/control/config.txt"), bytes, &error))) {
         showMessage(this, MessageKind::Error,
-                    error.isEmpty() ? QStringLiteral("Не удалось создать учетную запись \"%1\".").arg(name) : error);
+                    error.isEmpty() ? QStringLiteral("Не удалось создать учетную запись \"%1\".").arg(name)
+                                    : error);
         return;
     }
     ProfileLines = LineText::fromBytes(bytes);
@@ -303,7 +316,8 @@ void TFManager::BdeleteClick() {
     DeleteFolder(profilePath(name));
     // The entry of the deleted profile goes, whichever one was selected.
     const QList<QListWidgetItem*> items = m_list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    for (QListWidgetItem* item : items) delete m_list->takeItem(m_list->row(item));
+    for (QListWidgetItem* item : items)
+        delete m_list->takeItem(m_list->row(item));
     if (m_list->count() > 0) {
         m_list->setCurrentRow(0);
         LBaccsClick();
@@ -319,7 +333,9 @@ void TFManager::BstartClick() {
     if (m_launcher->start(Launcher::Kind::Console, name)) finish();
 }
 
-void TFManager::LBaccsDblClick() { BstartClick(); }
+void TFManager::LBaccsDblClick() {
+    BstartClick();
+}
 
 void TFManager::BwxstartClick() {
     const QString name = selectedProfile();
@@ -336,7 +352,9 @@ void TFManager::finish() {
     Q_EMIT botStarted();
 }
 
-void TFManager::FormClose() { ProfileLines = LineText(); }
+void TFManager::FormClose() {
+    ProfileLines = LineText();
+}
 
 void TFManager::closeEvent(QCloseEvent* event) {
     FormClose();

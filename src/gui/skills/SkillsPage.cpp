@@ -11,16 +11,16 @@
 #include "gui/skills/TFHlpSk.h"
 #include "gui/skills/TFSkillConf.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QStringListModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTabWidget>
@@ -31,7 +31,9 @@ namespace nbl {
 
 namespace {
 
-QString n(const char* name) { return QString::fromLatin1(name); }
+QString n(const char* name) {
+    return QString::fromLatin1(name);
+}
 
 // A group whose caption alone is bold. Painting the caption bold costs nothing at start, where a bold
 // font on the group would have to be taken back from every one of its controls.
@@ -66,7 +68,8 @@ private:
 QStringListModel* entryModel() {
     static QStringListModel* model = [] {
         QStringList texts;
-        for (const BuilderSkill& entry : builderSkills()) texts.append(entry.text);
+        for (const BuilderSkill& entry : builderSkills())
+            texts.append(entry.text);
         auto* m = new QStringListModel(texts, qApp);
         return m;
     }();
@@ -78,7 +81,9 @@ constexpr int kEditWidth = 124;
 
 } // namespace
 
-SkillsPage::SkillsPage(QWidget* sheet) : QObject(sheet), m_sheet(sheet) { setObjectName(QStringLiteral("SkillsPage")); }
+SkillsPage::SkillsPage(QWidget* sheet) : QObject(sheet), m_sheet(sheet) {
+    setObjectName(QStringLiteral("SkillsPage"));
+}
 
 SkillsPage* SkillsPage::build(QWidget* sheet) {
     auto* handlers = new SkillsPage(sheet);
@@ -164,18 +169,21 @@ void SkillsPage::buildConstructorPage(int index, QWidget* p) {
         e->setGeometry(editX, r.top, kEditWidth, kRowHeight);
         e->setCursorPosition(0);
         if (r.unit) {
-            QLabel* unit = placed(new QLabel(QString::fromUtf16(r.unit), p), nullptr, editX + kEditWidth + 4, r.top,
-                                  -1, kRowHeight);
+            QLabel* unit = placed(new QLabel(QString::fromUtf16(r.unit), p), nullptr, editX + kEditWidth + 4,
+                                  r.top, -1, kRowHeight);
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
     QPushButton* go = button(info.button, QStringLiteral("<-- В редактор"), p);
     go->setGeometry(6, lastTop + kRowHeight + 10, go->sizeHint().width() + 12, go->sizeHint().height());
-    p->setMinimumSize(editX + kEditWidth + 6 + fm.horizontalAdvance(QStringLiteral("сек")) + 6, go->geometry().bottom() + 6);
+    p->setMinimumSize(editX + kEditWidth + 6 + fm.horizontalAdvance(QStringLiteral("сек")) + 6,
+                      go->geometry().bottom() + 6);
     connect(go, &QPushButton::clicked, this, [this, index] { appendBlock(index); });
 }
 
-QWidget* SkillsPage::mainWindow() const { return m_sheet->window(); }
+QWidget* SkillsPage::mainWindow() const {
+    return m_sheet->window();
+}
 
 void SkillsPage::attach(ConfigFields* fields, TDM* dm, TFSkillConf* browser, TFHlpSk* help) {
     m_fields = fields;

@@ -41,7 +41,8 @@ constexpr int kRadioHeight = 19;
 } // namespace
 
 // Without a caption bar the title shows nowhere; it names the window to the window system.
-TFHlpSk::TFHlpSk(QWidget* owner) : ToolWindow(QStringLiteral("FHlpSk"), QStringLiteral("NBL: ключи блоков скиллов"), owner, true) {
+TFHlpSk::TFHlpSk(QWidget* owner)
+    : ToolWindow(QStringLiteral("FHlpSk"), QStringLiteral("NBL: ключи блоков скиллов"), owner, true) {
     Memo1 = helpMemo("Memo1", this);
     Memo2 = helpMemo("Memo2", this);
     const auto pages = helpPages();
@@ -55,7 +56,9 @@ TFHlpSk::TFHlpSk(QWidget* owner) : ToolWindow(QStringLiteral("FHlpSk"), QStringL
     FormCreate();
 }
 
-void TFHlpSk::FormCreate() { RadioButton1Click(); }
+void TFHlpSk::FormCreate() {
+    RadioButton1Click();
+}
 
 // The design's client area (434 by 620, memos 177 and 249 wide, 577 high), widened and heightened where
 // this system's font needs it so that every page shows whole.
@@ -70,7 +73,8 @@ void TFHlpSk::fitToPages() {
             int width = fm.horizontalAdvance(keys.mid(keys.startsWith(u'\t') ? 1 : 0));
             if (keys.startsWith(u'\t')) width += 16;
             keysWidth = std::max(keysWidth, width + 3 * fm.horizontalAdvance(u'.'));
-            explanationWidth = std::max(explanationWidth, fm.horizontalAdvance(QString::fromUtf16(line.explanation)));
+            explanationWidth =
+                std::max(explanationWidth, fm.horizontalAdvance(QString::fromUtf16(line.explanation)));
         }
         lines = std::max(lines, int(page.lines.size()));
     }
@@ -99,7 +103,8 @@ void TFHlpSk::showPage(int index) {
     QStringList keys;
     for (const HelpLine& line : page.lines) {
         const QString text = QString::fromUtf16(line.keys);
-        int width = text.startsWith(u'\t') ? 16 + fm.horizontalAdvance(text.mid(1)) : fm.horizontalAdvance(text);
+        int width =
+            text.startsWith(u'\t') ? 16 + fm.horizontalAdvance(text.mid(1)) : fm.horizontalAdvance(text);
         const int dots = line.dots == 0 && text == u"}" ? 0 : std::max(0, (room - width) / dot);
         keys.append(text + QString(dots, u'.'));
     }

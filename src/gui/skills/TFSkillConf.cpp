@@ -37,7 +37,8 @@ QTableView* dataGrid(const char* name, QWidget* parent) {
 
 } // namespace
 
-TFSkillConf::TFSkillConf(QWidget* owner) : ToolWindow(QStringLiteral("FSkillConf"), QStringLiteral("NBL: База по скиллам"), owner) {
+TFSkillConf::TFSkillConf(QWidget* owner)
+    : ToolWindow(QStringLiteral("FSkillConf"), QStringLiteral("NBL: База по скиллам"), owner) {
     resize(672, 431);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -84,7 +85,8 @@ TFSkillConf::TFSkillConf(QWidget* owner) : ToolWindow(QStringLiteral("FSkillConf
     layout->addWidget(m_splitter, 1);
 
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { Splitter2Moved(); });
-    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row) { StringGrid1DblClick(row + 1); });
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { StringGrid1DblClick(row + 1); });
     connect(StringGrid1, &QTableWidget::cellClicked, this, [this] { StringGrid1Click(); });
     showState();
 }
@@ -129,7 +131,8 @@ void TFSkillConf::showState() {
 void TFSkillConf::fitPanes() {
     if (!isVisible()) return;
     auto chrome = [](QTableView* grid) {
-        return grid->verticalHeader()->width() + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth() + 2;
+        return grid->verticalHeader()->width() + grid->verticalScrollBar()->sizeHint().width() +
+               2 * grid->frameWidth() + 2;
     };
     DBGrid1->resizeColumnToContents(0);
     DBGrid1->setColumnWidth(0, std::max(85, DBGrid1->columnWidth(0)));
@@ -152,7 +155,8 @@ void TFSkillConf::fillFormats() {
     const QStringList rows = m_dm ? m_dm->formatRows() : QStringList();
     StringGrid1->clearContents();
     StringGrid1->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) StringGrid1->setItem(r, 0, new QTableWidgetItem(rows.at(r)));
+    for (int r = 0; r < rows.size(); ++r)
+        StringGrid1->setItem(r, 0, new QTableWidgetItem(rows.at(r)));
     Splitter2Moved();
 }
 

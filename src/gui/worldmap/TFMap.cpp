@@ -24,7 +24,8 @@ using namespace worldmap;
 // One of the two pictures, drawn into its image once.
 class MapPicture : public QWidget {
 public:
-    MapPicture(const char* name, QImage image, int top, QWidget* parent) : QWidget(parent), m_image(std::move(image)) {
+    MapPicture(const char* name, QImage image, int top, QWidget* parent)
+        : QWidget(parent), m_image(std::move(image)) {
         setObjectName(QString::fromLatin1(name));
         setAttribute(Qt::WA_OpaquePaintEvent);
         setGeometry(QRect(QPoint(0, top), m_image.size()));
@@ -50,7 +51,9 @@ public:
           m_chart(new MapPicture("Image120", drawDungeonChart(), kWorldHeight, this)) {
         setFixedSize(kPictureWidth, kCanvasHeight);
     }
-    void fitChart() { setFixedSize(kPictureWidth, m_chart->isVisibleTo(this) ? kCanvasHeight : kWorldHeight); }
+    void fitChart() {
+        setFixedSize(kPictureWidth, m_chart->isVisibleTo(this) ? kCanvasHeight : kWorldHeight);
+    }
     qsizetype bytes() const { return m_world->bytes() + m_chart->bytes(); }
 
 private:
@@ -76,7 +79,8 @@ protected:
     // The second press of a double click picks nothing more.
     void mouseDoubleClickEvent(QMouseEvent*) override { m_armed = false; }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        const bool click = m_armed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+        const bool click =
+            m_armed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
         m_armed = false;
         if (click) m_onClick(this);
     }
@@ -158,8 +162,10 @@ void TFMap::build() {
     m_scroll->verticalScrollBar()->setSingleStep(24);
     m_canvas = new MapCanvas(m_scroll);
     const auto pick = [this](QWidget* w) { Image1Click(w); };
-    for (const Hotspot& h : hotspots()) new MapHotspot(h, m_canvas, pick);
-    for (const MapLabel& l : mapLabels()) new MapLabelWidget(l, m_canvas);
+    for (const Hotspot& h : hotspots())
+        new MapHotspot(h, m_canvas, pick);
+    for (const MapLabel& l : mapLabels())
+        new MapLabelWidget(l, m_canvas);
     for (const KafraButton& k : kafraButtons()) {
         auto* b = new KafraButtonWidget(k, m_canvas);
         connect(b, &QAbstractButton::clicked, this, [this, b] { Button1Click(b); });
@@ -207,14 +213,17 @@ void TFMap::Image1Click(QWidget* hotspot) {
         if (m_fields->setPlace(PlaceField::LockMap, map)) close();
         return;
     }
-    m_fields->setPlace(PlaceField::NoTeleportMaps, appendToMapList(m_fields->place(PlaceField::NoTeleportMaps), map));
+    m_fields->setPlace(PlaceField::NoTeleportMaps,
+                       appendToMapList(m_fields->place(PlaceField::NoTeleportMaps), map));
 }
 
 void TFMap::Button1Click(QWidget* button) {
     if (m_fields && m_fields->setPlace(PlaceField::KafraPlace, button->property("hint").toString())) close();
 }
 
-qsizetype TFMap::pictureBytes() const { return m_canvas ? m_canvas->bytes() : 0; }
+qsizetype TFMap::pictureBytes() const {
+    return m_canvas ? m_canvas->bytes() : 0;
+}
 
 void TFMap::showFrom(QWidget* mainWindow) {
     QScreen* screen = mainWindow->screen();

@@ -11,8 +11,8 @@ class ConfigFields;
 class MapCanvas;
 
 // The world map picker: a pick fills the main window's EMap, EStoreCapra or ETPnotp, as
-// context().mapPickMode says. Created hidden and bare; the pictures and the controls over them are made at the
-// first showing.
+// context().mapPickMode says. Created hidden and bare; the pictures and the controls over them are made at
+// the first showing.
 class TFMap : public ToolWindow {
     Q_OBJECT
 public:
