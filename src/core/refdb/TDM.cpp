@@ -9,16 +9,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <atomic>
-
 namespace nbl {
 
 namespace {
-
-QString uniqueConnectionName(const char* kind) {
-    static std::atomic<int> counter{0};
-    return QStringLiteral("nbl_%1_%2").arg(QString::fromLatin1(kind)).arg(++counter);
-}
 
 QString traderQuery(const QString& conditions) {
     return QStringLiteral("SELECT tabl2.item AS \"tabl2.item\", tabl2.\"item(Rus)\" AS \"tabl2.item(Rus)\", "
@@ -37,12 +30,10 @@ void bindPrefix(Dataset* dataset, const QString& placeholder, const PrefixRange&
     if (!range.high.isEmpty()) dataset->bindValue(placeholder + QStringLiteral("_high"), range.high);
 }
 
-const QString kDatabaseName = QStringLiteral("Data/rodb.db");
-
 } // namespace
 
 TDM::TDM(QObject* owner, const QString& root)
-    : QObject(owner), m_root(root), m_connection(uniqueConnectionName("rodb")) {
+    : QObject(owner), m_root(root), m_link(root), m_connection(m_link.name()) {
     setObjectName(QStringLiteral("DM"));
     auto make = [this](Dataset*& dataset, const char* name, DataSource*& source, const char* sourceName,
                        const QString& connection) {
@@ -71,7 +62,7 @@ TDM::~TDM() {
 }
 
 QString TDM::databasePath() const {
-    return resolvePath(m_root, kDatabaseName);
+    return m_link.databasePath();
 }
 
 void TDM::setState(State state, const QString& text) {
@@ -82,85 +73,9 @@ void TDM::setState(State state, const QString& text) {
 }
 
 bool TDM::DataModuleCreate() {
-    const QString path = databasePath();
-    if (!QFileInfo(path).isFile()) {
-        setState(State::Missing,
-                 QStringLiteral("Справочной базы %1 ещё нет: она строится из таблиц бота (папка tables).")
-                     .arg(kDatabaseName));
-        return false;
-    }
-    QString problem;
-    State state = State::Open;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        db.setDatabaseName(path);
-        // Only the import writes the file; the windows merely read it.
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open()) {
-            state = State::Unreadable;
-            problem = db.lastError().text();
-        } else {
-            QSqlQuery q(db);
-            QString version;
-            QString server;
-            if (!q.exec(QStringLiteral("SELECT key, value FROM nbl_info"))) {
-                const QString error = q.lastError().text();
-                if (error.contains(QStringLiteral("no such table"))) {
-                    state = State::OldSchema;
-                } else {
-                    state = State::Unreadable;
-                    problem = error;
-                }
-            } else {
-                while (q.next()) {
-                    const QString key = q.value(0).toString();
-                    if (key == QLatin1String(kInfoSchema)) version = q.value(1).toString();
-                    if (key == QLatin1String(kInfoServer)) server = q.value(1).toString();
-                }
-                const QString master = installationMaster(m_root);
-                if (version != QString::number(kRefdbSchemaVersion)) {
-                    state = State::OldSchema;
-                    problem = version;
-                } else if (server != master) {
-                    state = State::OtherServer;
-                    auto shown = [](const QString& name) {
-                        return name.isEmpty() ? QStringLiteral("(не указан)")
-                                              : QStringLiteral("«%1»").arg(name);
-                    };
-                    problem =
-                        QStringLiteral("Справочная база %1 построена для сервера %2, а в control/config.txt "
-                                       "выбран сервер %3.")
-                            .arg(kDatabaseName, shown(server), shown(master));
-                }
-            }
-            q.finish();
-        }
-    }
-    if (state != State::Open) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_connection);
-        QString text;
-        switch (state) {
-        case State::Unreadable:
-            text = QStringLiteral("Справочная база %1 не читается: %2").arg(kDatabaseName, problem);
-            break;
-        case State::OldSchema:
-            text =
-                QStringLiteral("Справочная база %1 построена другой версией NBL (версия схемы %2, нужна %3).")
-                    .arg(kDatabaseName, problem.isEmpty() ? QStringLiteral("?") : problem)
-                    .arg(kRefdbSchemaVersion);
-            break;
-        default:
-            text = problem;
-            break;
-        }
-        setState(state, text);
-        return false;
-    }
-    setState(State::Open, QString());
+    const State state = m_link.open();
+    setState(state, m_link.text());
+    if (state != State::Open) return false;
     Q_EMIT afterConnect();
     ADOTable1->open();
     return true;
@@ -171,13 +86,7 @@ void TDM::DataModuleDestroy() {
         d->release();
     m_formatRows.clear();
     m_ownFormats = 0;
-    if (QSqlDatabase::contains(m_connection)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_connection);
-    }
+    m_link.close();
 }
 
 bool TDM::reconnect() {

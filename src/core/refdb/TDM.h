@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/refdb/Dataset.h"
+#include "core/refdb/RefConnection.h"
 
 #include <QIcon>
 #include <QList>
@@ -22,7 +23,7 @@ public:
     ~TDM() override;
 
     // Why the reference database is not open; Open when it is.
-    enum class State { Open, Missing, Unreadable, OldSchema, OtherServer };
+    using State = RefConnection::State;
     State state() const { return m_state; }
     bool isOpen() const { return m_state == State::Open; }
     // The reason in the user's words, empty when open.
@@ -92,6 +93,7 @@ private:
     void setState(State state, const QString& text);
 
     QString m_root;
+    RefConnection m_link;
     QString m_connection;
     State m_state = State::Missing;
     QString m_stateText;
