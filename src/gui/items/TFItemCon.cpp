@@ -359,9 +359,12 @@ bool TFItemCon::Button2Click() {
         showMessage(this, MessageKind::Error, error);
         return false;
     }
-    m_text = text;
-    m_bytes = bytes;
-    m_file.load(lines);
+    // Unchanged bytes: the file's model already describes them.
+    if (m_state != FileState::Loaded || bytes != m_bytes) {
+        m_text = text;
+        m_bytes = bytes;
+        m_file.load(lines);
+    }
     m_state = FileState::Loaded;
     m_tableChanged = false;
     m_bottomChanged = false;
