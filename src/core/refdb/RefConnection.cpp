@@ -24,11 +24,17 @@ QString uniqueName() {
 
 RefConnection::RefConnection(QString root) : m_root(std::move(root)), m_name(uniqueName()) {}
 
-RefConnection::~RefConnection() { close(); }
+RefConnection::~RefConnection() {
+    close();
+}
 
-QString RefConnection::fileName() { return QStringLiteral("Data/rodb.db"); }
+QString RefConnection::fileName() {
+    return QStringLiteral("Data/rodb.db");
+}
 
-QString RefConnection::databasePath() const { return resolvePath(m_root, fileName()); }
+QString RefConnection::databasePath() const {
+    return resolvePath(m_root, fileName());
+}
 
 RefConnection::State RefConnection::open() {
     close();
@@ -74,11 +80,13 @@ RefConnection::State RefConnection::open() {
                 } else if (server != master) {
                     state = State::OtherServer;
                     auto shown = [](const QString& name) {
-                        return name.isEmpty() ? QStringLiteral("(не указан)") : QStringLiteral("«%1»").arg(name);
+                        return name.isEmpty() ? QStringLiteral("(не указан)")
+                                              : QStringLiteral("«%1»").arg(name);
                     };
-                    problem = QStringLiteral("Справочная база %1 построена для сервера %2, а в control/config.txt "
-                                             "выбран сервер %3.")
-                                  .arg(fileName(), shown(server), shown(master));
+                    problem =
+                        QStringLiteral("Справочная база %1 построена для сервера %2, а в control/config.txt "
+                                       "выбран сервер %3.")
+                            .arg(fileName(), shown(server), shown(master));
                 }
             }
             q.finish();
@@ -86,14 +94,21 @@ RefConnection::State RefConnection::open() {
     }
     m_state = state;
     switch (state) {
-    case State::Open: m_text.clear(); return m_state;
-    case State::Unreadable: m_text = QStringLiteral("Справочная база %1 не читается: %2").arg(fileName(), problem); break;
-    case State::OldSchema:
-        m_text = QStringLiteral("Справочная база %1 построена другой версией NBL (версия схемы %2, нужна %3).")
-                     .arg(fileName(), problem.isEmpty() ? QStringLiteral("?") : problem)
-                     .arg(kRefdbSchemaVersion);
+    case State::Open:
+        m_text.clear();
+        return m_state;
+    case State::Unreadable:
+        m_text = QStringLiteral("Справочная база %1 не читается: %2").arg(fileName(), problem);
         break;
-    default: m_text = problem; break;
+    case State::OldSchema:
+        m_text =
+            QStringLiteral("Справочная база %1 построена другой версией NBL (версия схемы %2, нужна %3).")
+                .arg(fileName(), problem.isEmpty() ? QStringLiteral("?") : problem)
+                .arg(kRefdbSchemaVersion);
+        break;
+    default:
+        m_text = problem;
+        break;
     }
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
