@@ -12,8 +12,8 @@ ServersFile ServersFile::read(const QString& path) {
     file.found = true;
     const LineText text = LineText::fromBytes(bytes);
     QString section;
-    for (const LineText::Line& l : text.lines()) {
-        QString line = l.text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString line = text.text(i);
         line.remove(QChar(0xFEFF));
         if (line.startsWith(u'#')) continue;
         while (!line.isEmpty() && line.back().isSpace())

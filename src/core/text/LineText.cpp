@@ -73,8 +73,12 @@ QByteArray LineText::toBytes() const {
     out.reserve(size);
     out += m_marks;
     const char* original = m_original.constData();
-    for (const Line& l : m_lines) {
-        if (l.start >= 0)
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const Line& l = m_lines.at(i);
+        const auto edited = m_overlay.isEmpty() ? m_overlay.constEnd() : m_overlay.constFind(i);
+        if (edited != m_overlay.constEnd())
+            out += edited->toUtf8();
+        else if (l.start >= 0)
             out.append(original + l.start, l.length);
         else
             out += l.text.toUtf8();
@@ -87,8 +91,8 @@ QByteArray LineText::toBytes() const {
 QStringList LineText::texts() const {
     QStringList out;
     out.reserve(m_lines.size());
-    for (const Line& l : m_lines)
-        out.append(l.text);
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        out.append(text(i));
     return out;
 }
 
@@ -107,13 +111,21 @@ QByteArray LineText::eolAbove(qsizetype index) const {
 }
 
 void LineText::setText(qsizetype i, const QString& text) {
-    Line& line = m_lines[i];
-    if (line.text == text) return;
-    line.text = text;
-    line.start = -1;
+    if (this->text(i) == text) return;
+    m_overlay.insert(i, text);
+}
+
+void LineText::flush() {
+    for (auto it = m_overlay.cbegin(); it != m_overlay.cend(); ++it) {
+        Line& line = m_lines[it.key()];
+        line.text = it.value();
+        line.start = -1;
+    }
+    m_overlay.clear();
 }
 
 void LineText::replace(qsizetype begin, qsizetype count, const QStringList& texts) {
+    flush();
     begin = std::clamp<qsizetype>(begin, 0, m_lines.size());
     count = std::clamp<qsizetype>(count, 0, m_lines.size() - begin);
     // Lines inserted after a last line without a break: that line gets one, as the others have.
@@ -193,6 +205,7 @@ std::optional<QList<Step>> editScript(const QStringList& a, const QStringList& b
 } // namespace
 
 void LineText::setTexts(const QStringList& texts) {
+    flush();
     const qsizetype oldSize = m_lines.size();
     const qsizetype newSize = texts.size();
     qsizetype top = 0;

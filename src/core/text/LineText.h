@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,9 +34,12 @@ public:
     qsizetype size() const { return m_lines.size(); }
     bool isEmpty() const { return m_lines.isEmpty(); }
     const Line& at(qsizetype i) const { return m_lines.at(i); }
-    const QString& text(qsizetype i) const { return m_lines.at(i).text; }
+    const QString& text(qsizetype i) const {
+        if (!m_overlay.isEmpty())
+            if (const auto it = m_overlay.constFind(i); it != m_overlay.constEnd()) return *it;
+        return m_lines.at(i).text;
+    }
     QStringList texts() const;
-    const QList<Line>& lines() const { return m_lines; }
 
     // The line's text; its line ending stays.
     void setText(qsizetype i, const QString& text);
@@ -52,10 +56,15 @@ public:
 
 private:
     QByteArray eolAbove(qsizetype index) const;
+    // Puts the edited texts into the lines before the lines themselves change.
+    void flush();
 
     QByteArray m_original;
     QByteArray m_marks;
     QList<Line> m_lines;
+    // Texts set on single lines, kept beside the lines so that a copy of a long file edited in a few
+    // lines shares them.
+    QHash<qsizetype, QString> m_overlay;
     QByteArray m_tail;
     bool m_cp1251 = false;
 };
