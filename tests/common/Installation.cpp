@@ -64,8 +64,10 @@ MessageLog::MessageLog() {
         texts.append(text);
         kinds.append(kind);
     });
-    setQuestionHandler([this](const QString& text, const QStringList& choices) {
+    setQuestionHandler([this](const QString& text, const QStringList& choices, int defaultChoice) {
         questions.append(text);
+        this->choices.append(choices);
+        defaults.append(defaultChoice);
         return answers.isEmpty() ? int(choices.size()) - 1 : answers.takeFirst();
     });
 }

@@ -35,6 +35,8 @@ struct MessageLog {
     QList<MessageKind> kinds; // one per text: an error, a warning, a notice
     QStringList errors() const;
     QStringList questions;
+    QList<QStringList> choices; // each question's answers
+    QList<int> defaults;        // each question's answer for Enter
     QList<int> answers;
 };
 

@@ -283,6 +283,11 @@ void TstConfigSave::botWroteConfigSinceTheLoad() {
     log.answers = {answer};
     QCOMPARE(save(*w), saved);
     QCOMPARE(log.questions, QStringList{u"config.txt изменён другой программой после загрузки."_qs});
+    // Each answer says what it loses; Enter loses nothing.
+    QCOMPARE(log.choices.first(),
+             (QStringList{u"Загрузить заново (ваши правки в окне пропадут)"_qs,
+                          u"Перезаписать (изменения на диске пропадут)"_qs, u"Отмена"_qs}));
+    QCOMPARE(log.defaults.first(), 2);
     if (answer == 1) {
         QCOMPARE(botValue(inst.path(u"control/config.txt"_qs), u"attackLooters"_qs),
                  before ? u"0"_qs : u"1"_qs);

@@ -272,6 +272,7 @@ void TstManager::deleteRemovesTheNamedEntry() {
     log.answers = {1};
     m.window.BdeleteClick();
     QCOMPARE(log.questions, QStringList{u"Удалить профиль «Third»?"_qs});
+    QCOMPARE(log.defaults, QList<int>{1}); // Enter keeps the profile
     QVERIFY(QFile::exists(inst.path(u"accounts/Third/control/config.txt"_qs)));
     log.answers = {0};
     m.window.BdeleteClick();

@@ -17,8 +17,8 @@ enum class MessageKind { Plain, Information, Warning, Error };
 struct Context {
     OsLayer* os = nullptr; // none: no window is found and nothing is sent
     std::function<void(MessageKind kind, const QString& text)> messages;
-    // The index of the chosen answer.
-    std::function<int(const QString& text, const QStringList& choices)> questions;
+    // The index of the chosen answer; `defaultChoice` is the one Enter would choose.
+    std::function<int(const QString& text, const QStringList& choices, int defaultChoice)> questions;
     // "Build the reference database now?"
     std::function<bool(const QString& text)> importQuestion;
     std::function<void(qint64 done, qint64 total)> copyProgress;

@@ -24,7 +24,7 @@ void setQuestionHandler(QuestionHandler h) {
 
 int askQuestion(QWidget* parent, const QString& text, const QStringList& choices, int escapeChoice,
                 int defaultChoice) {
-    if (questionHandler()) return questionHandler()(text, choices);
+    if (questionHandler()) return questionHandler()(text, choices, defaultChoice);
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton,
                     parent);
     QList<QAbstractButton*> buttons;

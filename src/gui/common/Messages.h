@@ -21,7 +21,8 @@ int askQuestion(QWidget* parent, const QString& text, const QStringList& choices
                 int defaultChoice = 0);
 
 using MessageHandler = std::function<void(MessageKind, const QString&)>;
-using QuestionHandler = std::function<int(const QString& text, const QStringList& choices)>;
+using QuestionHandler =
+    std::function<int(const QString& text, const QStringList& choices, int defaultChoice)>;
 // The context's handlers: they replace the boxes (tests); an empty handler restores them.
 void setMessageHandler(MessageHandler handler);
 void setQuestionHandler(QuestionHandler handler);

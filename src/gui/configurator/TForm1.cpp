@@ -336,10 +336,12 @@ bool TForm1::NSAVEClick(QObject* sender) {
     // coarse to tell, the bytes are not.
     if (m_doc.changedOnDisk()) {
         if (andHide) show();
+        // Enter keeps both the window's edits and the other program's file.
         const int choice = askQuestion(
             this, QStringLiteral("config.txt изменён другой программой после загрузки."),
-            {QStringLiteral("Загрузить заново"), QStringLiteral("Перезаписать"), QStringLiteral("Отмена")},
-            2);
+            {QStringLiteral("Загрузить заново (ваши правки в окне пропадут)"),
+             QStringLiteral("Перезаписать (изменения на диске пропадут)"), QStringLiteral("Отмена")},
+            2, 2);
         if (choice == 0) NLOADClick();
         if (choice != 1) return false;
         if (andHide) hide();
