@@ -106,10 +106,6 @@ struct Session {
     ConfigEdits edits;
     explicit Session(const QString& folder, const QByteArray& config, const QByteArray& macros = {}) {
         doc.loadBytes(folder, config, macros, !macros.isEmpty());
-        init();
-    }
-    Session() = default;
-    void init() {
         report = doc.loadOptions(controls);
         edits.controls = &controls;
         for (int a = 0; a < 3; ++a)

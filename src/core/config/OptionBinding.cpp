@@ -129,7 +129,7 @@ void applyValue(const OptionRow& row, const QString& value, OptionControls& cont
     }
 }
 
-std::optional<QString> valueOf(const OptionRow& row, const OptionControls& controls) {
+std::optional<QString> valueInFile(const OptionRow& row, const OptionControls& controls) {
     const QString control = controlName(row);
     auto flag = [&](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     switch (row.kind) {
@@ -221,13 +221,12 @@ LoadReport LoadOptions(const BotReading& reading, OptionControls& controls) {
             continue;
         }
         setRowEnabled(row, controls, true, QString());
-        report.loaded.insert(&row);
     }
     return report;
 }
 
 std::optional<QString> optionValue(const OptionRow& row, const OptionControls& controls) {
-    return valueOf(row, controls);
+    return valueInFile(row, controls);
 }
 
 QString optionName(const OptionRow& row) {

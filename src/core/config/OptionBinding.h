@@ -58,7 +58,6 @@ struct LoadReport {
     QStringList missing;               // option names the bot finds no line for: a change appends one
     QStringList invalid;               // "name value" of values that do not convert
     QHash<QString, QString> elsewhere; // option -> the included file the bot reads it from
-    QSet<const OptionRow*> loaded;     // rows whose value reached their controls
 };
 
 // Copies the values the bot reads into the controls. A control whose value does not convert, or

@@ -32,19 +32,18 @@ void bindPrefix(Dataset* dataset, const QString& placeholder, const PrefixRange&
 
 } // namespace
 
-TDM::TDM(QObject* owner, const QString& root)
-    : QObject(owner), m_root(root), m_link(root), m_connection(m_link.name()) {
+TDM::TDM(QObject* owner, const QString& root) : QObject(owner), m_root(root), m_link(root) {
     setObjectName(QStringLiteral("DM"));
     auto make = [this](Dataset*& dataset, const char* name, DataSource*& source, const char* sourceName,
                        const QString& connection) {
         dataset = new Dataset(QString::fromLatin1(name), connection, this);
         source = new DataSource(QString::fromLatin1(sourceName), dataset, this);
     };
-    make(Query1, "Query1", DataSource1, "DataSource1", m_connection);
-    make(ADOTable1, "ADOTable1", DataSource2, "DataSource2", m_connection);
-    make(ADOQuery1, "ADOQuery1", DataSource3, "DataSource3", m_connection);
-    make(ADOQuery2, "ADOQuery2", DataSource4, "DataSource4", m_connection);
-    make(ADOQItem, "ADOQItem", DataSource5, "DataSource5", m_connection);
+    make(Query1, "Query1", DataSource1, "DataSource1", m_link.name());
+    make(ADOTable1, "ADOTable1", DataSource2, "DataSource2", m_link.name());
+    make(ADOQuery1, "ADOQuery1", DataSource3, "DataSource3", m_link.name());
+    make(ADOQuery2, "ADOQuery2", DataSource4, "DataSource4", m_link.name());
+    make(ADOQItem, "ADOQItem", DataSource5, "DataSource5", m_link.name());
 
     ADOTable1->setStatement(QStringLiteral("SELECT \"код\", Profession FROM Prof ORDER BY rowid"));
     ADOQuery1->setStatement(skillsStatement());
@@ -173,7 +172,7 @@ bool TDM::openItemSearch(const QString& text, bool russian) {
 
 bool TDM::isSkillName(const QString& text) const {
     if (!isOpen() || text.isEmpty()) return false;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    QSqlQuery q(QSqlDatabase::database(m_link.name(), false));
     q.prepare(QStringLiteral("SELECT 1 FROM skills WHERE name_fold = :name LIMIT 1"));
     q.bindValue(QStringLiteral(":name"), foldForSearch(text));
     return q.exec() && q.next();
@@ -181,7 +180,7 @@ bool TDM::isSkillName(const QString& text) const {
 
 QString TDM::skillHandle(const QString& skillId) const {
     if (!isOpen()) return QString();
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    QSqlQuery q(QSqlDatabase::database(m_link.name(), false));
     q.prepare(QStringLiteral("SELECT handle FROM skills WHERE kod = :id"));
     q.bindValue(QStringLiteral(":id"), skillId);
     return q.exec() && q.next() ? q.value(0).toString() : QString();

@@ -31,7 +31,7 @@ public:
 
     QString root() const { return m_root; }
     QString databasePath() const;
-    QString connectionName() const { return m_connection; }
+    QString connectionName() const { return m_link.name(); }
     // Closes the datasets, disconnects, and opens the file again (after an import).
     bool reconnect();
 
@@ -94,7 +94,6 @@ private:
 
     QString m_root;
     RefConnection m_link;
-    QString m_connection;
     State m_state = State::Missing;
     QString m_stateText;
     QStringList m_formatRows;

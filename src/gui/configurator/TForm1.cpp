@@ -255,8 +255,7 @@ void TForm1::NLOADClick() {
     findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(m_doc.macroText());
     m_macroTab->setUnmodified();
 
-    m_optionLoad = m_doc.loadOptions(m_controls);
-    const LoadReport& report = m_optionLoad;
+    const LoadReport report = m_doc.loadOptions(m_controls);
     m_loadProblems.clear();
     LoadSkillBlocks();
     LoadTradeBlocks();

@@ -106,8 +106,6 @@ private:
     ConfigDocument m_doc;
     WidgetOptionControls m_controls{this};
     WidgetConfigFields m_fields{this};
-    // Which options reached their controls at the last load.
-    LoadReport m_optionLoad;
     QList<std::function<bool()>> m_closeQuestions;
     // Areas the load found but a save must leave as they stand, with the reason.
     QStringList m_loadProblems;
