@@ -38,6 +38,10 @@ std::optional<QString> includeTarget(QStringView line, qsizetype lead, QStringVi
     return rest.mid(from, trailingEnd(rest) - from).toString();
 }
 
+bool isLoneCr(const QByteArray& eol) {
+    return eol.size() == 1 && eol.front() == '\r';
+}
+
 struct Reader {
     const IncludeLoader& load;
     const QSet<QStringView>* only;
@@ -60,7 +64,7 @@ struct Reader {
             // The bot splits at LF only; a lone CR is dropped from the line it stands in.
             const qsizetype first = i;
             QString line = text.text(i);
-            while (text.at(i).eol == "\r" && i + 1 < text.size())
+            while (i + 1 < text.size() && isLoneCr(text.at(i).eol))
                 line += text.text(++i);
             ++i;
             const bool single = i - first == 1;

@@ -8,24 +8,30 @@
 namespace nbl {
 
 QString ConfigDocument::configPath() const {
-    return resolvePath(m_folder, QStringLiteral("config.txt"));
+    return m_configPath;
 }
 
 QString ConfigDocument::macrosPath() const {
-    return resolvePath(m_folder, QStringLiteral("macros.txt"));
+    // A missing macros.txt is looked for again: another program may have made it since.
+    return m_macrosExisted ? m_macrosPath : resolvePath(m_folder, QStringLiteral("macros.txt"));
+}
+
+void ConfigDocument::setFolder(const QString& folder) {
+    m_folder = folder;
+    m_configPath = resolvePath(folder, QStringLiteral("config.txt"));
+    m_macrosPath = resolvePath(folder, QStringLiteral("macros.txt"));
 }
 
 bool ConfigDocument::load(const QString& folder, QString* error) {
-    const QString oldFolder = m_folder;
-    m_folder = folder;
+    const QString configFile = resolvePath(folder, QStringLiteral("config.txt"));
+    const QString macrosFile = resolvePath(folder, QStringLiteral("macros.txt"));
     QByteArray config;
     QByteArray macros;
     // The bot needs no macros.txt (today's OpenKore ships none): a missing one is an empty editor.
-    const QFileInfo macrosFile(macrosPath());
-    const bool macrosExist = macrosFile.exists() || macrosFile.isSymLink();
-    if (!readFileBytes(configPath(), &config, error) ||
-        (macrosExist && !readFileBytes(macrosPath(), &macros, error))) {
-        m_folder = oldFolder;
+    const QFileInfo macrosInfo(macrosFile);
+    const bool macrosExist = macrosInfo.exists() || macrosInfo.isSymLink();
+    if (!readFileBytes(configFile, &config, error) ||
+        (macrosExist && !readFileBytes(macrosFile, &macros, error))) {
         m_loaded = false;
         return false;
     }
@@ -35,7 +41,7 @@ bool ConfigDocument::load(const QString& folder, QString* error) {
 
 void ConfigDocument::loadBytes(const QString& folder, const QByteArray& config, const QByteArray& macros,
                                bool macrosExist) {
-    m_folder = folder;
+    setFolder(folder);
     m_configDisk = config;
     m_macrosDisk = macros;
     m_macrosExisted = macrosExist;

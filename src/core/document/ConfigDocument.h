@@ -84,11 +84,14 @@ public:
 
 private:
     void parse();
+    void setFolder(const QString& folder);
     // The bot's reading and the areas of what is held, worked out when first needed after a save.
     void refresh() const;
 
     bool m_loaded = false;
     QString m_folder;
+    QString m_configPath;
+    QString m_macrosPath;
     QByteArray m_configDisk; // config.txt as read or last written
     LineText m_config;
     mutable bool m_stale = true;
