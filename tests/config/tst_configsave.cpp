@@ -26,6 +26,7 @@
 using namespace nbl;
 using nbl::test::Installation;
 using nbl::test::MessageLog;
+using nbl::test::sharedPath;
 
 namespace {
 
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void saveKeepsEveryLine();
     void editsReachTheFile();
     void textPassesUnchanged();
+    void followTargetAndNoTeleportMaps_data();
+    void followTargetAndNoTeleportMaps();
     void saveAfterIncompleteLoadIsRefused_data();
     void saveAfterIncompleteLoadIsRefused();
     void stockControlFolderHasNoMacros();
@@ -207,6 +210,36 @@ void TstConfigSave::textPassesUnchanged() {
     QStringList saved = readLines(inst.path(u"control/config.txt"_qs)).lines;
     QCOMPARE(botValue(inst.path(u"control/config.txt"_qs), u"followTarget"_qs), u"Zoë Ёжик 東"_qs);
     QVERIFY(saved.contains(nbsp));
+}
+
+void TstConfigSave::followTargetAndNoTeleportMaps_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("followTarget");
+    QTest::addColumn<QString>("maps");
+    QTest::newRow("demo") << demoFolder() << true << u"prontera, izlude"_qs;
+    QTest::newRow("today's OpenKore") << sharedPath(u"openkore/current"_qs) << true << QString();
+}
+
+void TstConfigSave::followTargetAndNoTeleportMaps() {
+    QFETCH(QString, folder);
+    QFETCH(bool, followTarget);
+    QFETCH(QString, maps);
+    NBL_REQUIRE_SHARED();
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    QFile::remove(inst.path(u"control/config.txt"_qs));
+    QVERIFY(QFile::copy(folder + u"/control/config.txt"_qs, inst.path(u"control/config.txt"_qs)));
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    auto* follow = w->Form1->findChild<QCheckBox*>(u"CheckBox22"_qs);
+    auto* notInMaps = w->Form1->findChild<QLineEdit*>(u"ETPnotp"_qs);
+    QCOMPARE(follow->isChecked(), followTarget);
+    QCOMPARE(notInMaps->text(), maps);
+    follow->setChecked(!followTarget);
+    notInMaps->setText(u"prt_fild08, payon"_qs);
+    QVERIFY(save(*w));
+    const QString path = inst.path(u"control/config.txt"_qs);
+    QCOMPARE(botValue(path, u"attackAuto_followTarget"_qs), followTarget ? u"0"_qs : u"1"_qs);
+    QCOMPARE(botValue(path, u"route_teleport_notInMaps"_qs), u"prt_fild08, payon"_qs);
 }
 
 void TstConfigSave::saveAfterIncompleteLoadIsRefused_data() {

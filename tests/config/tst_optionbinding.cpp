@@ -49,15 +49,16 @@ private Q_SLOTS:
 
 void TstOptionBinding::tableIsComplete() {
     const auto table = optionTable();
-    QCOMPARE(qsizetype(table.size()), qsizetype(65));
+    // The 65 options of the configurator's pages, then the two it showed and never saved.
+    QCOMPARE(qsizetype(table.size()), qsizetype(67));
     QSet<int> saves;
     QSet<QString> options;
     for (const OptionRow& row : table) {
         saves.insert(row.save);
         options.insert(QString::fromUtf16(row.option));
     }
-    QCOMPARE(saves.size(), 65);
-    QCOMPARE(options.size(), 65);
+    QCOMPARE(saves.size(), 67);
+    QCOMPARE(options.size(), 67);
     // The order of saving is the documented one around the trade options.
     QStringList order;
     for (const OptionRow* row : rowsInSaveOrder())
@@ -67,7 +68,8 @@ void TstOptionBinding::tableIsComplete() {
     QCOMPARE(order.mid(36, 4),
              (QStringList{u"sellAuto_npc"_qs, u"storageAuto_npc"_qs, u"sellAuto"_qs, u"storageAuto"_qs}));
     QCOMPARE(order.at(57), u"teleportAuto_emptyName"_qs);
-    QCOMPARE(order.last(), u"teleportAuto_minAggressivesInLock"_qs);
+    QCOMPARE(order.at(64), u"teleportAuto_minAggressivesInLock"_qs);
+    QCOMPARE(order.mid(65), (QStringList{u"attackAuto_followTarget"_qs, u"route_teleport_notInMaps"_qs}));
 }
 
 void TstOptionBinding::loadRules_data() {

@@ -77,6 +77,8 @@ const OptionRow kRows[] = {
     {63, u"route_teleport_maxTries", "ETPtry", K::Text},
     {64, u"teleportAuto_maxDmgInLock", "Edit4", K::Text},
     {65, u"teleportAuto_minAggressivesInLock", "Edit3", K::Text},
+    {66, u"attackAuto_followTarget", "CheckBox22", K::Flag},
+    {67, u"route_teleport_notInMaps", "ETPnotp", K::Text},
 };
 
 const QString kCreamy = QStringLiteral("Clip [Creamy] [1]");
