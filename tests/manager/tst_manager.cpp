@@ -68,6 +68,9 @@ private Q_SLOTS:
     void listAndServers();
     void loginKeysShownAndSaved();
     void badIndexStopsTheLaterKeys();
+    void masterMissingFromServersIsKept();
+    void typedServerType_data();
+    void typedServerType();
     void saveUnderNewAndExistingNames();
     void deleteProtectsDefaultAndTheAccountsFolder_data();
     void deleteProtectsDefaultAndTheAccountsFolder();
@@ -146,14 +149,15 @@ void TstManager::listAndServers() {
     for (int i = 0; i < master->count(); ++i)
         items.append(master->itemText(i));
     // As the bot reads the file: a section named twice is one server, an unnamed one none.
-    QCOMPARE(items, (QStringList{u"A"_qs, u"B"_qs}));
+    // and the selected profile's own master, which this file lacks.
+    QCOMPARE(items, (QStringList{u"A"_qs, u"B"_qs, u"Demo Server - Localhost (нет в servers.txt)"_qs}));
     QCOMPARE(m.get<QLineEdit>("Eacc")->text(), u"alpha"_qs);
 
     inst.remove(u"tables/servers.txt"_qs);
     Manager without(inst.root());
     QCOMPARE(log.texts.size(), 1);
     QVERIFY(log.texts.first().contains(u"servers.txt"_qs));
-    QCOMPARE(without.get<QComboBox>("CBMaster")->count(), 0);
+    QCOMPARE(without.get<QComboBox>("CBMaster")->count(), 1);
 }
 
 void TstManager::loginKeysShownAndSaved() {
@@ -174,7 +178,8 @@ void TstManager::loginKeysShownAndSaved() {
     m.get<QComboBox>("CBMaster")->setCurrentIndex(-1);
     m.window.BsaveClick();
     QCOMPARE(readLines(inst.path(u"accounts/Default/control/config.txt"_qs)).lines,
-             (QStringList{u"master "_qs, u"server 2"_qs, u"username Вася"_qs, u"password секрет 1"_qs,
+             (QStringList{u"master Demo Server - Localhost"_qs, u"server 2"_qs, u"username Вася"_qs,
+                          u"password секрет 1"_qs,
                           u"serverType 13"_qs, u"# no char key"_qs, u"char 3"_qs}));
     QCOMPARE(log.texts, QStringList());
 }
@@ -188,6 +193,57 @@ void TstManager::badIndexStopsTheLaterKeys() {
     Manager m(inst.root());
     QCOMPARE(log.texts.size(), 1);
     QCOMPARE(m.get<QLineEdit>("Elogin")->text(), QString());
+}
+
+void TstManager::masterMissingFromServersIsKept() {
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs, u"Known"_qs});
+    inst.writeLines(u"accounts/Default/control/config.txt"_qs,
+                    {u"master Renamed Server"_qs, u"username a"_qs});
+    inst.writeLines(u"accounts/Known/control/config.txt"_qs,
+                    {u"master Demo Server - Localhost"_qs, u"username b"_qs});
+    MessageLog log;
+    Manager m(inst.root());
+    m.select(u"Default"_qs);
+    auto* master = m.get<QComboBox>("CBMaster");
+    QCOMPARE(master->currentText(), u"Renamed Server (нет в servers.txt)"_qs);
+    const int entries = master->count();
+    m.get<QLineEdit>("Elogin")->setText(u"c"_qs);
+    m.window.BsaveClick();
+    QCOMPARE(readLines(inst.path(u"accounts/Default/control/config.txt"_qs)).lines,
+             (QStringList{u"master Renamed Server"_qs, u"username c"_qs}));
+    // The marked entry belongs to that profile only.
+    m.select(u"Known"_qs);
+    QCOMPARE(master->count(), entries - 1);
+    QCOMPARE(master->currentText(), u"Demo Server - Localhost"_qs);
+    m.select(u"Default"_qs);
+    QCOMPARE(master->count(), entries);
+    QCOMPARE(log.texts, QStringList());
+}
+
+void TstManager::typedServerType_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("not an entry") << u"my server"_qs << u"serverType 13"_qs;
+    QTest::newRow("an entry") << u"8- kRO"_qs << u"serverType 8"_qs;
+    QTest::newRow("an entry in other case") << u"8- kro"_qs << u"serverType 8"_qs;
+    QTest::newRow("its number") << u"5"_qs << u"serverType 5"_qs;
+    QTest::newRow("a number past the list") << u"99"_qs << u"serverType 13"_qs;
+}
+
+void TstManager::typedServerType() {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs});
+    inst.writeLines(u"accounts/Default/control/config.txt"_qs, {u"serverType 13"_qs});
+    MessageLog log;
+    Manager m(inst.root());
+    auto* type = m.get<QComboBox>("CBservtype");
+    type->setEditText(typed);
+    m.window.BsaveClick();
+    QCOMPARE(readLines(inst.path(u"accounts/Default/control/config.txt"_qs)).lines, QStringList{saved});
+    QCOMPARE(type->currentText(), type->itemText(saved.section(u' ', 1).toInt()));
 }
 
 void TstManager::saveUnderNewAndExistingNames() {
@@ -207,9 +263,18 @@ void TstManager::saveUnderNewAndExistingNames() {
     QVERIFY(lines.contains(u"username newbie"_qs));
     QVERIFY(!readLines(inst.path(u"accounts/Default/control/config.txt"_qs))
                  .lines.contains(u"username newbie"_qs));
-    // Under an existing name only that profile's config.txt is replaced.
+    // Under another existing name that profile's config.txt is replaced, after a question whose
+    // default keeps it.
+    const QByteArray other = inst.read(u"accounts/Other/control/config.txt"_qs);
     m.get<QLineEdit>("Eacc")->setText(u"Other"_qs);
     m.window.BsaveClick();
+    QCOMPARE(log.questions.size(), 1);
+    QCOMPARE(log.choices.last(), (QStringList{u"Заменить"_qs, u"Отмена"_qs}));
+    QCOMPARE(log.defaults.last(), 1);
+    QCOMPARE(inst.read(u"accounts/Other/control/config.txt"_qs), other);
+    log.answers = {0};
+    m.window.BsaveClick();
+    QCOMPARE(log.questions.size(), 2);
     QVERIFY(
         readLines(inst.path(u"accounts/Other/control/config.txt"_qs)).lines.contains(u"username newbie"_qs));
     QVERIFY(!QFile::exists(inst.path(u"accounts/Other/control/extra.txt"_qs)));
@@ -222,6 +287,7 @@ void TstManager::saveUnderNewAndExistingNames() {
     QVERIFY(!QFile::exists(inst.path(u"accounts/Other/control/control"_qs)));
     QCOMPARE(m.profiles(), (QStringList{u"Default"_qs, u"Other"_qs, u"Новый"_qs}));
     QCOMPARE(m.get<QLineEdit>("Eacc")->text(), u"Other"_qs);
+    QCOMPARE(log.questions.size(), 2);
     // A name that is not a single folder name is refused, control characters included.
     m.get<QLineEdit>("Eacc")->setText(u"../escape"_qs);
     m.window.BsaveClick();

@@ -85,8 +85,10 @@ void TFManager::buildControls() {
     for (const char* item : kServerTypes)
         m_serverType->addItem(QString::fromLatin1(item));
     m_serverType->setCurrentIndex(13);
+    m_serverType->setInsertPolicy(QComboBox::NoInsert);
     connect(m_serverType, &QComboBox::currentIndexChanged, this,
             [this] { m_serverType->lineEdit()->setCursorPosition(0); });
+    connect(m_serverType->lineEdit(), &QLineEdit::editingFinished, this, &TFManager::settleServerType);
     m_serverType->view()->setMinimumWidth(m_serverType->view()->sizeHintForColumn(0) + 24);
 
     QGroupBox* g2 = placed(new QGroupBox(g1), "GroupBox2", 216, 152, 137, 97);
@@ -173,6 +175,21 @@ void TFManager::readServers() {
     m_master->setCurrentIndex(-1);
 }
 
+void TFManager::settleServerType() {
+    const QString typed = m_serverType->currentText().trimmed();
+    int index = m_serverType->findText(typed, Qt::MatchFixedString);
+    // "13" or "13-" picks "13- rRO", as the number is what the file gets.
+    if (index < 0 && !typed.isEmpty())
+        for (int i = 0; i < m_serverType->count(); ++i)
+            if (m_serverType->itemText(i).section(u'-', 0, 0) == typed.section(u'-', 0, 0).trimmed() &&
+                typed.section(u'-', 1).trimmed().isEmpty())
+                index = i;
+    if (index < 0) index = m_serverType->currentIndex();
+    if (index != m_serverType->currentIndex()) m_serverType->setCurrentIndex(index);
+    const QString shown = index < 0 ? QString() : m_serverType->itemText(index);
+    if (m_serverType->currentText() != shown) m_serverType->setEditText(shown);
+}
+
 void TFManager::SBacc_setClick() {
     const bool expanded = m_settings->isChecked();
     m_settingsPanel->setVisible(expanded);
@@ -199,8 +216,18 @@ void TFManager::LBaccsClick() {
     const BotReading reading = readAsBot(ProfileLines, path);
     auto value = [&](const QString& key) { return reading.options.value(key).value.value_or(QString()); };
     m_name->setText(name);
-    m_master->setCurrentIndex(
-        m_master->findText(value(QStringLiteral("master")), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // A master that servers.txt lacks is shown and kept, marked, as the last entry.
+    for (int i = m_master->count() - 1; i >= 0; --i)
+        if (m_master->itemData(i).isValid()) m_master->removeItem(i);
+    const QString master = value(QStringLiteral("master"));
+    int masterIndex = -1;
+    for (int i = 0; i < m_master->count() && masterIndex < 0; ++i)
+        if (m_master->itemText(i) == master) masterIndex = i;
+    if (masterIndex < 0 && !master.isEmpty()) {
+        m_master->addItem(QStringLiteral("%1 (нет в servers.txt)").arg(master), master);
+        masterIndex = m_master->count() - 1;
+    }
+    m_master->setCurrentIndex(masterIndex);
     auto index = [&](const QString& key, QComboBox* combo) {
         QString v = value(key);
         if (v.isEmpty()) v = QStringLiteral("-1");
@@ -227,7 +254,11 @@ QList<std::pair<QString, QString>> TFManager::loginValues() const {
     auto indexText = [](QComboBox* combo) {
         return combo->currentIndex() < 0 ? QString() : QString::number(combo->currentIndex());
     };
-    return {{QStringLiteral("master"), m_master->currentIndex() < 0 ? QString() : m_master->currentText()},
+    const QVariant missing = m_master->currentData();
+    const QString master = m_master->currentIndex() < 0 ? QString()
+                           : missing.isValid()          ? missing.toString()
+                                                        : m_master->currentText();
+    return {{QStringLiteral("master"), master},
             {QStringLiteral("server"), indexText(m_server)},
             {QStringLiteral("username"), m_login->text()},
             {QStringLiteral("password"), m_password->text()},
@@ -242,12 +273,16 @@ void TFManager::BsaveClick() {
         return;
     }
     const QString source = selectedProfile();
+    settleServerType();
     // Only the keys the user changed: a value the controls cannot show (a server that servers.txt
     // lacks, a slot past the list) stays as the file has it.
     QList<std::pair<QString, QString>> changed;
     const QList<std::pair<QString, QString>> now = loginValues();
     for (qsizetype i = 0; i < now.size(); ++i)
         if (i >= m_shownLogin.size() || now.at(i) != m_shownLogin.at(i)) changed.append(now.at(i));
+    // No master picked is no choice made: the profile's own stays.
+    if (m_master->currentIndex() < 0)
+        changed.removeIf([](const auto& key) { return key.first == u"master"; });
     LineText text = ProfileLines;
     const QString sourcePath = profilePath(source, QStringLiteral("control/config.txt"));
     writeOptions(text, readAsBot(text, sourcePath), changed);
@@ -257,6 +292,12 @@ void TFManager::BsaveClick() {
     // Names compare as the file system resolves them: "default" is the profile "Default".
     const QString existing = existingFolderName(resolvePath(m_root, QStringLiteral("accounts")), name);
     if (!existing.isEmpty()) {
+        if (existing.compare(source, Qt::CaseInsensitive) != 0 &&
+            askQuestion(this,
+                        QStringLiteral("Учетная запись «%1» уже есть. Заменить её config.txt настройками «%2»?")
+                            .arg(existing, source),
+                        {QStringLiteral("Заменить"), QStringLiteral("Отмена")}, 1, 1) != 0)
+            return;
         const QString path = profilePath(existing, QStringLiteral("control/config.txt"));
         if (existing.compare(source, Qt::CaseInsensitive) != 0 || bytes != m_profileBytes) {
             if (!writeBytesAtomically(path, bytes, &error)) {

@@ -56,6 +56,8 @@ private:
     void fillProfiles();
     QStringList profileNames() const;
     void readServers();
+    // A typed server type becomes the entry it names; any other text goes back to the chosen entry.
+    void settleServerType();
     QString selectedProfile() const;
     QString profilePath(const QString& name, const QString& rest = QString()) const;
     // The six login keys as the controls stand, in the file's syntax.
