@@ -25,6 +25,8 @@ private Q_SLOTS:
     void copyFolder();
     void deleteFolder();
     void replaceFolderKeepsTheOldOneOnFailure();
+    void replaceFolderDeletesOnlyItsOwnFolders();
+    void failedRollbackKeepsTheOldFolder();
     void profileNames_data();
     void profileNames();
     void standaloneHandOverOnlyRewritesSettings();
@@ -120,6 +122,52 @@ void TstConsole::replaceFolderKeepsTheOldOneOnFailure() {
     // A profile folder that does not exist yet is created with its control inside.
     QVERIFY(ReplaceFolder(inst.path(u"control"_qs), inst.path(u"accounts/New/control"_qs), &error));
     QVERIFY(QFile::exists(inst.path(u"accounts/New/control/config.txt"_qs)));
+}
+
+void TstConsole::replaceFolderDeletesOnlyItsOwnFolders() {
+    Installation inst;
+    inst.write(u"accounts/A/control/old.txt"_qs, "old");
+    // Left by another NBL (or a crash): neither is this call's to delete.
+    inst.write(u"accounts/A/control.nbl-old/keep.txt"_qs, "a");
+    inst.write(u"accounts/A/control.nbl-new/keep.txt"_qs, "b");
+    QStringList renames;
+    QString error;
+    QVERIFY(ReplaceFolder(inst.path(u"control"_qs), inst.path(u"accounts/A/control"_qs), &error,
+                          [&](const QString& from, const QString& to) {
+                              renames.append(QFileInfo(to).fileName());
+                              return QDir().rename(from, to);
+                          }));
+    QCOMPARE(inst.read(u"accounts/A/control.nbl-old/keep.txt"_qs), QByteArray("a"));
+    QCOMPARE(inst.read(u"accounts/A/control.nbl-new/keep.txt"_qs), QByteArray("b"));
+    QCOMPARE(renames.size(), 2);
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    QVERIFY2(renames.first().startsWith(u"control.nbl-old-"_qs + pid + u'-'), qPrintable(renames.first()));
+    QCOMPARE(renames.last(), u"control"_qs);
+    QCOMPARE(QDir(inst.path(u"accounts/A"_qs)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{u"control"_qs, u"control.nbl-new"_qs, u"control.nbl-old"_qs}));
+}
+
+void TstConsole::failedRollbackKeepsTheOldFolder() {
+    Installation inst;
+    inst.write(u"accounts/A/control/old.txt"_qs, "old");
+    int calls = 0;
+    QString error;
+    // The outgoing folder moves aside, then neither the copy nor it can take the place.
+    QVERIFY(!ReplaceFolder(
+        inst.path(u"control"_qs), inst.path(u"accounts/A/control"_qs), &error,
+        [&](const QString& from, const QString& to) { return ++calls == 1 && QDir().rename(from, to); }));
+    QCOMPARE(calls, 3);
+    const QStringList left =
+        QDir(inst.path(u"accounts/A"_qs)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(left.first().startsWith(u"control.nbl-old-"_qs));
+    QCOMPARE(inst.read(u"accounts/A/"_qs + left.first() + u"/old.txt"_qs), QByteArray("old"));
+    QVERIFY2(error.contains(inst.path(u"accounts/A/control"_qs)) &&
+                 error.contains(inst.path(u"accounts/A/"_qs + left.first())),
+             qPrintable(error));
+    // The next replace leaves it alone.
+    QVERIFY(ReplaceFolder(inst.path(u"control"_qs), inst.path(u"accounts/A/control"_qs), &error));
+    QCOMPARE(inst.read(u"accounts/A/"_qs + left.first() + u"/old.txt"_qs), QByteArray("old"));
 }
 
 void TstConsole::profileNames_data() {

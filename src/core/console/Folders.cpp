@@ -2,10 +2,13 @@
 
 #include "core/platform/Context.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <atomic>
 
 namespace nbl {
 
@@ -83,31 +86,51 @@ bool DeleteFolder(const QString& path) {
 }
 
 bool ReplaceFolder(const QString& source, const QString& target, QString* error) {
+    return ReplaceFolder(source, target, error,
+                         [](const QString& from, const QString& to) { return QDir().rename(from, to); });
+}
+
+bool ReplaceFolder(const QString& source, const QString& target, QString* error, const FolderRename& rename) {
     QString clean = target;
     while (clean.size() > 1 && clean.endsWith(u'/'))
         clean.chop(1);
-    const QString fresh = clean + QStringLiteral(".nbl-new");
-    const QString old = clean + QStringLiteral(".nbl-old");
-    if (QFileInfo::exists(fresh)) QDir(fresh).removeRecursively();
-    if (QFileInfo::exists(old)) QDir(old).removeRecursively();
+    static std::atomic<int> calls{0};
+    const QString unique = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(++calls);
+    QString fresh = clean + QStringLiteral(".nbl-new-") + unique;
+    QString old = clean + QStringLiteral(".nbl-old-") + unique;
+    // A name left by a crashed run of this process id is not ours to delete: take another one.
+    for (int i = 1; QFileInfo::exists(fresh) || QFileInfo::exists(old) || QFileInfo(fresh).isSymLink() ||
+                    QFileInfo(old).isSymLink();
+         ++i) {
+        fresh = clean + QStringLiteral(".nbl-new-%1-%2").arg(unique).arg(i);
+        old = clean + QStringLiteral(".nbl-old-%1-%2").arg(unique).arg(i);
+    }
     if (!QDir().mkpath(QFileInfo(clean).absolutePath()) || !CopyFolder(source, fresh)) {
-        QDir(fresh).removeRecursively();
+        if (QFileInfo::exists(fresh)) QDir(fresh).removeRecursively();
         if (error)
             *error = QStringLiteral("Не удалось скопировать папку \"%1\" в \"%2\".").arg(source, fresh);
         return false;
     }
-    if (QFileInfo::exists(clean) && !QDir().rename(clean, old)) {
+    const bool hadTarget = QFileInfo::exists(clean);
+    if (hadTarget && !rename(clean, old)) {
         QDir(fresh).removeRecursively();
         if (error) *error = QStringLiteral("Не удалось заменить папку \"%1\".").arg(clean);
         return false;
     }
-    if (!QDir().rename(fresh, clean)) {
-        QDir().rename(old, clean);
+    if (!rename(fresh, clean)) {
         QDir(fresh).removeRecursively();
+        if (hadTarget && !rename(old, clean)) {
+            if (error)
+                *error =
+                    QStringLiteral("Не удалось заменить папку \"%1\" и вернуть её на место: её содержимое "
+                                   "сохранено в \"%2\".")
+                        .arg(clean, old);
+            return false;
+        }
         if (error) *error = QStringLiteral("Не удалось заменить папку \"%1\".").arg(clean);
         return false;
     }
-    QDir(old).removeRecursively();
+    if (hadTarget) QDir(old).removeRecursively();
     return true;
 }
 

@@ -13,7 +13,14 @@ bool CopyFolder(const QString& source, const QString& destination);
 bool DeleteFolder(const QString& path);
 // Makes `target` a copy of `source` without a moment in which neither exists: the copy is made
 // beside `target` first and only then takes its place.
+// The copy and the outgoing folder have names of their own per call, so that two programs replacing
+// the same folder never meet, and nothing but them is ever deleted. When the copy cannot take
+// `target`'s place and the outgoing folder cannot be put back, that folder stays under its new name
+// and the error names it.
 bool ReplaceFolder(const QString& source, const QString& target, QString* error);
+// The same with the renames made by `rename` (tests make them fail).
+using FolderRename = std::function<bool(const QString& from, const QString& to)>;
+bool ReplaceFolder(const QString& source, const QString& target, QString* error, const FolderRename& rename);
 
 // Told while a copy runs: files copied so far and in all (the last call has both equal). The program
 // shows a progress window for long copies through it.
