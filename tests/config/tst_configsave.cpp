@@ -3,6 +3,7 @@
 
 #include "core/config/BotReading.h"
 #include "core/config/OptionBinding.h"
+#include "core/console/Folders.h"
 #include "core/platform/RecordingLayer.h"
 #include "core/text/LineText.h"
 #include "core/text/TextFile.h"
@@ -589,6 +590,14 @@ void TstConfigSave::standaloneAndDroppedSaves() {
     QVERIFY(save(*w));
     QVERIFY(!QFile::exists(inst.path(u"accounts"_qs)));
     QVERIFY(m_os.events.isEmpty());
+    // With the profile of the last start there, it gets the save: the next start puts it back.
+    QVERIFY(QDir().mkpath(inst.path(u"accounts/Default/control"_qs)));
+    inst.write(u"accounts/Default/control/config.txt"_qs, "old\r\n");
+    w->Form1->findChild<QLineEdit*>(u"EMap"_qs)->setText(u"gef_fild10"_qs);
+    QVERIFY(save(*w));
+    QVERIFY(sameFolderContents(inst.path(u"control"_qs), inst.path(u"accounts/Default/control"_qs)));
+    QCOMPARE(botValue(inst.path(u"accounts/Default/control/config.txt"_qs), u"lockMap"_qs), u"gef_fild10"_qs);
+    QVERIFY(m_os.events.isEmpty());
     // A dropped folder is saved where it came from, and nothing else is touched.
     inst.write(u"elsewhere/control/config.txt"_qs, "attackAuto 1\r\n");
     inst.write(u"elsewhere/control/macros.txt"_qs, "");
@@ -599,6 +608,7 @@ void TstConfigSave::standaloneAndDroppedSaves() {
     QVERIFY(save(*w));
     QCOMPARE(inst.read(u"elsewhere/control/config.txt"_qs), QByteArray("attackAuto 0\r\n"));
     QCOMPARE(inst.read(u"control/config.txt"_qs), mainConfig);
+    QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), mainConfig);
     QCOMPARE(log.texts, QStringList());
 }
 

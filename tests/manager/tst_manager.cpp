@@ -78,6 +78,8 @@ private Q_SLOTS:
     void settingsButtonCollapses();
     void consoleStart();
     void windowedStart();
+    void startAsksForControlChanges_data();
+    void startAsksForControlChanges();
     void unreadableHookedFileIsReported();
     void startThatTimesOutRestoresEverything();
 
@@ -179,8 +181,7 @@ void TstManager::loginKeysShownAndSaved() {
     m.window.BsaveClick();
     QCOMPARE(readLines(inst.path(u"accounts/Default/control/config.txt"_qs)).lines,
              (QStringList{u"master Demo Server - Localhost"_qs, u"server 2"_qs, u"username Вася"_qs,
-                          u"password секрет 1"_qs,
-                          u"serverType 13"_qs, u"# no char key"_qs, u"char 3"_qs}));
+                          u"password секрет 1"_qs, u"serverType 13"_qs, u"# no char key"_qs, u"char 3"_qs}));
     QCOMPARE(log.texts, QStringList());
 }
 
@@ -380,7 +381,10 @@ void TstManager::consoleStart() {
     m.window.show();
     m.select(u"Bot2"_qs);
     MessageLog log;
+    log.answers = {1};
     m.window.BstartClick();
+    QCOMPARE(log.questions, QStringList{u"Перенести изменения из control/ в профиль «Default»?"_qs});
+    QVERIFY(!QFile::exists(inst.path(u"accounts/Default/control/stale.txt"_qs)));
     QCOMPARE(log.texts, QStringList());
     QVERIFY(hookedDuringStart);
     QCOMPARE(m_os.events.first(), u"start xterm -u8 -T %1 -e perl openkore.pl"_qs.arg(
@@ -391,6 +395,53 @@ void TstManager::consoleStart() {
     const QStringList settings = readLines(inst.path(u"data/nimset.cfg"_qs)).lines;
     QCOMPARE(settings.mid(2, 3), (QStringList{QString::number(console), QString(), u"Bot2"_qs}));
     QVERIFY(!m.window.isVisible());
+}
+
+void TstManager::startAsksForControlChanges_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("Перенести") << 0 << true << true;
+    QTest::newRow("Не переносить") << 1 << true << false;
+    QTest::newRow("Отмена") << 2 << false << false;
+}
+
+void TstManager::startAsksForControlChanges() {
+    QFETCH(int, answer);
+    QFETCH(bool, started);
+    QFETCH(bool, moved);
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs, u"Bot2"_qs});
+    inst.write(u"control/config.txt"_qs, "lockMap saved_by_cfg\r\n");
+    const QByteArray before = inst.read(u"accounts/Default/control/config.txt"_qs);
+    Manager m(inst.root());
+    m.window.launcher().settlePause = 0;
+    m.window.launcher().pollInterval = 10;
+    m_os.onStart = [&](const StartCommand& command) {
+        const WindowId console = m_os.addWindow(command.arguments.at(2));
+        QTimer::singleShot(20, [&, console] { m_os.setTitle(console, u"Bot2 - OpenKore"_qs); });
+        return true;
+    };
+    m.select(u"Bot2"_qs);
+    MessageLog log;
+    log.answers = {answer};
+    m.window.BstartClick();
+    QCOMPARE(log.questions, QStringList{u"Перенести изменения из control/ в профиль «Default»?"_qs});
+    QCOMPARE(log.choices.first(), (QStringList{u"Перенести"_qs, u"Не переносить"_qs, u"Отмена"_qs}));
+    QCOMPARE(log.defaults.first(), 2);
+    QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs),
+             moved ? QByteArray("lockMap saved_by_cfg\r\n") : before);
+    QCOMPARE(m_os.events.size() > 0, started);
+    QCOMPARE(inst.read(u"control/config.txt"_qs), started ? inst.read(u"accounts/Bot2/control/config.txt"_qs)
+                                                          : QByteArray("lockMap saved_by_cfg\r\n"));
+    // The same files again: no question.
+    if (started) {
+        m.select(u"Default"_qs);
+        QVERIFY(QDir(inst.root()).remove(u"data/nimset.cfg"_qs));
+        inst.write(u"data/nimset.cfg"_qs, "left 1\r\ntop 2\r\n0\r\n\r\nBot2\r\n");
+        m.window.BstartClick();
+        QCOMPARE(log.questions.size(), 1);
+    }
 }
 
 void TstManager::windowedStart() {

@@ -29,6 +29,7 @@ public:
     explicit BotLaunch(QString root, QObject* parent = nullptr);
 
     Result run(Kind kind, const QString& profile);
+    QString root() const { return m_root; }
 
     // Limits, in milliseconds; tests shorten them.
     int waitLimit = 60000;

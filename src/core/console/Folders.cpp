@@ -134,6 +134,41 @@ bool ReplaceFolder(const QString& source, const QString& target, QString* error,
     return true;
 }
 
+namespace {
+
+QStringList entriesBelow(const QString& folder) {
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        entries.append(it.fileInfo().isDir() ? it.filePath().mid(folder.size()) + u'/'
+                                             : it.filePath().mid(folder.size()));
+    }
+    entries.sort();
+    return entries;
+}
+
+bool sameBytes(const QString& a, const QString& b) {
+    QFile fa(a);
+    QFile fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    while (!fa.atEnd())
+        if (fa.read(1 << 16) != fb.read(1 << 16)) return false;
+    return true;
+}
+
+} // namespace
+
+bool sameFolderContents(const QString& a, const QString& b) {
+    const QStringList entries = entriesBelow(a);
+    if (entries != entriesBelow(b)) return false;
+    for (const QString& entry : entries)
+        if (!entry.endsWith(u'/') && !sameBytes(a + entry, b + entry)) return false;
+    return true;
+}
+
 bool isValidProfileName(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(u'\\'))
         return false;

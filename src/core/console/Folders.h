@@ -27,6 +27,9 @@ bool ReplaceFolder(const QString& source, const QString& target, QString* error,
 using CopyProgress = std::function<void(qint64 done, qint64 total)>;
 void setCopyProgress(CopyProgress progress);
 
+// Both folders hold the same files (and folders) with the same bytes.
+bool sameFolderContents(const QString& a, const QString& b);
+
 // A profile name is a single folder name: not empty, not "." or "..", no '/', '\' or NUL.
 bool isValidProfileName(const QString& name);
 QString invalidProfileNameMessage(const QString& name);

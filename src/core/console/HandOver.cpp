@@ -6,6 +6,8 @@
 #include "core/text/Numbers.h"
 #include "core/text/PathResolver.h"
 
+#include <QFileInfo>
+
 namespace nbl {
 
 QString botGlitchMessage() {
@@ -17,6 +19,15 @@ WindowId FindChildWindow(WindowId parent, const QString& fragment, QStringList* 
     if (found.size() == 1) return found.first();
     if (messages) messages->append(botGlitchMessage());
     return 0;
+}
+
+QString profileOfControl(const QString& root) {
+    SettingsFile settings(root);
+    settings.loadRepaired(nullptr);
+    const QString profile = settings.lines().at(SettingsFile::kProfileLine);
+    if (!isValidProfileName(profile)) return {};
+    const QString folder = resolvePath(root, QStringLiteral("accounts/%1/control").arg(profile));
+    return QFileInfo(folder).isDir() ? profile : QString();
 }
 
 HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
@@ -34,6 +45,11 @@ HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
             return result;
         }
         const QString target = resolvePath(root, QStringLiteral("accounts/%1/control").arg(profile));
+        if (!ReplaceFolder(resolvePath(root, QStringLiteral("control")), target, &error))
+            result.messages.append(error);
+    } else if (const QString owner = profileOfControl(root); !owner.isEmpty()) {
+        // Without this the next start would put the profile's old files back over the save.
+        const QString target = resolvePath(root, QStringLiteral("accounts/%1/control").arg(owner));
         if (!ReplaceFolder(resolvePath(root, QStringLiteral("control")), target, &error))
             result.messages.append(error);
     }

@@ -17,8 +17,13 @@ struct HandOverResult {
     QStringList messages;   // to show, in order
 };
 
+// The profile control/ belongs to: the one named in data/nimset.cfg, when the name is a valid profile
+// name and that profile exists; empty otherwise.
+QString profileOfControl(const QString& root);
+
 // After a save of control/: copy the working folder back into the profile the bot was started with
-// (from data/nimset.cfg) and ask the running bot to reload; "-cfg" does neither.
+// (from data/nimset.cfg) and ask the running bot to reload. "-cfg" asks no bot, and copies only into
+// a profile that exists.
 HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode);
 
 QString botGlitchMessage();

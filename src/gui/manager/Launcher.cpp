@@ -1,8 +1,11 @@
 #include "gui/manager/Launcher.h"
 
 #include "core/console/Folders.h"
+#include "core/console/HandOver.h"
+#include "core/text/PathResolver.h"
 #include "gui/common/Messages.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 namespace nbl {
@@ -14,6 +17,22 @@ bool Launcher::start(Kind kind, const QString& profile) {
     if (!isValidProfileName(profile)) {
         showMessage(m_manager, MessageKind::Error, invalidProfileNameMessage(profile));
         return false;
+    }
+    // A save with "-cfg" or a run of the bot changed control/ after the last start: a start puts the
+    // profile over it, so the changes go into their profile first, or nowhere by the user's choice.
+    const QString owner = profileOfControl(root());
+    const QString control = resolvePath(root(), QStringLiteral("control"));
+    const QString ownerControl = resolvePath(root(), QStringLiteral("accounts/%1/control").arg(owner));
+    if (!owner.isEmpty() && QFileInfo(control).isDir() && !sameFolderContents(control, ownerControl)) {
+        const int choice = askQuestion(
+            m_manager, QStringLiteral("Перенести изменения из control/ в профиль «%1»?").arg(owner),
+            {QStringLiteral("Перенести"), QStringLiteral("Не переносить"), QStringLiteral("Отмена")}, 2, 2);
+        if (choice == 2) return false;
+        QString error;
+        if (choice == 0 && !ReplaceFolder(control, ownerControl, &error)) {
+            showMessage(m_manager, MessageKind::Error, error);
+            return false;
+        }
     }
     m_manager->hide();
     const Result result = run(kind, profile);
