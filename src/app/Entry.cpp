@@ -6,6 +6,7 @@
 #include "core/text/PathResolver.h"
 #include "gui/common/CopyProgressWindow.h"
 #include "gui/configurator/Configurator.h"
+#include "gui/configurator/SingleInstance.h"
 #include "gui/manager/TFManager.h"
 #include "x11/X11Layer.h"
 
@@ -77,7 +78,22 @@ int runNbl(int argc, char** argv) {
 
     int result = 1;
     if (isConfigurator(mode)) {
+        SingleInstance instance;
+        if (calledBack) {
+            const QString name =
+                SingleInstance::serverName(root, resolvePath(root, QStringLiteral("control")));
+            if (SingleInstance::raiseRunning(name)) {
+                qInfo("a configurator for this folder runs already: it was brought to the front");
+                return 0;
+            }
+            if (!instance.listen(name)) qWarning("configurator socket %s not opened", qPrintable(name));
+        }
         auto windows = createConfigurator(root, mode);
+        QObject::connect(&instance, &SingleInstance::raiseRequested, windows->Form1, [form = windows->Form1] {
+            form->show();
+            form->raise();
+            form->activateWindow();
+        });
         windows->Form1->show();
         result = QApplication::exec();
     } else {

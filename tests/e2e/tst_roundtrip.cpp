@@ -152,6 +152,21 @@ void TstRoundTrip::roundTrip() {
     const WindowId configurator = waitForTitle([](const QString& t) { return t == u"NBL: config.txt"; });
     QVERIFY2(configurator, "the configurator did not open");
 
+    // Called again, the bot brings the running configurator to the front: no second one edits the
+    // same files beside it.
+    QVERIFY(osLayer().setForegroundWindow(bot));
+    if (windowed)
+        QVERIFY(xdotool({u"key"_qs, u"--delay"_qs, u"100"_qs, u"alt+n"_qs, u"Return"_qs}));
+    else
+        TypeText(u"nbl\r"_qs);
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(inst.read(u"logs/nbl.log"_qs)).contains(u"runs already"_qs),
+                             kPatience);
+    QTest::qWait(500);
+    int configurators = 0;
+    for (WindowId w : osLayer().topLevelWindows())
+        configurators += osLayer().windowText(w) == u"NBL: config.txt";
+    QCOMPARE(configurators, 1);
+
     const QPoint box = checkBoxInWindow(inst.root(), u"CheckBox12"_qs);
     const QString profileConfig = inst.path(u"accounts/Default/control/config.txt"_qs);
     const auto reloads = [&] {

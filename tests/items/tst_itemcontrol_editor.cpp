@@ -79,6 +79,7 @@ private Q_SLOTS:
     void missingFileIsCreatedWithTheHeader();
     void cancelReturnsToTheFile();
     void closingTheProgramAsks();
+    void cancelledSaveAndHideShowsTheWindow();
 };
 
 void TstItemControlEditor::realFilesComeBackWhole_data() {
@@ -250,6 +251,23 @@ void TstItemControlEditor::closingTheProgramAsks() {
     QCOMPARE(log.questions.size(), 2);
     QVERIFY(!w->Form1->isVisible());
     QCOMPARE(splitLines(decodeText(inst.read(kFile))), (QStringList{u"A 1 1 0"_qs, u"B 1 1 0"_qs}));
+}
+
+void TstItemControlEditor::cancelledSaveAndHideShowsTheWindow() {
+    Installation inst;
+    inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
+    inst.write(kFile, "A 1 1 0\n");
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->show();
+    w->FItemCon->show();
+    w->FItemCon->findChild<QLineEdit*>(u"Efind"_qs)->setText(u"B"_qs);
+    w->FItemCon->Button1Click();
+    log.answers = {2}; // "Отмена" to the items question
+    w->Form1->N2Click();
+    QCOMPARE(log.questions.size(), 1);
+    QVERIFY(w->Form1->isVisible());
+    QVERIFY(!w->Form1->isHidden());
 }
 
 QTEST_MAIN(TstItemControlEditor)

@@ -494,6 +494,13 @@ bool TForm1::confirmClose() {
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!confirmClose()) {
         event->ignore();
+        // "Сохранить и скрыться" hid the window before the question: the edits stay where the user
+        // can see them.
+        if (isHidden()) {
+            show();
+            raise();
+            activateWindow();
+        }
         return;
     }
     FormClose();
