@@ -2,6 +2,7 @@
 
 #include "core/refdb/Facts.h"
 #include "core/refdb/Importer.h"
+#include "core/refdb/TDM.h"
 #include "core/skills/SkillBrowser.h"
 #include "core/skills/SkillBuilder.h"
 #include "core/skills/SkillHelp.h"
@@ -93,9 +94,12 @@ private Q_SLOTS:
     void composeOnThePage();
     void skillNameRule_data();
     void skillNameRule();
+    void everyBuilderEntryMeansItsSkillToTheBot_data();
+    void everyBuilderEntryMeansItsSkillToTheBot();
     void readOnlyMemoGetsNothing();
     void browserFormats_data();
     void browserFormats();
+    void browserWritesTheHandleForASharedName();
     void browserWindow();
     void browserOffersImport_data();
     void browserOffersImport();
@@ -212,7 +216,8 @@ void TstSkills::composeOnThePage_data() {
                        u"CheckBox231=1"_qs, u"CheckBox232=1"_qs}
         << QStringList{u"attackComboSlot  my skill  {"_qs, u"\tafterSkill  Bash, Endure "_qs,
                        u"\tisSelfSkill 1"_qs, u"\ttarget_deltaHp "_qs, u"}"_qs};
-    QStringList demonBane = {u"attackSkillSlot ->?Demon Bane {"_qs,
+    // Without a database the bot's own names decide: "->?Demon Bane" is none, so the handle goes in.
+    QStringList demonBane = {u"attackSkillSlot AL_DEMONBANE {"_qs,
                              u"\tlvl 10"_qs,
                              u"\tdist 1.5"_qs,
                              u"\thp < 50%"_qs,
@@ -223,7 +228,7 @@ void TstSkills::composeOnThePage_data() {
                              u"\tmonsters High Orc, Verit, Dustines"_qs,
                              u"\tmanualAI 1"_qs,
                              u"}"_qs};
-    QTest::newRow("an entry without a database stays as listed")
+    QTest::newRow("an entry without a database")
         << 0 << 17 << u"->?Demon Bane"_qs << QStringList{u"CheckBox155=1"_qs} << demonBane;
 }
 
@@ -274,7 +279,8 @@ void TstSkills::skillNameRule_data() {
     QTest::newRow("typed text that is no entry") << true << -1 << u"increase agi"_qs << u"increase agi"_qs;
     QTest::newRow("an entry this installation has no skill for")
         << true << 14 << u"Lightening Bolt"_qs << u"Lightening Bolt"_qs;
-    QTest::newRow("no database") << false << 23 << u"Increase AGI"_qs << u"Increase AGI"_qs;
+    QTest::newRow("no database: not the bot's name") << false << 23 << u"Increase AGI"_qs << u"AL_INCAGI"_qs;
+    QTest::newRow("no database: the bot's name") << false << 22 << u"Heal"_qs << u"Heal"_qs;
 }
 
 void TstSkills::skillNameRule() {
@@ -296,6 +302,71 @@ void TstSkills::skillNameRule() {
     w->Form1->findChild<QPushButton*>(u"BSKattack"_qs)->click();
     QCOMPARE(memoLinesOf(w->Form1).value(0), u"attackSkillSlot "_qs + written + u" {"_qs);
     QCOMPARE(combo->currentText(), text);
+}
+
+void TstSkills::everyBuilderEntryMeansItsSkillToTheBot_data() {
+    QTest::addColumn<bool>("database");
+    QTest::newRow("built-in names") << false;
+    QTest::newRow("database of today's tables") << true;
+}
+
+// Each entry of the builder, as written, read back the way today's bot reads a skill in config.txt
+// (a handle, else the first id whose name it is, ignoring case) from its own tables.
+void TstSkills::everyBuilderEntryMeansItsSkillToTheBot() {
+    QFETCH(bool, database);
+    NBL_REQUIRE_SHARED(u"openkore/current/tables"_qs, tablesDir);
+    const QString tables = tablesDir + u'/';
+    auto lines = [&](const QString& a, const QString& b) {
+        QFile f(QFile::exists(tables + a) ? tables + a : tables + b);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n') : QStringList();
+    };
+    QMap<int, QString> handleById;
+    for (const QString& line :
+         lines(u"translated/kRO_english/SKILL_id_handle.txt"_qs, u"SKILL_id_handle.txt"_qs)) {
+        const QStringList parts = line.simplified().split(u' ');
+        bool ok = false;
+        const int id = parts.value(0).toInt(&ok);
+        if (ok && parts.size() >= 2 && !handleById.contains(id)) handleById.insert(id, parts.at(1));
+    }
+    QHash<QString, QString> nameOfHandle;
+    for (const QString& line :
+         lines(u"translated/kRO_english/skillnametable.txt"_qs, u"skillnametable.txt"_qs)) {
+        const QStringList parts = line.split(u'#');
+        if (parts.size() >= 2 && !nameOfHandle.contains(parts.at(0)))
+            nameOfHandle.insert(parts.at(0), parts.at(1));
+    }
+    QSet<QString> handles;
+    QHash<QString, int> firstIdOfName;
+    for (auto it = handleById.cbegin(); it != handleById.cend(); ++it) {
+        handles.insert(it.value());
+        const QString name = nameOfHandle.value(it.value()).toLower();
+        if (!name.isEmpty() && !firstIdOfName.contains(name)) firstIdOfName.insert(name, it.key());
+    }
+    auto botReads = [&](const QString& written) {
+        if (handles.contains(written)) return handleById.key(written);
+        return firstIdOfName.value(written.toLower(), -1);
+    };
+
+    Installation inst;
+    std::unique_ptr<TDM> dm;
+    if (database) {
+        test::linkRealTables(inst, tablesDir, u"Localhost"_qs);
+        ImportOptions o;
+        o.root = inst.root();
+        QVERIFY(importTables(o).ok);
+        dm = std::make_unique<TDM>(nullptr, inst.root());
+        QVERIFY(dm->isOpen());
+    }
+    const QList<BuilderSkill>& entries = builderSkills();
+    QCOMPARE(entries.size(), 560);
+    QStringList wrong;
+    for (const BuilderSkill& entry : entries) {
+        const QString written = blockSkillName(entry.text, entry.skillId, dm.get());
+        if (botReads(written) != entry.skillId.toInt())
+            wrong.append(entry.text + u" ("_qs + entry.skillId + u") -> "_qs + written);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u"; "_qs)));
+    QCOMPARE(blockSkillName(u"Defender"_qs, u"257"_qs, dm.get()), u"CR_DEFENDER"_qs);
 }
 
 void TstSkills::readOnlyMemoGetsNothing() {
@@ -369,6 +440,26 @@ void TstSkills::browserFormats() {
     // The same row again gives the same block: the skill's own formats are in place again.
     QCOMPARE(chosenSkillBlock(&dm, row), lines);
     if (skill == u"Bash") QCOMPARE(chosenSkillBlock(&dm, 1).value(1), u"attackSkillSlot Bash {"_qs);
+}
+
+void TstSkills::browserWritesTheHandleForASharedName() {
+    Installation inst;
+    prepareDatabase(inst);
+    {
+        // A skill of a lower id called "Heal" too: the bot would read "Heal" as that one.
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"shared name"_qs);
+        db.setDatabaseName(resolvePath(inst.root(), u"Data/rodb.db"_qs));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(u"INSERT INTO skills VALUES ('3', 'NPC_HEAL', 'Heal', '', 'heal')"_qs));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(u"shared name"_qs);
+    TDM dm(nullptr, inst.root());
+    QVERIFY(selectRow(dm.ADOTable1, u"Profession"_qs, u"Послушник"_qs));
+    QVERIFY(selectRow(dm.ADOQuery1, u"skills_name"_qs, u"Heal"_qs));
+    QCOMPARE(chosenSkillBlock(&dm, 1),
+             QStringList{u"##### Лечение #####"_qs} + templateLines(0, u"AL_HEAL"_qs));
 }
 
 void TstSkills::browserWindow() {

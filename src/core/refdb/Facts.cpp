@@ -103,4 +103,19 @@ const QList<BuilderSkill>& builderSkills() {
     return loaded;
 }
 
+const BotSkillNames& botSkillNames() {
+    static const BotSkillNames loaded = [] {
+        BotSkillNames names;
+        // The file lists the ids in ascending order: the first one met keeps a name.
+        for (const QStringList& r : readFacts("skill_names.csv")) {
+            if (r.size() < 3) continue;
+            names.handleById.insert(r.at(0), r.at(1));
+            if (!r.at(2).isEmpty() && !names.firstIdByName.contains(r.at(2).toLower()))
+                names.firstIdByName.insert(r.at(2).toLower(), r.at(0));
+        }
+        return names;
+    }();
+    return loaded;
+}
+
 } // namespace nbl

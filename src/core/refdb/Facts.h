@@ -31,6 +31,14 @@ struct BuilderSkill {
 };
 const QList<BuilderSkill>& builderSkills();
 
+// The skill names and handles of today's bot on a kRO-English table folder. A name in config.txt
+// means, to the bot, the first id that carries it (ignoring case).
+struct BotSkillNames {
+    QHash<QString, QString> handleById;
+    QHash<QString, QString> firstIdByName; // by the lower-case name
+};
+const BotSkillNames& botSkillNames();
+
 // Comma-separated values with double-quoted fields; the header line is the first record.
 QList<QStringList> parseCsv(const QString& text);
 

@@ -178,6 +178,15 @@ bool TDM::isSkillName(const QString& text) const {
     return q.exec() && q.next();
 }
 
+QString TDM::firstSkillIdByName(const QString& text) const {
+    if (!isOpen() || text.isEmpty()) return QString();
+    QSqlQuery q(QSqlDatabase::database(m_link.name(), false));
+    q.prepare(QStringLiteral(
+        "SELECT kod FROM skills WHERE name_fold = :name ORDER BY CAST(kod AS INTEGER) LIMIT 1"));
+    q.bindValue(QStringLiteral(":name"), foldForSearch(text));
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
 QString TDM::skillHandle(const QString& skillId) const {
     if (!isOpen()) return QString();
     QSqlQuery q(QSqlDatabase::database(m_link.name(), false));

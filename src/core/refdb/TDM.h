@@ -70,6 +70,8 @@ public:
 
     // Skill names of this installation's bot, for the skill builder.
     bool isSkillName(const QString& text) const; // ignoring case, like the bot
+    // The id the bot takes a skill name for: the first that carries it, ignoring case; empty for none.
+    QString firstSkillIdByName(const QString& text) const;
     QString skillHandle(const QString& skillId) const;
 
     // The skill browser's handlers (the current profession, then skill, changed).

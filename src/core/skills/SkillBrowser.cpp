@@ -32,8 +32,11 @@ QStringList chosenSkillBlock(TDM* dm, int row) {
     QStringList lines;
     if (formats->open() && formats->setRecNo(row - own)) {
         lines.append(marker);
-        lines += splitLines(insertSkillName(formats->field(QStringLiteral("clear_skill_slot")),
-                                            dm->ADOQuery1->field(QStringLiteral("skills_name"))));
+        // A name that the bot reads as another skill (the first of that name) goes in as the handle.
+        const QString id = dm->ADOQuery1->field(QStringLiteral("skills_kod"));
+        QString name = dm->ADOQuery1->field(QStringLiteral("skills_name"));
+        if (dm->firstSkillIdByName(name) != id && !dm->skillHandle(id).isEmpty()) name = dm->skillHandle(id);
+        lines += splitLines(insertSkillName(formats->field(QStringLiteral("clear_skill_slot")), name));
     }
     formats->setStatement(statement);
     for (auto it = bindings.cbegin(); it != bindings.cend(); ++it)

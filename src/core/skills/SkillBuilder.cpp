@@ -155,9 +155,18 @@ QString builderEntryId(const QString& text, int currentIndex) {
 }
 
 QString blockSkillName(const QString& text, const QString& entryId, const TDM* dm) {
-    if (entryId.isEmpty() || !dm || !dm->isOpen() || dm->isSkillName(text)) return text;
-    const QString handle = dm->skillHandle(entryId);
-    return handle.isEmpty() ? text : handle;
+    if (entryId.isEmpty()) return text;
+    // The bot reads a name as the first skill that carries it: "Defender" is NPC_DEFENDER, not the
+    // crusader's. A name that means another skill, or none, is written as the skill's handle.
+    if (dm && dm->isOpen()) {
+        if (dm->firstSkillIdByName(text) == entryId) return text;
+        const QString handle = dm->skillHandle(entryId);
+        // A skill this installation's tables lack: the text is all there is.
+        return handle.isEmpty() ? text : handle;
+    }
+    const BotSkillNames& names = botSkillNames();
+    if (names.firstIdByName.value(text.toLower()) == entryId) return text;
+    return names.handleById.value(entryId, text);
 }
 
 } // namespace nbl

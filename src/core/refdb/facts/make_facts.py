@@ -63,3 +63,30 @@ write('traders.csv', ['map', 'x', 'y', 'npc_name'],
 # The skill builder's combo entries in their order, each with the skill id it stands for.
 write('builder_skills.csv', ['text', 'skill_id'],
       [(r['text'], r['skill_id']) for r in sorted(rows('builder_skills.csv'), key=lambda r: int(r['position']))])
+
+# The skill names and handles the bot reads on a kRO-English table folder (its translated folder
+# first, then tables/), by id: the bot takes a name for the first id that carries it.
+tables = os.path.join(source, '..', 'openkore', 'current', 'tables')
+
+
+def table_lines(*names):
+    for name in names:
+        path = os.path.join(tables, name)
+        if os.path.exists(path):
+            with open(path, encoding='utf-8-sig') as f:
+                return [line.rstrip('\r\n') for line in f]
+    raise FileNotFoundError(names)
+
+
+handles = {}
+for line in table_lines('translated/kRO_english/SKILL_id_handle.txt', 'SKILL_id_handle.txt'):
+    parts = line.split()
+    if len(parts) >= 2 and parts[0].isdigit():
+        handles.setdefault(int(parts[0]), parts[1])
+names = {}
+for line in table_lines('translated/kRO_english/skillnametable.txt', 'skillnametable.txt'):
+    parts = line.split('#')
+    if len(parts) >= 2 and parts[0]:
+        names.setdefault(parts[0], parts[1])
+write('skill_names.csv', ['id', 'handle', 'name'],
+      [(i, h, names.get(h, '')) for i, h in sorted(handles.items())])
