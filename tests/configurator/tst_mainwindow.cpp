@@ -322,13 +322,15 @@ void TstMainWindow::backgroundDragsWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(w->Form1));
     w->Form1->move(200, 200);
     QTRY_COMPARE(w->Form1->pos(), QPoint(200, 200));
+    auto moveHeld = [](QWidget* target, const QPoint& local) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(target, &move);
+    };
     auto drag = [&](QWidget* target) {
         const QPoint local(5, target->height() - 5);
         QTest::mousePress(target, Qt::LeftButton, {}, local);
-        QMouseEvent move(QEvent::MouseMove, QPointF(local + QPoint(30, 20)),
-                         QPointF(target->mapToGlobal(local) + QPoint(30, 20)), Qt::NoButton, Qt::LeftButton,
-                         {});
-        QApplication::sendEvent(target, &move);
+        moveHeld(target, local + QPoint(30, 20));
         QTest::mouseRelease(target, Qt::LeftButton, {}, local + QPoint(30, 20));
     };
     pages(w->Form1)->setCurrentIndex(2);
@@ -346,6 +348,17 @@ void TstMainWindow::backgroundDragsWindow() {
     QVERIFY(!QWidget::mouseGrabber());
     QTest::mouseMove(w->Form1->windowHandle(), at + QPoint(40, 40));
     QTest::qWait(50);
+    QCOMPARE(w->Form1->pos(), QPoint(230, 220));
+    // A move of under 4 px with the button held (a tap's jitter) does not move the window.
+    const QPoint local(5, attak->height() - 5);
+    QTest::mousePress(attak, Qt::LeftButton, {}, local);
+    moveHeld(attak, local + QPoint(2, 1));
+    QTest::qWait(20);
+    QCOMPARE(w->Form1->pos(), QPoint(230, 220));
+    QTest::mouseRelease(attak, Qt::LeftButton, {}, local + QPoint(2, 1));
+    QVERIFY(!QWidget::mouseGrabber());
+    QTest::mouseMove(w->Form1->windowHandle(), at + QPoint(60, 60));
+    QTest::qWait(20);
     QCOMPARE(w->Form1->pos(), QPoint(230, 220));
     // Other buttons never drag.
     QTest::mousePress(attak, Qt::RightButton, {}, QPoint(5, attak->height() - 5));

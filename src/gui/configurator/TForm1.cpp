@@ -525,16 +525,32 @@ bool TForm1::GroupBox14MouseDown(QWidget* widget, QMouseEvent* event) {
         if (tabs->tabBar()->tabAt(tabs->tabBar()->mapFrom(tabs, event->position().toPoint())) >= 0)
             return false;
     }
-    if (windowHandle() && windowHandle()->startSystemMove()) return true;
-    m_dragging = true;
-    m_dragOffset = global - pos();
+    // The move starts once the pointer has travelled with the button held: a tap (press and release
+    // within milliseconds) handed to the window manager left the window following the pointer.
+    m_dragPending = true;
+    m_pressGlobal = global;
     m_dragWidget = widget;
-    widget->grabMouse();
+    return true;
+}
+
+bool TForm1::dragMoved(const QPoint& global) {
+    if (!m_dragPending) return false;
+    if ((global - m_pressGlobal).manhattanLength() < 4) return true;
+    m_dragPending = false;
+    if (windowHandle() && windowHandle()->startSystemMove()) {
+        m_dragWidget = nullptr;
+        return true;
+    }
+    m_dragging = true;
+    m_dragOffset = m_pressGlobal - pos();
+    if (m_dragWidget) m_dragWidget->grabMouse();
+    move(global - m_dragOffset);
     return true;
 }
 
 void TForm1::endDrag() {
     m_dragging = false;
+    m_dragPending = false;
     // The release reaches the window before the widget: let go of the grab whoever sees it first.
     if (m_dragWidget) m_dragWidget->releaseMouse();
     m_dragWidget = nullptr;
@@ -562,6 +578,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return GroupBox14MouseDown(widget, static_cast<QMouseEvent*>(event));
         break;
     case QEvent::MouseMove:
+        if (m_dragPending) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (!(mouse->buttons() & Qt::LeftButton)) {
+                endDrag();
+                break;
+            }
+            return dragMoved(mouse->globalPosition().toPoint());
+        }
         if (m_dragging) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             // A release that never arrived (another program took the pointer) ends the drag too.
@@ -574,7 +598,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (m_dragging && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if ((m_dragging || m_dragPending) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             endDrag();
             return true;
         }

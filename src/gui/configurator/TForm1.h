@@ -99,6 +99,7 @@ private:
     // Dragging the window by its background.
     bool GroupBox14MouseDown(QWidget* widget, QMouseEvent* event);
     void endDrag();
+    bool dragMoved(const QPoint& global);
     void FormDestroy();
 
     QString m_root;
@@ -115,6 +116,8 @@ private:
     QList<QAction*> m_menuActions;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;
+    bool m_dragPending = false; // pressed on the background, not yet moved far enough
+    QPoint m_pressGlobal;
     QPointer<QWidget> m_dragWidget;
     QPoint m_dragOffset;
 };
