@@ -5,6 +5,7 @@
 #include "core/refdb/Importer.h"
 #include "core/text/PathResolver.h"
 #include "gui/common/CopyProgressWindow.h"
+#include "gui/common/QtTexts.h"
 #include "gui/configurator/Configurator.h"
 #include "gui/configurator/SingleInstance.h"
 #include "gui/manager/TFManager.h"
@@ -65,6 +66,7 @@ int runNbl(int argc, char** argv) {
     if (calledBack) qInfo("configurator started (%s) in %s", argv[1], qPrintable(root));
     QApplication::setApplicationName(QStringLiteral("NBL - Nimbrel"));
     QApplication::setApplicationVersion(QStringLiteral(NBL_VERSION));
+    installQtTexts(&app);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(8);
     QApplication::setFont(font);

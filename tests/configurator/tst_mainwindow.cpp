@@ -1,14 +1,19 @@
 #include "../common/Installation.h"
 
+#include "gui/common/QtTexts.h"
 #include "gui/configurator/Configurator.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextCursor>
@@ -36,6 +41,7 @@ private Q_SLOTS:
     void helpWindowsFollowTheMainWindow();
     void tabChangeHidesToolWindows();
     void backgroundDragsWindow();
+    void qtTextsInRussianWithoutCtrlX();
 };
 
 static QTabWidget* pages(TForm1* form) {
@@ -364,6 +370,21 @@ void TstMainWindow::backgroundDragsWindow() {
     QTest::mousePress(attak, Qt::RightButton, {}, QPoint(5, attak->height() - 5));
     QVERIFY(!QWidget::mouseGrabber());
     QTest::mouseRelease(attak, Qt::RightButton, {}, QPoint(5, attak->height() - 5));
+}
+
+void TstMainWindow::qtTextsInRussianWithoutCtrlX() {
+    installQtTexts(qApp);
+    QLineEdit line;
+    std::unique_ptr<QMenu> menu(line.createStandardContextMenu());
+    adjustEditMenu(menu.get());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) texts.append(a->text());
+    QVERIFY2(!texts.join(u'|').contains(u"Ctrl+X"_qs), qPrintable(texts.join(u'|')));
+    QVERIFY2(texts.contains(u"&Вырезать\tShift+Del"_qs), qPrintable(texts.join(u'|')));
+    QVERIFY(texts.filter(u"Отменить"_qs).size() == 1);
+    QDialogButtonBox box(QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel);
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), u"Отмена"_qs);
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -1,0 +1,12 @@
+# Qt's own texts (buttons of standard boxes, the edit menus) in Russian: Debian's qtbase_ru.qm from
+# qt6-translations-l10n, built into the program so that the Windows build carries it too.
+find_file(NBL_QTBASE_RU qtbase_ru.qm
+  HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations
+  NO_DEFAULT_PATH)
+if(NOT NBL_QTBASE_RU)
+  message(FATAL_ERROR "qtbase_ru.qm not found: install qt6-translations-l10n (scripts/deps.sh)")
+endif()
+configure_file(${NBL_QTBASE_RU} ${CMAKE_CURRENT_BINARY_DIR}/translations/qtbase_ru.qm COPYONLY)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt_translations.qrc
+  "<RCC><qresource prefix=\"/\"><file>translations/qtbase_ru.qm</file></qresource></RCC>\n")
+target_sources(nbl_gui PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/qt_translations.qrc)
