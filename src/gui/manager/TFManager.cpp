@@ -293,10 +293,11 @@ void TFManager::BsaveClick() {
     const QString existing = existingFolderName(resolvePath(m_root, QStringLiteral("accounts")), name);
     if (!existing.isEmpty()) {
         if (existing.compare(source, Qt::CaseInsensitive) != 0 &&
-            askQuestion(this,
-                        QStringLiteral("Учетная запись «%1» уже есть. Заменить её config.txt настройками «%2»?")
-                            .arg(existing, source),
-                        {QStringLiteral("Заменить"), QStringLiteral("Отмена")}, 1, 1) != 0)
+            askQuestion(
+                this,
+                QStringLiteral("Учетная запись «%1» уже есть. Заменить её config.txt настройками «%2»?")
+                    .arg(existing, source),
+                {QStringLiteral("Заменить"), QStringLiteral("Отмена")}, 1, 1) != 0)
             return;
         const QString path = profilePath(existing, QStringLiteral("control/config.txt"));
         if (existing.compare(source, Qt::CaseInsensitive) != 0 || bytes != m_profileBytes) {
