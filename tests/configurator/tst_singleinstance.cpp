@@ -11,6 +11,22 @@
 
 using namespace nbl;
 
+namespace {
+
+// A configurator listens on `name`; a second one asks it to come to the front and is answered.
+void checkSecondCallRaisesTheFirst(const QString& name) {
+    SingleInstance first;
+    QVERIFY(first.listen(name));
+    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    // The second configurator is another process; here a thread, so that the first can answer.
+    auto second = std::async(std::launch::async, [name] { return SingleInstance::raiseRunning(name); });
+    QTRY_COMPARE(raised.size(), 1);
+    QTRY_VERIFY(second.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    QVERIFY(second.get());
+}
+
+} // namespace
+
 class TstSingleInstance : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,14 +49,7 @@ void TstSingleInstance::secondCallRaisesTheFirst() {
     QTemporaryDir root;
     const QString name = SingleInstance::serverName(root.path(), root.filePath(u"control"_qs));
     QVERIFY(!SingleInstance::raiseRunning(name));
-    SingleInstance first;
-    QVERIFY(first.listen(name));
-    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
-    // The second configurator is another process; here a thread, so that the first can answer.
-    auto second = std::async(std::launch::async, [name] { return SingleInstance::raiseRunning(name); });
-    QTRY_COMPARE(raised.size(), 1);
-    QTRY_VERIFY(second.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
-    QVERIFY(second.get());
+    checkSecondCallRaisesTheFirst(name);
 }
 
 void TstSingleInstance::leftSocketIsTakenOver() {
@@ -55,13 +64,7 @@ void TstSingleInstance::leftSocketIsTakenOver() {
     ::close(fd);
     QVERIFY(QFile::exists(name));
     QVERIFY(!SingleInstance::raiseRunning(name));
-    SingleInstance first;
-    QVERIFY(first.listen(name));
-    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
-    auto second = std::async(std::launch::async, [name] { return SingleInstance::raiseRunning(name); });
-    QTRY_COMPARE(raised.size(), 1);
-    QTRY_VERIFY(second.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
-    QVERIFY(second.get());
+    checkSecondCallRaisesTheFirst(name);
 }
 
 QTEST_MAIN(TstSingleInstance)

@@ -234,15 +234,25 @@ void TstItemControlEditor::cancelReturnsToTheFile() {
     QCOMPARE(e.edit("Eitemquant")->text(), u"0"_qs);
 }
 
-void TstItemControlEditor::closingTheProgramAsks() {
-    Installation inst;
+namespace {
+
+// The configurator shown with an unsaved edit in the item editor: "B" added to "A 1 1 0".
+std::unique_ptr<ConfiguratorWindows> withUnsavedItemEdit(Installation& inst) {
     inst.write(kFile, "A 1 1 0\n");
-    MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     w->Form1->show();
     w->FItemCon->show();
     w->FItemCon->findChild<QLineEdit*>(u"Efind"_qs)->setText(u"B"_qs);
     w->FItemCon->Button1Click();
+    return w;
+}
+
+} // namespace
+
+void TstItemControlEditor::closingTheProgramAsks() {
+    Installation inst;
+    MessageLog log;
+    auto w = withUnsavedItemEdit(inst);
     log.answers = {2}; // "Отмена"
     w->Form1->close();
     QVERIFY(w->Form1->isVisible());
@@ -256,13 +266,8 @@ void TstItemControlEditor::closingTheProgramAsks() {
 void TstItemControlEditor::cancelledSaveAndHideShowsTheWindow() {
     Installation inst;
     inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
-    inst.write(kFile, "A 1 1 0\n");
     MessageLog log;
-    auto w = createConfigurator(inst.root(), Mode::Standalone);
-    w->Form1->show();
-    w->FItemCon->show();
-    w->FItemCon->findChild<QLineEdit*>(u"Efind"_qs)->setText(u"B"_qs);
-    w->FItemCon->Button1Click();
+    auto w = withUnsavedItemEdit(inst);
     log.answers = {2}; // "Отмена" to the items question
     w->Form1->N2Click();
     QCOMPARE(log.questions.size(), 1);

@@ -78,7 +78,7 @@ BotLaunch::Result BotLaunch::run(Kind kind, const QString& profile) {
     }
 
     QString error;
-    const QString profileControl = resolvePath(m_root, QStringLiteral("accounts/%1/control").arg(profile));
+    const QString profileControl = profileControlFolder(m_root, profile);
     if (!QFileInfo(profileControl).isDir())
         return fail(result, QStringLiteral("Нет папки учетной записи \"%1\".").arg(profileControl));
     if (!ReplaceFolder(profileControl, resolvePath(m_root, QStringLiteral("control")), &error))

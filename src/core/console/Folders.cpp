@@ -1,6 +1,7 @@
 #include "core/console/Folders.h"
 
 #include "core/platform/Context.h"
+#include "core/text/PathResolver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,17 +97,20 @@ bool ReplaceFolder(const QString& source, const QString& target, QString* error,
         clean.chop(1);
     static std::atomic<int> calls{0};
     const QString unique = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(++calls);
-    QString fresh = clean + QStringLiteral(".nbl-new-") + unique;
-    QString old = clean + QStringLiteral(".nbl-old-") + unique;
+    auto taken = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    };
+    QString fresh;
+    QString old;
     // A name left by a crashed run of this process id is not ours to delete: take another one.
-    for (int i = 1; QFileInfo::exists(fresh) || QFileInfo::exists(old) || QFileInfo(fresh).isSymLink() ||
-                    QFileInfo(old).isSymLink();
-         ++i) {
-        fresh = clean + QStringLiteral(".nbl-new-%1-%2").arg(unique).arg(i);
-        old = clean + QStringLiteral(".nbl-old-%1-%2").arg(unique).arg(i);
+    for (int i = 0; fresh.isEmpty() || taken(fresh) || taken(old); ++i) {
+        const QString suffix = i == 0 ? unique : QStringLiteral("%1-%2").arg(unique).arg(i);
+        fresh = clean + QStringLiteral(".nbl-new-") + suffix;
+        old = clean + QStringLiteral(".nbl-old-") + suffix;
     }
     if (!QDir().mkpath(QFileInfo(clean).absolutePath()) || !CopyFolder(source, fresh)) {
-        if (QFileInfo::exists(fresh)) QDir(fresh).removeRecursively();
+        QDir(fresh).removeRecursively();
         if (error)
             *error = QStringLiteral("Не удалось скопировать папку \"%1\" в \"%2\".").arg(source, fresh);
         return false;
@@ -167,6 +171,10 @@ bool sameFolderContents(const QString& a, const QString& b) {
     for (const QString& entry : entries)
         if (!entry.endsWith(u'/') && !sameBytes(a + entry, b + entry)) return false;
     return true;
+}
+
+QString profileControlFolder(const QString& root, const QString& name) {
+    return resolvePath(root, QStringLiteral("accounts/%1/control").arg(name));
 }
 
 bool isValidProfileName(const QString& name) {

@@ -30,6 +30,9 @@ void setCopyProgress(CopyProgress progress);
 // Both folders hold the same files (and folders) with the same bytes.
 bool sameFolderContents(const QString& a, const QString& b);
 
+// The control folder of the profile `name` in the installation `root`.
+QString profileControlFolder(const QString& root, const QString& name);
+
 // A profile name is a single folder name: not empty, not "." or "..", no '/', '\' or NUL.
 bool isValidProfileName(const QString& name);
 QString invalidProfileNameMessage(const QString& name);

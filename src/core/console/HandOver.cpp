@@ -21,13 +21,19 @@ WindowId FindChildWindow(WindowId parent, const QString& fragment, QStringList* 
     return 0;
 }
 
+namespace {
+
+bool isExistingProfile(const QString& root, const QString& name) {
+    return isValidProfileName(name) && QFileInfo(profileControlFolder(root, name)).isDir();
+}
+
+} // namespace
+
 QString profileOfControl(const QString& root) {
     SettingsFile settings(root);
     settings.loadRepaired(nullptr);
     const QString profile = settings.lines().at(SettingsFile::kProfileLine);
-    if (!isValidProfileName(profile)) return {};
-    const QString folder = resolvePath(root, QStringLiteral("accounts/%1/control").arg(profile));
-    return QFileInfo(folder).isDir() ? profile : QString();
+    return isExistingProfile(root, profile) ? profile : QString();
 }
 
 HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
@@ -39,20 +45,16 @@ HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
     QStringList& lines = settings.lines();
     const std::optional<int> bot = strictInt(lines.at(SettingsFile::kBotWindowLine));
     const QString profile = lines.at(SettingsFile::kProfileLine);
-    if (mode != Mode::Standalone) {
-        if (!isValidProfileName(profile)) {
-            result.messages.append(invalidProfileNameMessage(profile));
-            return result;
-        }
-        const QString target = resolvePath(root, QStringLiteral("accounts/%1/control").arg(profile));
-        if (!ReplaceFolder(resolvePath(root, QStringLiteral("control")), target, &error))
-            result.messages.append(error);
-    } else if (const QString owner = profileOfControl(root); !owner.isEmpty()) {
-        // Without this the next start would put the profile's old files back over the save.
-        const QString target = resolvePath(root, QStringLiteral("accounts/%1/control").arg(owner));
-        if (!ReplaceFolder(resolvePath(root, QStringLiteral("control")), target, &error))
-            result.messages.append(error);
+    if (mode != Mode::Standalone && !isValidProfileName(profile)) {
+        result.messages.append(invalidProfileNameMessage(profile));
+        return result;
     }
+    // "-cfg" has no bot that names the profile; without the copy the next start would put that
+    // profile's old files back over the save.
+    if ((mode != Mode::Standalone || isExistingProfile(root, profile)) &&
+        !ReplaceFolder(resolvePath(root, QStringLiteral("control")), profileControlFolder(root, profile),
+                       &error))
+        result.messages.append(error);
     const WindowId botWindow = WindowId(quint32(bot.value_or(0)));
     const bool clickButton = botWindow != 0 && mode == Mode::WindowedBot && osLayer().buttonsHaveWindows();
     if (clickButton && lines.at(SettingsFile::kReloadButtonLine).isEmpty())

@@ -16,12 +16,6 @@ QString ConfigDocument::macrosPath() const {
     return m_macrosExisted ? m_macrosPath : resolvePath(m_folder, QStringLiteral("macros.txt"));
 }
 
-void ConfigDocument::setFolder(const QString& folder) {
-    m_folder = folder;
-    m_configPath = resolvePath(folder, QStringLiteral("config.txt"));
-    m_macrosPath = resolvePath(folder, QStringLiteral("macros.txt"));
-}
-
 bool ConfigDocument::load(const QString& folder, QString* error) {
     const QString configFile = resolvePath(folder, QStringLiteral("config.txt"));
     const QString macrosFile = resolvePath(folder, QStringLiteral("macros.txt"));
@@ -35,13 +29,21 @@ bool ConfigDocument::load(const QString& folder, QString* error) {
         m_loaded = false;
         return false;
     }
-    loadBytes(folder, config, macros, macrosExist);
+    adopt(folder, configFile, macrosFile, config, macros, macrosExist);
     return true;
 }
 
 void ConfigDocument::loadBytes(const QString& folder, const QByteArray& config, const QByteArray& macros,
                                bool macrosExist) {
-    setFolder(folder);
+    adopt(folder, resolvePath(folder, QStringLiteral("config.txt")),
+          resolvePath(folder, QStringLiteral("macros.txt")), config, macros, macrosExist);
+}
+
+void ConfigDocument::adopt(const QString& folder, const QString& configPath, const QString& macrosPath,
+                           const QByteArray& config, const QByteArray& macros, bool macrosExist) {
+    m_folder = folder;
+    m_configPath = configPath;
+    m_macrosPath = macrosPath;
     m_configDisk = config;
     m_macrosDisk = macros;
     m_macrosExisted = macrosExist;

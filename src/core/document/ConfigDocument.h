@@ -84,7 +84,9 @@ public:
 
 private:
     void parse();
-    void setFolder(const QString& folder);
+    // Takes the files' bytes as the document's, with the names they were found under.
+    void adopt(const QString& folder, const QString& configPath, const QString& macrosPath,
+               const QByteArray& config, const QByteArray& macros, bool macrosExist);
     // The bot's reading and the areas of what is held, worked out when first needed after a save.
     void refresh() const;
 

@@ -77,26 +77,12 @@ void ItemControlTable::setCurrentRow(int row) {
 }
 
 void ItemControlTable::follow(QItemSelectionModel* selection) {
-    m_selections.append(selection);
-    connect(selection, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-        if (m_syncing || !current.isValid()) return;
-        setCurrentRow(current.row());
-    });
+    m_selections.follow(this, selection, [this](int row) { setCurrentRow(row); });
     selectCurrent();
 }
 
 void ItemControlTable::selectCurrent() {
-    if (m_syncing) return;
-    m_syncing = true;
-    for (const auto& selection : std::as_const(m_selections)) {
-        if (!selection) continue;
-        if (m_current < 0)
-            selection->clear();
-        else if (selection->currentIndex().row() != m_current)
-            selection->setCurrentIndex(index(m_current, 0),
-                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
-    m_syncing = false;
+    m_selections.show(this, m_current);
 }
 
 int ItemControlTable::rowCount(const QModelIndex& parent) const {

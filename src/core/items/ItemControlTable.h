@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/items/ItemsControl.h"
+#include "core/refdb/RowSelections.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -55,8 +56,7 @@ private:
     QString m_filter;
     QList<int> m_shown;
     int m_current = -1;
-    QList<QPointer<QItemSelectionModel>> m_selections;
-    bool m_syncing = false;
+    RowSelections m_selections;
 };
 
 } // namespace nbl

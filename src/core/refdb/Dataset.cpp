@@ -175,28 +175,15 @@ QString DataSource::fieldOfColumn(int column) const {
 }
 
 void DataSource::follow(QItemSelectionModel* selection) {
-    m_selections.append(selection);
-    connect(selection, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-        if (m_syncing || !m_dataset || !current.isValid()) return;
-        m_dataset->setCurrentRow(current.row());
+    m_selections.follow(this, selection, [this](int row) {
+        if (m_dataset) m_dataset->setCurrentRow(row);
     });
     selectCurrent();
 }
 
 void DataSource::selectCurrent() {
-    if (!m_dataset || m_syncing) return;
-    m_syncing = true;
-    const int row = m_dataset->currentRow();
-    for (const auto& selection : std::as_const(m_selections)) {
-        if (!selection) continue;
-        if (row < 0 || columnCount() == 0) {
-            selection->clear();
-        } else if (selection->currentIndex().row() != row) {
-            selection->setCurrentIndex(index(row, 0),
-                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        }
-    }
-    m_syncing = false;
+    if (!m_dataset) return;
+    m_selections.show(this, columnCount() == 0 ? -1 : m_dataset->currentRow());
 }
 
 int DataSource::rowCount(const QModelIndex& parent) const {

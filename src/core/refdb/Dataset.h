@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/refdb/RowSelections.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QObject>
@@ -118,8 +120,7 @@ private:
     QPointer<Dataset> m_dataset;
     QStringList m_columns;
     QHash<QString, QString> m_titles;
-    QList<QPointer<QItemSelectionModel>> m_selections;
-    bool m_syncing = false;
+    RowSelections m_selections;
 };
 
 } // namespace nbl

@@ -110,8 +110,9 @@ const BotSkillNames& botSkillNames() {
         for (const QStringList& r : readFacts("skill_names.csv")) {
             if (r.size() < 3) continue;
             names.handleById.insert(r.at(0), r.at(1));
-            if (!r.at(2).isEmpty() && !names.firstIdByName.contains(r.at(2).toLower()))
-                names.firstIdByName.insert(r.at(2).toLower(), r.at(0));
+            const QString name = r.at(2).toLower();
+            if (!name.isEmpty() && !names.firstIdByName.contains(name))
+                names.firstIdByName.insert(name, r.at(0));
         }
         return names;
     }();

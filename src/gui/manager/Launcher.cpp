@@ -22,7 +22,7 @@ bool Launcher::start(Kind kind, const QString& profile) {
     // profile over it, so the changes go into their profile first, or nowhere by the user's choice.
     const QString owner = profileOfControl(root());
     const QString control = resolvePath(root(), QStringLiteral("control"));
-    const QString ownerControl = resolvePath(root(), QStringLiteral("accounts/%1/control").arg(owner));
+    const QString ownerControl = profileControlFolder(root(), owner);
     if (!owner.isEmpty() && QFileInfo(control).isDir() && !sameFolderContents(control, ownerControl)) {
         const int choice = askQuestion(
             m_manager, QStringLiteral("Перенести изменения из control/ в профиль «%1»?").arg(owner),

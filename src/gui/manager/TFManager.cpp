@@ -179,11 +179,10 @@ void TFManager::settleServerType() {
     const QString typed = m_serverType->currentText().trimmed();
     int index = m_serverType->findText(typed, Qt::MatchFixedString);
     // "13" or "13-" picks "13- rRO", as the number is what the file gets.
-    if (index < 0 && !typed.isEmpty())
+    const QString number = typed.section(u'-', 0, 0).trimmed();
+    if (index < 0 && !number.isEmpty() && typed.section(u'-', 1).trimmed().isEmpty())
         for (int i = 0; i < m_serverType->count(); ++i)
-            if (m_serverType->itemText(i).section(u'-', 0, 0) == typed.section(u'-', 0, 0).trimmed() &&
-                typed.section(u'-', 1).trimmed().isEmpty())
-                index = i;
+            if (m_serverType->itemText(i).section(u'-', 0, 0) == number) index = i;
     if (index < 0) index = m_serverType->currentIndex();
     if (index != m_serverType->currentIndex()) m_serverType->setCurrentIndex(index);
     const QString shown = index < 0 ? QString() : m_serverType->itemText(index);
@@ -220,9 +219,7 @@ void TFManager::LBaccsClick() {
     for (int i = m_master->count() - 1; i >= 0; --i)
         if (m_master->itemData(i).isValid()) m_master->removeItem(i);
     const QString master = value(QStringLiteral("master"));
-    int masterIndex = -1;
-    for (int i = 0; i < m_master->count() && masterIndex < 0; ++i)
-        if (m_master->itemText(i) == master) masterIndex = i;
+    int masterIndex = m_master->findText(master, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (masterIndex < 0 && !master.isEmpty()) {
         m_master->addItem(QStringLiteral("%1 (нет в servers.txt)").arg(master), master);
         masterIndex = m_master->count() - 1;
