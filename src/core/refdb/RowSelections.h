@@ -15,7 +15,8 @@ namespace nbl {
 class RowSelections {
 public:
     // `picked` gets each row a view makes current (not the ones `show` makes).
-    void follow(QAbstractItemModel* model, QItemSelectionModel* selection, std::function<void(int row)> picked);
+    void follow(QAbstractItemModel* model, QItemSelectionModel* selection,
+                std::function<void(int row)> picked);
     // Makes `row` current in every view; -1 clears them.
     void show(const QAbstractItemModel* model, int row);
 
