@@ -3,6 +3,7 @@
 #include "core/platform/Context.h"
 #include "core/platform/Detach.h"
 #include "core/refdb/Importer.h"
+#include "core/refdb/TableFolders.h"
 #include "core/text/PathResolver.h"
 #include "gui/common/CopyProgressWindow.h"
 #include "gui/common/QtTexts.h"
@@ -35,6 +36,12 @@ int runImport(int argc, char** argv) {
     const ImportResult result = importTables(options);
     if (!result.ok) {
         err << result.error << Qt::endl;
+        if (result.needsServer) {
+            const QStringList servers = serverNames(options.root);
+            if (!servers.isEmpty())
+                err << "Серверы tables/servers.txt (nbl -import --server ИМЯ):" << Qt::endl
+                    << "  " << servers.join(QStringLiteral("\n  ")) << Qt::endl;
+        }
         return 1;
     }
     for (const QString& line : result.summary.lines())

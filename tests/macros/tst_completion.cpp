@@ -46,7 +46,7 @@ private Q_SLOTS:
     void storedRows_data();
     void storedRows();
     void consoleAndStatusRows();
-    void statusNamesAgainstTheBotsTable();
+    void statusNamesFromTheBot();
     void rules_data();
     void rules();
     void listsFromTheOutline();
@@ -145,27 +145,17 @@ void TstCompletion::consoleAndStatusRows() {
     QVERIFY(!automacro.contains(u"saveN "_qs));
 }
 
-void TstCompletion::statusNamesAgainstTheBotsTable() {
-    // The names fit the 2.0-era plugin, which ignored case; today's plugin compares them exactly with
-    // the bot's status table. Kept as they are: this measures how far apart they are.
-    NBL_SHARED_BYTES(table, u"openkore/current/tables/statusnametable.txt"_qs);
-    QStringList names;
-    for (const QByteArray& line : table.split('\n')) {
-        const QString text = QString::fromUtf8(line).trimmed();
-        if (const qsizetype space = text.indexOf(u' '); space > 0) names.append(text.mid(space + 1));
-    }
-    QVERIFY(names.size() > 500);
-    const QStringList ours = completionItems(CompletionList::StatusNames).inserted;
-    int exact = 0, ignoringCase = 0;
-    for (const QString& s : ours) {
-        if (names.contains(s)) ++exact;
-        if (names.contains(s, Qt::CaseInsensitive)) ++ignoringCase;
-    }
-    qInfo("status names: %d of %d match the bot's table exactly, %d ignoring case", exact, int(ours.size()),
-          ignoringCase);
-    QVERIFY(names.contains(u"Two-Hand Quicken"_qs));
-    QVERIFY(!ours.contains(u"Two-Hand Quicken"_qs, Qt::CaseInsensitive));
-    QVERIFY(exact < ignoringCase);
+void TstCompletion::statusNamesFromTheBot() {
+    // The bot's own names, when the reference database has them, replace the built-in list.
+    const OutlineModel outline;
+    const QStringList bots{u"Two-Hand Quicken"_qs, u"Provoke"_qs};
+    const auto items = completionItems(CompletionContext::StatusNames, outline, bots);
+    QVERIFY(items);
+    QCOMPARE(items->inserted, bots);
+    QCOMPARE(items->shown.first(), u"\\column{}\\style{+B}Two-Hand Quicken\\style{-B} "_qs);
+    const auto builtIn = completionItems(CompletionContext::StatusNames, outline);
+    QVERIFY(builtIn);
+    QCOMPARE(builtIn->inserted, completionItems(CompletionList::StatusNames).inserted);
 }
 
 void TstCompletion::rules_data() {

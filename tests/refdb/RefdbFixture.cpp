@@ -26,6 +26,10 @@ void writeFixtureTables(Installation& inst) {
         QStringLiteral("tables/extra/items.txt"),
         "501#Red_Potion#\n502#  Orange Potion #\n1101#Sword#\n909#Jellopy#\n#comment\n// note\n999##\n");
     inst.write(QStringLiteral("tables/extra/itemslotcounttable.txt"), "1101#3#\n501#0#\n");
+    // A handle given twice counts once, with its later name; a name two handles share is offered once.
+    inst.write(
+        QStringLiteral("tables/extra/statusnametable.txt"),
+        "EFST_PROVOKE Provoke\nEFST_ENDURE Endure\n# c\nEFST_PROVOKE Provoke 2\nEFST_ENDURE2 Endure\n");
     inst.write(QStringLiteral("tables/SKILL_id_handle.txt"),
                "# ids\n28 AL_HEAL\n5 SM_BASH\n29 AL_INCAGI\n0 NV_ZERO\n62 KN_BOWLINGBASH\n23 AL_DEMONBANE\n");
     inst.write(QStringLiteral("tables/skillnametable.txt"),

@@ -1,13 +1,17 @@
 #include "RefdbFixture.h"
 
+#include "core/install/NblIni.h"
 #include "core/refdb/Facts.h"
 #include "core/refdb/Importer.h"
 #include "core/refdb/SearchText.h"
 #include "core/refdb/TDM.h"
+#include "core/refdb/TableFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -77,6 +81,7 @@ private Q_SLOTS:
     void cancelledImportWritesNothing();
     void databaseStates_data();
     void databaseStates();
+    void serverWithoutMaster();
     void prefixSearches_data();
     void prefixSearches();
     void traderSearchAndPlaces();
@@ -125,6 +130,20 @@ void TstRefdb::todaysTables() {
     // Templates follow the skill's own formats, of which the import writes none.
     QCOMPARE(dm.ownFormatCount(), 0);
     QCOMPARE(dm.formatRows(), (QStringList{u"Атакующий"_qs, u"Комбо"_qs, u"На себя"_qs, u"На партию"_qs}));
+
+    // The status names offered after "status " are the bot's own table's, each once.
+    QFile statusTable(tables + u"/translated/kRO_english/statusnametable.txt"_qs);
+    QVERIFY(statusTable.open(QIODevice::ReadOnly));
+    QSet<QString> botNames;
+    for (const QByteArray& line : statusTable.readAll().split('\n'))
+        if (const qsizetype blank = line.indexOf(' '); blank > 0)
+            botNames.insert(QString::fromUtf8(line.mid(blank + 1)).remove(u'\r'));
+    const QStringList status = dm.statusNames();
+    QVERIFY(status.size() > 500);
+    QCOMPARE(QSet<QString>(status.cbegin(), status.cend()).size(), status.size());
+    for (const QString& name : status)
+        QVERIFY2(botNames.contains(name), qPrintable(name));
+    QVERIFY(status.contains(u"Two-Hand Quicken"_qs));
 
     QVERIFY(dm.openItemSearch(u"красное"_qs, true));
     QVERIFY(column(dm.ADOQItem, u"Item(Rus)"_qs).contains(u"Красное зелье"_qs));
@@ -229,6 +248,7 @@ void TstRefdb::fixtureContent() {
     QCOMPARE(s.skippedEntries, 1);
     QCOMPARE(s.missingFiles, QStringList()); // rRO's files and the rest are there
     const QString db = inst.path(u"data/rodb.db"_qs);
+    QCOMPARE(TDM(nullptr, inst.root()).statusNames(), (QStringList{u"Provoke 2"_qs, u"Endure"_qs}));
     QCOMPARE(rowsOf(db, u"SELECT id, Item, \"Item(Rus)\" FROM ItemList ORDER BY rowid"_qs),
              (QStringList{u"501|Red Potion|Красное зелье"_qs, u"502|Orange Potion|Оранжевое зелье"_qs,
                           u"909|Jellopy|"_qs + facts().itemRussian.value(u"909"_qs),
@@ -339,9 +359,6 @@ void TstRefdb::databaseStates_data() {
                                     << u"не читается"_qs;
     QTest::newRow("older schema") << QByteArray() << u"schema"_qs << int(TDM::State::OldSchema)
                                   << u"версия схемы 0"_qs;
-    QTest::newRow("another master") << QByteArray("master Elsewhere\n") << QString()
-                                    << int(TDM::State::OtherServer)
-                                    << u"«Test», а в control/config.txt выбран сервер «Elsewhere»"_qs;
     QTest::newRow("open") << QByteArray() << QString() << int(TDM::State::Open) << QString();
 }
 
@@ -383,6 +400,52 @@ void TstRefdb::databaseStates() {
         QCOMPARE(connected.size(), 1);
         QVERIFY(dm.isSkillName(u"Heal"_qs));
     }
+}
+
+void TstRefdb::serverWithoutMaster() {
+    Installation inst;
+    test::writeFixtureTables(inst);
+    inst.write(u"control/config.txt"_qs, "master \n");
+    // As on stock OpenKore: the items are in the servers' folders only.
+    inst.remove(u"tables/items.txt"_qs);
+    ImportResult r = importInto(inst);
+    QVERIFY(!r.ok);
+    QVERIFY(r.needsServer);
+    QVERIFY2(r.error.contains(serverFixText()), qPrintable(r.error));
+    QVERIFY(!QFile::exists(inst.path(u"data/nbl.ini"_qs)));
+
+    // The chosen server is remembered, and the windows then take the database as it is.
+    inst.write(u"data/nbl.ini"_qs, "; mine\n[window]\nx=1\n");
+    r = importInto(inst, u"Test"_qs, true);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(inst.read(u"data/nbl.ini"_qs), QByteArray("; mine\n[window]\nx=1\n\n[import]\nserver=Test\n"));
+    QCOMPARE(databaseServer(inst.root()), u"Test"_qs);
+    {
+        TDM dm(nullptr, inst.root());
+        QVERIFY2(dm.isOpen(), qPrintable(dm.stateText()));
+        QCOMPARE(dm.warningText(), QString());
+    }
+    // A master of the bot's own wins; a database for another server still opens, with a warning.
+    inst.write(u"control/config.txt"_qs, "master Other\n");
+    {
+        TDM dm(nullptr, inst.root());
+        QVERIFY(dm.isOpen());
+        QVERIFY2(dm.warningText().contains(u"«Test»"_qs) && dm.warningText().contains(u"«Other»"_qs),
+                 qPrintable(dm.warningText()));
+        QVERIFY(dm.openItemSearch(u"Red"_qs, false));
+    }
+    // With no server at all, the warning says what to do.
+    inst.write(u"control/config.txt"_qs, "master \n");
+    inst.remove(u"data/nbl.ini"_qs);
+    {
+        TDM dm(nullptr, inst.root());
+        QVERIFY(dm.isOpen());
+        QVERIFY2(dm.warningText().contains(serverFixText()), qPrintable(dm.warningText()));
+    }
+    // An import for the bot's own master remembers nothing.
+    inst.write(u"control/config.txt"_qs, "master Test\n");
+    QVERIFY(importInto(inst, u"Test"_qs, true).ok);
+    QVERIFY(!QFile::exists(inst.path(u"data/nbl.ini"_qs)));
 }
 
 void TstRefdb::prefixSearches_data() {

@@ -1,8 +1,11 @@
 #include "../refdb/RefdbFixture.h"
 
+#include "core/install/NblIni.h"
+#include "core/platform/Context.h"
 #include "core/refdb/Facts.h"
 #include "core/refdb/Importer.h"
 #include "core/refdb/TDM.h"
+#include "core/refdb/TableFolders.h"
 #include "core/skills/SkillBrowser.h"
 #include "core/skills/SkillBuilder.h"
 #include "core/skills/SkillHelp.h"
@@ -103,6 +106,8 @@ private Q_SLOTS:
     void browserWindow();
     void browserOffersImport_data();
     void browserOffersImport();
+    void databaseWithoutMaster_data();
+    void databaseWithoutMaster();
     void helpWindowPages_data();
     void helpWindowPages();
     void toolWindowsBesideTheMainWindow();
@@ -552,6 +557,53 @@ void TstSkills::browserOffersImport() {
     w->FDB->show();
     QTest::qWait(20);
     QCOMPARE(questions.size(), answer ? 1 : 3);
+    setImportQuestionHandler({});
+}
+
+void TstSkills::databaseWithoutMaster_data() {
+    QTest::addColumn<QString>("chosen"); // empty: the choice is cancelled
+    QTest::newRow("a server chosen") << u"Test"_qs;
+    QTest::newRow("no server chosen") << QString();
+}
+
+void TstSkills::databaseWithoutMaster() {
+    QFETCH(QString, chosen);
+    Installation inst;
+    test::writeFixtureTables(inst);
+    inst.write(u"control/config.txt"_qs, "master \n");
+    inst.remove(u"tables/items.txt"_qs); // as on stock OpenKore
+    MessageLog log;
+    QStringList offered;
+    QString choiceText;
+    context().serverChoice = [&](const QString& text, const QStringList& servers) -> QString {
+        choiceText = text;
+        offered = servers;
+        return chosen;
+    };
+    setImportQuestionHandler([](const QString& q) {
+        // Even the question says what the bot lacks.
+        return q.contains(serverFixText());
+    });
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->FItemBase->show();
+    QTRY_COMPARE(offered, (QStringList{u"Other"_qs, u"Test"_qs}));
+    QVERIFY2(choiceText.contains(serverFixText()), qPrintable(choiceText));
+    QCOMPARE(w->DM->isOpen(), !chosen.isEmpty());
+    QCOMPARE(NblIni::value(inst.root(), u"import"_qs, u"server"_qs), chosen);
+    const QList<QWidget*> windows{w->FItemBase, w->FDB, w->FSkillConf};
+    for (QWidget* window : windows)
+        QVERIFY2(!window->windowTitle().contains(u'('), qPrintable(window->windowTitle()));
+    if (!chosen.isEmpty()) {
+        // A database for another server than the bot's opens, and says so in every caption.
+        inst.write(u"control/config.txt"_qs, "master Other\n");
+        QVERIFY(w->DM->reconnect());
+        for (QWidget* window : windows)
+            QVERIFY2(window->windowTitle().contains(u"база для сервера «Test», а выбран сервер «Other»"_qs),
+                     qPrintable(window->windowTitle()));
+        QCOMPARE(w->FItemBase->windowTitle(),
+                 u"NBL: Список Вещей (база для сервера «Test», а выбран сервер «Other»)"_qs);
+    }
+    context().serverChoice = {};
     setImportQuestionHandler({});
 }
 

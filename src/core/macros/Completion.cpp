@@ -554,7 +554,8 @@ CompletionContext completionContext(const std::function<QString(int)>& lineAt, i
     return CompletionContext::Unchanged;
 }
 
-std::optional<CompletionItems> completionItems(CompletionContext context, const OutlineModel& outline) {
+std::optional<CompletionItems> completionItems(CompletionContext context, const OutlineModel& outline,
+                                               const QStringList& statusNames) {
     auto names = [&](int group, bool dropColon = false) {
         CompletionItems items;
         for (QString text : outline.texts(group)) {
@@ -569,8 +570,16 @@ std::optional<CompletionItems> completionItems(CompletionContext context, const 
         return std::nullopt;
     case CompletionContext::ConsoleCommands:
         return completionItems(CompletionList::ConsoleCommands);
-    case CompletionContext::StatusNames:
-        return completionItems(CompletionList::StatusNames);
+    case CompletionContext::StatusNames: {
+        if (statusNames.isEmpty()) return completionItems(CompletionList::StatusNames);
+        CompletionItems items;
+        for (const QString& name : statusNames) {
+            items.shown.append(QStringLiteral("\\column{}\\style{+B}") + name +
+                               QStringLiteral("\\style{-B} "));
+            items.inserted.append(name);
+        }
+        return items;
+    }
     case CompletionContext::MacroNames:
         return names(OutlineModel::Macro);
     case CompletionContext::LabelNames:

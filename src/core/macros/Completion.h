@@ -53,8 +53,10 @@ enum class CompletionContext {
 CompletionContext completionContext(const std::function<QString(int)>& lineAt, int caretLine,
                                     int caretColumn);
 
-// The lists for a context; nothing for Unchanged.
-std::optional<CompletionItems> completionItems(CompletionContext context, const OutlineModel& outline);
+// The lists for a context; nothing for Unchanged. `statusNames`, the bot's own (from the reference
+// database), replace the built-in status list when there are any.
+std::optional<CompletionItems> completionItems(CompletionContext context, const OutlineModel& outline,
+                                               const QStringList& statusNames = {});
 
 // The word left of the caret that the popup completes: back to a blank, "(", ")", "[", "]" or the
 // line start.

@@ -21,6 +21,8 @@ struct Context {
     std::function<int(const QString& text, const QStringList& choices, int defaultChoice)> questions;
     // "Build the reference database now?"
     std::function<bool(const QString& text)> importQuestion;
+    // "Which server is the reference database for?": one of `servers`, or empty for none.
+    std::function<QString(const QString& text, const QStringList& servers)> serverChoice;
     std::function<void(qint64 done, qint64 total)> copyProgress;
     // What a pick on the world map writes: set by the main window's opener before it shows the picker.
     int mapPickMode = 0;

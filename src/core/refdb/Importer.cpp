@@ -209,7 +209,7 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
         result.error = QStringLiteral("Папки %1 нет.").arg(QDir::toNativeSeparators(root));
         return result;
     }
-    s.master = options.serverGiven ? options.server : installationMaster(root);
+    s.master = options.serverGiven ? options.server : databaseServer(root);
     const TableFolders folders = resolveTableFolders(root, s.master);
     s.serversFound = folders.serversFound;
     s.sectionFound = folders.sectionFound;
@@ -226,6 +226,11 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                                .arg(name, folders.names.join(QStringLiteral(", ")),
                                     s.master.isEmpty() ? QStringLiteral("(master не указан)")
                                                        : QStringLiteral("«%1»").arg(s.master));
+            // Stock OpenKore keeps its tables in the servers' folders: without a server there are none.
+            if (s.master.isEmpty()) {
+                result.error += QStringLiteral("\nСервер не выбран: %1.").arg(serverFixText());
+                result.needsServer = true;
+            }
             return result;
         }
     }
@@ -244,6 +249,7 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     const QHash<QString, QString> skillNames =
         parseSkillNames(table(QStringLiteral("skillnametable.txt")).lines);
     const TableText shops = table(QStringLiteral("npc_shops.txt"));
+    const QStringList statusNames = parseStatusNames(table(QStringLiteral("statusnametable.txt")).lines);
     const QHash<QString, QString> rusItems =
         parseIdNameTable(fixed(QStringLiteral("tables/rRO/items.txt")).lines);
     const QHash<QString, QString> rusSkillsByHandle =
@@ -385,6 +391,9 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                 for (int i = 0; i < int(std::size(kFormats)); ++i)
                     if (!w.row({QString::number(i + 1), QString::fromUtf16(kFormats[i].clearSlot)}))
                         return false;
+                if (!w.prepare(QStringLiteral("INSERT INTO statusNames (name) VALUES (?)"))) return false;
+                for (const QString& name : statusNames)
+                    if (!w.row({name})) return false;
                 if (!step(75, QStringLiteral("Торговцы"))) return false;
 
                 if (!w.prepare(
@@ -470,6 +479,13 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
         return result;
     }
     temp.setAutoRemove(false);
+    // The chosen server is what the windows then expect of the installation's database.
+    if (options.serverGiven && options.out.isEmpty() && installationMaster(root).isEmpty() &&
+        !s.master.isEmpty()) {
+        QString error;
+        if (!rememberDatabaseServer(root, s.master, &error))
+            s.warnings.append(QStringLiteral("Выбор сервера не запомнен: %1").arg(error));
+    }
     step(100, QStringLiteral("Готово"));
     result.ok = true;
     return result;

@@ -40,7 +40,8 @@ struct ImportSummary {
 
 struct ImportResult {
     bool ok = false;
-    QString error; // the reason when not ok; the old database is untouched then
+    QString error;            // the reason when not ok; the old database is untouched then
+    bool needsServer = false; // it failed for want of a server: a choice of servers.txt's may mend it
     ImportSummary summary;
 };
 

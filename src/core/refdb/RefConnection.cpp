@@ -38,11 +38,14 @@ QString RefConnection::databasePath() const {
 
 RefConnection::State RefConnection::open() {
     close();
+    m_warning.clear();
     const QString path = databasePath();
     if (!QFileInfo(path).isFile()) {
         m_state = State::Missing;
         m_text = QStringLiteral("Справочной базы %1 ещё нет: она строится из таблиц бота (папка tables).")
                      .arg(fileName());
+        if (databaseServer(m_root).isEmpty())
+            m_text += QStringLiteral(" Сервер не выбран: %1.").arg(serverFixText());
         return m_state;
     }
     QString problem;
@@ -73,20 +76,21 @@ RefConnection::State RefConnection::open() {
                     if (key == QLatin1String(kInfoSchema)) version = q.value(1).toString();
                     if (key == QLatin1String(kInfoServer)) server = q.value(1).toString();
                 }
-                const QString master = installationMaster(m_root);
+                const QString expected = databaseServer(m_root);
                 if (version != QString::number(kRefdbSchemaVersion)) {
                     state = State::OldSchema;
                     problem = version;
-                } else if (server != master) {
-                    state = State::OtherServer;
+                } else if (server != expected) {
+                    // Still useful: most names and places are the same on every server.
                     auto shown = [](const QString& name) {
                         return name.isEmpty() ? QStringLiteral("(не указан)")
                                               : QStringLiteral("«%1»").arg(name);
                     };
-                    problem =
-                        QStringLiteral("Справочная база %1 построена для сервера %2, а в control/config.txt "
-                                       "выбран сервер %3.")
-                            .arg(fileName(), shown(server), shown(master));
+                    m_warning = expected.isEmpty()
+                                    ? QStringLiteral("база для сервера %1, а сервер не выбран: %2")
+                                          .arg(shown(server), serverFixText())
+                                    : QStringLiteral("база для сервера %1, а выбран сервер %2")
+                                          .arg(shown(server), shown(expected));
                 }
             }
             q.finish();

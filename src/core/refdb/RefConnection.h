@@ -5,11 +5,11 @@
 namespace nbl {
 
 // The connection to the reference database Data/rodb.db: opened read-only (only the import writes the
-// file), and refused when the file is missing, unreadable, of another schema or built for another
-// master server than control/config.txt names.
+// file), and refused when the file is missing, unreadable or of another schema. One built for another
+// server than the installation's opens with a warning.
 class RefConnection {
 public:
-    enum class State { Open, Missing, Unreadable, OldSchema, OtherServer };
+    enum class State { Open, Missing, Unreadable, OldSchema };
 
     explicit RefConnection(QString root);
     ~RefConnection();
@@ -23,6 +23,8 @@ public:
     State state() const { return m_state; }
     // The reason in the user's words, empty when open.
     QString text() const { return m_text; }
+    // Why what is open may not fit this installation, for the windows' captions; empty when it fits.
+    QString warning() const { return m_warning; }
     QString name() const { return m_name; }
     QString databasePath() const;
     static QString fileName();
@@ -32,6 +34,7 @@ private:
     QString m_name;
     State m_state = State::Missing;
     QString m_text;
+    QString m_warning;
 };
 
 } // namespace nbl

@@ -20,6 +20,7 @@ QStringList refdbSchema() {
         QStringLiteral("CREATE TABLE skillFormat (kod TEXT PRIMARY KEY, \"ФорматСкилла\" TEXT)"),
         QStringLiteral("CREATE TABLE skilltype (skill_type1 TEXT, skills1 TEXT, fullskill TEXT)"),
         QStringLiteral("CREATE TABLE ClearSkill (skill_slot TEXT, clear_skill_slot TEXT)"),
+        QStringLiteral("CREATE TABLE statusNames (name TEXT)"),
     };
 }
 

@@ -65,9 +65,10 @@ QString TDM::databasePath() const {
 }
 
 void TDM::setState(State state, const QString& text) {
-    const bool changed = state != m_state || text != m_stateText;
+    const bool changed = state != m_state || text != m_stateText || m_link.warning() != m_warning;
     m_state = state;
     m_stateText = text;
+    m_warning = m_link.warning();
     if (changed) Q_EMIT stateChanged();
 }
 
@@ -185,6 +186,16 @@ QString TDM::firstSkillIdByName(const QString& text) const {
         "SELECT kod FROM skills WHERE name_fold = :name ORDER BY CAST(kod AS INTEGER) LIMIT 1"));
     q.bindValue(QStringLiteral(":name"), foldForSearch(text));
     return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
+QStringList TDM::statusNames() const {
+    QStringList names;
+    if (!isOpen()) return names;
+    QSqlQuery q(QSqlDatabase::database(m_link.name(), false));
+    if (!q.exec(QStringLiteral("SELECT name FROM statusNames ORDER BY rowid"))) return names;
+    while (q.next())
+        names.append(q.value(0).toString());
+    return names;
 }
 
 QString TDM::skillHandle(const QString& skillId) const {

@@ -28,6 +28,8 @@ public:
     bool isOpen() const { return m_state == State::Open; }
     // The reason in the user's words, empty when open.
     QString stateText() const { return m_stateText; }
+    // Why the open database may not fit this installation (built for another server); empty when it fits.
+    QString warningText() const { return m_warning; }
 
     QString root() const { return m_root; }
     QString databasePath() const;
@@ -73,6 +75,8 @@ public:
     // The id the bot takes a skill name for: the first that carries it, ignoring case; empty for none.
     QString firstSkillIdByName(const QString& text) const;
     QString skillHandle(const QString& skillId) const;
+    // The status names of the bot's table, each once, in the table's order; empty when not open.
+    QStringList statusNames() const;
 
     // The skill browser's handlers (the current profession, then skill, changed).
     void DataSource2DataChange();
@@ -98,6 +102,7 @@ private:
     RefConnection m_link;
     State m_state = State::Missing;
     QString m_stateText;
+    QString m_warning;
     QStringList m_formatRows;
     int m_ownFormats = 0;
 };

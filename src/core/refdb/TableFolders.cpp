@@ -1,5 +1,7 @@
 #include "core/refdb/TableFolders.h"
 
+#include "core/install/NblIni.h"
+
 #include "core/config/BotReading.h"
 #include "core/install/ServersFile.h"
 
@@ -18,6 +20,24 @@ QString installationMaster(const QString& root) {
     return readAsBot(LineText::fromBytes(bytes), path)
         .options.value(QStringLiteral("master"))
         .value.value_or(QString());
+}
+
+QString databaseServer(const QString& root) {
+    const QString master = installationMaster(root);
+    if (!master.isEmpty()) return master;
+    return NblIni::value(root, QStringLiteral("import"), QStringLiteral("server"));
+}
+
+bool rememberDatabaseServer(const QString& root, const QString& server, QString* error) {
+    return NblIni::setValue(root, QStringLiteral("import"), QStringLiteral("server"), server, error);
+}
+
+QString serverFixText() {
+    return QStringLiteral("укажите master в config.txt или выберите сервер в менеджере");
+}
+
+QStringList serverNames(const QString& root) {
+    return ServersFile::read(resolvePath(root, QStringLiteral("tables/servers.txt"))).names;
 }
 
 TableFolders resolveTableFolders(const QString& root, const QString& master) {

@@ -9,6 +9,15 @@ namespace nbl {
 // empty when the file or the option is missing.
 QString installationMaster(const QString& root);
 
+// The server the reference database is for: `master` of control/config.txt, or without one the server
+// last chosen for an import (data/nbl.ini, [import] server=); empty when neither names one.
+QString databaseServer(const QString& root);
+bool rememberDatabaseServer(const QString& root, const QString& server, QString* error = nullptr);
+// What every message about a missing server tells the user to do.
+QString serverFixText();
+// The sections of tables/servers.txt, in the file's order; empty when it is missing.
+QStringList serverNames(const QString& root);
+
 // The folders the bot looks up its tables in for a master server: the existing folders of the server's
 // `addTableFolders` (tables/servers.txt, split at ';', in order), then tables/ itself.
 struct TableFolders {

@@ -1,5 +1,7 @@
 #include "core/refdb/TableParsers.h"
 
+#include <QSet>
+
 #include "core/text/TextFile.h"
 
 #include <QRegularExpression>
@@ -84,6 +86,26 @@ QHash<QString, QString> parseSkillNames(const QStringList& lines) {
         map.insert(parts.at(0), name);
     }
     return map;
+}
+
+QStringList parseStatusNames(const QStringList& lines) {
+    QStringList handles;
+    QHash<QString, QString> names;
+    for (const QString& line : lines) {
+        const qsizetype blank = line.indexOf(u' ');
+        const QString handle = blank < 0 ? line : line.left(blank);
+        if (!names.contains(handle)) handles.append(handle);
+        names.insert(handle, blank < 0 ? QString() : line.mid(blank + 1));
+    }
+    QStringList out;
+    QSet<QString> seen;
+    for (const QString& handle : handles) {
+        const QString name = names.value(handle);
+        if (name.trimmed().isEmpty() || seen.contains(name)) continue;
+        seen.insert(name);
+        out.append(name);
+    }
+    return out;
 }
 
 ShopTable parseShops(const QStringList& lines, const QHash<QString, QString>& itemNames) {

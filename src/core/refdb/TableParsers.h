@@ -21,6 +21,9 @@ QHash<QString, QString> parseIdNameTable(const QStringList& lines);
 QHash<QString, QString> parseSkillHandles(const QStringList& lines);
 // "HANDLE#Name#" (skillnametable.txt): a handle's first name, '_' as blank.
 QHash<QString, QString> parseSkillNames(const QStringList& lines);
+// "HANDLE Name" (statusnametable.txt), split at the first blank; a later line for a handle replaces an
+// earlier one. The names each once, in the order their handles first appear.
+QStringList parseStatusNames(const QStringList& lines);
 
 // npc_shops.txt: "map,x,y,id:price,...". A line without numeric coordinates is skipped, so is an entry
 // that is not "id:price"; instanced maps ("0021@cata") count as their base map. One offer per item at a

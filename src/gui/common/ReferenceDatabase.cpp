@@ -3,9 +3,11 @@
 #include "core/platform/Context.h"
 #include "core/refdb/Importer.h"
 #include "core/refdb/TDM.h"
+#include "core/refdb/TableFolders.h"
 #include "gui/common/Messages.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -66,6 +68,36 @@ void offerImportWhenShown(QWidget* window, TDM* dm) {
     window->installEventFilter(new OfferOnShow(window, dm));
 }
 
+namespace {
+
+QString chooseServer(QWidget* parent, const QStringList& servers) {
+    const QString text = QStringLiteral("В control/config.txt не указан master. Для какого сервера из "
+                                        "tables/servers.txt построить справочную базу?\n(Сервер бота: %1.)")
+                             .arg(serverFixText());
+    if (context().serverChoice) return context().serverChoice(text, servers);
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("ServerChoice"));
+    dialog.setWindowTitle(QStringLiteral("NBL: справочная база"));
+    dialog.setLabelText(text);
+    dialog.setComboBoxItems(servers);
+    dialog.setComboBoxEditable(false);
+    dialog.setOkButtonText(QStringLiteral("Построить"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+} // namespace
+
+void keepDatabaseCaption(QWidget* window, TDM* dm) {
+    const QString caption = window->windowTitle();
+    auto update = [window, dm, caption] {
+        const QString warning = dm->warningText();
+        window->setWindowTitle(warning.isEmpty() ? caption : caption + QStringLiteral(" (%1)").arg(warning));
+    };
+    QObject::connect(dm, &TDM::stateChanged, window, update);
+    update();
+}
+
 bool importDatabase(QWidget* parent, TDM* dm, QString* error) {
     QProgressDialog progress(QStringLiteral("Чтение таблиц бота..."), QStringLiteral("Отмена"), 0, 100,
                              parent);
@@ -76,6 +108,19 @@ bool importDatabase(QWidget* parent, TDM* dm, QString* error) {
     progress.setAutoReset(false);
     ImportOptions options;
     options.root = dm->root();
+    // Stock OpenKore names no master: the tables then depend on a server the user picks.
+    if (databaseServer(options.root).isEmpty()) {
+        const QStringList servers = serverNames(options.root);
+        if (!servers.isEmpty()) {
+            const QString server = chooseServer(parent, servers);
+            if (server.isEmpty()) {
+                if (error) *error = QStringLiteral("Сервер не выбран: %1.").arg(serverFixText());
+                return false;
+            }
+            options.server = server;
+            options.serverGiven = true;
+        }
+    }
     const ImportResult result = importTables(options, [&](int percent, const QString& step) {
         progress.setLabelText(step + QStringLiteral("..."));
         progress.setValue(percent);

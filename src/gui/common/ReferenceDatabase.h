@@ -22,6 +22,9 @@ void offerImportWhenShown(QWidget* window, TDM* dm);
 // The import itself, without asking; a failure is shown and returned in `error`.
 bool importDatabase(QWidget* parent, TDM* dm, QString* error = nullptr);
 
+// Shows the database's warning (built for another server) after the window's caption, kept up to date.
+void keepDatabaseCaption(QWidget* window, TDM* dm);
+
 // Replaces the question (tests): the handler gets the question's text and answers it.
 void setImportQuestionHandler(std::function<bool(const QString&)> handler);
 

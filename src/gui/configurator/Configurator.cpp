@@ -1,6 +1,7 @@
 #include "gui/configurator/Configurator.h"
 
 #include "gui/common/ReferenceDatabase.h"
+#include "gui/macros/MacroTab.h"
 
 namespace nbl {
 
@@ -24,6 +25,15 @@ std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mod
     w->FItemCon = new TFItemCon(w->Form1);
     w->FMap = new TFMap(w->Form1);
     w->Form1->attachWindows(w.get());
+    auto statusNames = [form = w->Form1, dm = w->DM] {
+        if (form->macroTab()) form->macroTab()->setStatusNames(dm->statusNames());
+    };
+    QObject::connect(w->DM, &TDM::stateChanged, w->Form1, statusNames);
+    QObject::connect(w->DM, &TDM::afterConnect, w->Form1, statusNames);
+    statusNames();
+    keepDatabaseCaption(w->FDB, w->DM);
+    keepDatabaseCaption(w->FItemBase, w->DM);
+    keepDatabaseCaption(w->FSkillConf, w->DM);
     // The trader search and the item list offer to build a missing reference database when first shown.
     offerImportWhenShown(w->FDB, w->DM);
     offerImportWhenShown(w->FItemBase, w->DM);

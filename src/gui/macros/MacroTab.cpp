@@ -309,7 +309,7 @@ void MacroTab::prepareCompletion() {
     const CompletionContext context =
         completionContext([doc](int line) { return doc->findBlockByNumber(line).text(); }, c.blockNumber(),
                           c.positionInBlock());
-    if (auto items = completionItems(context, m_outline)) SCPauto_macro->setItems(*items);
+    if (auto items = completionItems(context, m_outline, m_statusNames)) SCPauto_macro->setItems(*items);
 }
 
 bool MacroTab::SynEdit1KeyDown(QKeyEvent* key) {

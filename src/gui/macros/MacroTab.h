@@ -46,6 +46,8 @@ public:
     QString text() const;
     void setUnmodified();
     const OutlineModel& outline() const { return m_outline; }
+    // The bot's status names, offered after "status " in place of the built-in list.
+    void setStatusNames(const QStringList& names) { m_statusNames = names; }
     // Colours the text now rather than at the editor's first showing.
     void attachHighlighter();
 
@@ -67,6 +69,7 @@ private:
     void dotTyped();
 
     OutlineModel m_outline;
+    QStringList m_statusNames;
     QTreeWidgetItem* m_groups[OutlineModel::kGroupCount] = {};
     QHash<quint64, QTreeWidgetItem*> m_treeItems;
     QList<QIcon> m_images;
