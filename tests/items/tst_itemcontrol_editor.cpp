@@ -1,7 +1,9 @@
 #include "../common/Installation.h"
+#include "../refdb/RefdbFixture.h"
 #include "Shared.h"
 
 #include "core/items/ItemsControl.h"
+#include "core/refdb/Importer.h"
 #include "core/refdb/TDM.h"
 #include "core/text/TextFile.h"
 #include "gui/configurator/Configurator.h"
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void realFilesComeBackWhole_data();
     void realFilesComeBackWhole();
     void editsThroughTheBoxes();
+    void everyRecordTheBotReadsIsShown();
     void gridFillsTheBoxesOnlyWithoutTheirFocus();
     void refusedNames();
     void failedLoadEmptiesAndNeverOverwrites();
@@ -99,6 +102,31 @@ void TstItemControlEditor::realFilesComeBackWhole() {
     QVERIFY(e.w->Button2Click());
     // Without edits "Готово" leaves every byte, line ends included.
     QCOMPARE(e.inst.read(kFile), bytes);
+}
+
+void TstItemControlEditor::everyRecordTheBotReadsIsShown() {
+    Editor e("# head\n602\n501 5 1 0 # x\nOld 5 Sword 0 1 0\nJellopy\t0\t0\t1\n Skipped 1 1\n909 2 0 1\n");
+    e.showActive();
+    QCOMPARE(e.items(), (QStringList{u"501|5|"_qs + itemActionNames().at(0),
+                                     u"Old 5 Sword|0|"_qs + itemActionNames().at(0), u"Jellopy|0|"_qs + Sell,
+                                     u"909|2|"_qs + Sell}));
+    auto* grid = e.get<QTableView>("DBGrid1");
+    QCOMPARE(grid->model()->columnCount(), 4);
+    QCOMPARE(grid->model()->index(0, 3).data().toString(), QString());
+    // With the reference database the ids get their names, in a column of their own.
+    test::writeFixtureTables(e.inst);
+    ImportOptions options;
+    options.root = e.inst.root();
+    QVERIFY(importTables(options).ok);
+    QVERIFY(e.dm->reconnect());
+    QCOMPARE(grid->model()->index(0, 3).data().toString(), u"Red Potion"_qs);
+    QCOMPARE(grid->model()->index(1, 3).data().toString(), QString());
+    QCOMPARE(grid->model()->index(3, 3).data().toString(), u"Jellopy"_qs);
+    QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), u"Название по базе"_qs);
+    // Saved untouched, the file stays as it was.
+    const QByteArray before = e.inst.read(kFile);
+    e.get<QPushButton>("Button2")->click();
+    QCOMPARE(e.inst.read(kFile), before);
 }
 
 void TstItemControlEditor::editsThroughTheBoxes() {

@@ -5,6 +5,8 @@
 #include "core/text/TextFile.h"
 
 #include <QItemSelectionModel>
+#include <QMap>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void tableKeepsOrderFiltersAndFollowsTheView();
     void scanner_data();
     void scanner();
+    void readsAsTheBot_data();
+    void readsAsTheBot();
     void writeRules_data();
     void writeRules();
     void realFilesComeBackWhole_data();
@@ -80,7 +84,9 @@ void TstItemsControl::scanner_data() {
     QTest::newRow("from cart") << u"Red Potion 25 0 0 0 1"_qs << I << u"Red Potion"_qs << u"25"_qs << FromCart
                                << QString();
     QTest::newRow("store 2") << u"Apple 5 2 0"_qs << I << u"Apple"_qs << u"5"_qs << StoreCart << QString();
-    QTest::newRow("digit in name") << u"Card1 0 0 1"_qs << I << u"Card1"_qs << u"0"_qs << Sell << QString();
+    // The bot takes the trailing run of blanks and digits as the fields, a name's own digit included.
+    QTest::newRow("digit ending the name")
+        << u"Card1 0 0 1"_qs << I << u"Card"_qs << u"1"_qs << ToCart << QString();
     QTest::newRow("later field wins")
         << u"Blue Herb 3 1 1"_qs << I << u"Blue Herb"_qs << u"3"_qs << Sell << QString();
     QTest::newRow("sixth number ignored")
@@ -103,15 +109,32 @@ void TstItemsControl::scanner_data() {
     QTest::newRow("all") << u"all 0 0 1"_qs << A << u"all"_qs << u"0"_qs << Sell << QString();
     QTest::newRow("ALL is all") << u"ALL 0 1 0"_qs << A << u"ALL"_qs << u"0"_qs << Store << QString();
     QTest::newRow("all zeros") << u"all 0 0 0"_qs << A << u"all"_qs << u"0"_qs << QString() << QString();
-    // The bot reads these otherwise than the scanner: never records.
-    QTest::newRow("name resumed") << u"Old 5 Sword 0 1 0"_qs << K << u"Old Sword"_qs << u"5"_qs << Sell
-                                  << QString();
-    QTest::newRow("tabs") << u"Jellopy\t0\t0\t1"_qs << K << u"Jellopy\t0\t0\t1"_qs << QString() << QString()
-                          << QString();
-    QTest::newRow("leading blank") << u" Jellopy 0 0 1"_qs << K << u" Jellopy"_qs << u"0"_qs << Sell
+    QTest::newRow("number inside the name")
+        << u"Old 5 Sword 0 1 0"_qs << I << u"Old 5 Sword"_qs << u"0"_qs << Store << QString();
+    QTest::newRow("tabs") << u"Jellopy\t0\t0\t1"_qs << I << u"Jellopy"_qs << u"0"_qs << Sell << QString();
+    QTest::newRow("tab before a comment")
+        << u"Zed\t5 1\t# note"_qs << I << u"Zed"_qs << u"5"_qs << Store << u"\t# note"_qs;
+    QTest::newRow("quoted name with a number")
+        << u"\"Card 1\" 0 0 1"_qs << I << u"\"Card 1\""_qs << u"0"_qs << Sell << QString();
+    QTest::newRow("unclosed quote") << u"\"Unclosed 0 1"_qs << I << u"\"Unclosed"_qs << u"0"_qs << Store
+                                    << QString();
+    QTest::newRow("id without fields") << u"603 "_qs << I << u"603"_qs << QString() << QString() << QString();
+    QTest::newRow("id, two blanks: the amount is empty")
+        << u"604  0 1"_qs << I << u"604"_qs << QString() << Sell << QString();
+    QTest::newRow("leading number is an id")
+        << u"1 Year Box 0 0 1"_qs << I << u"1"_qs << u"Year"_qs << FromCart << QString();
+    QTest::newRow("name without fields")
+        << u"Foo Bar"_qs << I << u"Foo Bar"_qs << QString() << QString() << QString();
+    // The bot skips these: never records.
+    QTest::newRow("bare id") << u"602"_qs << K << QString() << QString() << QString() << QString();
+    QTest::newRow("leading blank") << u" Jellopy 0 0 1"_qs << K << QString() << QString() << QString()
                                    << QString();
-    QTest::newRow("quote split by a number")
-        << u"\"Card 1\" 0 0 1"_qs << K << u"\"Card"_qs << u"1"_qs << ToCart << QString();
+    QTest::newRow("leading tab") << u"\tJellopy 0 0 1"_qs << K << QString() << QString() << QString()
+                                 << QString();
+    QTest::newRow("empty quotes") << u"\"\" 0 0 1"_qs << K << QString() << QString() << QString()
+                                  << QString();
+    QTest::newRow("indented comment")
+        << u"  # note 1 1"_qs << C << QString() << QString() << QString() << QString();
     QTest::newRow("comment") << u"#\tJellopy 0 0 1"_qs << C << QString() << QString() << QString()
                              << QString();
     QTest::newRow("empty") << QString() << C << QString() << QString() << QString() << QString();
@@ -122,12 +145,50 @@ void TstItemsControl::scanner() {
     QFETCH(int, kind);
     const ItemLine l = readItemLine(line);
     QCOMPARE(int(l.kind), kind);
-    if (kind == int(ItemLineKind::Comment)) return;
+    QCOMPARE(l.body + l.tail, line);
+    if (kind != int(ItemLineKind::Item) && kind != int(ItemLineKind::All)) return;
     QTEST(l.scan.name, "name");
     QTEST(l.scan.amount, "amount");
     QTEST(l.scan.action, "action");
     QTEST(l.tail, "tail");
     QCOMPARE(l.body + l.tail, line);
+}
+
+void TstItemsControl::readsAsTheBot_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("today's") << QStringLiteral(NBL_SHARED_DIR "/openkore/current/control/items_control.txt");
+    QTest::newRow("2.0, CR LF") << QStringLiteral(NBL_SHARED_DIR
+                                                  "/openkore/classic-2.0/control/items_control.txt");
+    QTest::newRow("odd lines") << QStringLiteral(NBL_SOURCE_DIR "/tests/items/data/odd-lines.txt");
+}
+
+void TstItemsControl::readsAsTheBot() {
+    // The records, names and amounts to keep, are those of the bot's own parseItemsControl.
+    QFETCH(QString, file);
+    if (!QDir(QStringLiteral(NBL_SHARED_DIR)).exists()) QSKIP("shared folder absent: " NBL_SHARED_DIR);
+    QProcess perl;
+    perl.start(u"perl"_qs, QStringList{QStringLiteral(NBL_SHARED_DIR "/openkore/parser/okparse.pl"),
+                                       u"items_control"_qs, file});
+    QVERIFY(perl.waitForFinished(60000));
+    QCOMPARE(perl.exitCode(), 0);
+    QMap<QString, QString> bot;
+    for (const QString& line :
+         QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+        bot.insert(line.section(u'\t', 0, 0).replace(u"\\\\"_qs, u"\\"_qs),
+                   line.section(u'\t', 1).section(u' ', 0, 0));
+    QVERIFY(bot.size() > 10);
+
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    ItemsControlFile read;
+    read.load(itemsControlLines(f.readAll()));
+    QMap<QString, QString> ours;
+    // The bot lower-cases the whole line, values too.
+    for (const ItemRecord& r : read.records())
+        ours.insert(itemKey(r.item), r.quant.toLower());
+    if (read.hasAll()) ours.insert(u"all"_qs, read.all().quant.toLower());
+    QCOMPARE(ours.keys(), bot.keys());
+    QCOMPARE(ours, bot);
 }
 
 void TstItemsControl::writeRules_data() {
@@ -341,7 +402,8 @@ void TstItemsControl::newNames_data() {
     QTest::addColumn<bool>("accepted");
     QTest::newRow("plain") << u"Red Potion"_qs << true;
     QTest::newRow("id") << u"602"_qs << true;
-    QTest::newRow("digit in a word") << u"Card1"_qs << true;
+    QTest::newRow("digit ending a word") << u"Card1"_qs << false;
+    QTest::newRow("number inside") << u"Old 5 Sword"_qs << true;
     QTest::newRow("quoted") << u"\"Coat [1]\""_qs << true;
     QTest::newRow("cyrillic") << u"Красное зелье"_qs << true;
     QTest::newRow("tab") << u"Red\tPotion"_qs << false;

@@ -18,24 +18,34 @@ private Q_SLOTS:
 void TstImportCommand::commandLine_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("breakTables");
+    QTest::addColumn<bool>("noMaster"); // stock OpenKore: no master, no items in tables/ itself
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("stdoutPart");
     QTest::addColumn<QString>("stderrPart");
     QTest::addColumn<QString>("written");
-    QTest::newRow("root as argument")
-        << QStringList{u"ROOT"_qs} << false << 0 << u"Вещей: 4"_qs << QString() << u"data/rodb.db"_qs;
+    QTest::newRow("root as argument") << QStringList{u"ROOT"_qs} << false << false << 0 << u"Вещей: 4"_qs
+                                      << QString() << u"data/rodb.db"_qs;
     QTest::newRow("server and out") << QStringList{u"ROOT"_qs, u"--server"_qs, u"Other"_qs, u"--out"_qs,
                                                    u"ROOT/x.db"_qs}
-                                    << false << 0 << u"сервер «Other»"_qs << QString() << u"x.db"_qs;
+                                    << false << false << 0 << u"сервер «Other»"_qs << QString() << u"x.db"_qs;
     QTest::newRow("missing item table")
-        << QStringList{u"ROOT"_qs} << true << 1 << QString() << u"items.txt"_qs << QString();
-    QTest::newRow("unknown option") << QStringList{u"ROOT"_qs, u"--nope"_qs} << false << 2 << QString()
-                                    << u"--nope"_qs << QString();
+        << QStringList{u"ROOT"_qs} << true << false << 1 << QString() << u"items.txt"_qs << QString();
+    QTest::newRow("unknown option") << QStringList{u"ROOT"_qs, u"--nope"_qs} << false << false << 2
+                                    << QString() << u"--nope"_qs << QString();
+    QTest::newRow("no master: the fix and the servers")
+        << QStringList{u"ROOT"_qs} << false << true << 1 << QString()
+        << u"укажите master в config.txt или выберите сервер в менеджере."_qs
+           u"\nСерверы tables/servers.txt (nbl -import --server ИМЯ):\n  Other\n  Test\n"_qs
+        << QString();
+    QTest::newRow("no master, a server chosen: remembered")
+        << QStringList{u"ROOT"_qs, u"--server"_qs, u"Test"_qs} << false << true << 0 << u"сервер «Test»"_qs
+        << QString() << u"data/nbl.ini"_qs;
 }
 
 void TstImportCommand::commandLine() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, breakTables);
+    QFETCH(bool, noMaster);
     QFETCH(int, exitCode);
     QFETCH(QString, stdoutPart);
     QFETCH(QString, stderrPart);
@@ -45,6 +55,10 @@ void TstImportCommand::commandLine() {
     if (breakTables) {
         inst.remove(u"tables/items.txt"_qs);
         inst.remove(u"tables/extra/items.txt"_qs);
+    }
+    if (noMaster) {
+        inst.write(u"control/config.txt"_qs, "master \n");
+        inst.remove(u"tables/items.txt"_qs);
     }
     for (QString& a : arguments)
         a.replace(u"ROOT"_qs, inst.root());

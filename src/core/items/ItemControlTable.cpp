@@ -35,6 +35,11 @@ void ItemControlTable::update(const ItemRecord& record) {
     }
 }
 
+void ItemControlTable::setIdNames(const QHash<QString, QString>& names) {
+    m_idNames = names;
+    if (!m_shown.isEmpty()) Q_EMIT dataChanged(index(0, 3), index(int(m_shown.size()) - 1, 3));
+}
+
 void ItemControlTable::append(const ItemRecord& record) {
     m_rows.append(record);
     m_folded.append(foldForSearch(record.item));
@@ -90,7 +95,7 @@ int ItemControlTable::rowCount(const QModelIndex& parent) const {
 }
 
 int ItemControlTable::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 3;
+    return parent.isValid() ? 0 : 4;
 }
 
 QVariant ItemControlTable::data(const QModelIndex& index, int role) const {
@@ -103,6 +108,8 @@ QVariant ItemControlTable::data(const QModelIndex& index, int role) const {
         return r.quant;
     case 2:
         return r.action;
+    case 3:
+        return m_idNames.value(r.item);
     }
     return {};
 }
@@ -117,6 +124,8 @@ QVariant ItemControlTable::headerData(int section, Qt::Orientation orientation, 
         return QStringLiteral("Оставить(кол-во)");
     case 2:
         return QStringLiteral("Остальное");
+    case 3:
+        return QStringLiteral("Название по базе");
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "core/refdb/RowSelections.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -22,6 +23,8 @@ public:
     explicit ItemControlTable(QObject* parent = nullptr);
 
     void setRecords(const QList<ItemRecord>& records);
+    // The reference database's item names by id: a record named by an id shows its name beside it.
+    void setIdNames(const QHash<QString, QString>& names);
     QList<ItemRecord> records() const { return m_rows; }
     std::optional<ItemRecord> find(const QString& item) const;
     void update(const ItemRecord& record); // by its name
@@ -52,6 +55,7 @@ private:
     void selectCurrent();
 
     QList<ItemRecord> m_rows;
+    QHash<QString, QString> m_idNames;
     QList<QString> m_folded;
     QString m_filter;
     QList<int> m_shown;

@@ -2,6 +2,8 @@
 
 #include "core/text/TextFile.h"
 
+#include <algorithm>
+
 namespace nbl {
 
 namespace {
@@ -63,20 +65,6 @@ QString codeFor(const QString& action, bool allLine) {
     return allLine ? QString() : QStringLiteral(" 0 0");
 }
 
-// Where the trailing comment (with the blanks before it) or the trailing blanks begin.
-qsizetype tailStart(const QString& line) {
-    qsizetype from = 0;
-    if (line.startsWith(u'"')) {
-        const qsizetype close = line.indexOf(u'"', 1);
-        if (close > 0) from = close + 1;
-    }
-    qsizetype end = line.indexOf(u'#', from);
-    if (end < 0) end = line.size();
-    while (end > 0 && (line.at(end - 1) == u' ' || line.at(end - 1) == u'\t'))
-        --end;
-    return end;
-}
-
 } // namespace
 
 const QStringList& itemActionNames() {
@@ -94,71 +82,122 @@ QString itemActionCode(const QString& action) {
     return codeFor(action, false);
 }
 
-ScannedItem scanItemLine(const QString& text) {
-    ScannedItem s;
-    bool inName = true;
+namespace {
+
+bool isPerlSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\f' || c == u'\v' || c == u'\r' || c == u'\n';
+}
+
+bool isQuote(QChar c) {
+    return c == u'"' || c == u'\'' || c == u'`';
+}
+
+// Text::Balanced's extract_delimited on a line that begins with a quote: the length of the quoted
+// text with both quotes (a backslash escapes the next character), 0 when it is not closed.
+qsizetype quotedLength(const QString& line) {
+    const QChar quote = line.at(0);
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        if (line.at(i) == u'\\')
+            ++i;
+        else if (line.at(i) == quote)
+            return i + 1;
+    }
+    return 0;
+}
+
+// Perl's split /\s+/: a leading empty field stays, trailing ones go.
+QStringList splitFields(QStringView text) {
+    QStringList fields;
+    qsizetype i = 0;
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u' ') {
-            if (i == n - 1) continue;
-            if (isDigit(text.at(i + 1))) {
-                inName = false;
-                ++s.fields;
-            } else {
-                if (!inName) s.nameResumed = true;
-                inName = true;
-                s.name += c;
-            }
-        } else if (isDigit(c)) {
-            if (inName) {
-                s.name += c;
-                continue;
-            }
-            switch (s.fields) {
-            case 1:
-                s.amount += c;
-                break;
-            case 2:
-                if (c == u'1')
-                    s.action = itemActionNames().at(0);
-                else if (c == u'2')
-                    s.action = itemActionNames().at(1);
-                break;
-            case 3:
-                if (c == u'1') s.action = itemActionNames().at(2);
-                break;
-            case 4:
-                if (c == u'1') s.action = itemActionNames().at(3);
-                break;
-            case 5:
-                if (c == u'1') s.action = itemActionNames().at(4);
-                break;
-            default:
-                break;
-            }
-        } else if (inName) {
-            s.name += c;
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && !isPerlSpace(text.at(j)))
+            ++j;
+        fields.append(text.mid(i, j - i).toString());
+        while (j < n && isPerlSpace(text.at(j)))
+            ++j;
+        i = j;
+    }
+    return fields;
+}
+
+// The fields after the name: the amount to keep, then storage, sell, cart add and cart get; a later
+// field wins over an earlier one.
+void readFields(const QStringList& fields, ScannedItem* s) {
+    s->fields = int(fields.size());
+    if (!fields.isEmpty()) s->amount = fields.at(0);
+    for (qsizetype f = 1; f < fields.size() && f <= 4; ++f) {
+        for (const QChar c : fields.at(f)) {
+            if (f == 1 && c == u'1') s->action = itemActionNames().at(0);
+            if (f == 1 && c == u'2') s->action = itemActionNames().at(1);
+            if (f == 2 && c == u'1') s->action = itemActionNames().at(2);
+            if (f == 3 && c == u'1') s->action = itemActionNames().at(3);
+            if (f == 4 && c == u'1') s->action = itemActionNames().at(4);
         }
     }
-    return s;
 }
+
+} // namespace
 
 ItemLine readItemLine(const QString& line) {
     ItemLine l;
-    if (line.isEmpty() || line.startsWith(u'#')) {
+    qsizetype first = 0;
+    while (first < line.size() && isPerlSpace(line.at(first)))
+        ++first;
+    if (first == line.size() || line.at(first) == u'#') {
         l.body = line;
         return l;
     }
-    const qsizetype cut = tailStart(line);
+    // The name as the bot's parseItemsControl takes it, and where the fields begin.
+    qsizetype nameEnd = 0;
+    qsizetype fieldsStart = 0;
+    const QChar c0 = line.at(0);
+    const qsizetype quoted = isQuote(c0) ? quotedLength(line) : 0;
+    if (quoted == 2) { // the bot's name is then empty
+        l.kind = ItemLineKind::Kept;
+        l.body = line;
+        return l;
+    }
+    if (isPerlSpace(c0) || isDigit(c0)) {
+        // An id: its digits and one blank. Any other line that begins so the bot skips.
+        qsizetype digits = 0;
+        while (digits < line.size() && isDigit(line.at(digits)))
+            ++digits;
+        if (digits == 0 || digits == line.size() || !isPerlSpace(line.at(digits))) {
+            l.kind = ItemLineKind::Kept;
+            l.body = line;
+            return l;
+        }
+        nameEnd = digits;
+        fieldsStart = digits + 1;
+    } else if (quoted > 2) {
+        nameEnd = quoted;
+        fieldsStart = quoted;
+        while (fieldsStart < line.size() && isPerlSpace(line.at(fieldsStart)))
+            ++fieldsStart;
+    }
+    // The comment begins at the first '#' after a quoted name, else at the first '#'.
+    qsizetype cut = line.indexOf(u'#', quoted > 2 ? quoted : 0);
+    if (cut < 0) cut = line.size();
+    if (cut < fieldsStart) cut = fieldsStart;
+    while (cut > fieldsStart && isPerlSpace(line.at(cut - 1)))
+        --cut;
     l.body = line.left(cut);
     l.tail = line.mid(cut);
-    l.scan = scanItemLine(l.body);
-    const bool quotedButSplit =
-        l.body.startsWith(u'"') && (l.scan.name.size() < 2 || !l.scan.name.endsWith(u'"') ||
-                                    l.scan.name.indexOf(u'"', 1) != l.scan.name.size() - 1);
-    if (line.startsWith(u' ') || line.startsWith(u'\t') || l.body.contains(u'\t') || l.body.isEmpty() ||
-        l.scan.nameResumed || quotedButSplit || itemKey(l.scan.name).isEmpty())
+    if (nameEnd == 0) {
+        // A name: all before the trailing run of blanks and digits.
+        nameEnd = l.body.size();
+        while (nameEnd > 0 && (isPerlSpace(l.body.at(nameEnd - 1)) || isDigit(l.body.at(nameEnd - 1))))
+            --nameEnd;
+        fieldsStart = nameEnd;
+        while (fieldsStart < l.body.size() && isPerlSpace(l.body.at(fieldsStart)))
+            ++fieldsStart;
+    }
+    l.fieldsStart = fieldsStart;
+    l.scan.name = line.left(nameEnd);
+    readFields(splitFields(QStringView(l.body).mid(fieldsStart)), &l.scan);
+    if (itemKey(l.scan.name).isEmpty())
         l.kind = ItemLineKind::Kept;
     else
         l.kind = itemKey(l.scan.name) == u"all" ? ItemLineKind::All : ItemLineKind::Item;
@@ -167,7 +206,7 @@ ItemLine readItemLine(const QString& line) {
 
 QString itemKey(const QString& name) {
     QString key = name;
-    if (key.size() > 2 && key.startsWith(u'"') && key.endsWith(u'"')) key = key.mid(1, key.size() - 2);
+    if (key.size() > 2 && isQuote(key.front()) && key.back() == key.front()) key = key.mid(1, key.size() - 2);
     return key.toCaseFolded();
 }
 
@@ -193,18 +232,15 @@ QString newItemNameProblem(const QString& name) {
         return QStringLiteral("Название не может содержать табуляцию или знак #.");
     if (name.startsWith(u' ') || name.endsWith(u' '))
         return QStringLiteral("Название не может начинаться или заканчиваться пробелом.");
-    for (qsizetype i = 0; i + 1 < name.size(); ++i)
-        if (name.at(i) == u' ' && isDigit(name.at(i + 1)))
-            return QStringLiteral("После пробела в названии не может стоять цифра: бот прочтёт её как "
-                                  "количество.");
-    qsizetype digits = 0;
-    while (digits < name.size() && isDigit(name.at(digits)))
-        ++digits;
-    if (digits > 0 && digits < name.size() && name.at(digits) == u' ')
-        return QStringLiteral("Название не может начинаться с числа и пробела: бот прочтёт другую вещь.");
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control)
             return QStringLiteral("Название не может содержать управляющие символы.");
+    const bool id = !name.isEmpty() && std::all_of(name.cbegin(), name.cend(), isDigit);
+    if (!id && (name.isEmpty() || isDigit(name.back())))
+        return QStringLiteral("Название не может заканчиваться цифрой: бот прочтёт её как количество.");
+    const ItemLine written = readItemLine(name + QStringLiteral(" 0 0 0"));
+    if (written.kind != ItemLineKind::Item || itemKey(written.scan.name) != itemKey(name))
+        return QStringLiteral("Бот прочтёт это название как «%1».").arg(written.scan.name);
     return {};
 }
 
@@ -245,16 +281,11 @@ ItemRecord ItemsControlFile::all() const {
 QString rewriteItemLine(const ItemLine& line, const QString& amount, const QString& action, bool allLine) {
     const ScannedItem& s = line.scan;
     if (s.fields == 0) return line.body + u' ' + amountText(amount) + codeFor(action, allLine) + line.tail;
-    // The amount is the first field: the token after the first blank that a digit follows.
-    qsizetype start = -1;
-    for (qsizetype i = 0; i + 1 < line.body.size(); ++i) {
-        if (line.body.at(i) == u' ' && isDigit(line.body.at(i + 1))) {
-            start = i + 1;
-            break;
-        }
-    }
-    qsizetype end = line.body.indexOf(u' ', start);
-    if (end < 0) end = line.body.size();
+    // The amount is the first field; a first field the bot reads as empty is one only before a blank.
+    const qsizetype start = line.fieldsStart;
+    qsizetype end = start;
+    while (end < line.body.size() && line.body.at(end) != u' ' && line.body.at(end) != u'\t')
+        ++end;
     QString body = line.body.left(start);
     body += amount == s.amount ? line.body.mid(start, end - start) : amountText(amount);
     body += action == s.action ? line.body.mid(end) : codeFor(action, allLine);

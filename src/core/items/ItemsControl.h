@@ -15,34 +15,35 @@ int itemActionIndex(const QString& action);
 // What follows the amount in a written line: " 1 0" ... " 0 0 0 1"; " 0 0" for any other action.
 QString itemActionCode(const QString& action);
 
-// One item line as the design's scanner reads it: the name ends at the first blank followed by a digit,
-// later fields override earlier ones, a line whose fields are all 0 has an empty action.
+// One item line's values: the name, the amount to keep, and the action its other fields give (a later
+// field wins over an earlier one; none when they are all 0).
 struct ScannedItem {
     QString name;
     QString amount;
     QString action;
-    int fields = 0;           // how many number fields began
-    bool nameResumed = false; // a blank followed by a non-digit put the scanner back into the name
+    int fields = 0; // how many fields follow the name
 };
-ScannedItem scanItemLine(const QString& text);
 
 enum class ItemLineKind {
-    Comment, // empty, or begins with '#'
+    Comment, // blank, or '#' after blanks
     Item,    // a record's line
     All,     // the rule for every unlisted item
-    Kept,    // the bot reads it otherwise than the scanner: kept as it is, never shown
+    Kept,    // the bot skips it: kept as it is, never shown
 };
 
 struct ItemLine {
     ItemLineKind kind = ItemLineKind::Comment;
-    QString body; // the line less its tail
-    QString tail; // trailing blanks and comment, kept with the line on a rewrite
+    QString body;              // the line less its tail
+    QString tail;              // trailing blanks and comment, kept with the line on a rewrite
+    qsizetype fieldsStart = 0; // where the fields begin in the body
     ScannedItem scan;
 };
+// A line as the bot's parseItemsControl reads it: an id (digits and a blank), a quoted name, or the
+// text before the trailing run of blanks and digits; a line that begins with a blank the bot skips.
 ItemLine readItemLine(const QString& line);
 
-// Names compare as the bot compares them: letter case ignored (Cyrillic too), a quoted name as its
-// unquoted text.
+// Names compare as the bot compares them: letter case ignored (Cyrillic too), a quoted name ('"', '\''
+// or '`') as its unquoted text.
 QString itemKey(const QString& name);
 
 struct ItemRecord {

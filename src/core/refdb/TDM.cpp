@@ -188,6 +188,17 @@ QString TDM::firstSkillIdByName(const QString& text) const {
     return q.exec() && q.next() ? q.value(0).toString() : QString();
 }
 
+QHash<QString, QString> TDM::itemNamesById() const {
+    QHash<QString, QString> names;
+    if (!isOpen()) return names;
+    QSqlQuery q(QSqlDatabase::database(m_link.name(), false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT id, Item FROM ItemList"))) return names;
+    while (q.next())
+        names.insert(q.value(0).toString(), q.value(1).toString());
+    return names;
+}
+
 QStringList TDM::statusNames() const {
     QStringList names;
     if (!isOpen()) return names;

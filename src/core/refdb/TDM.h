@@ -3,6 +3,7 @@
 #include "core/refdb/Dataset.h"
 #include "core/refdb/RefConnection.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QObject>
@@ -75,6 +76,8 @@ public:
     // The id the bot takes a skill name for: the first that carries it, ignoring case; empty for none.
     QString firstSkillIdByName(const QString& text) const;
     QString skillHandle(const QString& skillId) const;
+    // Every item's name by its id; empty when not open.
+    QHash<QString, QString> itemNamesById() const;
     // The status names of the bot's table, each once, in the table's order; empty when not open.
     QStringList statusNames() const;
 

@@ -163,6 +163,15 @@ void TFItemCon::attach(TDM* dm, std::function<QString()> targetFolder) {
     DBGrid1->setColumnWidth(2, 76);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     connect(m_table, &ItemControlTable::currentChanged, this, &TFItemCon::DSit_conDataChange);
+    if (m_dm) {
+        // Read when the editor is first filled: 26,000 names are no cost the configurator's start should pay.
+        auto stale = [this] {
+            m_idNamesStale = true;
+            if (isVisible()) refreshIdNames();
+        };
+        connect(m_dm, &TDM::stateChanged, this, stale);
+        connect(m_dm, &TDM::afterConnect, this, stale);
+    }
 }
 
 QString TFItemCon::filePath() const {
@@ -177,10 +186,16 @@ void TFItemCon::resetBottom() {
     CBitemdo->setCurrentIndex(0);
 }
 
+void TFItemCon::refreshIdNames() {
+    m_idNamesStale = false;
+    m_table->setIdNames(m_dm ? m_dm->itemNamesById() : QHash<QString, QString>());
+}
+
 void TFItemCon::FormCreate(bool fromCancel) {
     Q_UNUSED(fromCancel);
     FilledFromGrid = false;
     if (!m_dm) return;
+    if (m_idNamesStale) refreshIdNames();
     const QString path = filePath();
     QStringList lines;
     QString error;

@@ -58,6 +58,7 @@ private:
     void refreshGrid(const QString& current = QString());
     void resetBottom();
     QList<ItemRecord> tableRecords();
+    void refreshIdNames();
 
     TDM* m_dm = nullptr;
     ItemControlTable* m_table;
@@ -84,6 +85,7 @@ private:
     bool m_tableChanged = false;
     bool m_bottomChanged = false;
     bool m_filling = false;
+    bool m_idNamesStale = true;
 };
 
 } // namespace nbl
