@@ -664,16 +664,22 @@ void TstSkills::toolWindowsBesideTheMainWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(w->Form1));
     const QRect frame = w->Form1->frameGeometry();
     const QPoint beside(frame.x() + frame.width(), frame.y() + 60);
+    const QRect free = w->Form1->screen()->availableGeometry();
+    // Beside the main window where the screen has room; whole on the screen in any case.
+    auto placed = [&](QWidget* tool) {
+        if (free.contains(QRect(beside, tool->frameGeometry().size()))) return tool->pos() == beside;
+        return free.contains(tool->frameGeometry());
+    };
     auto* toggle = w->Form1->findChild<QToolButton*>(u"SBHlpSk"_qs);
     toggle->click();
     QVERIFY(w->FHlpSk->isVisible());
-    QCOMPARE(w->FHlpSk->pos(), beside);
+    QVERIFY(placed(w->FHlpSk));
     QTRY_VERIFY(w->Form1->isActiveWindow());
     toggle->click();
     QVERIFY(!w->FHlpSk->isVisible());
     w->Form1->findChild<QPushButton*>(u"BSkillAdd"_qs)->click();
     QVERIFY(w->FSkillConf->isVisible());
-    QCOMPARE(w->FSkillConf->pos(), beside);
+    QVERIFY(placed(w->FSkillConf));
     setImportQuestionHandler({});
 }
 

@@ -1,5 +1,7 @@
 #include "gui/configurator/TForm1.h"
 
+#include "gui/common/ToolWindow.h"
+
 #include "core/config/BlockAreas.h"
 #include "core/console/HandOver.h"
 #include "core/install/Settings.h"
@@ -452,9 +454,9 @@ void TForm1::WindowMoved() {
     if (FDestroying || !m_windows || !m_windows->FHlpSk) return;
     const QRect frame = frameGeometry();
     const int right = frame.x() + frame.width();
-    m_windows->FHlpSk->move(right, frame.y() + 60);
-    m_windows->FHlpNPC->move(frame.x() + 312, frame.y() + 170);
-    m_windows->FHlpGetKafra->move(right, frame.y() + 460);
+    placeBeside(m_windows->FHlpSk, {right, frame.y() + 60}, frame);
+    placeBeside(m_windows->FHlpNPC, {frame.x() + 312, frame.y() + 170}, frame);
+    placeBeside(m_windows->FHlpGetKafra, {right, frame.y() + 460}, frame);
 }
 
 void TForm1::FormClose() {

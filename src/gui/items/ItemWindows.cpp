@@ -1,5 +1,7 @@
 #include "gui/items/ItemWindows.h"
 
+#include "gui/common/ToolWindow.h"
+
 #include "core/refdb/TDM.h"
 #include "gui/items/TFDB.h"
 #include "gui/items/TFHlpGetKafra.h"
@@ -32,7 +34,7 @@ void attachItemWindows(QWidget* form1, ConfigFields* fields, const ItemWindows& 
     // "Контроль вещей..": beside the main window, 60 px below its top.
     clicked("Button2", [form1, itemCon] {
         const QRect frame = form1->frameGeometry();
-        itemCon->move(frame.x() + frame.width(), frame.y() + 60);
+        placeBeside(itemCon, {frame.x() + frame.width(), frame.y() + 60}, frame);
         itemCon->show();
         itemCon->raise();
     });

@@ -112,7 +112,7 @@ void TFDB::connectionOpened() {
 void TFDB::place(const QRect& anchor, int width) {
     layout()->activate();
     resize(width, height());
-    move(anchor.x() + anchor.width(), anchor.y() + 60);
+    placeBeside(this, {anchor.x() + anchor.width(), anchor.y() + 60}, anchor);
 }
 
 void TFDB::openPurchase(const QRect& anchor) {

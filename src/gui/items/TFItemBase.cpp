@@ -63,7 +63,7 @@ void TFItemBase::attach(TDM* dm, ConfigFields* fields) {
 }
 
 void TFItemBase::open(const QRect& anchor) {
-    move(anchor.x() + anchor.width(), anchor.y() + 60);
+    placeBeside(this, {anchor.x() + anchor.width(), anchor.y() + 60}, anchor);
     show();
     raise();
 }

@@ -1,5 +1,7 @@
 #include "gui/skills/SkillsPage.h"
 
+#include "gui/common/ToolWindow.h"
+
 #include "gui/common/ConfigFields.h"
 
 #include "core/refdb/Facts.h"
@@ -216,7 +218,7 @@ void SkillsPage::BSkillAddClick() {
     TFSkillConf* browser = m_browser;
     if (!browser) return;
     const QRect main = mainWindow()->frameGeometry();
-    browser->move(main.x() + main.width(), main.y() + 60);
+    placeBeside(browser, {main.x() + main.width(), main.y() + 60}, main);
     browser->show();
     browser->raise();
 }
@@ -229,7 +231,7 @@ void SkillsPage::SBHlpSkClick(bool down) {
         return;
     }
     const QRect main = mainWindow()->frameGeometry();
-    help->move(main.x() + main.width(), main.y() + 60);
+    placeBeside(help, {main.x() + main.width(), main.y() + 60}, main);
     help->show();
     mainWindow()->activateWindow();
 }
