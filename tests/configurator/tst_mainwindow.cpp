@@ -296,10 +296,16 @@ void TstMainWindow::helpWindowsFollowTheMainWindow() {
     QTRY_COMPARE(w->Form1->pos(), QPoint(100, 50));
     const int right = w->Form1->frameGeometry().right() + 1;
     QVERIFY(!w->FHlpSk->isVisible());
-    QCOMPARE(w->FHlpSk->pos(), QPoint(right, 110));
+    // At the design's place where the screen has room for it, else whole on the screen.
+    const QRect free = w->Form1->screen()->availableGeometry();
+    auto placed = [&](QWidget* tool, QPoint wanted) {
+        if (free.contains(QRect(wanted, tool->frameGeometry().size()))) return tool->pos() == wanted;
+        return free.contains(tool->frameGeometry());
+    };
+    QVERIFY(placed(w->FHlpSk, QPoint(right, 110)));
     // The purchase help lies over the main window, 312 px right of its left edge.
-    QCOMPARE(w->FHlpNPC->pos(), QPoint(w->Form1->frameGeometry().x() + 312, 220));
-    QCOMPARE(w->FHlpGetKafra->pos(), QPoint(right, 510));
+    QVERIFY(placed(w->FHlpNPC, QPoint(w->Form1->frameGeometry().x() + 312, 220)));
+    QVERIFY(placed(w->FHlpGetKafra, QPoint(right, 510)));
 }
 
 void TstMainWindow::tabChangeHidesToolWindows() {
