@@ -134,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(osLayer().childWindows(window), QList<WindowId>());
         if (hooked) {
             const QString shown = utf8Literal ? QString::fromLatin1(caption.toUtf8()) : caption;
-            QVERIFY2(root.log().contains(QStringLiteral("menu NBL: ") + shown + u'\n'),
+            QVERIFY2(root.log().contains(QStringLiteral("menu N&BL: ") + shown + u'\n'),
                      qPrintable(root.log()));
         }
         // Keys typed into the frame reach its command line, which holds the focus.
@@ -143,14 +143,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(root.log().count(QStringLiteral("> reload all\n")), 1, kPatience);
         QCOMPARE(root.log().count(QStringLiteral("All files were loaded\n")), 1);
 
-        // The menu by keyboard.
+        // The menu by keyboard: Alt+B, since Alt+N is the bot's own "I&nfo".
         const quint32 alt = altKey();
         QVERIFY(alt != 0);
-        const std::optional<KeyStroke> n = osLayer().keyForCharacter(u'n');
-        QVERIFY(n);
+        const std::optional<KeyStroke> b = osLayer().keyForCharacter(u'b');
+        QVERIFY(b);
         QVERIFY(osLayer().setForegroundWindow(window));
         osLayer().sendKey(alt, true);
-        TapKey(n->key);
+        TapKey(b->key);
         osLayer().sendKey(alt, false);
         TypeText(QStringLiteral("\r"));
         if (hooked) QTRY_VERIFY_WITH_TIMEOUT(root.exists(QStringLiteral("menu-ran")), kPatience);

@@ -143,10 +143,11 @@ void TstRoundTrip::roundTrip() {
     QCOMPARE(handOff.mid(2, 3), (QStringList{QString::number(bot), QString(), u"Default"_qs}));
     Q_UNUSED(consoleTitle);
 
-    // The bot calls the configurator back: the console command "nbl", or the menu "&NBL".
+    // The bot calls the configurator back: the console command "nbl", or the menu "N&BL" (Alt+N is the
+    // bot's own "I&nfo").
     QVERIFY(osLayer().setForegroundWindow(bot));
     if (windowed)
-        QVERIFY(xdotool({u"key"_qs, u"--delay"_qs, u"100"_qs, u"alt+n"_qs, u"Return"_qs}));
+        QVERIFY(xdotool({u"key"_qs, u"--delay"_qs, u"100"_qs, u"alt+b"_qs, u"Return"_qs}));
     else
         TypeText(u"nbl\r"_qs);
     const WindowId configurator = waitForTitle([](const QString& t) { return t == u"NBL: config.txt"; });
@@ -156,7 +157,7 @@ void TstRoundTrip::roundTrip() {
     // same files beside it.
     QVERIFY(osLayer().setForegroundWindow(bot));
     if (windowed)
-        QVERIFY(xdotool({u"key"_qs, u"--delay"_qs, u"100"_qs, u"alt+n"_qs, u"Return"_qs}));
+        QVERIFY(xdotool({u"key"_qs, u"--delay"_qs, u"100"_qs, u"alt+b"_qs, u"Return"_qs}));
     else
         TypeText(u"nbl\r"_qs);
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(inst.read(u"logs/nbl.log"_qs)).contains(u"runs already"_qs),
@@ -191,7 +192,7 @@ void TstRoundTrip::roundTrip() {
     const QStringList log = QString::fromUtf8(inst.read(u"logs/standin.log"_qs)).split(u'\n');
     QCOMPARE(log.filter(u"> reload all"_qs).size(), 2);
     QCOMPARE(reloads(), 2);
-    if (windowed) QVERIFY(log.contains(u"menu NBL: &Конфигурировать.."_qs));
+    if (windowed) QVERIFY(log.contains(u"menu N&BL: &Конфигурировать.."_qs));
     const QStringList after = readLines(inst.path(u"data/nimset.cfg"_qs)).lines;
     QCOMPARE(after.mid(2, 3), (QStringList{QString::number(bot), QString(), u"Default"_qs}));
     QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
@@ -199,7 +200,20 @@ void TstRoundTrip::roundTrip() {
 
     // The configurator outlives the bot: the bot's window (its terminal, for the console) goes, and
     // the configurator with its edits stays. Its messages went to logs/nbl.log, not the bot's console.
+    // The windowed bot ran the hook as Perl's system() does, in its own process group: the hang-up that
+    // ends that group when its session closes must not take the configurator along.
+    pid_t botGroup = -1;
+    if (windowed) {
+        QProcess pidOf;
+        pidOf.start(u"xdotool"_qs, {u"getwindowpid"_qs, QString::number(bot)});
+        QVERIFY(pidOf.waitForFinished(kPatience));
+        const pid_t botPid = pid_t(pidOf.readAllStandardOutput().trimmed().toLongLong());
+        QVERIFY(botPid > 0);
+        botGroup = ::getpgid(botPid);
+        QVERIFY(botGroup > 0 && botGroup != ::getpgrp());
+    }
     QVERIFY(xdotool({u"windowkill"_qs, QString::number(bot)}));
+    if (botGroup > 0) ::kill(-botGroup, SIGHUP);
     QTRY_VERIFY_WITH_TIMEOUT(!osLayer().windowExists(bot), kPatience);
     QTest::qWait(1500);
     QVERIFY(osLayer().windowExists(configurator));

@@ -1,5 +1,7 @@
 #include "core/install/Hooks.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -50,6 +52,8 @@ private Q_SLOTS:
     void wxMissingAnchor_data();
     void wxMissingAnchor();
     void wxLeftoversFromAnInterruptedStart();
+    void todaysBotSources_data();
+    void todaysBotSources();
 };
 
 void TstHooks::commandHook_data() {
@@ -99,7 +103,7 @@ void TstHooks::wxHooks() {
     const QList<QByteArray> lines = edit.bytes.split('\n');
     const qsizetype menu = lines.indexOf("\t# NBL menu");
     QCOMPARE(lines.at(menu - 1), QByteArray("\t"));
-    QCOMPARE(lines.at(menu + 7), QByteArray("\t$menu->Append($nbcMenu, '&NBL');"));
+    QCOMPARE(lines.at(menu + 7), QByteArray("\t$menu->Append($nbcMenu, 'N&BL');"));
     QCOMPARE(lines.at(menu + 8), QByteArray("}"));
     // The bot's command line takes the focus before the configurator starts: a save types into it.
     QCOMPARE(lines.at(menu + 3), QByteArray("\t$self->{inputBox}->SetFocus if $self->{inputBox};"));
@@ -168,6 +172,83 @@ void TstHooks::wxLeftoversFromAnInterruptedStart() {
     const HookEdit next = insertWxHooks(interrupted.bytes);
     QCOMPARE(next.bytes, interrupted.bytes);
     QCOMPARE(removeHooks(next.bytes, next.inserted), crlf);
+}
+
+void TstHooks::todaysBotSources_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Commands.pm") << u"src/Commands.pm"_qs;
+    QTest::newRow("Interface/Wx.pm") << u"src/Interface/Wx.pm"_qs;
+}
+
+void TstHooks::todaysBotSources() {
+    // Today's OpenKore: the hooks go in whole, every other line stays byte for byte, and the hook text
+    // compiles in the place it stands (a stub package gives it the names around it).
+    QFETCH(QString, file);
+    QFile f(QStringLiteral(NBL_SHARED_DIR "/openkore/current/") + file);
+    if (!QFileInfo::exists(QStringLiteral(NBL_SHARED_DIR))) QSKIP("shared folder absent");
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+    const QByteArray original = f.readAll();
+    const bool wx = file.endsWith(u"Wx.pm"_qs);
+    const HookEdit edit = wx ? insertWxHooks(original) : insertCommandHook(original);
+    QVERIFY2(edit.ok, qPrintable(edit.error));
+    QCOMPARE(edit.inserted.size(), wx ? 2 : 1);
+
+    // The original's lines, each with its line end, all there and in order; the rest are our runs.
+    auto linesOf = [](const QByteArray& bytes) {
+        QList<QByteArray> out;
+        qsizetype at = 0;
+        while (at < bytes.size()) {
+            qsizetype nl = bytes.indexOf('\n', at);
+            nl = nl < 0 ? bytes.size() : nl + 1;
+            out.append(bytes.mid(at, nl - at));
+            at = nl;
+        }
+        return out;
+    };
+    const QList<QByteArray> before = linesOf(original);
+    const QList<QByteArray> after = linesOf(edit.bytes);
+    QList<QByteArray> extra;
+    qsizetype i = 0;
+    for (const QByteArray& line : after) {
+        if (i < before.size() && line == before.at(i))
+            ++i;
+        else
+            extra.append(line.trimmed());
+    }
+    QCOMPARE(i, before.size());
+    QList<QByteArray> ours;
+    for (const QList<QByteArray>& run : edit.inserted)
+        for (const QByteArray& line : run)
+            ours.append(line.trimmed());
+    QCOMPARE(extra, ours);
+    QCOMPARE(removeHooks(edit.bytes, edit.inserted), original);
+
+    if (QStandardPaths::findExecutable(u"perl"_qs).isEmpty()) QSKIP("perl is missing");
+    QByteArray stub = "package Stub;\nuse strict;\nuse warnings;\nsub T { $_[0] }\n";
+    if (wx) {
+        stub += "sub EVT_BUTTON { }\nsub wxDefaultPosition() { }\n";
+        stub += "sub createMenuBar {\n\tmy $self = shift;\n\tmy $menu = shift;\n";
+        for (const QByteArray& line : edit.inserted.at(0))
+            stub += line + '\n';
+        stub += "}\nsub createInfoPanel {\n\tmy $self = shift;\n\tmy ($infoPanel, $hsizer, $label);\n\t{\n";
+        for (const QByteArray& line : edit.inserted.at(1))
+            stub += line + '\n';
+        stub += "\t}\n}\n1;\n";
+    } else {
+        stub += "sub register { }\nregister(\n";
+        for (const QByteArray& line : edit.inserted.at(0))
+            stub += line + '\n';
+        stub += ");\n1;\n";
+    }
+    QProcess perl;
+    perl.start(u"perl"_qs, {u"-c"_qs});
+    QVERIFY(perl.waitForStarted());
+    perl.write(stub);
+    perl.closeWriteChannel();
+    QVERIFY(perl.waitForFinished(20000));
+    const QString messages = QString::fromUtf8(perl.readAllStandardError());
+    QVERIFY2(perl.exitCode() == 0, qPrintable(messages + u"\n"_qs + QString::fromUtf8(stub)));
+    QVERIFY2(messages.trimmed() == u"- syntax OK"_qs, qPrintable(messages));
 }
 
 QTEST_GUILESS_MAIN(TstHooks)

@@ -1,6 +1,7 @@
 // The windowed bot's stand-in for the demo installation and the end-to-end tests (not OpenKore's code):
 // `perl openkore.pl --interface=Wx` hands over to this program. It reads the hooks that NBL put into
-// src/Interface/Wx.pm and honours them as the real bot would: the menu "&NBL" shows the hook's caption as
+// src/Interface/Wx.pm and honours them as the real bot would: the hook's menu, after the bot's own top
+// menus, shows the hook's caption as
 // Perl hands it to wx (a source without "use utf8": bytes beyond ASCII become Latin-1 characters, only
 // \x{...} escapes give Cyrillic), gives the command line the focus when the hook says so, and runs the
 // hook's command; every "RAll" button hook becomes a 1x1 button whose click runs "reload all".
@@ -26,12 +27,16 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <cerrno>
 #include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 struct WxHooks {
     bool menu = false;
+    QString menuTitle;
     QString menuCaption;
     QString menuCommand;
     bool focusesCommandLine = false;
@@ -76,11 +81,14 @@ WxHooks readWxHooks(const QString& path) {
     static const QRegularExpression system(QStringLiteral("system\\('([^']*)'\\)"));
     static const QRegularExpression addMenu(
         QStringLiteral("addMenu\\(\\$nbcMenu,\\s*('[^']*'|\"(?:[^\"\\\\]|\\\\.)*\")"));
+    static const QRegularExpression append(QStringLiteral("\\$menu->Append\\(\\$nbcMenu,\\s*('[^']*')\\)"));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray& line = lines.at(i);
         if (line == "\t# NBL menu" && !hooks.menu) {
             for (qsizetype j = i + 1; j < lines.size() && j <= i + 8; ++j) {
                 const QString text = QString::fromLatin1(lines.at(j));
+                if (const QRegularExpressionMatch title = append.match(text); title.hasMatch())
+                    hooks.menuTitle = perlLiteral(title.captured(1).toLatin1());
                 if (const QRegularExpressionMatch caption = addMenu.match(text); caption.hasMatch())
                     hooks.menuCaption = perlLiteral(caption.captured(1).toLatin1());
                 if (text.contains(u"$self->{inputBox}->SetFocus")) hooks.focusesCommandLine = true;
@@ -88,7 +96,6 @@ WxHooks readWxHooks(const QString& path) {
                 if (!match.hasMatch()) continue;
                 hooks.menu = true;
                 hooks.menuCommand = match.captured(1);
-                break;
             }
         }
         const QString code = QString::fromLatin1(line.trimmed());
@@ -102,13 +109,22 @@ public:
     BotWindow(const WxHooks& hooks, QString logPath) : m_logPath(std::move(logPath)) {
         setWindowTitle(QStringLiteral("OpenKore"));
 
+        // The real bot's top menus, in its order (createMenuBar in today's src/Interface/Wx.pm): a hook's
+        // menu comes after them and must not take their Alt keys.
         QMenu* program = menuBar()->addMenu(QStringLiteral("P&rogram"));
         program->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+        QMenu* infoMenu = menuBar()->addMenu(QStringLiteral("I&nfo"));
+        infoMenu->addAction(QStringLiteral("&Status"), this, [this] { run(QStringLiteral("s")); });
+        menuBar()->addMenu(QStringLiteral("&View"))->addAction(QStringLiteral("&Map"));
+        menuBar()->addMenu(QStringLiteral("&Merchant"))->addAction(QStringLiteral("Accept deal"));
+        menuBar()->addMenu(QStringLiteral("&Command"))->addAction(QStringLiteral("Teleport"));
+        menuBar()->addMenu(QStringLiteral("&Alias"));
         QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
-        settings->addAction(QStringLiteral("&Reload All Files"), this,
+        settings->addAction(QStringLiteral("Reload All Configs"), this,
                             [this] { run(QStringLiteral("reload all")); });
+        menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&Manual"));
         if (hooks.menu) {
-            QMenu* nbl = menuBar()->addMenu(QStringLiteral("&NBL"));
+            QMenu* nbl = menuBar()->addMenu(hooks.menuTitle);
             const QString command = hooks.menuCommand;
             const bool focus = hooks.focusesCommandLine;
             QAction* item = nbl->addAction(hooks.menuCaption, this, [this, command, focus] {
@@ -149,7 +165,8 @@ public:
         setCentralWidget(central);
         m_command->setFocus();
         // What a user reads in the menu, for tests to compare.
-        if (hooks.menu) log(QStringLiteral("menu NBL: ") + hooks.menuCaption);
+        if (hooks.menu)
+            log(QStringLiteral("menu ") + hooks.menuTitle + QStringLiteral(": ") + hooks.menuCaption);
         showReloads();
         resize(640, 400);
     }
@@ -170,11 +187,23 @@ private:
         }
     }
 
+    // As Perl's system(): "/bin/sh -c" as a child in the bot's own session and process group, waited
+    // for; a command ending in '&' leaves its program running there when the shell ends.
     void startHook(const QString& command) {
         log(QStringLiteral("NBL menu: ") + command);
-        if (!QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command},
-                                     QDir::currentPath()))
+        const QByteArray shellCommand = command.toLocal8Bit();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::execl("/bin/sh", "sh", "-c", shellCommand.constData(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        if (child < 0) {
             log(QStringLiteral("Could not start /bin/sh."));
+            return;
+        }
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
     }
 
     void log(const QString& line) {

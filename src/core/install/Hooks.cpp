@@ -89,14 +89,15 @@ QByteArray perlString(const QString& text) {
 
 namespace {
 
-QList<QByteArray> menuHook() {
+// The menu's title: Alt+N opens the bot's own "I&nfo".
+QList<QByteArray> menuHook(const QByteArray& title = "N&BL") {
     return {"\t", "\t# NBL menu", "\tmy $nbcMenu = new Wx::Menu();",
             "\t$self->addMenu($nbcMenu, " + perlString(QStringLiteral("&Конфигурировать..")) + ", sub {",
             // Typed keys reach the bot through its command line: it must hold the focus when a save
             // sends "reload all".
             "\t$self->{inputBox}->SetFocus if $self->{inputBox};", "\t" + windowedHookCommand(), "\t} );",
             "\t$self->createnbcMenu($nbcMenu) if ($self->can('createnbcMenu'));",
-            "\t$menu->Append($nbcMenu, '&NBL');"};
+            "\t$menu->Append($nbcMenu, '" + title + "');"};
 }
 
 QList<QByteArray> buttonHook() {
@@ -154,6 +155,7 @@ HookEdit insertWxHooks(const QByteArray& wxPm) {
     HookEdit edit;
     SourceLines lines(wxPm);
     lines.removeRuns(menuHook());
+    lines.removeRuns(menuHook("&NBL")); // left by an earlier version's interrupted start
     lines.removeRuns(buttonHook());
     QStringList missing;
     const qsizetype help = lines.find("\t# Help menu");

@@ -36,7 +36,7 @@ struct HookEdit {
 };
 HookEdit insertCommandHook(const QByteArray& commandsPm);
 
-// The menu "&NBL" and the hidden "RAll" button in src/Interface/Wx.pm; a missing anchor leaves that
+// The menu "N&BL" and the hidden "RAll" button in src/Interface/Wx.pm; a missing anchor leaves that
 // hook out (`error` says which).
 HookEdit insertWxHooks(const QByteArray& wxPm);
 
