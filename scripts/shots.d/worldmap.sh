@@ -16,9 +16,12 @@ shoot worldmap-2-chart-end
 for _ in 1 2 3; do xdotool windowfocus --sync "$win" key ctrl+Tab; done
 xdotool mousemove --window "$win" 211 130 click 1
 shoot worldmap-3-kafra 1
-# The "K" of prontera 146 86 (Button7): the place goes into the field and the picker closes.
+# The "K" of prontera 146 86 (Button7): its tooltip and the status line name the place; a click puts
+# the place into the field and the picker closes.
 map=$(xdotool search --onlyvisible --name "$picker" | head -1)
-xdotool mousemove --window "$map" 514 504 click 1
+xdotool mousemove --window "$map" 514 518
+shoot worldmap-3-kafra-hover 1.5
+xdotool click 1
 shoot worldmap-4-kafra-picked
 # "Справка" → "О программе"
 xdotool windowfocus --sync "$win" mousemove --window "$win" 109 8 click 1

@@ -4,9 +4,11 @@
 #include "core/platform/Context.h"
 #include "core/text/LineText.h"
 #include "core/worldmap/MapPick.h"
+#include "core/worldmap/WorldMapPictures.h"
 #include "core/worldmap/WorldMapTables.h"
 #include "gui/configurator/Configurator.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void picks();
     void kafraModeShowsOnlyTheWorldAndItsButtons();
     void lockModeAfterKafraModeShowsEverythingAgain();
+    void kafraButtonsNameTheirPlaces();
     void clickGoesThroughALabel();
     void nothingPicked_data();
     void nothingPicked();
@@ -189,6 +192,26 @@ void TstMapPicker::kafraModeShowsOnlyTheWorldAndItsButtons() {
     QVERIFY(control(u"Iworldmap"_qs)->isVisible());
     QVERIFY(!control(u"Image120"_qs)->isVisible());
     QCOMPARE(m_w->FMap->scrollBox()->widget()->height(), worldmap::kWorldHeight);
+}
+
+void TstMapPicker::kafraButtonsNameTheirPlaces() {
+    open(PickKafraPlace);
+    auto* status = m_w->FMap->findChild<QLabel*>(u"LKafraPlace"_qs);
+    QVERIFY(status && status->isVisible());
+    QVERIFY(status->text().contains(u"«K»"_qs));
+    // Under the map, not over it.
+    QVERIFY(m_w->FMap->scrollBox()->geometry().bottom() < status->geometry().top());
+    QWidget* k = control(u"Button7"_qs);
+    QCOMPARE(k->toolTip(), u"Кафра: prontera 146 86"_qs);
+    QCOMPARE(k->geometry(), worldmap::kafraButtonRects().at(6));
+    m_w->FMap->scrollBox()->ensureWidgetVisible(k, 0, 0);
+    QTest::mouseMove(m_w->FMap->windowHandle(), k->mapTo(m_w->FMap, k->rect().center()));
+    QTRY_COMPARE(status->text(), u"Кафра: prontera 146 86"_qs);
+    QTest::mouseMove(m_w->FMap->windowHandle(), QPoint(2, 2));
+    QTRY_VERIFY(status->text().contains(u"«K»"_qs));
+    m_w->FMap->close();
+    open(PickLockMap);
+    QVERIFY(!status->isVisible());
 }
 
 void TstMapPicker::lockModeAfterKafraModeShowsEverythingAgain() {

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void twoHotspotsShareOneTile_data();
     void twoHotspotsShareOneTile();
     void kafraButtonsStandOnTheirMaps();
+    void kafraButtonsCoverNoName();
     void mapsLieBesideTheMapsTheyLeadTo();
     void labelsCoverNoLabelAndNoName();
     void namesFitTheirTiles();
@@ -194,6 +195,29 @@ void TstWorldMapTables::kafraButtonsStandOnTheirMaps() {
         for (const Hotspot& h : hotspots())
             onMap = onMap || (!h.onChart() && h.name() == k.map() && h.rect().contains(centre));
         QVERIFY2(onMap, k.control);
+    }
+}
+
+void TstWorldMapTables::kafraButtonsCoverNoName() {
+    const QList<QRect>& placed = kafraButtonRects();
+    QCOMPARE(placed.size(), qsizetype(kafraButtons().size()));
+    QHash<QString, QRect> tileOf;
+    QList<QPair<QString, QRect>> names;
+    for (const Tile& t : worldTiles()) {
+        tileOf.insert(t.map, t.rect);
+        names.append({t.map, nameRect(t.map, t.rect)});
+    }
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        const KafraButton& k = kafraButtons()[size_t(i)];
+        const QRect r = placed.at(i);
+        QCOMPARE(r.size(), k.rect().size());
+        for (const auto& [map, name] : names)
+            QVERIFY2(!r.intersects(name), qPrintable(QString::fromLatin1(k.control) + u" covers "_qs + map));
+        for (qsizetype j = 0; j < i; ++j)
+            QVERIFY2(!r.intersects(placed.at(j)), k.control);
+        // Near its place, and touching its own map.
+        QVERIFY2((r.topLeft() - k.rect().topLeft()).manhattanLength() <= 40, k.control);
+        QVERIFY2(tileOf.value(k.map()).adjusted(-9, -9, 9, 9).contains(r.center()), k.control);
     }
 }
 

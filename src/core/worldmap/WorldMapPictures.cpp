@@ -1,5 +1,7 @@
 #include "core/worldmap/WorldMapPictures.h"
 
+#include <limits>
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QLinearGradient>
@@ -201,6 +203,48 @@ QColor regionColour(const QString& map) {
 
 QRect nameRect(const QString& map, const QRect& box) {
     return layoutName(map, box, isTown(map)).bounds;
+}
+
+const QList<QRect>& kafraButtonRects() {
+    static const QList<QRect> rects = [] {
+        QList<QRect> names;
+        QHash<QString, QRect> tileOf;
+        for (const Tile& t : worldTiles()) {
+            names.append(nameRect(t.map, t.rect).adjusted(-1, -1, 1, 1));
+            tileOf.insert(t.map, t.rect);
+        }
+        constexpr int kReach = 26;
+        QList<QRect> placed;
+        for (const KafraButton& k : kafraButtons()) {
+            const QRect home = k.rect();
+            const QRect tile = tileOf.value(k.map());
+            const QRect area = home.adjusted(-kReach - 1, -kReach - 1, kReach + 1, kReach + 1);
+            QList<QRect> taken;
+            for (const QRect& n : std::as_const(names))
+                if (n.intersects(area)) taken.append(n);
+            for (const QRect& p : std::as_const(placed))
+                if (p.intersects(area)) taken.append(p);
+            QRect best = home;
+            int bestCost = std::numeric_limits<int>::max();
+            for (int dy = -kReach; dy <= kReach; ++dy) {
+                for (int dx = -kReach; dx <= kReach; ++dx) {
+                    // A "K" stays on its own map, at most over its edge: off it, it would seem another map's.
+                    const QRect r = home.translated(dx, dy);
+                    const int cost = dx * dx + dy * dy + (tile.contains(r.center()) ? 0 : 400) +
+                                     (tile.adjusted(-9, -9, 9, 9).contains(r.center()) ? 0 : 100000);
+                    if (cost >= bestCost) continue;
+                    if (std::any_of(taken.cbegin(), taken.cend(),
+                                    [&](const QRect& t) { return t.intersects(r); }))
+                        continue;
+                    bestCost = cost;
+                    best = r;
+                }
+            }
+            placed.append(best);
+        }
+        return placed;
+    }();
+    return rects;
 }
 
 QFont mapLabelFont() {

@@ -25,6 +25,10 @@ QColor regionColour(const QString& map);
 // Where the name of a tile or level square is written; canvas coordinates.
 QRect nameRect(const QString& map, const QRect& box);
 
+// Where the "K" buttons stand: each as near its table place as it can be without covering a map's name
+// or another "K", over its own map where there is room; in table order.
+const QList<QRect>& kafraButtonRects();
+
 QFont mapLabelFont();
 // What a dungeon label covers at its place: the text and its outline.
 QRect mapLabelRect(const MapLabel& label);

@@ -1,4 +1,5 @@
 #include "gui/worldmap/TFMap.h"
+#include <QLabel>
 
 #include "gui/common/ConfigFields.h"
 
@@ -111,14 +112,18 @@ private:
     QString m_text;
 };
 
-// A "K" over the place where a Kafra employee stands; the place is data, never a tooltip.
+// A "K" over the place where a Kafra employee stands. The "K"s look alike: each names its place in a
+// tooltip and, while the pointer is on it, in the status line.
 class KafraButtonWidget : public QAbstractButton {
 public:
-    KafraButtonWidget(const KafraButton& k, QWidget* parent) : QAbstractButton(parent) {
+    KafraButtonWidget(const KafraButton& k, const QRect& place, QWidget* parent,
+                      std::function<void(QString)> hover)
+        : QAbstractButton(parent), m_hover(std::move(hover)) {
         setObjectName(QString::fromLatin1(k.control));
         setProperty("hint", k.placeText());
+        setToolTip(QStringLiteral("Кафра: %1").arg(k.placeText()));
         setText(QStringLiteral("K"));
-        setGeometry(k.rect());
+        setGeometry(place);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover);
@@ -138,7 +143,23 @@ protected:
         p.setFont(f);
         p.drawText(rect(), Qt::AlignCenter, text());
     }
+    void enterEvent(QEnterEvent* event) override {
+        QAbstractButton::enterEvent(event);
+        if (m_hover) m_hover(property("hint").toString());
+    }
+    void leaveEvent(QEvent* event) override {
+        QAbstractButton::leaveEvent(event);
+        if (m_hover) m_hover(QString());
+    }
+
+private:
+    std::function<void(QString)> m_hover;
 };
+
+QString kafraPrompt() {
+    return QStringLiteral(
+        "Наведите указатель на «K»: здесь появится место Кафры. Щелчок по «K» выбирает его.");
+}
 
 } // namespace
 
@@ -166,12 +187,28 @@ void TFMap::build() {
         new MapHotspot(h, m_canvas, pick);
     for (const MapLabel& l : mapLabels())
         new MapLabelWidget(l, m_canvas);
-    for (const KafraButton& k : kafraButtons()) {
-        auto* b = new KafraButtonWidget(k, m_canvas);
+    m_kafraStatus = new QLabel(this);
+    m_kafraStatus->setObjectName(QStringLiteral("LKafraPlace"));
+    m_kafraStatus->setFrameShape(QFrame::StyledPanel);
+    m_kafraStatus->setContentsMargins(6, 2, 6, 2);
+    m_kafraStatus->hide();
+    const auto hover = [this](const QString& place) {
+        m_kafraStatus->setText(place.isEmpty() ? kafraPrompt() : QStringLiteral("Кафра: %1").arg(place));
+    };
+    const QList<QRect>& places = kafraButtonRects();
+    for (int i = 0; i < int(kafraButtons().size()); ++i) {
+        auto* b = new KafraButtonWidget(kafraButtons()[i], places.at(i), m_canvas, hover);
         connect(b, &QAbstractButton::clicked, this, [this, b] { Button1Click(b); });
     }
     m_scroll->setWidget(m_canvas);
-    m_scroll->setGeometry(rect());
+    layoutParts();
+}
+
+void TFMap::layoutParts() {
+    if (!m_scroll) return;
+    const int status = m_kafraStatus->isVisibleTo(this) ? m_kafraStatus->sizeHint().height() : 0;
+    m_scroll->setGeometry(0, 0, width(), height() - status);
+    m_kafraStatus->setGeometry(0, height() - status, width(), status);
 }
 
 void TFMap::showEvent(QShowEvent* event) {
@@ -186,7 +223,7 @@ void TFMap::hideEvent(QHideEvent* event) {
 
 void TFMap::resizeEvent(QResizeEvent* event) {
     ToolWindow::resizeEvent(event);
-    if (m_scroll) m_scroll->setGeometry(rect());
+    layoutParts();
 }
 
 void TFMap::FormShow() {
@@ -202,6 +239,9 @@ void TFMap::FormShow() {
     for (int i = 1; i <= 32; ++i) {
         if (auto* w = findChild<QWidget*>(QStringLiteral("Label%1").arg(i))) w->setVisible(!kafra);
     }
+    m_kafraStatus->setText(kafraPrompt());
+    m_kafraStatus->setVisible(kafra);
+    layoutParts();
     m_canvas->fitChart();
     if (!kafra) m_scroll->verticalScrollBar()->setValue(m_scrollTop);
 }

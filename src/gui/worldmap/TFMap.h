@@ -2,6 +2,7 @@
 
 #include "gui/common/ToolWindow.h"
 
+class QLabel;
 class QScrollArea;
 
 namespace nbl {
@@ -54,6 +55,8 @@ private:
     ConfigFields* m_fields = nullptr;
     QScrollArea* m_scroll = nullptr;
     MapCanvas* m_canvas = nullptr;
+    QLabel* m_kafraStatus = nullptr; // Kafra mode: the place of the "K" under the pointer
+    void layoutParts();
     int m_scrollTop;
 };
 
