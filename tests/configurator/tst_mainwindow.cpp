@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void tabChangeHidesToolWindows();
     void backgroundDragsWindow();
     void qtTextsInRussianWithoutCtrlX();
+    void unitLabelsStandLevelWithTheirFields();
 };
 
 static QTabWidget* pages(TForm1* form) {
@@ -391,6 +393,38 @@ void TstMainWindow::qtTextsInRussianWithoutCtrlX() {
     QVERIFY(texts.filter(u"Отменить"_qs).size() == 1);
     QDialogButtonBox box(QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel);
     QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), u"Отмена"_qs);
+}
+
+void TstMainWindow::unitLabelsStandLevelWithTheirFields() {
+    // A label right after a field ("клеток", "%", "ударов") is read with it: their texts share a line.
+    Installation inst;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    w->Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->Form1));
+    auto* tabs = w->Form1->findChild<QTabWidget*>(u"PageControl1"_qs);
+    int pairs = 0;
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (QLabel* label : tabs->widget(page)->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull()) continue;
+            const QRect l(label->mapTo(w->Form1, QPoint(0, 0)), label->size());
+            for (QLineEdit* edit : tabs->widget(page)->findChildren<QLineEdit*>()) {
+                if (!edit->isVisible()) continue;
+                const QRect e(edit->mapTo(w->Form1, QPoint(0, 0)), edit->size());
+                // The field just left of the label, on its row.
+                if (e.right() > l.left() || l.left() - e.right() > 12 ||
+                    !(e.top() < l.bottom() && l.top() < e.bottom()))
+                    continue;
+                ++pairs;
+                QVERIFY2(qAbs(l.center().y() - e.center().y()) <= 1,
+                         qPrintable(u"%1: label at %2, field at %3"_qs.arg(label->text())
+                                        .arg(l.center().y())
+                                        .arg(e.center().y())));
+            }
+        }
+    }
+    QVERIFY(pairs >= 6);
 }
 
 QTEST_MAIN(TstMainWindow)
