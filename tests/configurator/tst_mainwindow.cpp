@@ -405,7 +405,7 @@ void TstMainWindow::unitLabelsStandLevelWithTheirFields() {
     int pairs = 0;
     for (int page = 0; page < tabs->count(); ++page) {
         tabs->setCurrentIndex(page);
-        QApplication::processEvents();
+        QTest::qWait(50); // painted, and whatever follows a paint done
         for (QLabel* label : tabs->widget(page)->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull()) continue;
             const QRect l(label->mapTo(w->Form1, QPoint(0, 0)), label->size());
@@ -417,14 +417,19 @@ void TstMainWindow::unitLabelsStandLevelWithTheirFields() {
                     !(e.top() < l.bottom() && l.top() < e.bottom()))
                     continue;
                 ++pairs;
-                QVERIFY2(qAbs(l.center().y() - e.center().y()) <= 1,
-                         qPrintable(u"%1: label at %2, field at %3"_qs.arg(label->text())
-                                        .arg(l.center().y())
-                                        .arg(e.center().y())));
+                // Where the texts are: a field's text is where its cursor is.
+                const int labelText = label->mapTo(w->Form1, label->contentsRect().center()).y();
+                const int fieldText =
+                    edit->mapTo(w->Form1, edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center())
+                        .y();
+                QVERIFY2(qAbs(labelText - fieldText) <= 1,
+                         qPrintable(u"%1: label text at %2, field text at %3"_qs.arg(label->text())
+                                        .arg(labelText)
+                                        .arg(fieldText)));
             }
         }
     }
-    QVERIFY(pairs >= 6);
+    QVERIFY(pairs >= 10);
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -26,6 +26,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -79,6 +80,33 @@ QStringListModel* entryModel() {
 }
 
 constexpr int kRowHeight = 16;
+
+// Keeps a unit label's text level with its field's text. The field's trimmed margins put its text
+// below the row's middle, by how much depends on the style, and a field knows where it drew its text
+// only once it has painted.
+class LevelWithField : public QObject {
+public:
+    LevelWithField(QLabel* label, QLineEdit* field) : QObject(label), m_label(label), m_field(field) {
+        field->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] {
+                const int textMiddle = m_field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().y();
+                const int top = m_field->y() + textMiddle - (m_label->height() - 1) / 2;
+                if (m_label->y() != top) m_label->move(m_label->x(), top);
+            });
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+    QLineEdit* m_field;
+};
+
+void keepLevel(QLabel* label, QLineEdit* field) {
+    new LevelWithField(label, field);
+}
 constexpr int kEditWidth = 124;
 
 } // namespace
@@ -174,6 +202,7 @@ void SkillsPage::buildConstructorPage(int index, QWidget* p) {
             QLabel* unit = placed(new QLabel(QString::fromUtf16(r.unit), p), nullptr, editX + kEditWidth + 4,
                                   r.top, -1, kRowHeight);
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            keepLevel(unit, e);
         }
     }
     QPushButton* go = button(info.button, QStringLiteral("<-- В редактор"), p);
