@@ -131,7 +131,8 @@ TFItemCon::TFItemCon(QWidget* owner)
     for (QPushButton* b : {Button2, Bcansel})
         b->setMinimumWidth(64);
     // The design's size, or wider where this system's fonts need it: no caption may be cut.
-    resize(std::max(477, sizeHint().width()), 524);
+    // Wider than the design by the column of the database's names for ids.
+    resize(std::max(477 + 150, sizeHint().width()), 524);
 
     connect(Efind, &QLineEdit::textEdited, this, [this] {
         FilledFromGrid = false;
