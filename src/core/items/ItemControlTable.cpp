@@ -12,10 +12,8 @@ ItemControlTable::ItemControlTable(QObject* parent) : QAbstractTableModel(parent
 
 void ItemControlTable::setRecords(const QList<ItemRecord>& records) {
     m_rows = records;
+    // Folded at the first filter: a "Готово" without a search never needs them.
     m_folded.clear();
-    m_folded.reserve(m_rows.size());
-    for (const ItemRecord& r : std::as_const(m_rows))
-        m_folded.append(foldForSearch(r.item));
     reshow();
 }
 
@@ -42,7 +40,7 @@ void ItemControlTable::setIdNames(const QHash<QString, QString>& names) {
 
 void ItemControlTable::append(const ItemRecord& record) {
     m_rows.append(record);
-    m_folded.append(foldForSearch(record.item));
+    if (!m_folded.isEmpty()) m_folded.append(foldForSearch(record.item));
     reshow();
 }
 
@@ -50,7 +48,7 @@ bool ItemControlTable::remove(const QString& item) {
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         if (m_rows.at(i).item != item) continue;
         m_rows.removeAt(i);
-        m_folded.removeAt(i);
+        if (!m_folded.isEmpty()) m_folded.removeAt(i);
         reshow();
         return true;
     }
@@ -65,8 +63,20 @@ void ItemControlTable::setFilter(const QString& text) {
 void ItemControlTable::reshow() {
     beginResetModel();
     m_shown.clear();
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        if (m_folded.at(i).startsWith(m_filter)) m_shown.append(int(i));
+    if (m_filter.isEmpty()) {
+        m_shown.reserve(m_rows.size());
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            m_shown.append(int(i));
+    } else {
+        if (m_folded.size() != m_rows.size()) {
+            m_folded.clear();
+            m_folded.reserve(m_rows.size());
+            for (const ItemRecord& r : std::as_const(m_rows))
+                m_folded.append(foldForSearch(r.item));
+        }
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            if (m_folded.at(i).startsWith(m_filter)) m_shown.append(int(i));
+    }
     endResetModel();
     // As a query opened anew: the first row current.
     m_current = m_shown.isEmpty() ? -1 : 0;

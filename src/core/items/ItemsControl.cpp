@@ -105,37 +105,31 @@ qsizetype quotedLength(const QString& line) {
     return 0;
 }
 
-// Perl's split /\s+/: a leading empty field stays, trailing ones go.
-QStringList splitFields(QStringView text) {
-    QStringList fields;
+// The fields after the name, split as Perl's split /\s+/ splits them (a leading empty field stays):
+// the amount to keep, then storage, sell, cart add and cart get; a later field wins over an earlier one.
+void readFields(QStringView text, ScannedItem* s) {
     qsizetype i = 0;
     const qsizetype n = text.size();
+    int field = 0;
     while (i < n) {
         qsizetype j = i;
         while (j < n && !isPerlSpace(text.at(j)))
             ++j;
-        fields.append(text.mid(i, j - i).toString());
+        const QStringView value = text.mid(i, j - i);
+        if (field == 0) s->amount = value.toString();
+        for (const QChar c : value) {
+            if (field == 1 && c == u'1') s->action = itemActionNames().at(0);
+            if (field == 1 && c == u'2') s->action = itemActionNames().at(1);
+            if (field == 2 && c == u'1') s->action = itemActionNames().at(2);
+            if (field == 3 && c == u'1') s->action = itemActionNames().at(3);
+            if (field == 4 && c == u'1') s->action = itemActionNames().at(4);
+        }
+        ++field;
         while (j < n && isPerlSpace(text.at(j)))
             ++j;
         i = j;
     }
-    return fields;
-}
-
-// The fields after the name: the amount to keep, then storage, sell, cart add and cart get; a later
-// field wins over an earlier one.
-void readFields(const QStringList& fields, ScannedItem* s) {
-    s->fields = int(fields.size());
-    if (!fields.isEmpty()) s->amount = fields.at(0);
-    for (qsizetype f = 1; f < fields.size() && f <= 4; ++f) {
-        for (const QChar c : fields.at(f)) {
-            if (f == 1 && c == u'1') s->action = itemActionNames().at(0);
-            if (f == 1 && c == u'2') s->action = itemActionNames().at(1);
-            if (f == 2 && c == u'1') s->action = itemActionNames().at(2);
-            if (f == 3 && c == u'1') s->action = itemActionNames().at(3);
-            if (f == 4 && c == u'1') s->action = itemActionNames().at(4);
-        }
-    }
+    s->fields = field;
 }
 
 } // namespace
@@ -196,11 +190,12 @@ ItemLine readItemLine(const QString& line) {
     }
     l.fieldsStart = fieldsStart;
     l.scan.name = line.left(nameEnd);
-    readFields(splitFields(QStringView(l.body).mid(fieldsStart)), &l.scan);
-    if (itemKey(l.scan.name).isEmpty())
+    readFields(QStringView(l.body).mid(fieldsStart), &l.scan);
+    l.key = itemKey(l.scan.name);
+    if (l.key.isEmpty())
         l.kind = ItemLineKind::Kept;
     else
-        l.kind = itemKey(l.scan.name) == u"all" ? ItemLineKind::All : ItemLineKind::Item;
+        l.kind = l.key == u"all" ? ItemLineKind::All : ItemLineKind::Item;
     return l;
 }
 
@@ -248,6 +243,7 @@ void ItemsControlFile::load(const QStringList& lines) {
     m_lines = lines;
     m_read.clear();
     m_records.clear();
+    m_recordKeys.clear();
     m_lastLine.clear();
     m_lastAll = -1;
     QHash<QString, int> recordOf;
@@ -258,12 +254,13 @@ void ItemsControlFile::load(const QStringList& lines) {
         if (l.kind == ItemLineKind::All) {
             m_lastAll = i;
         } else if (l.kind == ItemLineKind::Item) {
-            const QString key = itemKey(l.scan.name);
+            const QString& key = l.key;
             const ItemRecord r{l.scan.name, l.scan.amount, l.scan.action};
             const auto found = recordOf.constFind(key);
             if (found == recordOf.cend()) {
                 recordOf.insert(key, int(m_records.size()));
                 m_records.append(r);
+                m_recordKeys.append(key);
             } else {
                 m_records[*found] = r;
             }
@@ -293,6 +290,8 @@ QString rewriteItemLine(const ItemLine& line, const QString& amount, const QStri
 }
 
 QStringList ItemsControlFile::write(const QList<ItemRecord>& table, const AllRule* all) const {
+    // Nothing edited: every line stays.
+    if (!all && table == m_records) return m_lines;
     QHash<QString, const ItemRecord*> wanted;
     for (const ItemRecord& r : table)
         wanted.insert(itemKey(r.item), &r);
@@ -308,7 +307,7 @@ QStringList ItemsControlFile::write(const QList<ItemRecord>& table, const AllRul
             allPlaced = true;
         }
         if (l.kind == ItemLineKind::Item) {
-            const QString key = itemKey(l.scan.name);
+            const QString& key = l.key;
             const ItemRecord* r = wanted.value(key);
             if (!r) continue;
             if (m_lastLine.value(key) == i && (r->quant != l.scan.amount || r->action != l.scan.action)) {

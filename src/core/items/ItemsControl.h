@@ -36,6 +36,7 @@ struct ItemLine {
     QString body;              // the line less its tail
     QString tail;              // trailing blanks and comment, kept with the line on a rewrite
     qsizetype fieldsStart = 0; // where the fields begin in the body
+    QString key;               // the name as the bot compares it (itemKey)
     ScannedItem scan;
 };
 // A line as the bot's parseItemsControl reads it: an id (digits and a blank), a quoted name, or the
@@ -74,6 +75,8 @@ public:
     const QStringList& lines() const { return m_lines; }
     // One per name, in the order the names first appear, with the values of the last line naming it.
     const QList<ItemRecord>& records() const { return m_records; }
+    // itemKey of each record, in the same order.
+    const QStringList& recordKeys() const { return m_recordKeys; }
     bool hasAll() const { return m_lastAll >= 0; }
     // The values of the last "all" line.
     ItemRecord all() const;
@@ -89,6 +92,7 @@ private:
     QStringList m_lines;
     QList<ItemLine> m_read;
     QList<ItemRecord> m_records;
+    QStringList m_recordKeys;
     QHash<QString, int> m_lastLine; // key -> index of the last line naming it
     int m_lastAll = -1;
 };

@@ -223,8 +223,8 @@ void TFItemCon::FormCreate(bool fromCancel) {
     m_filling = true;
     m_table->setRecords(m_file.records());
     m_filling = false;
-    for (const ItemRecord& r : m_file.records())
-        m_names.insert(itemKey(r.item), r.item);
+    for (qsizetype i = 0; i < m_file.records().size(); ++i)
+        m_names.insert(m_file.recordKeys().at(i), m_file.records().at(i).item);
     // What an earlier folder left in the bottom controls must not be written into this one's file.
     if (m_state != FileState::Loaded) resetBottom();
     if (m_file.hasAll()) {
