@@ -10,7 +10,9 @@
 #include "gui/configurator/Configurator.h"
 #include "gui/configurator/SingleInstance.h"
 #include "gui/manager/TFManager.h"
+#ifndef Q_OS_WIN
 #include "x11/X11Layer.h"
+#endif
 
 #include <QApplication>
 #include <QFileInfo>
@@ -63,8 +65,12 @@ int runNbl(int argc, char** argv) {
     if (calledBack) {
         detachFromCaller();
         // Before the application object, so that its own start-up messages go there too.
+#ifdef Q_OS_WIN
+        const QString programFolder = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
+#else
         const QString programFolder =
             QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+#endif
         sendMessagesTo(resolvePath(programFolder, QStringLiteral("logs/nbl.log")));
     }
 
@@ -79,9 +85,11 @@ int runNbl(int argc, char** argv) {
     QApplication::setFont(font);
     // What the program reaches outside itself through: the X11 layer, the copy progress window; the
     // message and question boxes are the context's defaults.
-    X11Layer x11;
     Context program;
+#ifndef Q_OS_WIN
+    X11Layer x11;
     program.os = &x11;
+#endif
     program.copyProgress = copyProgressWindow();
     const ContextScope scope(std::move(program));
 

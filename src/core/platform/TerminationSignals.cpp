@@ -2,11 +2,26 @@
 
 #include <QSocketNotifier>
 
-#include <csignal>
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <unistd.h>
+#endif
+
+#include <csignal>
 
 namespace nbl {
+
+#ifdef Q_OS_WIN
+
+// A Windows GUI program gets none of these signals; a killed process ends at once, as it does here.
+TerminationSignals::TerminationSignals(std::function<void()> cleanup, QObject* parent)
+    : QObject(parent), m_cleanup(std::move(cleanup)) {}
+
+TerminationSignals::~TerminationSignals() = default;
+
+void TerminationSignals::received() {}
+
+#else
 
 namespace {
 
@@ -55,5 +70,7 @@ void TerminationSignals::received() {
     ::signal(number, SIG_DFL);
     ::raise(number);
 }
+
+#endif
 
 } // namespace nbl

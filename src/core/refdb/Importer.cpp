@@ -25,7 +25,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace nbl {
 
@@ -120,10 +124,17 @@ private:
 };
 
 bool syncFile(const QString& path) {
+#ifdef Q_OS_WIN
+    const int fd = ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDWR | _O_BINARY);
+    if (fd < 0) return false;
+    const bool ok = ::_commit(fd) == 0;
+    ::_close(fd);
+#else
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
+#endif
     return ok;
 }
 
@@ -302,10 +313,12 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     }
     const QString tempPath = temp.fileName();
     temp.close();
+#ifndef Q_OS_WIN
     // A temporary file is private to its owner; the database is an ordinary file.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::chmod(QFile::encodeName(tempPath).constData(), 0666 & ~mask);
+#endif
 
     static std::atomic<int> counter{0};
     const QString connection = QStringLiteral("nbl_import_%1").arg(++counter);

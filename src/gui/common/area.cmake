@@ -2,7 +2,7 @@
 # qt6-translations-l10n, built into the program so that the Windows build carries it too.
 find_file(NBL_QTBASE_RU qtbase_ru.qm
   HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations
-  NO_DEFAULT_PATH)
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH) # a host file, also when cross-building
 if(NOT NBL_QTBASE_RU)
   message(FATAL_ERROR "qtbase_ru.qm not found: install qt6-translations-l10n (scripts/deps.sh)")
 endif()
