@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -305,14 +306,20 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                            .arg(QDir::toNativeSeparators(folder));
         return result;
     }
-    QTemporaryFile temp(folder + QStringLiteral("/.") + target.fileName() + QStringLiteral(".import-XXXXXX"));
-    if (!temp.open()) {
-        result.error = QStringLiteral("В папку %1 нельзя писать (%2): справочная база не изменена.")
-                           .arg(QDir::toNativeSeparators(folder), temp.errorString());
-        return result;
+    QString tempPath;
+    {
+        // Only its unique name is wanted: on Windows a living QTemporaryFile keeps the file from being
+        // renamed. Every failure below removes the file itself.
+        QTemporaryFile temp(folder + QStringLiteral("/.") + target.fileName() +
+                            QStringLiteral(".import-XXXXXX"));
+        if (!temp.open()) {
+            result.error = QStringLiteral("В папку %1 нельзя писать (%2): справочная база не изменена.")
+                               .arg(QDir::toNativeSeparators(folder), temp.errorString());
+            return result;
+        }
+        temp.setAutoRemove(false);
+        tempPath = temp.fileName();
     }
-    const QString tempPath = temp.fileName();
-    temp.close();
 #ifndef Q_OS_WIN
     // A temporary file is private to its owner; the database is an ordinary file.
     const mode_t mask = ::umask(0);
@@ -329,7 +336,10 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
         if (!db.open()) {
             failure = db.lastError().text();
         } else {
-            Writer w(db);
+            // The writer's statement goes before the connection closes: a statement left prepared keeps
+            // the file open, and Windows then refuses to rename it.
+            std::optional<Writer> writer(std::in_place, db);
+            Writer& w = *writer;
             auto run = [&]() -> bool {
                 // The file is renamed into place only when complete, so it needs no journal while it is
                 // built.
@@ -468,6 +478,7 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                 if (failure.isEmpty()) failure = QStringLiteral("прервано");
                 db.rollback();
             }
+            writer.reset();
             db.close();
         }
     }
@@ -481,17 +492,23 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     }
     std::error_code ec;
     if (!syncFile(tempPath)) ec = std::make_error_code(std::errc::io_error);
-    if (!ec)
-        std::filesystem::rename(QFile::encodeName(tempPath).toStdString(),
-                                QFile::encodeName(s.outPath).toStdString(), ec);
+    // Over the old database in one step, where plain QFile::rename refuses an existing target.
+    auto fsPath = [](const QString& path) {
+#ifdef Q_OS_WIN
+        return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
+#else
+        return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+    };
+    if (!ec) std::filesystem::rename(fsPath(tempPath), fsPath(s.outPath), ec);
     if (ec) {
         QFile::remove(tempPath);
         result.error =
             QStringLiteral("Справочная база не записана в %1: %2")
-                .arg(QDir::toNativeSeparators(s.outPath), QString::fromLocal8Bit(ec.message().c_str()));
+                .arg(QDir::toNativeSeparators(s.outPath), QString::fromLocal8Bit(ec.message().c_str())) +
+            QStringLiteral(" (%1)").arg(ec.value());
         return result;
     }
-    temp.setAutoRemove(false);
     // The chosen server is what the windows then expect of the installation's database.
     if (options.serverGiven && options.out.isEmpty() && installationMaster(root).isEmpty() &&
         !s.master.isEmpty()) {
