@@ -219,6 +219,17 @@ void TstItemsControl::writeRules_data() {
     QTest::newRow("line without numbers")
         << QStringList{u"Jellopy # n"_qs} << QStringList{u"+Jellopy|3|"_qs + ToCart} << QString()
         << QStringList{u"Jellopy 3 0 0 1 # n"_qs};
+    // After an id the bot takes one blank; a second one would make the amount empty.
+    QTest::newRow("id and its blank, no fields")
+        << QStringList{u"603 # n"_qs} << QStringList{u"+603|5|"_qs + Sell} << QString()
+        << QStringList{u"603 5 0 1 # n"_qs};
+    QTest::newRow("id, two blanks: the empty amount is filled in")
+        << QStringList{u"604  0 1"_qs} << QStringList{u"+604|5|"_qs + Sell} << QString()
+        << QStringList{u"604 5 0 1"_qs};
+    // Any blank of Perl's \s parts the fields: a form feed too.
+    QTest::newRow("form feed between the fields")
+        << QStringList{u"Jellopy 5\f1"_qs} << QStringList{u"+Jellopy|5|"_qs + Sell} << QString()
+        << QStringList{u"Jellopy 5 0 1"_qs};
     QTest::newRow("duplicates: the last line")
         << mixed << QStringList{u"+APPLE|7|"_qs + Store} << QString()
         << QStringList(mixed.mid(0, 6) << u"apple 7 1 0 # again"_qs << mixed.mid(7));

@@ -277,11 +277,19 @@ ItemRecord ItemsControlFile::all() const {
 
 QString rewriteItemLine(const ItemLine& line, const QString& amount, const QString& action, bool allLine) {
     const ScannedItem& s = line.scan;
-    if (s.fields == 0) return line.body + u' ' + amountText(amount) + codeFor(action, allLine) + line.tail;
+    if (s.fields == 0) {
+        // After an id's one blank the fields begin at once: a second blank would be an empty amount.
+        const bool blankBefore = line.fieldsStart == line.body.size() && line.fieldsStart > 0 &&
+                                 isPerlSpace(line.body.at(line.fieldsStart - 1));
+        // The blank that set a comment off went to the id: the comment gets one of its own.
+        const bool tailNeedsBlank = !line.tail.isEmpty() && !isPerlSpace(line.tail.front());
+        return line.body + (blankBefore ? QString() : QStringLiteral(" ")) + amountText(amount) +
+               codeFor(action, allLine) + (tailNeedsBlank ? QStringLiteral(" ") : QString()) + line.tail;
+    }
     // The amount is the first field; a first field the bot reads as empty is one only before a blank.
     const qsizetype start = line.fieldsStart;
     qsizetype end = start;
-    while (end < line.body.size() && line.body.at(end) != u' ' && line.body.at(end) != u'\t')
+    while (end < line.body.size() && !isPerlSpace(line.body.at(end)))
         ++end;
     QString body = line.body.left(start);
     body += amount == s.amount ? line.body.mid(start, end - start) : amountText(amount);
