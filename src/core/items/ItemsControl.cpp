@@ -234,7 +234,7 @@ QString newItemNameProblem(const QString& name) {
     if (!id && (name.isEmpty() || isDigit(name.back())))
         return QStringLiteral("Название не может заканчиваться цифрой: бот прочтёт её как количество.");
     const ItemLine written = readItemLine(name + QStringLiteral(" 0 0 0"));
-    if (written.kind != ItemLineKind::Item || itemKey(written.scan.name) != itemKey(name))
+    if (written.kind != ItemLineKind::Item || written.key != itemKey(name))
         return QStringLiteral("Бот прочтёт это название как «%1».").arg(written.scan.name);
     return {};
 }

@@ -574,8 +574,9 @@ std::optional<CompletionItems> completionItems(CompletionContext context, const 
         if (statusNames.isEmpty()) return completionItems(CompletionList::StatusNames);
         CompletionItems items;
         for (const QString& name : statusNames) {
-            items.shown.append(QStringLiteral("\\column{}\\style{+B}") + name +
-                               QStringLiteral("\\style{-B} "));
+            const CompletionRow row{CompletionList::StatusNames, nullptr, nullptr,
+                                    reinterpret_cast<const char16_t*>(name.utf16()), u" "};
+            items.shown.append(shownText(row));
             items.inserted.append(name);
         }
         return items;

@@ -86,6 +86,7 @@ void TDM::DataModuleDestroy() {
         d->release();
     m_formatRows.clear();
     m_ownFormats = 0;
+    m_statusNames.reset();
     m_link.close();
 }
 
@@ -200,13 +201,16 @@ QHash<QString, QString> TDM::itemNamesById() const {
 }
 
 QStringList TDM::statusNames() const {
-    QStringList names;
-    if (!isOpen()) return names;
-    QSqlQuery q(QSqlDatabase::database(m_link.name(), false));
-    if (!q.exec(QStringLiteral("SELECT name FROM statusNames ORDER BY rowid"))) return names;
-    while (q.next())
-        names.append(q.value(0).toString());
-    return names;
+    if (!isOpen()) return {};
+    if (!m_statusNames) {
+        QStringList names;
+        QSqlQuery q(QSqlDatabase::database(m_link.name(), false));
+        if (q.exec(QStringLiteral("SELECT name FROM statusNames ORDER BY rowid")))
+            while (q.next())
+                names.append(q.value(0).toString());
+        m_statusNames = names;
+    }
+    return *m_statusNames;
 }
 
 QString TDM::skillHandle(const QString& skillId) const {

@@ -78,7 +78,8 @@ public:
     QString skillHandle(const QString& skillId) const;
     // Every item's name by its id; empty when not open.
     QHash<QString, QString> itemNamesById() const;
-    // The status names of the bot's table, each once, in the table's order; empty when not open.
+    // The status names of the bot's table, each once, in the table's order; empty when not open. Read at
+    // the first call after a connect.
     QStringList statusNames() const;
 
     // The skill browser's handlers (the current profession, then skill, changed).
@@ -106,6 +107,7 @@ private:
     State m_state = State::Missing;
     QString m_stateText;
     QString m_warning;
+    mutable std::optional<QStringList> m_statusNames;
     QStringList m_formatRows;
     int m_ownFormats = 0;
 };

@@ -25,12 +25,8 @@ std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mod
     w->FItemCon = new TFItemCon(w->Form1);
     w->FMap = new TFMap(w->Form1);
     w->Form1->attachWindows(w.get());
-    auto statusNames = [form = w->Form1, dm = w->DM] {
-        if (form->macroTab()) form->macroTab()->setStatusNames(dm->statusNames());
-    };
-    QObject::connect(w->DM, &TDM::stateChanged, w->Form1, statusNames);
-    QObject::connect(w->DM, &TDM::afterConnect, w->Form1, statusNames);
-    statusNames();
+    if (w->Form1->macroTab())
+        w->Form1->macroTab()->setStatusNames([dm = w->DM] { return dm->statusNames(); });
     keepDatabaseCaption(w->FDB, w->DM);
     keepDatabaseCaption(w->FItemBase, w->DM);
     keepDatabaseCaption(w->FSkillConf, w->DM);

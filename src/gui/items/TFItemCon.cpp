@@ -170,8 +170,11 @@ void TFItemCon::attach(TDM* dm, std::function<QString()> targetFolder) {
             m_idNamesStale = true;
             if (isVisible()) refreshIdNames();
         };
-        connect(m_dm, &TDM::stateChanged, this, stale);
+        // Opening emits both signals; a close only the first.
         connect(m_dm, &TDM::afterConnect, this, stale);
+        connect(m_dm, &TDM::stateChanged, this, [this, stale] {
+            if (!m_dm->isOpen()) stale();
+        });
     }
 }
 

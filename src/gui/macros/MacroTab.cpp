@@ -309,7 +309,9 @@ void MacroTab::prepareCompletion() {
     const CompletionContext context =
         completionContext([doc](int line) { return doc->findBlockByNumber(line).text(); }, c.blockNumber(),
                           c.positionInBlock());
-    if (auto items = completionItems(context, m_outline, m_statusNames)) SCPauto_macro->setItems(*items);
+    const QStringList statusNames =
+        context == CompletionContext::StatusNames && m_statusNames ? m_statusNames() : QStringList();
+    if (auto items = completionItems(context, m_outline, statusNames)) SCPauto_macro->setItems(*items);
 }
 
 bool MacroTab::SynEdit1KeyDown(QKeyEvent* key) {

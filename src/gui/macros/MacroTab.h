@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/macros/OutlineModel.h"
 
 #include <QHash>
@@ -46,8 +48,9 @@ public:
     QString text() const;
     void setUnmodified();
     const OutlineModel& outline() const { return m_outline; }
-    // The bot's status names, offered after "status " in place of the built-in list.
-    void setStatusNames(const QStringList& names) { m_statusNames = names; }
+    // Where the bot's status names come from, asked only when the caret follows "status "; they replace
+    // the built-in list.
+    void setStatusNames(std::function<QStringList()> source) { m_statusNames = std::move(source); }
     // Colours the text now rather than at the editor's first showing.
     void attachHighlighter();
 
@@ -69,7 +72,7 @@ private:
     void dotTyped();
 
     OutlineModel m_outline;
-    QStringList m_statusNames;
+    std::function<QStringList()> m_statusNames;
     QTreeWidgetItem* m_groups[OutlineModel::kGroupCount] = {};
     QHash<quint64, QTreeWidgetItem*> m_treeItems;
     QList<QIcon> m_images;

@@ -81,21 +81,23 @@ QStringListModel* entryModel() {
 
 constexpr int kRowHeight = 16;
 
-// Keeps a unit label's text level with its field's text. The field's trimmed margins put its text
-// below the row's middle, by how much depends on the style, and a field knows where it drew its text
-// only once it has painted.
+// Puts a unit label's text level with its field's text. The field's trimmed margins put its text below
+// the row's middle, by how much depends on the style, and a field knows where it drew its text only
+// once it has painted.
 class LevelWithField : public QObject {
 public:
     LevelWithField(QLabel* label, QLineEdit* field) : QObject(label), m_label(label), m_field(field) {
         field->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, this, [this] {
-                const int textMiddle = m_field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().y();
-                const int top = m_field->y() + textMiddle - (m_label->height() - 1) / 2;
-                if (m_label->y() != top) m_label->move(m_label->x(), top);
-            });
+        if (event->type() != QEvent::Paint) return false;
+        // Its text stays where the first painting put it: once is enough.
+        m_field->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            const int textMiddle = m_field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().y();
+            const int top = m_field->y() + textMiddle - (m_label->height() - 1) / 2;
+            if (m_label->y() != top) m_label->move(m_label->x(), top);
+        });
         return false;
     }
 
