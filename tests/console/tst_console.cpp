@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace nbl;
@@ -21,9 +22,14 @@ private Q_SLOTS:
     }
     void typing_data();
     void typing();
+    void windowHandles_data();
+    void windowHandles();
+    void handOverRoutes_data();
+    void handOverRoutes();
     void findChildWindow();
     void copyFolder();
     void deleteFolder();
+    void copyFailureNamesThePath();
     void replaceFolderKeepsTheOldOneOnFailure();
     void replaceFolderDeletesOnlyItsOwnFolders();
     void failedRollbackKeepsTheOldFolder();
@@ -38,21 +44,139 @@ private:
 
 void TstConsole::typing_data() {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("windows"); // Unicode packets under a Russian layout
     QTest::addColumn<QStringList>("events");
     const QString shift = QString::number(RecordingLayer::kShift);
-    QTest::newRow("capital") << u"A"_qs
+    QTest::newRow("capital") << u"A"_qs << false
                              << QStringList{u"down "_qs + shift, u"down 97"_qs, u"up 97"_qs,
                                             u"up "_qs + shift};
-    QTest::newRow("unknown skipped") << u"aЖb"_qs
+    QTest::newRow("unknown skipped") << u"aЖb"_qs << false
                                      << QStringList{u"down 97"_qs, u"up 97"_qs, u"down 98"_qs, u"up 98"_qs};
-    QTest::newRow("return") << u"\r"_qs << QStringList{u"down 65293"_qs, u"up 65293"_qs};
+    QTest::newRow("return") << u"\r"_qs << false << QStringList{u"down 65293"_qs, u"up 65293"_qs};
+    // The layout has no Latin letters: they, Cyrillic and a surrogate pair go as Unicode packets, unit by
+    // unit; keys the layout has (blank, Return) stay keys.
+    QTest::newRow("russian layout") << u"rЖ 😀\r"_qs << true
+                                    << QStringList{u"unicode 0072"_qs, u"unicode 0416"_qs, u"down 32"_qs,
+                                                   u"up 32"_qs,        u"unicode d83d"_qs, u"unicode de00"_qs,
+                                                   u"down 65293"_qs,   u"up 65293"_qs};
 }
 
 void TstConsole::typing() {
     QFETCH(QString, text);
+    QFETCH(bool, windows);
     QFETCH(QStringList, events);
+    m_os.russianLayout = windows;
+    m_os.unicodePackets = windows;
     TypeText(text);
     QCOMPARE(m_os.events, events);
+    if (windows) QCOMPARE(m_os.typedText(), text);
+}
+
+void TstConsole::windowHandles_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<qint64>("handle"); // -1: no window
+    QTest::newRow("decimal") << u"12345"_qs << qint64(12345);
+    QTest::newRow("signed") << u"-1"_qs << qint64(0xFFFFFFFF);
+    QTest::newRow("unsigned, same window") << u"4294967295"_qs << qint64(0xFFFFFFFF);
+    QTest::newRow("lowest signed") << u"-2147483648"_qs << qint64(0x80000000);
+    QTest::newRow("past 32 bits") << u"4294967296"_qs << qint64(-1);
+    QTest::newRow("below signed") << u"-2147483649"_qs << qint64(-1);
+    QTest::newRow("64-bit") << u"18446744073709551615"_qs << qint64(-1);
+    QTest::newRow("text") << u"abc"_qs << qint64(-1);
+    QTest::newRow("empty") << QString() << qint64(-1);
+}
+
+void TstConsole::windowHandles() {
+    QFETCH(QString, line);
+    QFETCH(qint64, handle);
+    const std::optional<WindowId> read = windowHandle(line);
+    QCOMPARE(read.has_value(), handle >= 0);
+    if (read) QCOMPARE(qint64(*read), handle);
+}
+
+void TstConsole::handOverRoutes_data() {
+    // How a save reaches a running bot, per system and situation; `setup` names what the fake does.
+    QTest::addColumn<bool>("windowed");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("events"); // %1 the bot's window, %2 its first RAll button
+    QTest::addColumn<QString>("message");    // a fragment, empty for none
+    const QString typed = u"focus %1|reload all\r"_qs;
+    QTest::newRow("X11 console: typed") << false << QString() << QStringList{typed} << QString();
+    QTest::newRow("X11 windowed: typed") << true << QString() << QStringList{typed} << QString();
+    QTest::newRow("console input, no focus")
+        << false << u"console"_qs << QStringList{u"console %1 reload all\r"_qs} << QString();
+    QTest::newRow("console input refused: typed")
+        << false << u"console,consoleFails"_qs << QStringList{typed} << QString();
+    QTest::newRow("handle reused by another window")
+        << false << u"console,consoleFails,notConsole"_qs << QStringList{} << u"Окно бота не найдено"_qs;
+    QTest::newRow("bot with higher rights")
+        << false << u"console,elevated"_qs << QStringList{} << u"от имени администратора"_qs;
+    QTest::newRow("foreground lock") << false << u"lock"_qs << QStringList{u"focus %1"_qs}
+                                     << u"Windows не дала вывести окно бота"_qs;
+    QTest::newRow("window gone") << false << u"gone"_qs << QStringList{} << u"Окно бота не найдено"_qs;
+    QTest::newRow("one click on RAll") << true << u"buttons"_qs << QStringList{u"click %2"_qs} << QString();
+    QTest::newRow("two RAll buttons: nothing clicked")
+        << true << u"buttons,twoButtons"_qs << QStringList{} << u"Какой-то глюк"_qs;
+    QTest::newRow("windowed, higher rights")
+        << true << u"buttons,elevated"_qs << QStringList{} << u"от имени администратора"_qs;
+    QTest::newRow("stored button reused elsewhere")
+        << true << u"buttons,staleButton"_qs << QStringList{u"click %2"_qs} << QString();
+}
+
+void TstConsole::handOverRoutes() {
+    QFETCH(bool, windowed);
+    QFETCH(QString, setup);
+    QFETCH(QStringList, events);
+    QFETCH(QString, message);
+    const QStringList flags = setup.split(u',', Qt::SkipEmptyParts);
+    const WindowId bot =
+        m_os.addWindow(windowed ? u"Not connected - OpenKore"_qs : u"Not connected - OpenKore"_qs);
+    const WindowId panel = m_os.addWindow(u"panel"_qs, bot);
+    m_os.addWindow(u"HP"_qs, panel);
+    WindowId button = 0;
+    if (flags.contains(u"buttons"_qs)) {
+        m_os.nativeButtons = true;
+        button = m_os.addWindow(u"RAll"_qs, panel);
+        if (flags.contains(u"twoButtons"_qs)) m_os.addWindow(u"RAll"_qs, panel);
+    }
+    // A handle stored by an earlier save that now names a window of another program.
+    const WindowId stale = m_os.addWindow(u"RAll"_qs);
+    if (flags.contains(u"console"_qs)) m_os.consoles.insert(bot);
+    m_os.consoleWriteFails = flags.contains(u"consoleFails"_qs);
+    if (flags.contains(u"notConsole"_qs)) {
+        m_os.checksConsoleWindows = true;
+        m_os.consoles.remove(bot);
+        m_os.consoles.insert(stale);
+    }
+    if (flags.contains(u"elevated"_qs)) m_os.elevated.insert(bot);
+    m_os.foregroundLock = flags.contains(u"lock"_qs);
+    const WindowId stored = flags.contains(u"gone"_qs) ? bot + 1000 : bot;
+    const QByteArray buttonLine =
+        flags.contains(u"staleButton"_qs) ? QByteArray::number(stale) : QByteArray();
+
+    Installation inst;
+    inst.write(u"control/config.txt"_qs, "attackAuto 2\n");
+    inst.write(u"accounts/Default/control/config.txt"_qs, "attackAuto 1\n");
+    inst.write(u"data/nimset.cfg"_qs,
+               "left 1\r\ntop 2\r\n" + QByteArray::number(stored) + "\r\n" + buttonLine + "\r\nDefault\r\n");
+    const HandOverResult r =
+        SyncProfileAndSignalBot(inst.root(), windowed ? Mode::WindowedBot : Mode::ConsoleBot);
+    QVERIFY(r.completed);
+    QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), QByteArray("attackAuto 2\n"));
+    QStringList expected;
+    for (const QString& e : events)
+        expected += QString(e)
+                        .replace(u"%1"_qs, QString::number(bot))
+                        .replace(u"%2"_qs, QString::number(button))
+                        .split(u'|');
+    QStringList seen = m_os.events.filter(QRegularExpression(u"^(focus|click|console) "_qs));
+    if (!m_os.typedText().isEmpty() && !seen.filter(u"console "_qs).size()) seen.append(m_os.typedText());
+    QCOMPARE(seen, expected);
+    if (message.isEmpty())
+        QVERIFY2(r.messages.isEmpty(), qPrintable(r.messages.join(u'\n')));
+    else
+        QVERIFY2(r.messages.size() == 1 && r.messages.first().contains(message),
+                 qPrintable(r.messages.join(u'\n')));
 }
 
 void TstConsole::findChildWindow() {
@@ -97,14 +221,34 @@ void TstConsole::copyFolder() {
     QVERIFY(!CopyFolder(inst.path(u"control"_qs), inst.path(u"control/sub"_qs)));
 }
 
+void TstConsole::copyFailureNamesThePath() {
+    // A save's copy into the profile that fails says which file stopped it.
+    Installation inst;
+    inst.write(u"control/config.txt"_qs, "a");
+    QVERIFY(QFile::link(inst.path(u"nowhere"_qs), inst.path(u"control/dangling.txt"_qs)));
+    QString error;
+    QVERIFY(!ReplaceFolder(inst.path(u"control"_qs), inst.path(u"accounts/A/control"_qs), &error));
+    QVERIFY2(error.contains(inst.path(u"control/dangling.txt"_qs)), qPrintable(error));
+    QCOMPARE(QDir(inst.path(u"accounts/A"_qs)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
 void TstConsole::deleteFolder() {
     Installation inst;
     inst.write(u"accounts/A/control/x.txt"_qs, "x");
     QVERIFY(!DeleteFolder(inst.path(u"accounts/Nope"_qs)));
     QVERIFY(QFile::exists(inst.path(u"accounts/A/control/x.txt"_qs)));
-    QVERIFY(DeleteFolder(inst.path(u"accounts/A"_qs)));
-    QVERIFY(!QFile::exists(inst.path(u"accounts/A"_qs)));
+    // As the shell deletes: a read-only file goes without a question; a link to a folder elsewhere goes,
+    // its target stays whole.
+    inst.write(u"accounts/A/control/locked.txt"_qs, "x");
+    QFile::setPermissions(inst.path(u"accounts/A/control/locked.txt"_qs), QFile::ReadOwner);
+    inst.write(u"elsewhere/keep.txt"_qs, "keep");
+    QVERIFY(QFile::link(inst.path(u"elsewhere"_qs), inst.path(u"accounts/A/control/link"_qs)));
+    QString error;
+    QVERIFY2(DeleteFolder(inst.path(u"accounts/A"_qs), &error), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(inst.path(u"accounts/A"_qs)));
     QVERIFY(QFile::exists(inst.path(u"accounts"_qs)));
+    QCOMPARE(inst.read(u"elsewhere/keep.txt"_qs), QByteArray("keep"));
 }
 
 void TstConsole::replaceFolderKeepsTheOldOneOnFailure() {

@@ -176,22 +176,33 @@ void TstHooks::wxLeftoversFromAnInterruptedStart() {
 
 void TstHooks::todaysBotSources_data() {
     QTest::addColumn<QString>("file");
-    QTest::newRow("Commands.pm") << u"src/Commands.pm"_qs;
-    QTest::newRow("Interface/Wx.pm") << u"src/Interface/Wx.pm"_qs;
+    QTest::addColumn<HookSystem>("system");
+    QTest::newRow("Commands.pm") << u"src/Commands.pm"_qs << HookSystem::Posix;
+    QTest::newRow("Interface/Wx.pm") << u"src/Interface/Wx.pm"_qs << HookSystem::Posix;
+    QTest::newRow("Commands.pm, Windows") << u"src/Commands.pm"_qs << HookSystem::Windows;
+    QTest::newRow("Interface/Wx.pm, Windows") << u"src/Interface/Wx.pm"_qs << HookSystem::Windows;
 }
 
 void TstHooks::todaysBotSources() {
     // Today's OpenKore: the hooks go in whole, every other line stays byte for byte, and the hook text
     // compiles in the place it stands (a stub package gives it the names around it).
     QFETCH(QString, file);
+    QFETCH(HookSystem, system);
     QFile f(QStringLiteral(NBL_SHARED_DIR "/openkore/current/") + file);
     if (!QFileInfo::exists(QStringLiteral(NBL_SHARED_DIR))) QSKIP("shared folder absent");
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
     const QByteArray original = f.readAll();
     const bool wx = file.endsWith(u"Wx.pm"_qs);
-    const HookEdit edit = wx ? insertWxHooks(original) : insertCommandHook(original);
+    auto insert = [wx](const QByteArray& bytes, HookSystem hooks) {
+        return wx ? insertWxHooks(bytes, hooks) : insertCommandHook(bytes, hooks);
+    };
+    const HookEdit edit = insert(original, system);
     QVERIFY2(edit.ok, qPrintable(edit.error));
     QCOMPARE(edit.inserted.size(), wx ? 2 : 1);
+    QVERIFY(edit.bytes.contains(wx ? windowedHookCommand(system) : consoleHookCommand(system)));
+    // Hooks left by an interrupted start of the other system's build go before ours come in.
+    const HookSystem other = system == HookSystem::Posix ? HookSystem::Windows : HookSystem::Posix;
+    QCOMPARE(insert(insert(original, other).bytes, system).bytes, edit.bytes);
 
     // The original's lines, each with its line end, all there and in order; the rest are our runs.
     auto linesOf = [](const QByteArray& bytes) {

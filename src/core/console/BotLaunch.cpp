@@ -18,7 +18,7 @@ namespace nbl {
 BotLaunch::BotLaunch(QString root, QObject* parent) : QObject(parent), m_root(std::move(root)) {}
 
 QString BotLaunch::consoleTitle() const {
-    return QDir(m_root).absoluteFilePath(QStringLiteral("start.exe"));
+    return botConsoleTitle(m_root);
 }
 
 bool BotLaunch::isWindowedBotTitle(const QString& title) {

@@ -14,7 +14,11 @@ void TypeText(const QString& text) {
     os.releaseModifiers();
     for (const QChar c : text) {
         const std::optional<KeyStroke> stroke = os.keyForCharacter(c);
-        if (!stroke) continue;
+        if (!stroke) {
+            // Under another layout (Russian) even the Latin letters have no key: a Unicode packet then.
+            os.sendUnicodeUnit(c.unicode());
+            continue;
+        }
         if (stroke->shift) os.sendKey(os.shiftKey(), true);
         TapKey(stroke->key);
         if (stroke->shift) os.sendKey(os.shiftKey(), false);

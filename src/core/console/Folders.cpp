@@ -1,6 +1,7 @@
 #include "core/console/Folders.h"
 
 #include "core/platform/Context.h"
+#include "core/platform/OsLayer.h"
 #include "core/text/PathResolver.h"
 
 #include <QCoreApplication>
@@ -38,22 +39,23 @@ qint64 countFiles(const QString& folder) {
     return n;
 }
 
-bool copyTree(const QString& from, const QString& to, Progress& progress) {
-    if (!QDir().mkpath(to)) return false;
-    bool ok = true;
+bool copyTree(const QString& from, const QString& to, Progress& progress, QString* error) {
+    if (!QDir().mkpath(to)) {
+        if (error) *error = QStringLiteral("%1: %2").arg(to, qt_error_string(-1));
+        return false;
+    }
     QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         const QFileInfo entry(it.next());
         const QString target = to + u'/' + entry.fileName();
         if (entry.isDir() && !entry.isSymLink()) {
-            ok = copyTree(entry.filePath(), target, progress) && ok;
+            if (!copyTree(entry.filePath(), target, progress, error)) return false;
         } else {
-            if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) QFile::remove(target);
-            ok = QFile::copy(entry.filePath(), target) && ok;
+            if (!osLayer().copyFile(entry.filePath(), target, error)) return false;
             progress.step();
         }
     }
-    return ok;
+    return true;
 }
 
 } // namespace
@@ -63,8 +65,15 @@ void setCopyProgress(CopyProgress progress) {
 }
 
 bool CopyFolder(const QString& source, const QString& destination) {
+    return CopyFolder(source, destination, nullptr);
+}
+
+bool CopyFolder(const QString& source, const QString& destination, QString* error) {
     const QFileInfo src(source);
-    if (!src.isDir()) return false;
+    if (!src.isDir()) {
+        if (error) *error = QStringLiteral("%1: нет такой папки").arg(source);
+        return false;
+    }
     QString target = destination;
     while (target.size() > 1 && target.endsWith(u'/'))
         target.chop(1);
@@ -72,18 +81,28 @@ bool CopyFolder(const QString& source, const QString& destination) {
     // A folder copied into itself would never end.
     const QString from = src.canonicalFilePath();
     const QString absTarget = QFileInfo(target).absoluteFilePath();
-    if (absTarget == from || absTarget.startsWith(from + u'/')) return false;
+    if (absTarget == from || absTarget.startsWith(from + u'/')) {
+        if (error) *error = QStringLiteral("%1: папка не копируется в саму себя").arg(target);
+        return false;
+    }
     Progress progress;
     if (progressHandler()) progress.total = countFiles(from);
-    const bool ok = copyTree(from, target, progress);
+    const bool ok = copyTree(from, target, progress, error);
     if (progressHandler()) progressHandler()(progress.total, progress.total);
     return ok;
 }
 
 bool DeleteFolder(const QString& path) {
+    return DeleteFolder(path, nullptr);
+}
+
+bool DeleteFolder(const QString& path, QString* error) {
     const QFileInfo info(path);
-    if (!info.exists() || !info.isDir() || info.isSymLink()) return false;
-    return QDir(path).removeRecursively();
+    if (!info.exists() || !info.isDir() || info.isSymLink()) {
+        if (error) *error = QStringLiteral("%1: нет такой папки").arg(path);
+        return false;
+    }
+    return osLayer().removeTree(path, error);
 }
 
 bool ReplaceFolder(const QString& source, const QString& target, QString* error) {
@@ -109,20 +128,22 @@ bool ReplaceFolder(const QString& source, const QString& target, QString* error,
         fresh = clean + QStringLiteral(".nbl-new-") + suffix;
         old = clean + QStringLiteral(".nbl-old-") + suffix;
     }
-    if (!QDir().mkpath(QFileInfo(clean).absolutePath()) || !CopyFolder(source, fresh)) {
-        QDir(fresh).removeRecursively();
+    QString reason;
+    if (!QDir().mkpath(QFileInfo(clean).absolutePath()) || !CopyFolder(source, fresh, &reason)) {
+        osLayer().removeTree(fresh, nullptr);
         if (error)
-            *error = QStringLiteral("Не удалось скопировать папку \"%1\" в \"%2\".").arg(source, fresh);
+            *error = QStringLiteral("Не удалось скопировать папку \"%1\" в \"%2\".").arg(source, fresh) +
+                     (reason.isEmpty() ? QString() : u' ' + reason);
         return false;
     }
     const bool hadTarget = QFileInfo::exists(clean);
     if (hadTarget && !rename(clean, old)) {
-        QDir(fresh).removeRecursively();
+        osLayer().removeTree(fresh, nullptr);
         if (error) *error = QStringLiteral("Не удалось заменить папку \"%1\".").arg(clean);
         return false;
     }
     if (!rename(fresh, clean)) {
-        QDir(fresh).removeRecursively();
+        osLayer().removeTree(fresh, nullptr);
         if (hadTarget && !rename(old, clean)) {
             if (error)
                 *error =
@@ -134,7 +155,7 @@ bool ReplaceFolder(const QString& source, const QString& target, QString* error,
         if (error) *error = QStringLiteral("Не удалось заменить папку \"%1\".").arg(clean);
         return false;
     }
-    if (hadTarget) QDir(old).removeRecursively();
+    if (hadTarget) osLayer().removeTree(old, nullptr);
     return true;
 }
 

@@ -9,8 +9,11 @@ namespace nbl {
 // Copies the folder `source` with everything in it. Into an existing folder `destination` the copy
 // goes under the source's own name; a missing `destination` becomes the copy itself.
 bool CopyFolder(const QString& source, const QString& destination);
+// The same, telling the first path that failed and why.
+bool CopyFolder(const QString& source, const QString& destination, QString* error);
 // Removes the folder and everything in it; a missing folder gives false and changes nothing.
 bool DeleteFolder(const QString& path);
+bool DeleteFolder(const QString& path, QString* error);
 // Makes `target` a copy of `source` without a moment in which neither exists: the copy is made
 // beside `target` first and only then takes its place.
 // The copy and the outgoing folder have names of their own per call, so that two programs replacing

@@ -3,7 +3,6 @@
 #include "core/console/Console.h"
 #include "core/console/Folders.h"
 #include "core/install/Settings.h"
-#include "core/text/Numbers.h"
 #include "core/text/PathResolver.h"
 
 #include <QFileInfo>
@@ -43,7 +42,6 @@ HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
     // What the file could not give was reported when the window opened; a mended file is written below.
     settings.loadRepaired(nullptr);
     QStringList& lines = settings.lines();
-    const std::optional<int> bot = strictInt(lines.at(SettingsFile::kBotWindowLine));
     const QString profile = lines.at(SettingsFile::kProfileLine);
     if (mode != Mode::Standalone && !isValidProfileName(profile)) {
         result.messages.append(invalidProfileNameMessage(profile));
@@ -55,32 +53,54 @@ HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
         !ReplaceFolder(resolvePath(root, QStringLiteral("control")), profileControlFolder(root, profile),
                        &error))
         result.messages.append(error);
-    const WindowId botWindow = WindowId(quint32(bot.value_or(0)));
-    const bool clickButton = botWindow != 0 && mode == Mode::WindowedBot && osLayer().buttonsHaveWindows();
-    if (clickButton && lines.at(SettingsFile::kReloadButtonLine).isEmpty())
-        lines[SettingsFile::kReloadButtonLine] =
-            QString::number(FindChildWindow(botWindow, QStringLiteral("RAll"), &result.messages));
+    const WindowId botWindow = windowHandle(lines.at(SettingsFile::kBotWindowLine)).value_or(0);
+    const bool signalBot = botWindow != 0 && (mode == Mode::ConsoleBot || mode == Mode::WindowedBot);
+    OsLayer& os = osLayer();
+    const bool clickButton = signalBot && mode == Mode::WindowedBot && os.buttonsHaveWindows();
+    if (clickButton) {
+        // Handles are reused: a stored button counts only while it is still the bot's "RAll".
+        const QList<WindowId> buttons = findChildWindows(botWindow, QStringLiteral("RAll"));
+        const std::optional<WindowId> stored = windowHandle(lines.at(SettingsFile::kReloadButtonLine));
+        if (!stored || !buttons.contains(*stored))
+            lines[SettingsFile::kReloadButtonLine] =
+                QString::number(FindChildWindow(botWindow, QStringLiteral("RAll"), &result.messages));
+    }
     // Stored before the bot is signalled: whoever watches the file sees the hand-over in place.
     const bool stored = settings.save(&error);
     if (!stored) result.messages.append(error);
-    if (clickButton) {
-        // Where the bot's buttons are windows of their own, its hidden "RAll" button reloads it.
-        // The mended file holds a number or nothing there.
-        const int button = strictInt(lines.at(SettingsFile::kReloadButtonLine)).value_or(0);
-        if (button != 0) {
-            const WindowId id = WindowId(quint32(button));
-            osLayer().postClick(id);
-            osLayer().postClick(id);
-        }
-    } else if (botWindow != 0 && (mode == Mode::ConsoleBot || mode == Mode::WindowedBot)) {
-        // The console, or the windowed bot's command line, which holds its frame's keyboard focus.
-        // Keys go to whatever has the focus: type nothing unless the bot's window has it.
-        if (osLayer().setForegroundWindow(botWindow))
-            TypeText(QStringLiteral("reload all\r"));
-        else
+    if (signalBot) {
+        const QString notSent = QStringLiteral("Окно бота не найдено, команда \"reload all\" не отправлена. "
+                                               "Перезагрузите настройки в боте вручную.");
+        const QString command = QStringLiteral("reload all\r");
+        if (!os.windowExists(botWindow)) {
+            result.messages.append(notSent);
+        } else if (os.runsWithHigherRights(botWindow)) {
+            result.messages.append(QStringLiteral(
+                "Бот запущен от имени администратора, а NBL — нет: Windows не пропускает к боту "
+                "нажатия клавиш и щелчки. Запустите бота и NBL с одинаковыми правами. Команда "
+                "\"reload all\" не отправлена."));
+        } else if (clickButton) {
+            // Where the bot's buttons are windows of their own, its hidden "RAll" button reloads it;
+            // one click, one reload.
+            const WindowId button = windowHandle(lines.at(SettingsFile::kReloadButtonLine)).value_or(0);
+            if (button != 0) os.postClick(button);
+        } else if (mode == Mode::ConsoleBot &&
+                   os.writeConsoleInput(botWindow, command) == ConsoleWrite::Written) {
+            // Written into the console's input: no focus taken, no keyboard layout involved.
+        } else if (mode == Mode::ConsoleBot && !os.isConsoleWindow(botWindow)) {
+            result.messages.append(notSent);
+        } else if (os.setForegroundWindow(botWindow)) {
+            // The console, or the windowed bot's command line, which holds its frame's keyboard focus.
+            TypeText(command);
+        } else {
+            // Keys go to whatever has the focus: nothing is typed unless the bot's window has it.
             result.messages.append(
-                QStringLiteral("Окно бота не найдено, команда \"reload all\" не отправлена. "
-                               "Перезагрузите настройки в боте вручную."));
+                os.windowExists(botWindow) && os.hasForegroundLock()
+                    ? QStringLiteral(
+                          "Windows не дала вывести окно бота на передний план, команда \"reload all\" не "
+                          "отправлена. Перезагрузите настройки в боте вручную.")
+                    : notSent);
+        }
     }
     if (!stored) return result;
     result.completed = true;

@@ -65,11 +65,13 @@ qsizetype SourceLines::find(const QByteArray& line, qsizetype from) const {
     return -1;
 }
 
-QByteArray consoleHookCommand() {
-    return "system('./nbl -nbc &');";
+// Core Perl on both systems: today's bot loads Win32::API only in its Tk and Vx interfaces. On Windows
+// system(1, ...) starts the program without waiting for it.
+QByteArray consoleHookCommand(HookSystem system) {
+    return system == HookSystem::Windows ? "system(1, 'NBL.exe', '-nbc');" : "system('./nbl -nbc &');";
 }
-QByteArray windowedHookCommand() {
-    return "system('./nbl -nbc1 &');";
+QByteArray windowedHookCommand(HookSystem system) {
+    return system == HookSystem::Windows ? "system(1, 'NBL.exe', '-nbc1');" : "system('./nbl -nbc1 &');";
 }
 
 QByteArray perlString(const QString& text) {
@@ -90,13 +92,13 @@ QByteArray perlString(const QString& text) {
 namespace {
 
 // The menu's title: Alt+N opens the bot's own "I&nfo".
-QList<QByteArray> menuHook(const QByteArray& title = "N&BL") {
+QList<QByteArray> menuHook(HookSystem system, const QByteArray& title = "N&BL") {
     return {"\t", "\t# NBL menu", "\tmy $nbcMenu = new Wx::Menu();",
             "\t$self->addMenu($nbcMenu, " + perlString(QStringLiteral("&Конфигурировать..")) + ", sub {",
             // Typed keys reach the bot through its command line: it must hold the focus when a save
             // sends "reload all".
-            "\t$self->{inputBox}->SetFocus if $self->{inputBox};", "\t" + windowedHookCommand(), "\t} );",
-            "\t$self->createnbcMenu($nbcMenu) if ($self->can('createnbcMenu'));",
+            "\t$self->{inputBox}->SetFocus if $self->{inputBox};", "\t" + windowedHookCommand(system),
+            "\t} );", "\t$self->createnbcMenu($nbcMenu) if ($self->can('createnbcMenu'));",
             "\t$menu->Append($nbcMenu, '" + title + "');"};
 }
 
@@ -116,12 +118,14 @@ QByteArray indentOf(const QByteArray& line) {
 // Our own entries, as earlier starts may have left them: any indentation, either table shape.
 bool isCommandHookLine(const QByteArray& line) {
     const QByteArray t = line.trimmed();
-    return (t.startsWith("nbl ") || t.startsWith("['nbl',")) && t.contains(consoleHookCommand());
+    return (t.startsWith("nbl ") || t.startsWith("['nbl',")) &&
+           (t.contains(consoleHookCommand(HookSystem::Posix)) ||
+            t.contains(consoleHookCommand(HookSystem::Windows)));
 }
 
 } // namespace
 
-HookEdit insertCommandHook(const QByteArray& commandsPm) {
+HookEdit insertCommandHook(const QByteArray& commandsPm, HookSystem system) {
     HookEdit edit;
     SourceLines lines(commandsPm);
     // Leftovers of an interrupted start go first, so they are not kept for good.
@@ -135,10 +139,10 @@ HookEdit insertCommandHook(const QByteArray& commandsPm) {
         if (!isClassic && !current.match(text).hasMatch()) continue;
         QByteArray indent = i + 1 < lines.size() ? indentOf(lines.text(i + 1)) : QByteArray();
         if (indent.isEmpty()) indent = indentOf(lines.text(i)) + "\t";
-        const QByteArray entry = isClassic
-                                     ? indent + "nbl                => sub { " + consoleHookCommand() + " },"
-                                     : indent + "['nbl', T(\"Start the NBL configurator.\"), sub { " +
-                                           consoleHookCommand() + " }],";
+        const QByteArray entry =
+            isClassic ? indent + "nbl                => sub { " + consoleHookCommand(system) + " },"
+                      : indent + "['nbl', T(\"Start the NBL configurator.\"), sub { " +
+                            consoleHookCommand(system) + " }],";
         lines.insert(i + 1, {entry});
         edit.inserted.append({entry});
         edit.bytes = lines.bytes();
@@ -151,18 +155,21 @@ HookEdit insertCommandHook(const QByteArray& commandsPm) {
     return edit;
 }
 
-HookEdit insertWxHooks(const QByteArray& wxPm) {
+HookEdit insertWxHooks(const QByteArray& wxPm, HookSystem system) {
     HookEdit edit;
     SourceLines lines(wxPm);
-    lines.removeRuns(menuHook());
-    lines.removeRuns(menuHook("&NBL")); // left by an earlier version's interrupted start
+    // Left by an interrupted start, of this version or an earlier one, of either system's build.
+    for (const HookSystem leftBy : {HookSystem::Posix, HookSystem::Windows}) {
+        lines.removeRuns(menuHook(leftBy));
+        lines.removeRuns(menuHook(leftBy, "&NBL"));
+    }
     lines.removeRuns(buttonHook());
     QStringList missing;
     const qsizetype help = lines.find("\t# Help menu");
     const qsizetype close = help < 0 ? -1 : lines.find("}", help);
     if (close >= 0) {
-        lines.insert(close, menuHook());
-        edit.inserted.append(menuHook());
+        lines.insert(close, menuHook(system));
+        edit.inserted.append(menuHook(system));
     } else {
         missing.append(QStringLiteral("меню NBL (нет строки \"# Help menu\" или \"}\" после неё)"));
     }

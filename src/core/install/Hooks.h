@@ -26,6 +26,14 @@ private:
     QByteArray m_eol;
 };
 
+// Which program's hooks: the bot calls ./nbl on Linux, NBL.exe on Windows.
+enum class HookSystem { Posix, Windows };
+#ifdef Q_OS_WIN
+inline constexpr HookSystem kThisHookSystem = HookSystem::Windows;
+#else
+inline constexpr HookSystem kThisHookSystem = HookSystem::Posix;
+#endif
+
 // The bot command "nbl" in src/Commands.pm's command table, found by content: the classic
 // "%handlers = (" hash or today's "register(" list, in the table's own entry shape.
 struct HookEdit {
@@ -34,11 +42,11 @@ struct HookEdit {
     QByteArray bytes;                  // the file with the hooks
     QList<QList<QByteArray>> inserted; // the runs put in, for the removal
 };
-HookEdit insertCommandHook(const QByteArray& commandsPm);
+HookEdit insertCommandHook(const QByteArray& commandsPm, HookSystem system = kThisHookSystem);
 
 // The menu "N&BL" and the hidden "RAll" button in src/Interface/Wx.pm; a missing anchor leaves that
 // hook out (`error` says which).
-HookEdit insertWxHooks(const QByteArray& wxPm);
+HookEdit insertWxHooks(const QByteArray& wxPm, HookSystem system = kThisHookSystem);
 
 // Takes out exactly the runs that the insertion put in (and leftovers of the same lines).
 QByteArray removeHooks(const QByteArray& bytes, const QList<QList<QByteArray>>& inserted);
@@ -48,7 +56,7 @@ QByteArray removeHooks(const QByteArray& bytes, const QList<QList<QByteArray>>& 
 QByteArray perlString(const QString& text);
 
 // What the hooks start: the configurator in the bot's folder, which is the root.
-QByteArray consoleHookCommand();
-QByteArray windowedHookCommand();
+QByteArray consoleHookCommand(HookSystem system = kThisHookSystem);
+QByteArray windowedHookCommand(HookSystem system = kThisHookSystem);
 
 } // namespace nbl

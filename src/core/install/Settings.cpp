@@ -1,5 +1,6 @@
 #include "core/install/Settings.h"
 
+#include "core/platform/OsLayer.h"
 #include "core/text/Numbers.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
@@ -57,13 +58,13 @@ void SettingsFile::loadRepaired(QString* problem) {
             QStringLiteral("\"%1\" в строке %2 не является целым числом").arg(lines.at(line)).arg(line));
         lines[line] = defaults.at(line);
     }
-    if (!strictInt(lines.at(kBotWindowLine))) {
+    if (!windowHandle(lines.at(kBotWindowLine))) {
         problems.append(QStringLiteral("\"%1\" в строке %2 не является целым числом")
                             .arg(lines.at(kBotWindowLine))
                             .arg(kBotWindowLine));
         lines[kBotWindowLine] = defaults.at(kBotWindowLine);
     }
-    if (!lines.at(kReloadButtonLine).isEmpty() && !strictInt(lines.at(kReloadButtonLine))) {
+    if (!lines.at(kReloadButtonLine).isEmpty() && !windowHandle(lines.at(kReloadButtonLine))) {
         problems.append(QStringLiteral("\"%1\" в строке %2 не является целым числом")
                             .arg(lines.at(kReloadButtonLine))
                             .arg(kReloadButtonLine));

@@ -3,6 +3,9 @@
 #include "core/platform/Context.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace nbl {
@@ -36,9 +39,26 @@ void setOsLayer(OsLayer* layer) {
     context().os = layer;
 }
 
+std::optional<WindowId> windowHandle(const QString& line) {
+    const QString text = line.trimmed();
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    if (!ok || value < -2147483648LL || value > 4294967295LL) return std::nullopt;
+    return WindowId(quint32(value));
+}
+
+QString botConsoleTitle(const QString& root) {
+    return QDir::toNativeSeparators(QDir(root).absoluteFilePath(QStringLiteral("start.exe")));
+}
+
 StartCommand botStartCommand(BotKind kind, const QString& root) {
     StartCommand command;
     command.workingDirectory = root;
+#ifdef Q_OS_WIN
+    command.program = QDir::toNativeSeparators(QDir(root).absoluteFilePath(
+        kind == BotKind::Console ? QStringLiteral("start.exe") : QStringLiteral("wxstart.exe")));
+    return command;
+#endif
     // A UTF-8 locale, or xterm shows the bot's Cyrillic as question marks.
     command.environment = {QStringLiteral("LC_ALL=C.UTF-8"), QStringLiteral("LANG=C.UTF-8")};
     if (kind == BotKind::Console) {
@@ -69,6 +89,41 @@ bool OsLayer::startDetached(const StartCommand& command, QString* error) {
     if (process.startDetached()) return true;
     if (error) *error = QStringLiteral("%1: %2").arg(command.program, process.errorString());
     return false;
+}
+
+bool OsLayer::copyFile(const QString& from, const QString& to, QString* error) {
+    const QFileInfo target(to);
+    if ((target.exists() || target.isSymLink()) && !QFile::remove(to)) {
+        if (error) *error = QStringLiteral("%1: %2").arg(to, QFile(to).errorString());
+        return false;
+    }
+    QFile source(from);
+    if (source.copy(to)) return true;
+    if (error) *error = QStringLiteral("%1: %2").arg(from, source.errorString());
+    return false;
+}
+
+bool OsLayer::removeTree(const QString& path, QString* error) {
+    auto failed = [&](const QString& at, const QString& reason) {
+        if (error) *error = QStringLiteral("%1: %2").arg(at, reason);
+        return false;
+    };
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (!removeTree(entry.filePath(), error)) return false;
+            continue;
+        }
+        QFile file(entry.filePath());
+        if (file.remove()) continue;
+        // As the shell deletes: a read-only file goes without a question.
+        const QString reason = file.errorString();
+        if (!file.setPermissions(file.permissions() | QFile::WriteOwner | QFile::WriteUser) || !file.remove())
+            return failed(entry.filePath(), reason);
+    }
+    if (QDir().rmdir(path)) return true;
+    return failed(path, qt_error_string(-1));
 }
 
 bool OsLayer::openUrl(const QString&, QString* error) {

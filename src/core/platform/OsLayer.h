@@ -11,6 +11,10 @@ namespace nbl {
 // A native window: the X11 window id on Linux (a HWND on Windows), stored in decimal.
 using WindowId = quint64;
 
+// A window handle line of data/nimset.cfg. Handles are 32-bit values that one writer stores signed and
+// another unsigned ("-1" and "4294967295" are one window); anything beyond 32 bits names none.
+std::optional<WindowId> windowHandle(const QString& line);
+
 // The key that produces a character in the current layout, and whether Shift is needed for it.
 struct KeyStroke {
     quint32 key = 0;
@@ -29,9 +33,16 @@ struct StartCommand {
     QStringList environment;
 };
 
-// The bot in the root folder: console, a terminal titled with the full path of start.exe running
-// "perl openkore.pl"; windowed, "perl openkore.pl --interface=Wx".
+// The bot in the root folder. Windows: <root>\start.exe or <root>\wxstart.exe. Elsewhere: console, a
+// terminal titled with the full path of start.exe running "perl openkore.pl"; windowed,
+// "perl openkore.pl --interface=Wx".
 StartCommand botStartCommand(BotKind kind, const QString& root);
+// The console bot's window title until the bot names it: the full path of start.exe, with the
+// system's separators.
+QString botConsoleTitle(const QString& root);
+
+// How text written into a console's input went.
+enum class ConsoleWrite { Unsupported, Written, Failed };
 
 // Every call into the windowing system and the shell goes through this interface, so tests can
 // record what the program would do and a Windows layer can sit beside the X11 one.
@@ -55,6 +66,9 @@ public:
     virtual std::optional<KeyStroke> keyForCharacter(QChar character) = 0;
     virtual quint32 shiftKey() = 0;
     virtual void sendKey(quint32 key, bool down) = 0;
+    // One UTF-16 unit as a Unicode packet, for a character no key of the layout makes. False where the
+    // system has no such packets: the character is skipped.
+    virtual bool sendUnicodeUnit(char16_t) { return false; }
     // Lets go of modifier keys still held down (the Ctrl+Alt of the shortcut that started the save),
     // so that typed text is not read as shortcuts.
     virtual void releaseModifiers() {}
@@ -64,11 +78,28 @@ public:
     // X11: the windowed bot's toolkit (wxWidgets on GTK 3) draws its buttons inside the frame.
     virtual bool buttonsHaveWindows() const { return false; }
 
+    // Writes `text` (CR for Enter) into the input of the console that `console` shows, without the
+    // focus or a keyboard layout. Unsupported where a terminal emulator shows the console.
+    virtual ConsoleWrite writeConsoleInput(WindowId, const QString&) { return ConsoleWrite::Unsupported; }
+    // Whether the window may still be a console bot's: handles are reused once a window is gone.
+    virtual bool isConsoleWindow(WindowId) { return true; }
+    // The window's program runs with rights above ours: the system drops what we send it.
+    virtual bool runsWithHigherRights(WindowId) { return false; }
+    // The system may refuse to bring another program's window to the front (Windows' foreground lock).
+    virtual bool hasForegroundLock() const { return false; }
+
     // Starts the program detached from this process (it outlives us).
     virtual bool startDetached(const StartCommand& command, QString* error);
     // Hands a web address or a mailto: URL to the desktop's default handler; false, with the reason,
     // when none could be started.
     virtual bool openUrl(const QString& url, QString* error);
+
+    // One file over whatever is at `to`, with its permissions or attributes; false with
+    // "<path>: <reason>" for the path that failed.
+    virtual bool copyFile(const QString& from, const QString& to, QString* error);
+    // The folder and everything in it: read-only files too, without asking; links inside are removed,
+    // never entered. False with "<path>: <reason>" for the first path that could not go.
+    virtual bool removeTree(const QString& path, QString* error);
 };
 
 // The context's layer: the backend the program installed at start, or a test's double. Without one,

@@ -73,12 +73,28 @@ QList<WindowId> RecordingLayer::childWindows(WindowId window) {
 
 bool RecordingLayer::setForegroundWindow(WindowId window) {
     events.append(QStringLiteral("focus %1").arg(window));
-    return m_windows.contains(window);
+    return m_windows.contains(window) && !foregroundLock;
+}
+
+bool RecordingLayer::sendUnicodeUnit(char16_t unit) {
+    if (!unicodePackets) return false;
+    events.append(QStringLiteral("unicode %1").arg(uint(unit), 4, 16, QChar(u'0')));
+    m_typed += QChar(unit);
+    return true;
+}
+
+ConsoleWrite RecordingLayer::writeConsoleInput(WindowId console, const QString& text) {
+    if (consoles.isEmpty()) return ConsoleWrite::Unsupported;
+    if (consoleWriteFails || !consoles.contains(console)) return ConsoleWrite::Failed;
+    events.append(QStringLiteral("console %1 %2").arg(console).arg(text));
+    m_typed += text;
+    return ConsoleWrite::Written;
 }
 
 std::optional<KeyStroke> RecordingLayer::keyForCharacter(QChar c) {
     const char16_t u = c.unicode();
     if (u == u'\r') return KeyStroke{kReturn, false};
+    if (russianLayout && QChar(u).isLetter()) return std::nullopt;
     if (u >= u'a' && u <= u'z') return KeyStroke{u, false};
     if (u >= u'A' && u <= u'Z') return KeyStroke{quint32(u - u'A' + u'a'), true};
     if (u == u' ') return KeyStroke{u, false};

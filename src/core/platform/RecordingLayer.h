@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 
 #include <functional>
 
@@ -43,6 +44,26 @@ public:
     bool buttonsHaveWindows() const override { return nativeButtons; }
     // As on X11 unless a test sets it: the bot's buttons are no windows.
     bool nativeButtons = false;
+
+    // What a test turns on to stand in for Windows; off, the layer behaves as X11 does.
+    // A Russian layout: no key makes a Latin letter.
+    bool russianLayout = false;
+    // Unicode packets: "unicode <hex unit>".
+    bool unicodePackets = false;
+    bool sendUnicodeUnit(char16_t unit) override;
+    // Console input: "console <window> <text>"; windows in `consoles` take it.
+    QSet<WindowId> consoles;
+    bool consoleWriteFails = false;
+    ConsoleWrite writeConsoleInput(WindowId console, const QString& text) override;
+    bool checksConsoleWindows = false;
+    bool isConsoleWindow(WindowId window) override {
+        return !checksConsoleWindows || consoles.contains(window);
+    }
+    QSet<WindowId> elevated;
+    bool runsWithHigherRights(WindowId window) override { return elevated.contains(window); }
+    // Windows' foreground lock: every focus request is refused.
+    bool foregroundLock = false;
+    bool hasForegroundLock() const override { return foregroundLock; }
 
 private:
     struct Window {

@@ -319,7 +319,8 @@ void TFManager::BsaveClick() {
     }
     const QString folder = profilePath(name);
     if (!QDir().mkpath(folder) ||
-        !CopyFolder(profilePath(source, QStringLiteral("control")), folder + QStringLiteral("/control")) ||
+        !CopyFolder(profilePath(source, QStringLiteral("control")), folder + QStringLiteral("/control"),
+                    &error) ||
         (bytes != m_profileBytes &&
          !writeBytesAtomically(folder + QStringLiteral("/control/config.txt"), bytes, &error))) {
         showMessage(this, MessageKind::Error,
@@ -352,7 +353,13 @@ void TFManager::BdeleteClick() {
     if (askQuestion(this, QStringLiteral("Удалить профиль «%1»?").arg(name),
                     {QStringLiteral("Удалить"), QStringLiteral("Отмена")}, 1, 1) != 0)
         return;
-    DeleteFolder(profilePath(name));
+    QString error;
+    if (!DeleteFolder(profilePath(name), &error) && QFileInfo::exists(profilePath(name))) {
+        // Part of it may be gone already: the user has to know which file held it.
+        showMessage(this, MessageKind::Error,
+                    QStringLiteral("Не удалось удалить учетную запись \"%1\": %2").arg(name, error));
+        return;
+    }
     // The entry of the deleted profile goes, whichever one was selected.
     const QList<QListWidgetItem*> items = m_list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     for (QListWidgetItem* item : items)
