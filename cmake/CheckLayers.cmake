@@ -1,7 +1,7 @@
 # cmake -DSRC=<src> -DCORE_AREAS=a;b -DGUI_AREAS=c;d -P CheckLayers.cmake
 # Every include of a project header must point down or sideways within its own area:
 #   core/<area>  -> core/<same or earlier area>; no Qt Widgets and no Xlib headers
-#   x11          -> core, x11
+#   x11          -> core, x11; win32 -> core, win32; <windows.h> only in win32's .cpp files
 #   gui/<area>   -> core, gui/common, gui/<same area>; gui/configurator -> any gui area
 #   app          -> anything
 set(widget_headers "QtWidgets|QWidget|QApplication|QMainWindow|QDialog|QMessageBox|QLabel|QPushButton|QLineEdit|QTabWidget|QPlainTextEdit|QTreeWidget|QTableView|QListView|QComboBox|QCheckBox|QRadioButton|QGroupBox|QLayout|QBoxLayout|QVBoxLayout|QHBoxLayout|QScrollArea|QOpenGLWidget|QStyledItemDelegate|QAbstractButton|QMenu|QProgressDialog")
@@ -35,9 +35,9 @@ foreach(f ${files})
             set(bad "core/${area} includes the higher core/${tarea}")
           endif()
         endif()
-      elseif(top STREQUAL "x11")
-        if(NOT (ttop STREQUAL "core" OR ttop STREQUAL "x11"))
-          set(bad "x11 includes ${ttop}")
+      elseif(top STREQUAL "x11" OR top STREQUAL "win32")
+        if(NOT (ttop STREQUAL "core" OR ttop STREQUAL top))
+          set(bad "${top} includes ${ttop}")
         endif()
       elseif(top STREQUAL "gui")
         if(ttop STREQUAL "gui")
@@ -48,6 +48,8 @@ foreach(f ${files})
           set(bad "gui includes ${ttop}")
         endif()
       endif()
+    elseif(line MATCHES "<(windows\\.h)>" AND NOT (top STREQUAL "win32" AND f MATCHES "\\.cpp$"))
+      set(bad "<windows.h> outside win32's sources")
     elseif(top STREQUAL "core" AND line MATCHES "<(X11/[^>]+)>")
       set(bad "core includes Xlib (${CMAKE_MATCH_1})")
     elseif(top STREQUAL "core" AND line MATCHES "<((${widget_headers})[^>]*)>")

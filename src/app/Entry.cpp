@@ -6,17 +6,19 @@
 #include "core/refdb/TableFolders.h"
 #include "core/text/PathResolver.h"
 #include "gui/common/CopyProgressWindow.h"
+#include "gui/common/ProgramFont.h"
 #include "gui/common/QtTexts.h"
 #include "gui/configurator/Configurator.h"
 #include "gui/configurator/SingleInstance.h"
 #include "gui/manager/TFManager.h"
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include "win32/Win32Layer.h"
+#else
 #include "x11/X11Layer.h"
 #endif
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFont>
 #include <QTextStream>
 
 namespace nbl {
@@ -63,7 +65,11 @@ int runNbl(int argc, char** argv) {
     // and its messages do not belong in the bot's console.
     const bool calledBack = mode == Mode::ConsoleBot || mode == Mode::WindowedBot;
     if (calledBack) {
+#ifdef Q_OS_WIN
+        Win32Layer::detachFromConsole();
+#else
         detachFromCaller();
+#endif
         // Before the application object, so that its own start-up messages go there too.
 #ifdef Q_OS_WIN
         const QString programFolder = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
@@ -80,16 +86,16 @@ int runNbl(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("NBL - Nimbrel"));
     QApplication::setApplicationVersion(QStringLiteral(NBL_VERSION));
     installQtTexts(&app);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(8);
-    QApplication::setFont(font);
-    // What the program reaches outside itself through: the X11 layer, the copy progress window; the
-    // message and question boxes are the context's defaults.
+    applyProgramFont();
+    // What the program reaches outside itself through: the system's layer, the copy progress window;
+    // the message and question boxes are the context's defaults.
     Context program;
-#ifndef Q_OS_WIN
-    X11Layer x11;
-    program.os = &x11;
+#ifdef Q_OS_WIN
+    Win32Layer system(root);
+#else
+    X11Layer system;
 #endif
+    program.os = &system;
     program.copyProgress = copyProgressWindow();
     const ContextScope scope(std::move(program));
 

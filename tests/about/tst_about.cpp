@@ -5,7 +5,9 @@
 #include "core/platform/RecordingLayer.h"
 #include "gui/about/TFabout.h"
 #include "gui/configurator/Configurator.h"
+#ifndef Q_OS_WIN
 #include "x11/X11Layer.h"
+#endif
 
 #include <QApplication>
 #include <QFile>
@@ -347,6 +349,9 @@ void TstAbout::openedFromTheMenuAndClosed() {
 }
 
 void TstAbout::xdgOpenGetsTheUrlAsOneArgument() {
+#ifdef Q_OS_WIN
+    QSKIP("xdg-open belongs to the X11 backend");
+#else
     // The X11 backend starts xdg-open; a stand-in on PATH writes down the arguments it got.
     QTemporaryDir bin;
     const QString log = bin.filePath(u"args"_qs);
@@ -371,6 +376,7 @@ void TstAbout::xdgOpenGetsTheUrlAsOneArgument() {
     QVERIFY(!x11.openUrl(url, &error));
     QVERIFY(!error.isEmpty());
     qputenv("PATH", path);
+#endif
 }
 
 QTEST_MAIN(TstAbout)

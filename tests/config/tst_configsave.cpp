@@ -22,7 +22,9 @@
 #include <QTest>
 
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 using namespace nbl;
 using nbl::test::Installation;
@@ -419,6 +421,9 @@ void TstConfigSave::saveAndHideThatFailsShowsTheWindow() {
 }
 
 void TstConfigSave::failedWriteKeepsTheOldFile() {
+#ifdef Q_OS_WIN
+    QSKIP("a file size limit is POSIX; Windows has none to cut a write short");
+#else
     Installation inst;
     inst.copyFrom(demoFolder());
     const QByteArray old = inst.read(u"control/config.txt"_qs);
@@ -439,6 +444,7 @@ void TstConfigSave::failedWriteKeepsTheOldFile() {
     QCOMPARE(inst.read(u"control/config.txt"_qs), old);
     QCOMPARE(QDir(inst.path(u"control"_qs)).entryList(QDir::Files).size(),
              QDir(demoFolder() + u"/control"_qs).entryList(QDir::Files).size());
+#endif
 }
 
 void TstConfigSave::consoleBotGetsReloadAll() {

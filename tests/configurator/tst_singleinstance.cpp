@@ -5,9 +5,11 @@
 #include <QTest>
 
 #include <future>
+#ifndef Q_OS_WIN
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 using namespace nbl;
 
@@ -53,6 +55,9 @@ void TstSingleInstance::secondCallRaisesTheFirst() {
 }
 
 void TstSingleInstance::leftSocketIsTakenOver() {
+#ifdef Q_OS_WIN
+    QSKIP("a named pipe leaves no file behind when its server dies");
+#else
     QTemporaryDir root;
     const QString name = SingleInstance::serverName(root.path(), root.filePath(u"crashed"_qs));
     // A socket file nobody listens on, as a killed configurator leaves it.
@@ -65,6 +70,7 @@ void TstSingleInstance::leftSocketIsTakenOver() {
     QVERIFY(QFile::exists(name));
     QVERIFY(!SingleInstance::raiseRunning(name));
     checkSecondCallRaisesTheFirst(name);
+#endif
 }
 
 QTEST_MAIN(TstSingleInstance)

@@ -19,7 +19,9 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 using namespace nbl;
 using nbl::test::Installation;
@@ -320,6 +322,7 @@ void TstRefdb::unwritableTargetWritesNothing() {
     QVERIFY(!r.ok);
     QVERIFY2(r.error.contains(u"Data"_qs), qPrintable(r.error));
     QCOMPARE(inst.read(u"Data"_qs), QByteArray("not a folder"));
+#ifndef Q_OS_WIN
     if (::geteuid() != 0) {
         inst.remove(u"Data"_qs);
         inst.write(u"data/rodb.db"_qs, "old bytes");
@@ -331,6 +334,7 @@ void TstRefdb::unwritableTargetWritesNothing() {
         QCOMPARE(QDir(inst.path(u"data"_qs)).entryList(QDir::Files | QDir::Hidden),
                  QStringList{u"rodb.db"_qs});
     }
+#endif
 }
 
 void TstRefdb::cancelledImportWritesNothing() {

@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 using namespace nbl;
 
@@ -105,6 +107,9 @@ void TstText::writeIsUtf8CrLfAndRoundTrips() {
 }
 
 void TstText::writeFailureKeepsOldFile() {
+#ifdef Q_OS_WIN
+    QSKIP("a file size limit is POSIX; Windows has none to cut a write short");
+#else
     QTemporaryDir dir;
     const QString path = dir.filePath(u"config.txt"_qs);
     QVERIFY(writeLines(path, {u"old"_qs}));
@@ -122,6 +127,7 @@ void TstText::writeFailureKeepsOldFile() {
     QVERIFY(!error.isEmpty());
     QCOMPARE(readLines(path).lines, QStringList{u"old"_qs});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"config.txt"_qs});
+#endif
 }
 
 void TstText::strictInt_data() {

@@ -110,7 +110,7 @@ int wmain() {
             }
         }
     }
-    // Without input the bot goes on running, as the real one would.
+    // Input ended: the bot still runs until its console closes or it is killed.
     for (;;)
         Sleep(INFINITE);
 }

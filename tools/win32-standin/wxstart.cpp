@@ -280,6 +280,13 @@ LRESULT CALLBACK frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             say(std::wstring(L"title: ") + title);
         }
         return 0;
+    case WM_CTLCOLORSTATIC:
+        // The bot's console reads as a page of text, not as a greyed-out field.
+        if (reinterpret_cast<HWND>(lParam) == bot.console) {
+            SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_COMMAND:
         if (lParam == 0 && HIWORD(wParam) == 0) onMenu(LOWORD(wParam));
         return 0;
@@ -348,7 +355,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
                                 frame.right - frame.left, frame.bottom - frame.top, nullptr, menuBar(),
                                 instance, nullptr);
     if (!bot.frame) return 1;
-    ShowWindow(bot.frame, show == SW_HIDE ? SW_SHOWNORMAL : show);
+    ShowWindow(bot.frame, show);
     UpdateWindow(bot.frame);
     SetFocus(bot.input);
     SetTimer(bot.frame, kTitleTimer, UINT(bot.titleDelay), nullptr);

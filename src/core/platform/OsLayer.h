@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace nbl {
@@ -93,6 +94,10 @@ public:
     // Hands a web address or a mailto: URL to the desktop's default handler; false, with the reason,
     // when none could be started.
     virtual bool openUrl(const QString& url, QString* error);
+
+    // Runs `handler` when the system asks the program to end through its console (closed, Ctrl+C, a
+    // logoff); an empty handler stops that. Where signals do this (POSIX), TerminationSignals catches them.
+    virtual void setTerminationHandler(std::function<void()>) {}
 
     // One file over whatever is at `to`, with its permissions or attributes; false with
     // "<path>: <reason>" for the path that failed.

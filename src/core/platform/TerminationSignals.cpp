@@ -1,5 +1,7 @@
 #include "core/platform/TerminationSignals.h"
 
+#include "core/platform/OsLayer.h"
+
 #include <QSocketNotifier>
 
 #ifndef Q_OS_WIN
@@ -13,13 +15,19 @@ namespace nbl {
 
 #ifdef Q_OS_WIN
 
-// A Windows GUI program gets none of these signals; a killed process ends at once, as it does here.
+// Windows asks through the console instead of signals; a killed process ends at once, as it does here.
 TerminationSignals::TerminationSignals(std::function<void()> cleanup, QObject* parent)
-    : QObject(parent), m_cleanup(std::move(cleanup)) {}
+    : QObject(parent), m_cleanup(std::move(cleanup)) {
+    osLayer().setTerminationHandler([this] { received(); });
+}
 
-TerminationSignals::~TerminationSignals() = default;
+TerminationSignals::~TerminationSignals() {
+    osLayer().setTerminationHandler({});
+}
 
-void TerminationSignals::received() {}
+void TerminationSignals::received() {
+    if (m_cleanup) m_cleanup();
+}
 
 #else
 

@@ -65,6 +65,8 @@ void showMessage(QWidget* parent, MessageKind kind, const QString& text) {
     // Texts written for Windows carry CR LF breaks; a lone CR would show as a box here.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A configurator the bot started logs to logs/nbl.log: what the user was told stays there.
+    qInfo("message: %s", qUtf8Printable(QString(shown).replace(u'\n', u' ')));
     QMessageBox box(icon, QApplication::applicationName(), shown, QMessageBox::Ok, parent);
     box.exec();
 }

@@ -10,3 +10,19 @@ configure_file(${NBL_QTBASE_RU} ${CMAKE_CURRENT_BINARY_DIR}/translations/qtbase_
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt_translations.qrc
   "<RCC><qresource prefix=\"/\"><file>translations/qtbase_ru.qm</file></qresource></RCC>\n")
 target_sources(nbl_gui PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/qt_translations.qrc)
+
+# Windows has no DejaVu Sans, and under Wine or on a bare system the default face may be a serif one:
+# the Windows build carries Debian's DejaVu Sans (fonts-dejavu-core, a host file) in its resources.
+if(WIN32)
+  foreach(face DejaVuSans DejaVuSans-Bold)
+    find_file(NBL_FONT_${face} ${face}.ttf HINTS /usr/share/fonts/truetype/dejavu
+      NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT NBL_FONT_${face})
+      message(FATAL_ERROR "${face}.ttf not found: install fonts-dejavu-core")
+    endif()
+    configure_file(${NBL_FONT_${face}} ${CMAKE_CURRENT_BINARY_DIR}/fonts/${face}.ttf COPYONLY)
+  endforeach()
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/fonts.qrc
+    "<RCC><qresource prefix=\"/\"><file>fonts/DejaVuSans.ttf</file><file>fonts/DejaVuSans-Bold.ttf</file></qresource></RCC>\n")
+  target_sources(nbl_gui PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/fonts.qrc)
+endif()

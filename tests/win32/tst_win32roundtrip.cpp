@@ -1,0 +1,241 @@
+// The whole round trip as a Windows user has it, under Wine: NBL.exe as the account manager starts the
+// bot's Windows stand-in (start.exe or wxstart.exe) for a profile, the bot calls NBL.exe back through the
+// inserted hook, an option is changed and saved, and the bot is told to reload exactly once.
+#include "../common/Installation.h"
+
+#include "core/platform/OsLayer.h"
+#include "core/text/TextFile.h"
+#include "gui/common/ProgramFont.h"
+#include "gui/configurator/Configurator.h"
+#include "win32/Win32Layer.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <tlhelp32.h>
+
+using namespace nbl;
+using nbl::test::Installation;
+
+namespace {
+
+constexpr int kPatience = 60000;
+
+HWND hwndOf(WindowId w);
+
+// A visible top-level window whose title matches, other than those in `old`.
+WindowId waitForTitle(const std::function<bool(const QString&)>& match, const QList<WindowId>& old = {},
+                      int patience = kPatience) {
+    WindowId found = 0;
+    [[maybe_unused]] const bool seen = QTest::qWaitFor(
+        [&] {
+            for (WindowId w : osLayer().topLevelWindows())
+                if (!old.contains(w) && IsWindowVisible(hwndOf(w)) && match(osLayer().windowText(w))) {
+                    found = w;
+                    return true;
+                }
+            return false;
+        },
+        patience);
+    return found;
+}
+
+HWND hwndOf(WindowId w) {
+    return reinterpret_cast<HWND>(static_cast<intptr_t>(static_cast<qint32>(static_cast<quint32>(w))));
+}
+
+// A left click at a point of the window's client area, as the mouse gives it.
+void clickAt(WindowId window, QPoint point) {
+    POINT p{point.x(), point.y()};
+    ClientToScreen(hwndOf(window), &p);
+    SetCursorPos(p.x, p.y);
+    QTest::qWait(100);
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof(INPUT));
+    QTest::qWait(300);
+}
+
+// Keys pressed together, then released in reverse.
+void chord(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (WORD k : keys) {
+        INPUT in{};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = k;
+        inputs.push_back(in);
+    }
+    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) {
+        INPUT in{};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = *it;
+        in.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(in);
+    }
+    SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+    QTest::qWait(300);
+}
+
+QPoint checkBoxInWindow(const QString& root, const QString& name) {
+    auto w = createConfigurator(root, Mode::Standalone);
+    w->Form1->setAttribute(Qt::WA_DontShowOnScreen);
+    w->Form1->show();
+    auto* box = w->Form1->findChild<QCheckBox*>(name);
+    return box->mapTo(w->Form1, QPoint(8, box->height() / 2));
+}
+
+// Every process whose program lies in the installation: the test ends what it set going.
+void endProcessesIn(const QString& root) {
+    const QString prefix = QDir::toNativeSeparators(QDir(root).absolutePath()) + u'\\';
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        HANDLE process =
+            OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE, entry.th32ProcessID);
+        if (!process) continue;
+        wchar_t path[4096];
+        DWORD size = 4096;
+        if (QueryFullProcessImageNameW(process, 0, path, &size) &&
+            QString::fromWCharArray(path, int(size)).startsWith(prefix, Qt::CaseInsensitive))
+            TerminateProcess(process, 1);
+        CloseHandle(process);
+    }
+    CloseHandle(snapshot);
+}
+
+class Processes {
+public:
+    explicit Processes(QString root) : m_root(std::move(root)) {}
+    ~Processes() { endProcessesIn(m_root); }
+
+private:
+    QString m_root;
+};
+
+} // namespace
+
+class TstWin32RoundTrip : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        setOsLayer(&m_layer);
+        // Laid out as NBL.exe lays out its windows, so that a point found here is the same there.
+        applyProgramFont();
+    }
+    void cleanupTestCase() { setOsLayer(nullptr); }
+    void roundTrip_data();
+    void roundTrip();
+
+private:
+    Win32Layer m_layer;
+};
+
+void TstWin32RoundTrip::roundTrip_data() {
+    QTest::addColumn<bool>("windowed");
+    QTest::addColumn<int>("buttons"); // RAll buttons the windowed stand-in makes; 0: as the hook says
+    QTest::newRow("console: start.exe") << false << 0;
+    QTest::newRow("windowed: wxstart.exe") << true << 0;
+    QTest::newRow("windowed, two RAll buttons") << true << 2;
+}
+
+void TstWin32RoundTrip::roundTrip() {
+    QFETCH(bool, windowed);
+    QFETCH(int, buttons);
+    Installation inst;
+    inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
+    for (const auto& [from, to] :
+         {std::pair{u"NBL.exe"_qs, u"NBL.exe"_qs}, std::pair{u"tools/win32/start.exe"_qs, u"start.exe"_qs},
+          std::pair{u"tools/win32/wxstart.exe"_qs, u"wxstart.exe"_qs}})
+        QVERIFY2(QFile::copy(QStringLiteral(NBL_BINARY_DIR "/") + from, inst.path(to)), qPrintable(from));
+    const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
+    const QByteArray wx = inst.read(u"src/Interface/Wx.pm"_qs);
+    Processes processes(inst.root());
+    Win32Layer layer(inst.root());
+    setOsLayer(&layer);
+    const auto restore = qScopeGuard([this] { setOsLayer(&m_layer); });
+
+    // The manager, as the user starts it; the bot it starts inherits its environment.
+    QProcess manager;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (buttons > 0) env.insert(u"NBL_STANDIN_BUTTONS"_qs, QString::number(buttons));
+    manager.setProcessEnvironment(env);
+    manager.setWorkingDirectory(inst.root());
+    manager.start(inst.path(u"NBL.exe"_qs), {});
+    const WindowId managerWindow =
+        waitForTitle([](const QString& t) { return t == u"NBL: Менеджер учетных записей"; });
+    QVERIFY2(managerWindow, "the manager did not show");
+    QVERIFY(osLayer().setForegroundWindow(managerWindow));
+    const QList<WindowId> before = osLayer().topLevelWindows();
+    clickAt(managerWindow, windowed ? QPoint(8 + 60, 112 + 12) : QPoint(136 + 60, 112 + 12));
+
+    const WindowId bot =
+        waitForTitle([](const QString& t) { return t == u"Not connected - OpenKore"; }, before);
+    QVERIFY2(bot, "the bot's window did not show");
+    QVERIFY(manager.state() == QProcess::NotRunning || manager.waitForFinished(kPatience));
+    QCOMPARE(manager.exitCode(), 0);
+    QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
+    QCOMPARE(inst.read(u"src/Interface/Wx.pm"_qs), wx);
+    const QStringList handOff = readLines(inst.path(u"data/nimset.cfg"_qs)).lines;
+    QCOMPARE(handOff.mid(2, 3), (QStringList{QString::number(bot), QString(), u"Default"_qs}));
+    const auto standinLog = [&] { return QString::fromUtf8(inst.read(u"logs/standin.log"_qs)); };
+    // The bot read the hook at its start, as Perl compiles its sources.
+    QVERIFY2(standinLog().contains(windowed ? u"hooks: menu N&BL: &Конфигурировать.."_qs
+                                            : u"hook: NBL.exe -nbc"_qs),
+             qPrintable(standinLog()));
+
+    // The bot calls the configurator back: the console command "nbl", or the menu "N&BL".
+    if (windowed) {
+        QVERIFY(osLayer().setForegroundWindow(bot));
+        chord({VK_MENU, 'B'});
+        chord({VK_RETURN});
+    } else {
+        QCOMPARE(osLayer().writeConsoleInput(bot, u"nbl\r"_qs), ConsoleWrite::Written);
+    }
+    const WindowId configurator = waitForTitle([](const QString& t) { return t == u"NBL: config.txt"; });
+    QVERIFY2(configurator, qPrintable(u"the configurator did not open: "_qs + standinLog()));
+
+    const QPoint box = checkBoxInWindow(inst.root(), u"CheckBox12"_qs);
+    const QString profileConfig = inst.path(u"accounts/Default/control/config.txt"_qs);
+    const auto reloads = [&] { return standinLog().count(u"> reload all"_qs); };
+    const int saves = buttons > 1 ? 1 : 2;
+    for (int save = 1; save <= saves; ++save) {
+        QVERIFY(osLayer().setForegroundWindow(configurator));
+        clickAt(configurator, box);
+        chord({VK_CONTROL, VK_MENU, 'S'});
+        const QString expected = save == 1 ? u"attackLooters 1"_qs : u"attackLooters 0"_qs;
+        QTRY_VERIFY_WITH_TIMEOUT(readLines(profileConfig).lines.contains(expected), kPatience);
+        if (buttons > 1) break;
+        QTRY_COMPARE_WITH_TIMEOUT(reloads(), save, kPatience);
+        // The console's input was written to: the configurator kept the front.
+        if (!windowed) QCOMPARE(GetForegroundWindow(), hwndOf(configurator));
+    }
+    QTest::qWait(1000);
+    if (buttons > 1) {
+        // Two "RAll" buttons: which one is the bot's cannot be told, so none is clicked and the user is told.
+        QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(inst.read(u"logs/nbl.log"_qs))
+                                     .contains(u"message: Какой-то глюк в программе."_qs),
+                                 kPatience);
+        QCOMPARE(reloads(), 0);
+    } else {
+        QCOMPARE(reloads(), saves);
+        QCOMPARE(standinLog().count(u"All files were loaded"_qs), saves);
+    }
+    QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), inst.read(u"control/config.txt"_qs));
+    QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
+    QCOMPARE(inst.read(u"src/Interface/Wx.pm"_qs), wx);
+}
+
+QTEST_MAIN(TstWin32RoundTrip)
+#include "tst_win32roundtrip.moc"
