@@ -53,5 +53,8 @@ wineboot -i >/dev/null 2>&1
 # One server for the whole run, so that it is not started again for every test program.
 wineserver -w
 wineserver -p
+# Wine's services start with the first program and live as long as the server: started here, they hold
+# no pipe of ctest's, which would otherwise wait for them to close it.
+wine cmd /c exit >/dev/null 2>&1 </dev/null
 cd "$build"
 ctest --output-on-failure --timeout 600 "$@"

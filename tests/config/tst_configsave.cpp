@@ -78,7 +78,7 @@ private Q_SLOTS:
     void consoleBotGetsReloadAll();
     void consoleBotGoneTypesNothing();
     void windowedBotGetsReloadAllTyped();
-    void windowedBotButtonIsClickedTwice();
+    void windowedBotButtonIsClickedOnce();
     void twoReloadButtonsStoreZero();
     void badProfileNameTouchesNoFolder_data();
     void badProfileNameTouchesNoFolder();
@@ -232,6 +232,8 @@ void TstConfigSave::followTargetAndNoTeleportMaps() {
     inst.copyFrom(demoFolder());
     QFile::remove(inst.path(u"control/config.txt"_qs));
     QVERIFY(QFile::copy(folder + u"/control/config.txt"_qs, inst.path(u"control/config.txt"_qs)));
+    // The shared copy is read-only, which Windows honours for every user.
+    QFile::setPermissions(inst.path(u"control/config.txt"_qs), QFile::ReadOwner | QFile::WriteOwner);
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     auto* follow = w->Form1->findChild<QCheckBox*>(u"CheckBox22"_qs);
     auto* notInMaps = w->Form1->findChild<QLineEdit*>(u"ETPnotp"_qs);
@@ -509,7 +511,7 @@ void TstConfigSave::windowedBotGetsReloadAllTyped() {
     QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines.at(3), QString());
 }
 
-void TstConfigSave::windowedBotButtonIsClickedTwice() {
+void TstConfigSave::windowedBotButtonIsClickedOnce() {
     // A window system whose buttons are windows (Windows): the hidden "RAll" button is clicked.
     m_os = RecordingLayer();
     m_os.nativeButtons = true;
@@ -524,15 +526,19 @@ void TstConfigSave::windowedBotButtonIsClickedTwice() {
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::WindowedBot);
     QVERIFY(save(*w));
-    QCOMPARE(m_os.clickCount(button), 2);
+    // One click, one reload.
+    QCOMPARE(m_os.clickCount(button), 1);
     QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines,
              (QStringList{u"left 1"_qs, u"top 2"_qs, QString::number(bot), QString::number(button),
                           u"Default"_qs, u"x"_qs}));
-    // The second save uses the stored button without looking for it again.
+    QVERIFY(save(*w));
+    QCOMPARE(m_os.clickCount(button), 2);
+    QCOMPARE(log.texts, QStringList());
+    // A stored handle that no longer names the bot's "RAll" (handles are reused) is not clicked.
     m_os.setTitle(button, u"renamed"_qs);
     QVERIFY(save(*w));
-    QCOMPARE(m_os.clickCount(button), 4);
-    QCOMPARE(log.texts, QStringList());
+    QCOMPARE(m_os.clickCount(button), 2);
+    QCOMPARE(log.texts, QStringList{u"Какой-то глюк в программе."_qs});
     QVERIFY(m_os.typedText().isEmpty());
 }
 
@@ -551,8 +557,9 @@ void TstConfigSave::twoReloadButtonsStoreZero() {
     QVERIFY(save(*w));
     QCOMPARE(log.texts, QStringList{u"Какой-то глюк в программе."_qs});
     QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines.at(3), u"0"_qs);
+    // Each save looks again and says again that nothing was sent.
     QVERIFY(save(*w));
-    QCOMPARE(log.texts.size(), 1);
+    QCOMPARE(log.texts.size(), 2);
     QCOMPARE(m_os.clickCount(a) + m_os.clickCount(b), 0);
 }
 

@@ -184,7 +184,8 @@ void TstMainWindow::unreadableConfigChangesNothing() {
     // The message names the file and the reason.
     QVERIFY2(log.texts.first().startsWith(u"Файл основной конфигурации не найден!"_qs),
              qPrintable(log.texts.first()));
-    QVERIFY2(log.texts.first().contains(inst.path(file)) && log.texts.first().contains(reason),
+    QVERIFY2(log.texts.first().contains(QDir::toNativeSeparators(inst.path(file))) &&
+                 log.texts.first().contains(reason),
              qPrintable(log.texts.first()));
     QVERIFY(!w->Form1->isLoaded());
     QCOMPARE(w->Form1->windowTitle(), u"NBL: конфигурация"_qs);
@@ -276,6 +277,10 @@ void TstMainWindow::folderDrop_data() {
 void TstMainWindow::folderDrop() {
     QFETCH(int, mode);
     QFETCH(QString, folder);
+#ifdef Q_OS_WIN
+    if (folder == u"Control")
+        QSKIP("Windows' file system makes \"Control\" the installation's own control folder");
+#endif
     QFETCH(int, count);
     QFETCH(bool, taken);
     Installation inst;

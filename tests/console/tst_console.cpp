@@ -10,6 +10,13 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 using namespace nbl;
 using nbl::test::Installation;
 
@@ -225,10 +232,24 @@ void TstConsole::copyFailureNamesThePath() {
     // A save's copy into the profile that fails says which file stopped it.
     Installation inst;
     inst.write(u"control/config.txt"_qs, "a");
-    QVERIFY(QFile::link(inst.path(u"nowhere"_qs), inst.path(u"control/dangling.txt"_qs)));
     QString error;
+#ifdef Q_OS_WIN
+    // A file another program holds open without sharing it.
+    inst.write(u"control/held.txt"_qs, "held");
+    const QString held = QDir::toNativeSeparators(inst.path(u"control/held.txt"_qs));
+    HANDLE holder = CreateFileW(reinterpret_cast<const wchar_t*>(held.utf16()), GENERIC_READ, 0, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    QVERIFY(holder != INVALID_HANDLE_VALUE);
+    const bool replaced =
+        ReplaceFolder(inst.path(u"control"_qs), inst.path(u"accounts/A/control"_qs), &error);
+    CloseHandle(holder);
+    QVERIFY(!replaced);
+    QVERIFY2(QDir::toNativeSeparators(error).contains(held), qPrintable(error));
+#else
+    QVERIFY(QFile::link(inst.path(u"nowhere"_qs), inst.path(u"control/dangling.txt"_qs)));
     QVERIFY(!ReplaceFolder(inst.path(u"control"_qs), inst.path(u"accounts/A/control"_qs), &error));
     QVERIFY2(error.contains(inst.path(u"control/dangling.txt"_qs)), qPrintable(error));
+#endif
     QCOMPARE(QDir(inst.path(u"accounts/A"_qs)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -224,6 +225,7 @@ void TstDocument::readingMatchesTheBot_data() {
 
 void TstDocument::readingMatchesTheBot() {
     NBL_REQUIRE_SHARED();
+    if (QStandardPaths::findExecutable(u"perl"_qs).isEmpty()) QSKIP("perl is missing");
     QFETCH(QByteArray, config);
     Installation inst;
     inst.write(u"control/config.txt"_qs, config);
@@ -266,6 +268,7 @@ void TstDocument::readingMatchesTheBot() {
 
 void TstDocument::includedOptionsAreShownNotWritten() {
     NBL_REQUIRE_SHARED();
+    if (QStandardPaths::findExecutable(u"perl"_qs).isEmpty()) QSKIP("perl is missing");
     Installation inst;
     const QByteArray main = "attackAuto 1\n!include extra/more.txt\nlockMap own\n";
     inst.write(u"control/config.txt"_qs, main);
@@ -293,6 +296,7 @@ void TstDocument::includedOptionsAreShownNotWritten() {
 
 void TstDocument::randomEditsChangeOnlyTheirKeys() {
     NBL_REQUIRE_SHARED();
+    if (QStandardPaths::findExecutable(u"perl"_qs).isEmpty()) QSKIP("perl is missing");
     const QList<std::pair<QString, QByteArray>> sources{
         {u"today"_qs, sharedBytes(u"openkore/current/control/config.txt"_qs)},
         {u"classic"_qs, sharedBytes(u"openkore/classic-2.0/control/config.txt"_qs)},

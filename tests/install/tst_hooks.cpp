@@ -69,7 +69,7 @@ void TstHooks::commandHook_data() {
 void TstHooks::commandHook() {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, entry);
-    const HookEdit edit = insertCommandHook(file);
+    const HookEdit edit = insertCommandHook(file, HookSystem::Posix);
     QVERIFY(edit.ok);
     // The entry stands first in the table, in the table's own line ends.
     const qsizetype table = file.indexOf("(");
@@ -80,7 +80,7 @@ void TstHooks::commandHook() {
 
 void TstHooks::commandHookWithoutTableLeavesFileAlone() {
     const QByteArray file = "package Commands;\nsub run { }\n";
-    const HookEdit edit = insertCommandHook(file);
+    const HookEdit edit = insertCommandHook(file, HookSystem::Posix);
     QVERIFY(!edit.ok);
     QVERIFY(!edit.error.isEmpty());
     QVERIFY(edit.inserted.isEmpty());
@@ -88,16 +88,16 @@ void TstHooks::commandHookWithoutTableLeavesFileAlone() {
 }
 
 void TstHooks::commandHookLeftoverIsReplaced() {
-    const HookEdit first = insertCommandHook(kCurrent);
+    const HookEdit first = insertCommandHook(kCurrent, HookSystem::Posix);
     // An interrupted start left its entry in; the next start does not stack a second one and leaves
     // the file clean.
-    const HookEdit second = insertCommandHook(first.bytes);
+    const HookEdit second = insertCommandHook(first.bytes, HookSystem::Posix);
     QCOMPARE(second.bytes, first.bytes);
     QCOMPARE(removeHooks(second.bytes, second.inserted), kCurrent);
 }
 
 void TstHooks::wxHooks() {
-    const HookEdit edit = insertWxHooks(kWx);
+    const HookEdit edit = insertWxHooks(kWx, HookSystem::Posix);
     QVERIFY(edit.ok);
     QCOMPARE(edit.inserted.size(), 2);
     const QList<QByteArray> lines = edit.bytes.split('\n');
@@ -158,7 +158,7 @@ void TstHooks::wxMissingAnchor_data() {
 void TstHooks::wxMissingAnchor() {
     QFETCH(QByteArray, file);
     QFETCH(int, runs);
-    const HookEdit edit = insertWxHooks(file);
+    const HookEdit edit = insertWxHooks(file, HookSystem::Posix);
     QVERIFY(!edit.ok);
     QVERIFY(!edit.error.isEmpty());
     QCOMPARE(edit.inserted.size(), runs);
@@ -168,8 +168,8 @@ void TstHooks::wxMissingAnchor() {
 void TstHooks::wxLeftoversFromAnInterruptedStart() {
     QByteArray crlf = kWx;
     crlf.replace("\n", "\r\n");
-    const HookEdit interrupted = insertWxHooks(crlf);
-    const HookEdit next = insertWxHooks(interrupted.bytes);
+    const HookEdit interrupted = insertWxHooks(crlf, HookSystem::Posix);
+    const HookEdit next = insertWxHooks(interrupted.bytes, HookSystem::Posix);
     QCOMPARE(next.bytes, interrupted.bytes);
     QCOMPARE(removeHooks(next.bytes, next.inserted), crlf);
 }
@@ -183,6 +183,7 @@ void TstHooks::todaysBotSources_data() {
     QTest::newRow("Interface/Wx.pm, Windows") << u"src/Interface/Wx.pm"_qs << HookSystem::Windows;
 }
 
+// The expected texts above are the Linux build's; todaysBotSources covers both systems' hooks.
 void TstHooks::todaysBotSources() {
     // Today's OpenKore: the hooks go in whole, every other line stays byte for byte, and the hook text
     // compiles in the place it stands (a stub package gives it the names around it).

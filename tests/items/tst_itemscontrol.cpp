@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace nbl;
@@ -166,6 +167,7 @@ void TstItemsControl::readsAsTheBot() {
     // The records, names and amounts to keep, are those of the bot's own parseItemsControl.
     QFETCH(QString, file);
     if (!QDir(QStringLiteral(NBL_SHARED_DIR)).exists()) QSKIP("shared folder absent: " NBL_SHARED_DIR);
+    if (QStandardPaths::findExecutable(u"perl"_qs).isEmpty()) QSKIP("perl is missing");
     QProcess perl;
     perl.start(u"perl"_qs, QStringList{QStringLiteral(NBL_SHARED_DIR "/openkore/parser/okparse.pl"),
                                        u"items_control"_qs, file});

@@ -189,6 +189,10 @@ void TstOutline::edgeCases_data() {
 void TstOutline::edgeCases() {
     QFETCH(QStringList, texts);
     QFETCH(Groups, expected);
+#ifdef Q_OS_WIN
+    if (QByteArray(QTest::currentDataTag()).startsWith("sorted the locale's way"))
+        QSKIP("Windows collates Latin before Cyrillic, glibc the other way: the row's order is glibc's");
+#endif
     OutlineModel model;
     PlainOutline plain;
     for (const QString& t : texts) {

@@ -12,7 +12,12 @@ QString sharedDir() {
 }
 
 void linkRealTables(Installation& inst, const QString& tablesFolder, const QString& master) {
+#ifdef Q_OS_WIN
+    // A link there is a shell shortcut, which is no folder: the tables are copied.
+    inst.copyFrom(tablesFolder, QStringLiteral("tables"));
+#else
     QFile::link(tablesFolder, inst.path(QStringLiteral("tables")));
+#endif
     inst.write(QStringLiteral("control/config.txt"), "master " + master.toUtf8() + "\n");
 }
 

@@ -70,7 +70,8 @@ void TstImportCommand::commandLine() {
     nbl.start(QStringLiteral(NBL_BINARY_DIR "/nbl"), QStringList{u"-import"_qs} + arguments);
     QVERIFY(nbl.waitForFinished(60000));
     const QString out = QString::fromUtf8(nbl.readAllStandardOutput());
-    const QString err = QString::fromUtf8(nbl.readAllStandardError());
+    // Windows' C runtime writes the standard streams in text mode: CR LF.
+    const QString err = QString::fromUtf8(nbl.readAllStandardError()).replace(u"\r\n"_qs, u"\n"_qs);
     QCOMPARE(nbl.exitCode(), exitCode);
     if (!stdoutPart.isEmpty()) QVERIFY2(out.contains(stdoutPart), qPrintable(out));
     if (!stderrPart.isEmpty()) QVERIFY2(err.contains(stderrPart), qPrintable(err));

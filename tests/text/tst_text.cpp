@@ -166,11 +166,19 @@ void TstText::resolver() {
     QFile f(dir.filePath(u"Data/Sub/rodb.db"_qs));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    QCOMPARE(resolvePath(dir.path(), u"data\\sub\\RODB.DB"_qs), dir.filePath(u"Data/Sub/rodb.db"_qs));
-    QCOMPARE(resolvePath(dir.path(), u"Data/Sub/rodb.db"_qs), dir.filePath(u"Data/Sub/rodb.db"_qs));
+    // Windows' file system finds any spelling itself: there the path names the same file in any case.
+    const auto check = [](const QString& got, const QString& expected) {
+#ifdef Q_OS_WIN
+        QVERIFY2(got.compare(expected, Qt::CaseInsensitive) == 0, qPrintable(got));
+#else
+        QCOMPARE(got, expected);
+#endif
+    };
+    check(resolvePath(dir.path(), u"data\\sub\\RODB.DB"_qs), dir.filePath(u"Data/Sub/rodb.db"_qs));
+    check(resolvePath(dir.path(), u"Data/Sub/rodb.db"_qs), dir.filePath(u"Data/Sub/rodb.db"_qs));
     // Missing parts keep the spelling asked for, below the part that was found.
-    QCOMPARE(resolvePath(dir.path(), u"DATA/new/nimset.cfg"_qs), dir.filePath(u"Data/new/nimset.cfg"_qs));
-    QCOMPARE(resolvePath(dir.path() + u"/"_qs, u"control"_qs), dir.filePath(u"control"_qs));
+    check(resolvePath(dir.path(), u"DATA/new/nimset.cfg"_qs), dir.filePath(u"Data/new/nimset.cfg"_qs));
+    check(resolvePath(dir.path() + u"/"_qs, u"control"_qs), dir.filePath(u"control"_qs));
 }
 
 QTEST_GUILESS_MAIN(TstText)
