@@ -5,6 +5,38 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/lib-processes.sh"
 build=${NBL_BUILD_DIR:-$here/build}
 runs=${RUNS:-15}
+
+# `bench.sh --windows`: the Windows programs under Wine, both sides of each ratio Windows programs.
+if [ "${1:-}" = "--windows" ]; then
+  wbuild=${NBL_BUILD_WINDOWS_DIR:-$here/build-windows}
+  bash "$here/scripts/build-qt-mingw.sh" >/dev/null
+  cmake -S "$here" -B "$wbuild" --preset windows-cross -DNBL_BUILD_BENCH=ON >/dev/null
+  cmake --build "$wbuild" --target nbl_bench_startup nbl_bench_copy >/dev/null
+  source "$here/scripts/lib-wine.sh"
+  wine_begin
+  wroot=$(mktemp -d)
+  cp -r "$here/demo/." "$wroot/"
+  python3 - "$wbuild/bench/nbl_bench_startup.exe" "$wroot" "$runs" <<'PY'
+import subprocess, sys, time, statistics
+exe, root, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+def measure(args):
+    times = []
+    for _ in range(runs):
+        t = time.perf_counter()
+        subprocess.run(["wine", exe] + args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        times.append((time.perf_counter() - t) * 1000)
+    return statistics.median(times)
+measure(["bare"])  # warm the caches
+bare = measure(["bare"])
+nbl = measure(["nbl", root])
+print(f"Windows startup under Wine: bare Qt window {bare:.1f} ms, configurator loaded on demo/ {nbl:.1f} ms, "
+      f"ratio {nbl / bare:.2f}x (median of {runs})")
+PY
+  wine "$wbuild/bench/nbl_bench_copy.exe" 2>/dev/null | sed 's/^/Windows, under Wine: /'
+  rm -rf "$wroot"
+  exit 0
+fi
+
 "$here/scripts/build.sh" >/dev/null
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -57,7 +89,7 @@ bench_console_start() {
 # Every other benchmark program prints its own figures against its own baseline.
 bench_programs() {
   for b in "$build"/bench/nbl_bench_*; do
-    case "$(basename "$b")" in nbl_bench_startup) continue ;; esac
+    case "$(basename "$b")" in nbl_bench_startup | *.exe) continue ;; esac
     if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi
   done
 }

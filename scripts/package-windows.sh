@@ -2,8 +2,8 @@
 # NBL-<version>-win64.zip from the Windows build (scripts/test-windows.sh or `cmake --preset windows-cross`
 # and a build): NBL.exe, the Qt and MinGW DLLs it loads, the plugins it needs, the demo database and a
 # README, to unzip beside OpenKore's start.exe. Nothing else goes in.
-# NBL_BUILD_WINDOWS_DIR: the Windows build folder; NBL_BUILD_DIR: the Linux build, whose nbl made the demo
-# database (scripts/build.sh); the zip goes to the Windows build folder.
+# NBL_BUILD_WINDOWS_DIR: the Windows build folder, where the zip goes; NBL_BUILD_DIR: the Linux build,
+# whose demo database goes in when it is there. NBL_UNPACK=DIR: the zip's files also unpacked there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${NBL_BUILD_WINDOWS_DIR:-$here/build-windows}
@@ -13,8 +13,12 @@ runtime=(/usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib "$
 
 version=$(sed -n 's/^project(nbl VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
 [ -f "$build/NBL.exe" ] || { echo "no $build/NBL.exe: build the windows-cross preset first" >&2; exit 1; }
-if [ ! -f "$linux/demo-rodb.db" ]; then
-  cmake --build "$linux" --target nbl_demo_db >/dev/null
+# The demo database: the Linux build's, or else NBL.exe's own import under Wine (a prefix set up by the
+# caller, as scripts/test-windows.sh does).
+db="$linux/demo-rodb.db"
+if [ ! -f "$db" ]; then
+  db="$build/demo-rodb.db"
+  [ -f "$db" ] || wine "$build/NBL.exe" -import "$here/demo" --out "$db" >/dev/null
 fi
 
 stage=$(mktemp -d)
@@ -29,7 +33,7 @@ cp "$qt/plugins/platforms/qwindows.dll" "$top/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$top/styles/"
 cp "$qt/plugins/sqldrivers/qsqlite.dll" "$top/sqldrivers/"
 # NBL's pictures are PNG, which QtGui reads itself: no image-format plugin is needed.
-cp "$linux/demo-rodb.db" "$top/data/rodb.db"
+cp "$db" "$top/data/rodb.db"
 cp "$here/docs/windows-readme.txt" "$top/NBL-README.txt"
 
 # Every DLL that a file in the folder imports, found in the runtime folders, until none is missing.
@@ -59,4 +63,9 @@ zip="$build/NBL-$version-win64.zip"
 rm -f "$zip"
 (cd "$stage" && cmake -E tar cf "$zip" --format=zip -- *)
 echo "$zip: $(du -k "$zip" | cut -f1) KB"
+if [ -n "${NBL_UNPACK:-}" ]; then
+  rm -rf "$NBL_UNPACK"
+  mkdir -p "$NBL_UNPACK"
+  (cd "$NBL_UNPACK" && cmake -E tar xf "$zip")
+fi
 (cd "$top" && find . -type f | sort)

@@ -26,35 +26,9 @@ werror=OFF
 cmake -S "$here" -B "$build" --preset windows-cross -DNBL_WERROR=$werror >/dev/null
 cmake --build "$build"
 
-work=$(mktemp -d /tmp/nbl-wine.XXXXXX)
-xvfb_pid=""
-cleanup() {
-  WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display of its own: Xvfb picks a free one and writes its number down.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -1 "$work/display")"
-
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Qt's DLLs, MinGW's runtime: found through Wine's PATH, as a Windows user's unzipped folder holds them.
-export WINEPATH="$qt/bin;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
-wineboot -i >/dev/null 2>&1
-# One server for the whole run, so that it is not started again for every test program.
-wineserver -w
-wineserver -p
-# Wine's services start with the first program and live as long as the server: started here, they hold
-# no pipe of ctest's, which would otherwise wait for them to close it.
-wine cmd /c exit >/dev/null 2>&1 </dev/null
+source "$here/scripts/lib-wine.sh"
+wine_begin
+# The round trips run NBL.exe from the zip's files, as users unpack them.
+NBL_BUILD_WINDOWS_DIR="$build" NBL_UNPACK="$build/zip" bash "$here/scripts/package-windows.sh" >/dev/null
 cd "$build"
 ctest --output-on-failure --timeout 600 "$@"

@@ -380,7 +380,13 @@ bool Win32Layer::copyFile(const QString& from, const QString& to, QString* error
     // CopyFileW will not overwrite a read-only file; the shell's copy does.
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         SetFileAttributesW(wide(target), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
-    if (CopyFileW(wide(longPath(from)), wide(target), FALSE)) return true;
+    const QString source = longPath(from);
+    if (CopyFileW(wide(source), wide(target), FALSE)) {
+        // CopyFileW carries the attributes on Windows; Wine's leaves them out.
+        const DWORD sourceAttributes = GetFileAttributesW(wide(source));
+        if (sourceAttributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(wide(target), sourceAttributes);
+        return true;
+    }
     if (error)
         *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(from), systemMessage(GetLastError()));
     return false;

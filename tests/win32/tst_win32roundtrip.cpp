@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -144,21 +145,40 @@ private:
 
 void TstWin32RoundTrip::roundTrip_data() {
     QTest::addColumn<bool>("windowed");
-    QTest::addColumn<int>("buttons"); // RAll buttons the windowed stand-in makes; 0: as the hook says
-    QTest::newRow("console: start.exe") << false << 0;
-    QTest::newRow("windowed: wxstart.exe") << true << 0;
-    QTest::newRow("windowed, two RAll buttons") << true << 2;
+    QTest::addColumn<int>("buttons");    // RAll buttons the windowed stand-in makes; 0: as the hook says
+    QTest::addColumn<QString>("folder"); // the bot's folder below the test's own
+    QTest::newRow("console: start.exe") << false << 0 << QString();
+    QTest::newRow("windowed: wxstart.exe") << true << 0 << QString();
+    QTest::newRow("windowed, two RAll buttons") << true << 2 << QString();
+    QTest::newRow("console, blanks and Cyrillic") << false << 0 << u"Мои боты/open kore"_qs;
+    QTest::newRow("windowed, blanks and Cyrillic") << true << 0 << u"Мои боты/open kore"_qs;
 }
 
 void TstWin32RoundTrip::roundTrip() {
     QFETCH(bool, windowed);
     QFETCH(int, buttons);
-    Installation inst;
-    inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
-    for (const auto& [from, to] :
-         {std::pair{u"NBL.exe"_qs, u"NBL.exe"_qs}, std::pair{u"tools/win32/start.exe"_qs, u"start.exe"_qs},
-          std::pair{u"tools/win32/wxstart.exe"_qs, u"wxstart.exe"_qs}})
-        QVERIFY2(QFile::copy(QStringLiteral(NBL_BINARY_DIR "/") + from, inst.path(to)), qPrintable(from));
+    QFETCH(QString, folder);
+    Installation outer;
+    struct Root {
+        QString dir;
+        QString root() const { return dir; }
+        QString path(const QString& relative) const { return dir + u'/' + relative; }
+        QByteArray read(const QString& relative) const {
+            QFile f(path(relative));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }
+    } inst{folder.isEmpty() ? outer.root() : outer.path(folder)};
+    outer.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"), folder);
+    // NBL.exe as users get it, from the zip's files (scripts/test-windows.sh unpacks them), else the build's.
+    const QString unpacked = QStringLiteral(NBL_BINARY_DIR "/zip");
+    if (QFileInfo::exists(unpacked + u"/NBL.exe"_qs)) {
+        outer.copyFrom(unpacked, folder);
+    } else {
+        QVERIFY(QFile::copy(QStringLiteral(NBL_BINARY_DIR "/NBL.exe"), inst.path(u"NBL.exe"_qs)));
+    }
+    for (const QString& standin : {u"start.exe"_qs, u"wxstart.exe"_qs})
+        QVERIFY2(QFile::copy(QStringLiteral(NBL_BINARY_DIR "/tools/win32/") + standin, inst.path(standin)),
+                 qPrintable(standin));
     const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
     const QByteArray wx = inst.read(u"src/Interface/Wx.pm"_qs);
     Processes processes(inst.root());
@@ -170,6 +190,9 @@ void TstWin32RoundTrip::roundTrip() {
     QProcess manager;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (buttons > 0) env.insert(u"NBL_STANDIN_BUTTONS"_qs, QString::number(buttons));
+    // The unzipped folder must need nothing from the build machine's Qt or MinGW folders.
+    if (QFileInfo::exists(unpacked + u"/NBL.exe"_qs))
+        env.insert(u"PATH"_qs, u"C:\\windows\\system32;C:\\windows"_qs);
     manager.setProcessEnvironment(env);
     manager.setWorkingDirectory(inst.root());
     manager.start(inst.path(u"NBL.exe"_qs), {});

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <filesystem>
+
 namespace nbl {
 
 namespace {
@@ -92,14 +94,25 @@ bool OsLayer::startDetached(const StartCommand& command, QString* error) {
 }
 
 bool OsLayer::copyFile(const QString& from, const QString& to, QString* error) {
-    const QFileInfo target(to);
-    if ((target.exists() || target.isSymLink()) && !QFile::remove(to)) {
-        if (error) *error = QStringLiteral("%1: %2").arg(to, QFile(to).errorString());
-        return false;
-    }
-    QFile source(from);
-    if (source.copy(to)) return true;
-    if (error) *error = QStringLiteral("%1: %2").arg(from, source.errorString());
+    // One system copy (permissions with it), not QFile::copy's temporary file and rename per file: a
+    // profile holds thousands of log files.
+    const auto fsPath = [](const QString& path) {
+#ifdef Q_OS_WIN
+        return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
+#else
+        return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+    };
+    const std::filesystem::path source = fsPath(from);
+    const std::filesystem::path target = fsPath(to);
+    std::error_code failed;
+    // A link at the target is replaced, never followed.
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, failed)))
+        std::filesystem::remove(target, failed);
+    failed.clear();
+    if (std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, failed))
+        return true;
+    if (error) *error = QStringLiteral("%1: %2").arg(from, QString::fromLocal8Bit(failed.message().c_str()));
     return false;
 }
 
