@@ -375,21 +375,28 @@ bool Win32Layer::openUrl(const QString& url, QString* error) {
 }
 
 bool Win32Layer::copyFile(const QString& from, const QString& to, QString* error) {
-    const QString target = longPath(to);
-    const DWORD attributes = GetFileAttributesW(wide(target));
-    // CopyFileW will not overwrite a read-only file; the shell's copy does.
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributesW(wide(target), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
     const QString source = longPath(from);
-    if (CopyFileW(wide(source), wide(target), FALSE)) {
-        // CopyFileW carries the attributes on Windows; Wine's leaves them out.
-        const DWORD sourceAttributes = GetFileAttributesW(wide(source));
-        if (sourceAttributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(wide(target), sourceAttributes);
-        return true;
+    const QString target = longPath(to);
+    bool copied = CopyFileW(wide(source), wide(target), FALSE);
+    if (!copied && GetLastError() == ERROR_ACCESS_DENIED) {
+        // CopyFileW will not overwrite a read-only file; the shell's copy does.
+        const DWORD attributes = GetFileAttributesW(wide(target));
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+            SetFileAttributesW(wide(target), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY)))
+            copied = CopyFileW(wide(source), wide(target), FALSE);
     }
-    if (error)
-        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(from), systemMessage(GetLastError()));
-    return false;
+    if (!copied) {
+        if (error)
+            *error =
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(from), systemMessage(GetLastError()));
+        return false;
+    }
+    // CopyFileW carries the attributes on Windows; Wine's leaves them out.
+    constexpr DWORD kKept = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    const DWORD attributes = GetFileAttributesW(wide(source));
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept))
+        SetFileAttributesW(wide(target), attributes);
+    return true;
 }
 
 bool Win32Layer::removeTree(const QString& path, QString* error) {
