@@ -422,15 +422,20 @@ void TstMainWindow::unitLabelsStandLevelWithTheirFields() {
                     !(e.top() < l.bottom() && l.top() < e.bottom()))
                     continue;
                 ++pairs;
-                // Where the texts are: a field's text is where its cursor is.
-                const int labelText = label->mapTo(w->Form1, label->contentsRect().center()).y();
-                const int fieldText =
-                    edit->mapTo(w->Form1, edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center())
+                // Where the texts are: a field's text is where its cursor is. The label moves once the
+                // field has painted, which a busy machine may take a while to do.
+                const auto labelText = [&] {
+                    return label->mapTo(w->Form1, label->contentsRect().center()).y();
+                };
+                const auto fieldText = [&] {
+                    return edit
+                        ->mapTo(w->Form1, edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center())
                         .y();
-                QVERIFY2(qAbs(labelText - fieldText) <= 1,
-                         qPrintable(u"%1: label text at %2, field text at %3"_qs.arg(label->text())
-                                        .arg(labelText)
-                                        .arg(fieldText)));
+                };
+                QTRY_VERIFY2(qAbs(labelText() - fieldText()) <= 1,
+                             qPrintable(u"%1: label text at %2, field text at %3"_qs.arg(label->text())
+                                            .arg(labelText())
+                                            .arg(fieldText())));
             }
         }
     }
