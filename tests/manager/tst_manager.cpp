@@ -249,9 +249,6 @@ void TstManager::typedServerType() {
 }
 
 void TstManager::saveUnderNewAndExistingNames() {
-#ifdef Q_OS_WIN
-    QSKIP("open under Wine: the new profile is not last in the list (tests/windows.txt)");
-#endif
     Installation inst;
     withProfiles(inst, {u"Default"_qs, u"Other"_qs});
     inst.write(u"accounts/Default/control/extra.txt"_qs, "extra");
