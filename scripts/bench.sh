@@ -6,6 +6,27 @@ source "$here/scripts/lib-processes.sh"
 build=${NBL_BUILD_DIR:-$here/build}
 runs=${RUNS:-15}
 
+# bench_startup [EXE ROOT [LAUNCHER]]: the configurator's start against a bare window, whole processes.
+bench_startup() {
+  python3 - "${1:-$build/bench/nbl_bench_startup}" "${2:-$root}" "$runs" "${3:-}" <<'PY'
+import subprocess, sys, time, statistics
+exe, root, runs, launcher = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+prefix = [launcher] if launcher else []
+def measure(args):
+    times = []
+    for _ in range(runs):
+        t = time.perf_counter()
+        subprocess.run(prefix + [exe] + args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        times.append((time.perf_counter() - t) * 1000)
+    return statistics.median(times)
+measure(["bare"])  # warm the caches
+bare = measure(["bare"])
+nbl = measure(["nbl", root])
+print(f"startup: bare Qt window {bare:.1f} ms, configurator loaded on demo/ {nbl:.1f} ms, "
+      f"ratio {nbl / bare:.2f}x (median of {runs})")
+PY
+}
+
 # `bench.sh --windows`: the Windows programs under Wine, both sides of each ratio Windows programs.
 if [ "${1:-}" = "--windows" ]; then
   wbuild=${NBL_BUILD_WINDOWS_DIR:-$here/build-windows}
@@ -16,22 +37,7 @@ if [ "${1:-}" = "--windows" ]; then
   wine_begin
   wroot=$(mktemp -d)
   cp -r "$here/demo/." "$wroot/"
-  python3 - "$wbuild/bench/nbl_bench_startup.exe" "$wroot" "$runs" <<'PY'
-import subprocess, sys, time, statistics
-exe, root, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
-def measure(args):
-    times = []
-    for _ in range(runs):
-        t = time.perf_counter()
-        subprocess.run(["wine", exe] + args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        times.append((time.perf_counter() - t) * 1000)
-    return statistics.median(times)
-measure(["bare"])  # warm the caches
-bare = measure(["bare"])
-nbl = measure(["nbl", root])
-print(f"Windows startup under Wine: bare Qt window {bare:.1f} ms, configurator loaded on demo/ {nbl:.1f} ms, "
-      f"ratio {nbl / bare:.2f}x (median of {runs})")
-PY
+  bench_startup "$wbuild/bench/nbl_bench_startup.exe" "$wroot" wine | sed 's/^/Windows, under Wine: /'
   wine "$wbuild/bench/nbl_bench_copy.exe" 2>/dev/null | sed 's/^/Windows, under Wine: /'
   rm -rf "$wroot"
   exit 0
@@ -42,25 +48,6 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cp -r "$here/demo/." "$root/"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-
-bench_startup() {
-  python3 - "$build/bench/nbl_bench_startup" "$root" "$runs" <<'PY'
-import subprocess, sys, time, statistics
-exe, root, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
-def measure(args):
-    times = []
-    for _ in range(runs):
-        t = time.perf_counter()
-        subprocess.run([exe] + args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        times.append((time.perf_counter() - t) * 1000)
-    return statistics.median(times)
-measure(["bare"])  # warm the caches
-bare = measure(["bare"])
-nbl = measure(["nbl", root])
-print(f"startup: bare Qt window {bare:.1f} ms, configurator loaded on demo/ {nbl:.1f} ms, "
-      f"ratio {nbl / bare:.2f}x (median of {runs})")
-PY
-}
 
 # A console start on the bot stand-in, from the click on "Консольный Запуск" to the manager's end
 # (the bot's window, its retitle and the 5 s the hook stays in included).

@@ -7,7 +7,8 @@
 
 namespace nbl {
 
-// The Win32 calls behind the layer. <windows.h> stays inside the .cpp files: its macros clash with Qt's.
+// The Win32 calls behind the layer. The system headers stay inside the .cpp files: their macros clash with
+// Qt's.
 class Win32Layer : public OsLayer {
 public:
     // `root`: the installation whose start.exe runs the console bot (the program's folder by default).

@@ -57,13 +57,16 @@ HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
     const bool signalBot = botWindow != 0 && (mode == Mode::ConsoleBot || mode == Mode::WindowedBot);
     OsLayer& os = osLayer();
     const bool clickButton = signalBot && mode == Mode::WindowedBot && os.buttonsHaveWindows();
+    WindowId button = 0;
     if (clickButton) {
         // Handles are reused: a stored button counts only while it is still the bot's "RAll".
-        const QList<WindowId> buttons = findChildWindows(botWindow, QStringLiteral("RAll"));
         const std::optional<WindowId> stored = windowHandle(lines.at(SettingsFile::kReloadButtonLine));
-        if (!stored || !buttons.contains(*stored))
-            lines[SettingsFile::kReloadButtonLine] =
-                QString::number(FindChildWindow(botWindow, QStringLiteral("RAll"), &result.messages));
+        if (stored && findChildWindows(botWindow, QStringLiteral("RAll")).contains(*stored)) {
+            button = *stored;
+        } else {
+            button = FindChildWindow(botWindow, QStringLiteral("RAll"), &result.messages);
+            lines[SettingsFile::kReloadButtonLine] = QString::number(button);
+        }
     }
     // Stored before the bot is signalled: whoever watches the file sees the hand-over in place.
     const bool stored = settings.save(&error);
@@ -82,7 +85,6 @@ HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
         } else if (clickButton) {
             // Where the bot's buttons are windows of their own, its hidden "RAll" button reloads it;
             // one click, one reload.
-            const WindowId button = windowHandle(lines.at(SettingsFile::kReloadButtonLine)).value_or(0);
             if (button != 0) os.postClick(button);
         } else if (mode == Mode::ConsoleBot &&
                    os.writeConsoleInput(botWindow, command) == ConsoleWrite::Written) {
