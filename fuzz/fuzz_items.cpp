@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const unsigned b = next();
         if (b % 4 == 0) continue;
         if (b % 4 == 1) r.quant = QString::number(b);
-        if (b % 4 == 2) r.action = b % 7 < 5 ? itemActionNames().at(b % 7) : QStringLiteral("x");
+        if (b % 4 == 2) r.action = b % 7 < 5 ? int(b % 7) : -1;
         table.append(r);
     }
     const QString newName = QStringLiteral("New Item") + QString::number(next());
     if (newItemNameProblem(newName).isEmpty() && !keysOf(table).contains(itemKey(newName)))
-        table.append({newName, QStringLiteral("3"), itemActionNames().at(next() % 5)});
-    const AllRule all{QString::number(next()), next() % 2 ? itemActionNames().at(2) : QStringLiteral("y")};
+        table.append({newName, QStringLiteral("3"), int(next() % 5)});
+    const AllRule all{QString::number(next()), next() % 2 ? 2 : -1};
     const QStringList out = file.write(table, next() % 2 ? &all : nullptr);
 
     ItemsControlFile again;
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const ItemRecord& r = again.records().at(i);
         const QString quant = table.at(i).quant.isEmpty() ? r.quant : table.at(i).quant;
         if (r.quant != quant && !(table.at(i).quant.isEmpty() && r.quant == u"0")) std::abort();
-        if (itemActionIndex(table.at(i).action) >= 0 && r.action != table.at(i).action) std::abort();
+        if (table.at(i).action >= 0 && r.action != table.at(i).action) std::abort();
     }
     // Lines the bot reads otherwise than the scanner are never touched.
     qsizetype from = 0;

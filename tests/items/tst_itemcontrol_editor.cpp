@@ -43,7 +43,8 @@ struct Editor {
         QStringList out;
         const ItemControlTable* t = w->table();
         for (int r = 0; r < t->shownCount(); ++r)
-            out.append(t->shown(r).item + u'|' + t->shown(r).quant + u'|' + t->shown(r).action);
+            out.append(t->shown(r).item + u'|' + t->shown(r).quant + u'|' +
+                       itemActionName(t->shown(r).action));
         return out;
     }
     QStringList fileLines() { return splitLines(decodeText(inst.read(kFile))); }

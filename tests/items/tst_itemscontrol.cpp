@@ -32,9 +32,9 @@ QList<ItemRecord> edited(QList<ItemRecord> table, const QStringList& ops) {
             if (it != table.end()) table.erase(it);
         } else if (it != table.end()) {
             it->quant = f.at(1);
-            it->action = f.at(2);
+            it->action = itemActionIndex(f.at(2));
         } else {
-            table.append({f.at(0), f.at(1), f.at(2)});
+            table.append({f.at(0), f.at(1), itemActionIndex(f.at(2))});
         }
     }
     return table;
@@ -44,7 +44,7 @@ QStringList writeWith(const QStringList& lines, const QStringList& ops, const QS
     ItemsControlFile file;
     file.load(lines);
     AllRule rule;
-    if (!all.isEmpty()) rule = {all.section(u'|', 0, 0), all.section(u'|', 1)};
+    if (!all.isEmpty()) rule = {all.section(u'|', 0, 0), itemActionIndex(all.section(u'|', 1))};
     return file.write(edited(file.records(), ops), all.isEmpty() ? nullptr : &rule);
 }
 
@@ -150,7 +150,7 @@ void TstItemsControl::scanner() {
     if (kind != int(ItemLineKind::Item) && kind != int(ItemLineKind::All)) return;
     QTEST(l.scan.name, "name");
     QTEST(l.scan.amount, "amount");
-    QTEST(l.scan.action, "action");
+    QTEST(itemActionName(l.scan.action), "action");
     QTEST(l.tail, "tail");
     QCOMPARE(l.body + l.tail, line);
 }
@@ -324,9 +324,9 @@ void TstItemsControl::editsOnTodaysFileChangeOnlyTheirLines() {
             if (r.item == name) return r;
         return ItemRecord{};
     };
-    QCOMPARE(record(u"602"_qs), (ItemRecord{u"602"_qs, u"10"_qs, Store}));
-    QCOMPARE(record(u"\"Coat [1]\""_qs), (ItemRecord{u"\"Coat [1]\""_qs, u"0"_qs, Sell}));
-    QCOMPARE(record(u"Bowman Scroll"_qs), (ItemRecord{u"Bowman Scroll"_qs, u"10"_qs, QString()}));
+    QCOMPARE(record(u"602"_qs), (ItemRecord{u"602"_qs, u"10"_qs, itemActionIndex(Store)}));
+    QCOMPARE(record(u"\"Coat [1]\""_qs), (ItemRecord{u"\"Coat [1]\""_qs, u"0"_qs, itemActionIndex(Sell)}));
+    QCOMPARE(record(u"Bowman Scroll"_qs), (ItemRecord{u"Bowman Scroll"_qs, u"10"_qs, -1}));
     const QStringList ops = {u"+602|20|"_qs + Store, u"+\"Coat [1]\"|0|"_qs + Store, u"-Bowman Scroll"_qs,
                              u"+Красное зелье|30|"_qs + FromCart};
     const QStringList out = writeWith(lines, ops, u"0|"_qs + Sell);
@@ -345,8 +345,8 @@ void TstItemsControl::editsOnTodaysFileChangeOnlyTheirLines() {
 }
 
 void TstItemsControl::missingFileGetsTheHeader() {
-    const QStringList out =
-        ItemsControlFile::freshFile({{u"Red Potion"_qs, u"25"_qs, FromCart}}, {u"10"_qs, Sell});
+    const QStringList out = ItemsControlFile::freshFile(
+        {{u"Red Potion"_qs, u"25"_qs, itemActionIndex(FromCart)}}, {u"10"_qs, itemActionIndex(Sell)});
     QCOMPARE(out.size(), 38 + 3 + 1);
     QCOMPARE(out.first(), u"# In this file you can control which items to put in storage,"_qs);
     QCOMPARE(out.at(14), u"#\tJellopy 0 0 1"_qs);
@@ -396,7 +396,7 @@ void TstItemsControl::badInputKeepsEveryLine() {
     QList<ItemRecord> changed = f.records();
     for (ItemRecord& r : changed) {
         r.quant += u'7';
-        r.action = FromCart;
+        r.action = itemActionIndex(FromCart);
     }
     const QStringList out = f.write(changed, nullptr);
     ItemsControlFile again;
@@ -436,15 +436,15 @@ void TstItemsControl::newNames() {
     ItemsControlFile f;
     f.load({});
     ItemsControlFile again;
-    again.load(f.write({{name, u"1"_qs, Sell}}, nullptr));
-    QCOMPARE(again.records(), (QList<ItemRecord>{{name, u"1"_qs, Sell}}));
+    again.load(f.write({{name, u"1"_qs, itemActionIndex(Sell)}}, nullptr));
+    QCOMPARE(again.records(), (QList<ItemRecord>{{name, u"1"_qs, itemActionIndex(Sell)}}));
 }
 
 void TstItemsControl::tableKeepsOrderFiltersAndFollowsTheView() {
     ItemControlTable table;
-    table.setRecords({{u"Red Potion"_qs, u"10"_qs, u"В Кафру"_qs}, {u"Зелье"_qs, u"2"_qs, u"Продать"_qs}});
-    table.append({u"Apple"_qs, u"0"_qs, QString()});
-    table.update({u"Apple"_qs, u"5"_qs, u"В телегу"_qs});
+    table.setRecords({{u"Red Potion"_qs, u"10"_qs, 0}, {u"Зелье"_qs, u"2"_qs, 2}});
+    table.append({u"Apple"_qs, u"0"_qs, -1});
+    table.update({u"Apple"_qs, u"5"_qs, 3});
     QCOMPARE(table.find(u"Apple"_qs)->quant, u"5"_qs);
     QVERIFY(!table.find(u"apple"_qs)); // exact names
     // The filter is a beginning, letter case ignored, Cyrillic too; the stored order stays.
@@ -457,8 +457,8 @@ void TstItemsControl::tableKeepsOrderFiltersAndFollowsTheView() {
     QCOMPARE(table.data(table.index(2, 2)).toString(), u"В телегу"_qs);
     QVERIFY(table.remove(u"Зелье"_qs));
     QVERIFY(!table.remove(u"Зелье"_qs));
-    QCOMPARE(table.records(), (QList<ItemRecord>{{u"Red Potion"_qs, u"10"_qs, u"В Кафру"_qs},
-                                                 {u"Apple"_qs, u"5"_qs, u"В телегу"_qs}}));
+    QCOMPARE(table.records(),
+             (QList<ItemRecord>{{u"Red Potion"_qs, u"10"_qs, 0}, {u"Apple"_qs, u"5"_qs, 3}}));
     // The view's current row and the table's move together.
     QItemSelectionModel selection(&table);
     table.follow(&selection);

@@ -134,7 +134,7 @@ void TstSkills::builderRowsNameTheirControls() {
     for (int i = 0; i < int(pages.size()); ++i) {
         QWidget* page = kinds->widget(i);
         QCOMPARE(page->objectName(), QString::fromLatin1(pages[i].sheet));
-        QCOMPARE(kinds->tabText(i), QString::fromUtf16(pages[i].caption));
+        QCOMPARE(kinds->tabText(i), builderText(pages[i].caption));
         QVERIFY(page->findChild<QPushButton*>(QString::fromLatin1(pages[i].button)));
         auto* combo = page->findChild<QComboBox*>(QString::fromLatin1(pages[i].combo));
         QVERIFY(combo);
@@ -154,7 +154,7 @@ void TstSkills::builderRowsNameTheirControls() {
         QWidget* page = kinds->widget(r.page);
         auto* box = page->findChild<QCheckBox*>(QString::fromLatin1(r.check));
         QVERIFY2(box, r.check);
-        QCOMPARE(box->text(), QString::fromUtf16(r.caption));
+        QCOMPARE(box->text(), builderText(r.caption));
         QCOMPARE(box->isChecked(), r.on);
         QCOMPARE(box->isEnabled(), !r.disabled);
         QCOMPARE(box->y(), r.top);

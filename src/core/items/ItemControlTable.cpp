@@ -1,5 +1,7 @@
 #include "core/items/ItemControlTable.h"
 
+#include <QCoreApplication>
+
 #include "core/refdb/SearchText.h"
 
 #include <QItemSelectionModel>
@@ -100,6 +102,11 @@ void ItemControlTable::selectCurrent() {
     m_selections.show(this, m_current);
 }
 
+void ItemControlTable::retranslate() {
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (shownCount() > 0) Q_EMIT dataChanged(index(0, 2), index(shownCount() - 1, 2));
+}
+
 int ItemControlTable::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : shownCount();
 }
@@ -117,7 +124,7 @@ QVariant ItemControlTable::data(const QModelIndex& index, int role) const {
     case 1:
         return r.quant;
     case 2:
-        return r.action;
+        return itemActionName(r.action);
     case 3:
         return m_idNames.value(r.item);
     }
@@ -129,13 +136,13 @@ QVariant ItemControlTable::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case 0:
-        return QStringLiteral("Название вещи");
+        return QCoreApplication::translate("ItemControlTable", "Название вещи");
     case 1:
-        return QStringLiteral("Оставить(кол-во)");
+        return QCoreApplication::translate("ItemControlTable", "Оставить(кол-во)");
     case 2:
-        return QStringLiteral("Остальное");
+        return QCoreApplication::translate("ItemControlTable", "Остальное");
     case 3:
-        return QStringLiteral("Название по базе");
+        return QCoreApplication::translate("ItemControlTable", "Название по базе");
     }
     return {};
 }

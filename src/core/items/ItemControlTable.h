@@ -42,6 +42,9 @@ public:
     // Keeps a view's current row and the table's in step, both ways.
     void follow(QItemSelectionModel* selection);
 
+    // The headers and the actions' captions in the current language, for the views to show anew.
+    void retranslate();
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -1,5 +1,7 @@
 #include "core/items/ItemsControl.h"
 
+#include <QCoreApplication>
+
 #include "core/text/TextFile.h"
 
 #include <algorithm>
@@ -59,26 +61,43 @@ QString amountText(const QString& amount) {
     return amount.isEmpty() ? QStringLiteral("0") : amount;
 }
 
-QString codeFor(const QString& action, bool allLine) {
-    const int index = itemActionIndex(action);
-    if (index >= 0) return QString::fromLatin1(kCodes[index]);
+QString codeFor(int action, bool allLine) {
+    if (action >= 0 && action < kItemActionCount) return QString::fromLatin1(kCodes[action]);
     return allLine ? QString() : QStringLiteral(" 0 0");
 }
 
+const char* const kActionNames[kItemActionCount] = {
+    //: 0: " 1 0", to storage
+    QT_TRANSLATE_NOOP("ItemsControl", "В Кафру"),
+    //: 1: " 2 0", to storage and from the cart
+    QT_TRANSLATE_NOOP("ItemsControl", "В Кафру и из телеги"),
+    //: 2: " 0 1", sell
+    QT_TRANSLATE_NOOP("ItemsControl", "Продать"),
+    //: 3: " 0 0 1", into the cart
+    QT_TRANSLATE_NOOP("ItemsControl", "В телегу"),
+    //: 4: " 0 0 0 1", from the cart
+    QT_TRANSLATE_NOOP("ItemsControl", "Из телеги"),
+};
+
 } // namespace
 
-const QStringList& itemActionNames() {
-    static const QStringList names = {QStringLiteral("В Кафру"), QStringLiteral("В Кафру и из телеги"),
-                                      QStringLiteral("Продать"), QStringLiteral("В телегу"),
-                                      QStringLiteral("Из телеги")};
+QStringList itemActionNames() {
+    QStringList names;
+    for (int i = 0; i < kItemActionCount; ++i)
+        names.append(itemActionName(i));
     return names;
 }
 
-int itemActionIndex(const QString& action) {
-    return int(itemActionNames().indexOf(action));
+QString itemActionName(int action) {
+    if (action < 0 || action >= kItemActionCount) return QString();
+    return QCoreApplication::translate("ItemsControl", kActionNames[action]);
 }
 
-QString itemActionCode(const QString& action) {
+int itemActionIndex(const QString& caption) {
+    return int(itemActionNames().indexOf(caption));
+}
+
+QString itemActionCode(int action) {
     return codeFor(action, false);
 }
 
@@ -118,11 +137,11 @@ void readFields(QStringView text, ScannedItem* s) {
         const QStringView value = text.mid(i, j - i);
         if (field == 0) s->amount = value.toString();
         for (const QChar c : value) {
-            if (field == 1 && c == u'1') s->action = itemActionNames().at(0);
-            if (field == 1 && c == u'2') s->action = itemActionNames().at(1);
-            if (field == 2 && c == u'1') s->action = itemActionNames().at(2);
-            if (field == 3 && c == u'1') s->action = itemActionNames().at(3);
-            if (field == 4 && c == u'1') s->action = itemActionNames().at(4);
+            if (field == 1 && c == u'1') s->action = 0;
+            if (field == 1 && c == u'2') s->action = 1;
+            if (field == 2 && c == u'1') s->action = 2;
+            if (field == 3 && c == u'1') s->action = 3;
+            if (field == 4 && c == u'1') s->action = 4;
         }
         ++field;
         while (j < n && isPerlSpace(text.at(j)))
@@ -224,18 +243,23 @@ QStringList itemsControlLines(const QByteArray& bytes) {
 
 QString newItemNameProblem(const QString& name) {
     if (name.contains(u'\t') || name.contains(u'#'))
-        return QStringLiteral("Название не может содержать табуляцию или знак #.");
+        return QCoreApplication::translate("ItemsControl",
+                                           "Название не может содержать табуляцию или знак #.");
     if (name.startsWith(u' ') || name.endsWith(u' '))
-        return QStringLiteral("Название не может начинаться или заканчиваться пробелом.");
+        return QCoreApplication::translate("ItemsControl",
+                                           "Название не может начинаться или заканчиваться пробелом.");
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("Название не может содержать управляющие символы.");
+            return QCoreApplication::translate("ItemsControl",
+                                               "Название не может содержать управляющие символы.");
     const bool id = !name.isEmpty() && std::all_of(name.cbegin(), name.cend(), isDigit);
     if (!id && (name.isEmpty() || isDigit(name.back())))
-        return QStringLiteral("Название не может заканчиваться цифрой: бот прочтёт её как количество.");
+        return QCoreApplication::translate(
+            "ItemsControl", "Название не может заканчиваться цифрой: бот прочтёт её как количество.");
     const ItemLine written = readItemLine(name + QStringLiteral(" 0 0 0"));
     if (written.kind != ItemLineKind::Item || written.key != itemKey(name))
-        return QStringLiteral("Бот прочтёт это название как «%1».").arg(written.scan.name);
+        return QCoreApplication::translate("ItemsControl", "Бот прочтёт это название как «%1».")
+            .arg(written.scan.name);
     return {};
 }
 
@@ -275,7 +299,7 @@ ItemRecord ItemsControlFile::all() const {
     return {s.name, s.amount, s.action};
 }
 
-QString rewriteItemLine(const ItemLine& line, const QString& amount, const QString& action, bool allLine) {
+QString rewriteItemLine(const ItemLine& line, const QString& amount, int action, bool allLine) {
     const ScannedItem& s = line.scan;
     if (s.fields == 0) {
         // After an id's one blank the fields begin at once: a second blank would be an empty amount.

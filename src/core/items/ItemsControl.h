@@ -8,19 +8,23 @@
 
 namespace nbl {
 
-// The five actions of items_control.txt, in the order of the editor's combo boxes.
-const QStringList& itemActionNames();
-// -1 for any other text (an empty action included).
-int itemActionIndex(const QString& action);
+// The five actions of items_control.txt, by index in the order of the editor's combo boxes; -1 stands
+// for none of them. Records hold the index, so a change of language changes no record.
+constexpr int kItemActionCount = 5;
+// The captions in the current language.
+QStringList itemActionNames();
+QString itemActionName(int action); // empty for -1
+// The index of a caption in the current language; -1 for any other text (an empty one included).
+int itemActionIndex(const QString& caption);
 // What follows the amount in a written line: " 1 0" ... " 0 0 0 1"; " 0 0" for any other action.
-QString itemActionCode(const QString& action);
+QString itemActionCode(int action);
 
 // One item line's values: the name, the amount to keep, and the action its other fields give (a later
 // field wins over an earlier one; none when they are all 0).
 struct ScannedItem {
     QString name;
     QString amount;
-    QString action;
+    int action = -1;
     int fields = 0; // how many fields follow the name
 };
 
@@ -50,14 +54,14 @@ QString itemKey(const QString& name);
 struct ItemRecord {
     QString item;
     QString quant;
-    QString action;
+    int action = -1;
     bool operator==(const ItemRecord&) const = default;
 };
 
 // The "all" rule as the bottom controls hold it; an action that is none of the five has no code.
 struct AllRule {
     QString amount;
-    QString action;
+    int action = -1;
 };
 
 // Splits the bytes of items_control.txt into lines like the text layer, except that a NUL is kept as
@@ -100,7 +104,6 @@ private:
 // A line rewritten with new values: the name and the tail stay, a changed amount replaces only the
 // amount, a changed action replaces what follows the amount by its code (`code` for an action none
 // of the five when given, else " 0 0").
-QString rewriteItemLine(const ItemLine& line, const QString& amount, const QString& action,
-                        bool allLine = false);
+QString rewriteItemLine(const ItemLine& line, const QString& amount, int action, bool allLine = false);
 
 } // namespace nbl

@@ -13,19 +13,21 @@ namespace nbl {
 
 enum class CompletionList { TopLevel, AutomacroConditions, MacroCommands, ConsoleCommands, StatusNames };
 
-// One row of the completion lists, with its texts as they are stored.
+// One row of the completion lists. What is inserted and the keyword are the bot's words; the category
+// and the rest are source texts that shownText() translates.
 struct CompletionRow {
     CompletionList list;
     const char16_t* inserted;
-    const char16_t* category; // nullptr: none
+    const char* category; // nullptr: none
     const char16_t* keyword;
-    const char16_t* rest;
+    const char* rest;
 };
 
 // The one table of completion rows, list by list; the colouring's word groups draw on it too.
 std::span<const CompletionRow> completionRows();
 
-// The row as the popup shows it: category, "\column{}\style{+B}", keyword, "\style{-B}", rest.
+// The row as the popup shows it in the current language: category, "\column{}\style{+B}", keyword,
+// "\style{-B}", rest.
 QString shownText(const CompletionRow& row);
 
 struct CompletionItems {

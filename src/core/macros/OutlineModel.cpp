@@ -1,5 +1,7 @@
 #include "core/macros/OutlineModel.h"
 
+#include <QCoreApplication>
+
 #include <QCollator>
 #include <QHash>
 #include <QMultiHash>
@@ -82,10 +84,25 @@ struct GroupIndex {
 
 } // namespace
 
+namespace {
+
+const char* const kCaptions[] = {"automacro", "macro", QT_TRANSLATE_NOOP("OutlineModel", "метки"),
+                                 QT_TRANSLATE_NOOP("OutlineModel", "переменные")};
+
+} // namespace
+
 const QStringList& OutlineModel::captions() {
-    static const QStringList c{QStringLiteral("automacro"), QStringLiteral("macro"), QStringLiteral("метки"),
-                               QStringLiteral("переменные")};
+    static const QStringList c = [] {
+        QStringList texts;
+        for (const char* caption : kCaptions)
+            texts.append(QString::fromUtf8(caption));
+        return texts;
+    }();
     return c;
+}
+
+QString OutlineModel::shownCaption(int group) {
+    return QCoreApplication::translate("OutlineModel", kCaptions[group]);
 }
 
 QStringList OutlineModel::texts(int group) const {

@@ -20,8 +20,11 @@ public:
         bool stale = false;
     };
 
-    // "automacro", "macro", "метки", "переменные": the group nodes' texts, in their order.
+    // "automacro", "macro", "метки", "переменные": the group nodes' source texts, in their order. The
+    // search treats a name equal to one as a node that exists, in every language.
     static const QStringList& captions();
+    // A group node's text in the current language.
+    static QString shownCaption(int group);
 
     const std::vector<Item>& items(int group) const { return m_items.at(group); }
     QStringList texts(int group) const;

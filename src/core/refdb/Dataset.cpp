@@ -1,5 +1,6 @@
 #include "core/refdb/Dataset.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -52,7 +53,7 @@ bool Dataset::run(int wantedRow) {
     m_error.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.isValid() || !db.isOpen()) {
-        m_error = QStringLiteral("Нет соединения с базой данных.");
+        m_error = QCoreApplication::translate("Dataset", "Нет соединения с базой данных.");
         return false;
     }
     if (!m_query || !m_prepared) {
@@ -170,6 +171,18 @@ void DataSource::setTitle(const QString& field, const QString& title) {
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
 }
 
+void DataSource::setShown(const QString& field, ShownValue shown) {
+    m_shown.insert(field, std::move(shown));
+    reshow();
+}
+
+void DataSource::reshow() {
+    const int columns = columnCount();
+    if (columns == 0) return;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columns - 1));
+}
+
 QString DataSource::fieldOfColumn(int column) const {
     return columns().value(column);
 }
@@ -198,7 +211,10 @@ int DataSource::columnCount(const QModelIndex& parent) const {
 
 QVariant DataSource::data(const QModelIndex& index, int role) const {
     if (!m_dataset || !index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-    return m_dataset->value(index.row(), fieldOfColumn(index.column()));
+    const QString field = fieldOfColumn(index.column());
+    const QString value = m_dataset->value(index.row(), field);
+    const auto shown = m_shown.constFind(field);
+    return shown == m_shown.cend() ? value : (*shown)(index.row(), value);
 }
 
 QVariant DataSource::headerData(int section, Qt::Orientation orientation, int role) const {

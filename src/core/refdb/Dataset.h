@@ -6,9 +6,11 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 
 #include <memory>
 
@@ -100,6 +102,11 @@ public:
     void setColumns(const QStringList& fields);
     QStringList columns() const;
     void setTitle(const QString& field, const QString& title);
+    // What a field's cells show instead of the stored value (a translation, another name by id).
+    using ShownValue = std::function<QString(int row, const QString& value)>;
+    void setShown(const QString& field, ShownValue shown);
+    // Every title and cell shown anew, after a change of language.
+    void reshow();
     QString fieldOfColumn(int column) const;
 
     // Keeps a view's current row and the dataset's current record in step, both ways.
@@ -120,6 +127,7 @@ private:
     QPointer<Dataset> m_dataset;
     QStringList m_columns;
     QHash<QString, QString> m_titles;
+    QHash<QString, ShownValue> m_shown;
     RowSelections m_selections;
 };
 

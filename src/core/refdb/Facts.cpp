@@ -1,5 +1,7 @@
 #include "core/refdb/Facts.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -83,7 +85,7 @@ const Facts& facts() {
         for (const QStringList& r : readFacts("skills.csv"))
             if (r.size() >= 2) f.skillRussian.insert(r.at(0), r.at(1));
         for (const QStringList& r : readFacts("jobs.csv"))
-            if (r.size() >= 2) f.jobs.append({r.at(0), r.at(1)});
+            if (r.size() >= 2) f.jobs.append({r.at(0), r.at(1), r.value(2)});
         for (const QStringList& r : readFacts("job_skills.csv"))
             if (r.size() >= 2) f.jobSkills.append({r.at(0), r.at(1)});
         for (const QStringList& r : readFacts("traders.csv"))
@@ -110,6 +112,7 @@ const BotSkillNames& botSkillNames() {
         for (const QStringList& r : readFacts("skill_names.csv")) {
             if (r.size() < 3) continue;
             names.handleById.insert(r.at(0), r.at(1));
+            if (!r.at(2).isEmpty()) names.nameById.insert(r.at(0), r.at(2));
             const QString name = r.at(2).toLower();
             if (!name.isEmpty() && !names.firstIdByName.contains(name))
                 names.firstIdByName.insert(name, r.at(0));
@@ -117,6 +120,24 @@ const BotSkillNames& botSkillNames() {
         return names;
     }();
     return loaded;
+}
+
+bool showsRussianNames() {
+    //: The code of this translation's language ("en", "pt_BR"): outside Russian the windows show the bot's
+    //: English names of professions and skills.
+    return QCoreApplication::translate("refdb", "ru") == u"ru";
+}
+
+QString shownJobName(const QString& id, const QString& storedName) {
+    if (showsRussianNames()) return storedName;
+    for (const Facts::Job& job : facts().jobs)
+        if (job.id == id) return job.botName.isEmpty() ? storedName : job.botName;
+    return storedName;
+}
+
+QString shownSkillName(const QString& id, const QString& storedName) {
+    if (showsRussianNames()) return storedName;
+    return botSkillNames().nameById.value(id, storedName);
 }
 
 } // namespace nbl

@@ -16,6 +16,7 @@ struct Facts {
     struct Job {
         QString id;
         QString name;
+        QString botName; // the bot's English name
     };
     QList<Job> jobs;                          // in id order, mounted variants left out
     QList<QPair<QString, QString>> jobSkills; // job id, skill id: each job's own skills
@@ -35,9 +36,18 @@ const QList<BuilderSkill>& builderSkills();
 // means, to the bot, the first id that carries it (ignoring case).
 struct BotSkillNames {
     QHash<QString, QString> handleById;
+    QHash<QString, QString> nameById;      // the bot's English name
     QHash<QString, QString> firstIdByName; // by the lower-case name
 };
 const BotSkillNames& botSkillNames();
+
+// Whether the current language shows the database's Russian names of professions and skills; any other
+// shows the bot's English names by id.
+bool showsRussianNames();
+// A profession's or skill's name as the windows show it: the stored one in Russian, else the bot's
+// English name for the id (the stored one where the facts know no other).
+QString shownJobName(const QString& id, const QString& storedName);
+QString shownSkillName(const QString& id, const QString& storedName);
 
 // Comma-separated values with double-quoted fields; the header line is the first record.
 QList<QStringList> parseCsv(const QString& text);

@@ -38,16 +38,28 @@ namespace {
 
 const QString kDefaultOut = QStringLiteral("Data/rodb.db");
 
+// Stored as it stands and translated where it is shown.
+//: a trader whose name the facts do not know
+const char* const kUnknownTrader = QT_TRANSLATE_NOOP("refdb", "(неизвестно)");
+
 // The block kinds the builder's pages are named after, and a block of each without a skill name.
+// The names are stored as they stand and translated where they are shown.
 struct Format {
-    const char16_t* name;
+    const char* name;
     const char16_t* clearSlot;
 };
 const Format kFormats[] = {
-    {u"Атакующий", u"attackSkillSlot {\n\tdist 1.5\n\tsp > 30\n\tnotInTown 1\n\tmaxAttempts 5\n}"},
-    {u"Комбо", u"attackComboSlot {\n\tafterSkill Bash\n\twaitBeforeUse 3\n\tdist 1.5\n}"},
-    {u"На себя", u"useSelf_skill {\n\tsp > 30\n\tnotInTown 1\n\tnotWhileSitting 1\n\ttimeout 240\n}"},
-    {u"На партию",
+    //: attackSkillSlot
+    {QT_TRANSLATE_NOOP("refdb", "Атакующий"),
+     u"attackSkillSlot {\n\tdist 1.5\n\tsp > 30\n\tnotInTown 1\n\tmaxAttempts 5\n}"},
+    //: attackComboSlot
+    {QT_TRANSLATE_NOOP("refdb", "Комбо"),
+     u"attackComboSlot {\n\tafterSkill Bash\n\twaitBeforeUse 3\n\tdist 1.5\n}"},
+    //: useSelf_skill
+    {QT_TRANSLATE_NOOP("refdb", "На себя"),
+     u"useSelf_skill {\n\tsp > 30\n\tnotInTown 1\n\tnotWhileSitting 1\n\ttimeout 240\n}"},
+    //: partySkill
+    {QT_TRANSLATE_NOOP("refdb", "На партию"),
      u"partySkill {\n\tsp > 30\n\ttarget_hp < 50%\n\tnotWhileSitting 1\n\ttarget_timeout 240\n}"},
 };
 
@@ -67,13 +79,16 @@ TableText readTable(const QString& path, const QString& shownName, ImportSummary
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         summary->missingFiles.append(shownName);
-        summary->warnings.append(QStringLiteral("%1 не читается: %2").arg(shownName, file.errorString()));
+        summary->warnings.append(
+            QCoreApplication::translate("Importer", "%1 не читается: %2").arg(shownName, file.errorString()));
         return t;
     }
     bool utf8 = true;
     t.lines = tableLines(file.readAll(), &utf8);
     if (!utf8)
-        summary->warnings.append(QStringLiteral("%1 не в UTF-8: прочитан как Windows-1251.").arg(shownName));
+        summary->warnings.append(
+            QCoreApplication::translate("Importer", "%1 не в UTF-8: прочитан как Windows-1251.")
+                .arg(shownName));
     t.found = true;
     return t;
 }
@@ -143,34 +158,44 @@ bool syncFile(const QString& path) {
 
 QStringList ImportSummary::lines() const {
     QStringList out;
-    out.append(QStringLiteral("Справочная база: %1").arg(QDir::toNativeSeparators(outPath)));
-    QString server = master.isEmpty() ? QStringLiteral("сервер (master) не указан")
-                                      : QStringLiteral("сервер «%1»").arg(master);
+    out.append(QCoreApplication::translate("Importer", "Справочная база: %1")
+                   .arg(QDir::toNativeSeparators(outPath)));
+    QString server = master.isEmpty() ? QCoreApplication::translate("Importer", "сервер (master) не указан")
+                                      : QCoreApplication::translate("Importer", "сервер «%1»").arg(master);
     if (!serversFound)
-        server += QStringLiteral(": нет tables/servers.txt, взяты только таблицы из tables");
+        server += QCoreApplication::translate("Importer",
+                                              ": нет tables/servers.txt, взяты только таблицы из tables");
     else if (!master.isEmpty() && !sectionFound)
-        server += QStringLiteral(": в tables/servers.txt нет такого раздела, взяты только таблицы из tables");
+        server += QCoreApplication::translate(
+            "Importer", ": в tables/servers.txt нет такого раздела, взяты только таблицы из tables");
     else if (master.isEmpty())
-        server += QStringLiteral(": взяты только таблицы из tables");
+        server += QCoreApplication::translate("Importer", ": взяты только таблицы из tables");
     out.append(server);
-    out.append(QStringLiteral("Папки таблиц: %1").arg(folders.join(QStringLiteral(", "))));
-    out.append(QStringLiteral("Вещей: %1; скиллов: %2; профессий: %3 (их скиллов: %4)")
-                   .arg(items)
-                   .arg(skills)
-                   .arg(professions)
-                   .arg(professionSkills));
     out.append(
-        QStringLiteral("Торговцы: мест %1, предложений %2, цен %3").arg(places).arg(offers).arg(prices));
+        QCoreApplication::translate("Importer", "Папки таблиц: %1").arg(folders.join(QStringLiteral(", "))));
+    out.append(
+        QCoreApplication::translate("Importer", "Вещей: %1; скиллов: %2; профессий: %3 (их скиллов: %4)")
+            .arg(items)
+            .arg(skills)
+            .arg(professions)
+            .arg(professionSkills));
+    out.append(QCoreApplication::translate("Importer", "Торговцы: мест %1, предложений %2, цен %3")
+                   .arg(places)
+                   .arg(offers)
+                   .arg(prices));
     if (unnamedOffers > 0)
-        out.append(QStringLiteral("Пропущено предложений вещей без названия: %1").arg(unnamedOffers));
+        out.append(QCoreApplication::translate("Importer", "Пропущено предложений вещей без названия: %1")
+                       .arg(unnamedOffers));
     if (skippedLines > 0 || skippedEntries > 0)
-        out.append(QStringLiteral("Пропущено в npc_shops.txt (как их пропускает бот): строк %1, записей %2")
+        out.append(QCoreApplication::translate(
+                       "Importer", "Пропущено в npc_shops.txt (как их пропускает бот): строк %1, записей %2")
                        .arg(skippedLines)
                        .arg(skippedEntries));
     if (!missingFiles.isEmpty())
-        out.append(QStringLiteral("Нет файлов: %1").arg(missingFiles.join(QStringLiteral(", "))));
+        out.append(QCoreApplication::translate("Importer", "Нет файлов: %1")
+                       .arg(missingFiles.join(QStringLiteral(", "))));
     for (const QString& w : warnings)
-        out.append(QStringLiteral("Внимание: %1").arg(w));
+        out.append(QCoreApplication::translate("Importer", "Внимание: %1").arg(w));
     return out;
 }
 
@@ -183,7 +208,7 @@ bool parseImportArguments(const QStringList& arguments, const QString& defaultRo
         const QString& a = arguments.at(i);
         if (a == u"--server" || a == u"--out") {
             if (i + 1 >= arguments.size()) {
-                *error = QStringLiteral("После %1 нужно значение.").arg(a);
+                *error = QCoreApplication::translate("Importer", "После %1 нужно значение.").arg(a);
                 return false;
             }
             if (a == u"--server") {
@@ -194,7 +219,8 @@ bool parseImportArguments(const QStringList& arguments, const QString& defaultRo
             }
         } else if (a.startsWith(QStringLiteral("--")) || rootGiven) {
             *error =
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "Importer",
                     "Непонятный аргумент: %1\nИспользование: nbl -import [ПАПКА] [--server ИМЯ] [--out ФАЙЛ]")
                     .arg(a);
             return false;
@@ -212,13 +238,14 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     ImportSummary& s = result.summary;
     auto step = [&](int percent, const QString& what) { return !progress || progress(percent, what); };
     auto cancelled = [&] {
-        result.error = QStringLiteral("Импорт прерван: база не изменена.");
+        result.error = QCoreApplication::translate("Importer", "Импорт прерван: база не изменена.");
         return result;
     };
 
     const QString root = QDir(options.root).absolutePath();
     if (!QFileInfo(root).isDir()) {
-        result.error = QStringLiteral("Папки %1 нет.").arg(QDir::toNativeSeparators(root));
+        result.error =
+            QCoreApplication::translate("Importer", "Папки %1 нет.").arg(QDir::toNativeSeparators(root));
         return result;
     }
     s.master = options.serverGiven ? options.server : databaseServer(root);
@@ -229,18 +256,21 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     s.outPath =
         options.out.isEmpty() ? resolvePath(root, kDefaultOut) : QFileInfo(options.out).absoluteFilePath();
 
-    if (!step(0, QStringLiteral("Чтение таблиц"))) return cancelled();
+    if (!step(0, QCoreApplication::translate("Importer", "Чтение таблиц"))) return cancelled();
     for (const char* required : {"items.txt", "SKILL_id_handle.txt"}) {
         const QString name = QString::fromLatin1(required);
         if (folders.find(name).isEmpty()) {
-            result.error = QStringLiteral("Файл %1 не найден ни в одной папке таблиц (%2) для сервера %3. "
-                                          "Справочная база не изменена.")
-                               .arg(name, folders.names.join(QStringLiteral(", ")),
-                                    s.master.isEmpty() ? QStringLiteral("(master не указан)")
-                                                       : QStringLiteral("«%1»").arg(s.master));
+            result.error =
+                QCoreApplication::translate("Importer",
+                                            "Файл %1 не найден ни в одной папке таблиц (%2) для сервера %3. "
+                                            "Справочная база не изменена.")
+                    .arg(name, folders.names.join(QStringLiteral(", ")),
+                         s.master.isEmpty() ? QCoreApplication::translate("Importer", "(master не указан)")
+                                            : QStringLiteral("«%1»").arg(s.master));
             // Stock OpenKore keeps its tables in the servers' folders: without a server there are none.
             if (s.master.isEmpty()) {
-                result.error += QStringLiteral("\nСервер не выбран: %1.").arg(serverFixText());
+                result.error +=
+                    QCoreApplication::translate("Importer", "\nСервер не выбран: %1.").arg(serverFixText());
                 result.needsServer = true;
             }
             return result;
@@ -269,7 +299,7 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     const QHash<QString, QString> baseHandles =
         parseSkillHandles(fixed(QStringLiteral("tables/SKILL_id_handle.txt")).lines);
     const Facts& f = facts();
-    if (!step(20, QStringLiteral("Разбор таблиц"))) return cancelled();
+    if (!step(20, QCoreApplication::translate("Importer", "Разбор таблиц"))) return cancelled();
 
     // The bot's item name: the table's name and, for items with slots, " [N]".
     auto botItemName = [&](const QString& id) {
@@ -296,14 +326,15 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     s.skippedLines = shopTable.skippedLines;
     s.skippedEntries = shopTable.skippedEntries;
     s.unnamedOffers = shopTable.unnamedOffers;
-    if (!step(35, QStringLiteral("Запись базы"))) return cancelled();
+    if (!step(35, QCoreApplication::translate("Importer", "Запись базы"))) return cancelled();
 
     // The new database goes into a temporary file beside the target.
     const QFileInfo target(s.outPath);
     const QString folder = target.absolutePath();
     if (!QDir().mkpath(folder)) {
-        result.error = QStringLiteral("Папку %1 нельзя создать: справочная база не записана.")
-                           .arg(QDir::toNativeSeparators(folder));
+        result.error =
+            QCoreApplication::translate("Importer", "Папку %1 нельзя создать: справочная база не записана.")
+                .arg(QDir::toNativeSeparators(folder));
         return result;
     }
     QString tempPath;
@@ -313,7 +344,8 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
         QTemporaryFile temp(folder + QStringLiteral("/.") + target.fileName() +
                             QStringLiteral(".import-XXXXXX"));
         if (!temp.open()) {
-            result.error = QStringLiteral("В папку %1 нельзя писать (%2): справочная база не изменена.")
+            result.error = QCoreApplication::translate(
+                               "Importer", "В папку %1 нельзя писать (%2): справочная база не изменена.")
                                .arg(QDir::toNativeSeparators(folder), temp.errorString());
             return result;
         }
@@ -330,6 +362,7 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     static std::atomic<int> counter{0};
     const QString connection = QStringLiteral("nbl_import_%1").arg(++counter);
     QString failure;
+    bool cancelledOnWrite = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(tempPath);
@@ -370,7 +403,7 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                     if (!w.row({id, name, rus, foldForSearch(name), foldForSearch(rus)})) return false;
                 }
                 s.items = int(itemIds.size());
-                if (!step(60, QStringLiteral("Скиллы и профессии"))) return false;
+                if (!step(60, QCoreApplication::translate("Importer", "Скиллы и профессии"))) return false;
 
                 if (!w.prepare(QStringLiteral(
                         "INSERT INTO skills (kod, handle, skills_name, \"skills_name(rus)\", name_fold) "
@@ -407,7 +440,7 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                         QStringLiteral("INSERT INTO skillFormat (kod, \"ФорматСкилла\") VALUES (?, ?)")))
                     return false;
                 for (int i = 0; i < int(std::size(kFormats)); ++i)
-                    if (!w.row({QString::number(i + 1), QString::fromUtf16(kFormats[i].name)})) return false;
+                    if (!w.row({QString::number(i + 1), QString::fromUtf8(kFormats[i].name)})) return false;
                 if (!w.prepare(QStringLiteral(
                         "INSERT INTO ClearSkill (skill_slot, clear_skill_slot) VALUES (?, ?)")))
                     return false;
@@ -417,7 +450,7 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                 if (!w.prepare(QStringLiteral("INSERT INTO statusNames (name) VALUES (?)"))) return false;
                 for (const QString& name : statusNames)
                     if (!w.row({name})) return false;
-                if (!step(75, QStringLiteral("Торговцы"))) return false;
+                if (!step(75, QCoreApplication::translate("Importer", "Торговцы"))) return false;
 
                 if (!w.prepare(
                         QStringLiteral("INSERT INTO tabl3 (kod, map, koord, map_fold) VALUES (?, ?, ?, ?)")))
@@ -432,7 +465,7 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                 QStringList traders;
                 for (const ShopTable::Place& p : places) {
                     const QString name =
-                        f.traders.value(p.map + u' ' + p.x + u' ' + p.y, QStringLiteral("(неизвестно)"));
+                        f.traders.value(p.map + u' ' + p.x + u' ' + p.y, QString::fromUtf8(kUnknownTrader));
                     int t = traderIndex.value(name, -1);
                     if (t < 0) {
                         t = int(traders.size());
@@ -467,7 +500,7 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                 s.places = int(places.size());
                 s.prices = int(prices.size());
                 s.offers = int(offers.size());
-                if (!step(90, QStringLiteral("Индексы"))) return false;
+                if (!step(90, QCoreApplication::translate("Importer", "Индексы"))) return false;
                 for (const QString& sql : refdbIndexes())
                     if (!w.exec(sql)) return false;
                 w.finish();
@@ -475,7 +508,7 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
             };
             if (!run()) {
                 failure = w.error().isEmpty() ? db.lastError().text() : w.error();
-                if (failure.isEmpty()) failure = QStringLiteral("прервано");
+                cancelledOnWrite = failure.isEmpty();
                 db.rollback();
             }
             writer.reset();
@@ -483,11 +516,12 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
         }
     }
     QSqlDatabase::removeDatabase(connection);
-    if (!failure.isEmpty()) {
+    if (!failure.isEmpty() || cancelledOnWrite) {
         QFile::remove(tempPath);
-        result.error = failure == u"прервано"
-                           ? QStringLiteral("Импорт прерван: справочная база не изменена.")
-                           : QStringLiteral("Справочная база не записана: %1").arg(failure);
+        result.error =
+            cancelledOnWrite
+                ? QCoreApplication::translate("Importer", "Импорт прерван: справочная база не изменена.")
+                : QCoreApplication::translate("Importer", "Справочная база не записана: %1").arg(failure);
         return result;
     }
     std::error_code ec;
@@ -504,7 +538,7 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
     if (ec) {
         QFile::remove(tempPath);
         result.error =
-            QStringLiteral("Справочная база не записана в %1: %2")
+            QCoreApplication::translate("Importer", "Справочная база не записана в %1: %2")
                 .arg(QDir::toNativeSeparators(s.outPath), QString::fromLocal8Bit(ec.message().c_str())) +
             QStringLiteral(" (%1)").arg(ec.value());
         return result;
@@ -514,9 +548,10 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
         !s.master.isEmpty()) {
         QString error;
         if (!rememberDatabaseServer(root, s.master, &error))
-            s.warnings.append(QStringLiteral("Выбор сервера не запомнен: %1").arg(error));
+            s.warnings.append(
+                QCoreApplication::translate("Importer", "Выбор сервера не запомнен: %1").arg(error));
     }
-    step(100, QStringLiteral("Готово"));
+    step(100, QCoreApplication::translate("Importer", "Готово"));
     result.ok = true;
     return result;
 }

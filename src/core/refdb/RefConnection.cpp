@@ -4,6 +4,7 @@
 #include "core/refdb/TableFolders.h"
 #include "core/text/PathResolver.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -38,14 +39,12 @@ QString RefConnection::databasePath() const {
 
 RefConnection::State RefConnection::open() {
     close();
-    m_warning.clear();
+    m_otherServer = false;
+    m_problem.clear();
+    m_expected = databaseServer(m_root);
     const QString path = databasePath();
     if (!QFileInfo(path).isFile()) {
         m_state = State::Missing;
-        m_text = QStringLiteral("Справочной базы %1 ещё нет: она строится из таблиц бота (папка tables).")
-                     .arg(fileName());
-        if (databaseServer(m_root).isEmpty())
-            m_text += QStringLiteral(" Сервер не выбран: %1.").arg(serverFixText());
         return m_state;
     }
     QString problem;
@@ -76,50 +75,67 @@ RefConnection::State RefConnection::open() {
                     if (key == QLatin1String(kInfoSchema)) version = q.value(1).toString();
                     if (key == QLatin1String(kInfoServer)) server = q.value(1).toString();
                 }
-                const QString expected = databaseServer(m_root);
                 if (version != QString::number(kRefdbSchemaVersion)) {
                     state = State::OldSchema;
                     problem = version;
-                } else if (server != expected) {
+                } else if (server != m_expected) {
                     // Still useful: most names and places are the same on every server.
-                    auto shown = [](const QString& name) {
-                        return name.isEmpty() ? QStringLiteral("(не указан)")
-                                              : QStringLiteral("«%1»").arg(name);
-                    };
-                    m_warning = expected.isEmpty()
-                                    ? QStringLiteral("база для сервера %1, а сервер не выбран: %2")
-                                          .arg(shown(server), serverFixText())
-                                    : QStringLiteral("база для сервера %1, а выбран сервер %2")
-                                          .arg(shown(server), shown(expected));
+                    m_otherServer = true;
+                    m_server = server;
                 }
             }
             q.finish();
         }
     }
     m_state = state;
-    switch (state) {
-    case State::Open:
-        m_text.clear();
-        return m_state;
-    case State::Unreadable:
-        m_text = QStringLiteral("Справочная база %1 не читается: %2").arg(fileName(), problem);
-        break;
-    case State::OldSchema:
-        m_text =
-            QStringLiteral("Справочная база %1 построена другой версией NBL (версия схемы %2, нужна %3).")
-                .arg(fileName(), problem.isEmpty() ? QStringLiteral("?") : problem)
-                .arg(kRefdbSchemaVersion);
-        break;
-    default:
-        m_text = problem;
-        break;
-    }
+    m_problem = problem;
+    if (state == State::Open) return m_state;
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         db.close();
     }
     QSqlDatabase::removeDatabase(m_name);
     return m_state;
+}
+
+QString RefConnection::text() const {
+    switch (m_state) {
+    case State::Open:
+        return QString();
+    case State::Missing: {
+        QString text =
+            QCoreApplication::translate(
+                "RefConnection", "Справочной базы %1 ещё нет: она строится из таблиц бота (папка tables).")
+                .arg(fileName());
+        if (m_expected.isEmpty())
+            text +=
+                QCoreApplication::translate("RefConnection", " Сервер не выбран: %1.").arg(serverFixText());
+        return text;
+    }
+    case State::Unreadable:
+        return QCoreApplication::translate("RefConnection", "Справочная база %1 не читается: %2")
+            .arg(fileName(), m_problem);
+    case State::OldSchema:
+        return QCoreApplication::translate(
+                   "RefConnection",
+                   "Справочная база %1 построена другой версией NBL (версия схемы %2, нужна %3).")
+            .arg(fileName(), m_problem.isEmpty() ? QStringLiteral("?") : m_problem)
+            .arg(kRefdbSchemaVersion);
+    }
+    return m_problem;
+}
+
+QString RefConnection::warning() const {
+    if (!m_otherServer) return QString();
+    auto shown = [](const QString& name) {
+        return name.isEmpty() ? QCoreApplication::translate("RefConnection", "(не указан)")
+                              : QStringLiteral("«%1»").arg(name);
+    };
+    return m_expected.isEmpty()
+               ? QCoreApplication::translate("RefConnection", "база для сервера %1, а сервер не выбран: %2")
+                     .arg(shown(m_server), serverFixText())
+               : QCoreApplication::translate("RefConnection", "база для сервера %1, а выбран сервер %2")
+                     .arg(shown(m_server), shown(m_expected));
 }
 
 void RefConnection::close() {

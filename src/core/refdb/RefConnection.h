@@ -21,10 +21,10 @@ public:
     void close();
 
     State state() const { return m_state; }
-    // The reason in the user's words, empty when open.
-    QString text() const { return m_text; }
+    // The reason in the user's words and the current language, empty when open.
+    QString text() const;
     // Why what is open may not fit this installation, for the windows' captions; empty when it fits.
-    QString warning() const { return m_warning; }
+    QString warning() const;
     QString name() const { return m_name; }
     QString databasePath() const;
     static QString fileName();
@@ -33,8 +33,10 @@ private:
     QString m_root;
     QString m_name;
     State m_state = State::Missing;
-    QString m_text;
-    QString m_warning;
+    QString m_problem;
+    QString m_expected; // the installation's server
+    QString m_server;   // the database's, when it is another
+    bool m_otherServer = false;
 };
 
 } // namespace nbl

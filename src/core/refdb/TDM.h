@@ -28,9 +28,9 @@ public:
     State state() const { return m_state; }
     bool isOpen() const { return m_state == State::Open; }
     // The reason in the user's words, empty when open.
-    QString stateText() const { return m_stateText; }
+    QString stateText() const { return m_link.text(); }
     // Why the open database may not fit this installation (built for another server); empty when it fits.
-    QString warningText() const { return m_warning; }
+    QString warningText() const { return m_link.warning(); }
 
     QString root() const { return m_root; }
     QString databasePath() const;

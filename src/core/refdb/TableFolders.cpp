@@ -1,5 +1,7 @@
 #include "core/refdb/TableFolders.h"
 
+#include <QCoreApplication>
+
 #include "core/install/NblIni.h"
 
 #include "core/config/BotReading.h"
@@ -33,7 +35,8 @@ bool rememberDatabaseServer(const QString& root, const QString& server, QString*
 }
 
 QString serverFixText() {
-    return QStringLiteral("укажите master в config.txt или выберите сервер в менеджере");
+    return QCoreApplication::translate("TableFolders",
+                                       "укажите master в config.txt или выберите сервер в менеджере");
 }
 
 QStringList serverNames(const QString& root) {

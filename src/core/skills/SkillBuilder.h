@@ -12,11 +12,11 @@ class TDM;
 
 // The skill constructor's four pages, one per block kind.
 struct BuilderPage {
-    const char* sheet; // TabSheet9..12
-    const char16_t* caption;
-    const char* combo;  // CBattack...
-    const char* button; // BSKattack...
-    const char* prefix; // "attackSkillSlot " with its blank
+    const char* sheet;   // TabSheet9..12
+    const char* caption; // source text: builderText() translates it
+    const char* combo;   // CBattack...
+    const char* button;  // BSKattack...
+    const char* prefix;  // "attackSkillSlot " with its blank
 };
 
 // One row of a page: a check box and, for a field that takes a value, an edit (and perhaps a unit).
@@ -26,16 +26,18 @@ struct BuilderRow {
     int page; // index into builderPages()
     int top;  // the check box's distance from the top of the page
     const char* check;
-    const char16_t* caption;
+    const char* caption;  // source text: builderText() translates it
     bool on;              // initially checked
     const char* edit;     // nullptr: a switch row
     const char16_t* text; // the edit's initial text
-    const char16_t* unit; // "раз", "сек" or nullptr
+    const char* unit;     // "раз", "сек" or nullptr; source text
     const char* key;      // value rows: the key; switch rows: the fixed line without its tab
     bool disabled = false;
 };
 
 std::span<const BuilderPage> builderPages();
+// A page's or row's caption or unit in the current language.
+QString builderText(const char* source);
 // Every row of every page, page by page, each page's rows top to bottom.
 std::span<const BuilderRow> builderRows();
 

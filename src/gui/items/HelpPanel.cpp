@@ -1,5 +1,9 @@
 #include "gui/items/HelpPanel.h"
 
+#include "core/text/AllLanguages.h"
+
+#include <QCoreApplication>
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QPalette>
@@ -11,7 +15,15 @@
 namespace nbl {
 
 namespace {
-QPlainTextEdit* helpMemo(const char* name, const QStringList& lines, int width, QWidget* parent) {
+QStringList shownLines(const QList<const char*>& sources) {
+    QStringList lines;
+    for (const char* source : sources)
+        lines.append(QCoreApplication::translate("HelpPanel", source));
+    return lines;
+}
+
+QPlainTextEdit* helpMemo(const char* name, const QStringList& lines, const QStringList& widthLines, int width,
+                         QWidget* parent) {
     auto* m = new QPlainTextEdit(parent);
     m->setObjectName(QString::fromLatin1(name));
     m->setFrameShape(QFrame::NoFrame);
@@ -34,22 +46,30 @@ QPlainTextEdit* helpMemo(const char* name, const QStringList& lines, int width, 
     m->setEnabled(false);
     // The design's width, or more where this system's font needs it: no explanation may be cut.
     int widest = 0;
-    for (const QString& line : lines)
+    for (const QString& line : widthLines)
         widest = std::max(widest, m->fontMetrics().horizontalAdvance(line));
     m->setFixedWidth(std::max(width, widest + 2 * 2 + 8));
     return m;
 }
 } // namespace
 
-void buildHelpPanel(QWidget* panel, const QStringList& block, const QStringList& meaning) {
+void buildHelpPanel(QWidget* panel, const QStringList& block, const QList<const char*>& meaning) {
+    QStringList everyLanguage;
+    for (const char* source : meaning)
+        everyLanguage += textInAllLanguages("HelpPanel", source);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    QPlainTextEdit* left = helpMemo("Memo1", block, 121, panel);
-    QPlainTextEdit* right = helpMemo("Memo2", meaning, 255, panel);
+    QPlainTextEdit* left = helpMemo("Memo1", block, block, 121, panel);
+    QPlainTextEdit* right = helpMemo("Memo2", shownLines(meaning), everyLanguage, 255, panel);
     layout->addWidget(left);
     layout->addWidget(right);
     panel->setFixedSize(left->width() + right->width(), 123);
+}
+
+void retranslateHelpPanel(QWidget* panel, const QList<const char*>& meaning) {
+    if (auto* right = panel->findChild<QPlainTextEdit*>(QStringLiteral("Memo2")))
+        right->setPlainText(shownLines(meaning).join(u'\n'));
 }
 
 } // namespace nbl

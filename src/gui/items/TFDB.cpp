@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,16 +25,22 @@ struct Column {
     const char* title;
     int width;
 };
-const Column kColumns[] = {{"tabl2.item", "Шмотка", 117},
-                           {"tabl2.item(Rus)", "Шмотка(Русский)", 143},
-                           {"tabl2.Buy_Sell", "Цена Купить/Продать", 90},
-                           {"map", "Локация", 74},
-                           {"koord", "X Y", 63},
-                           {"tabl4.trader", "Продавец", 90}};
+const Column kColumns[] = {
+    //: tabl2.item
+    {"tabl2.item", QT_TRANSLATE_NOOP("TFDB", "Шмотка"), 117},
+    //: tabl2.item(Rus)
+    {"tabl2.item(Rus)", QT_TRANSLATE_NOOP("TFDB", "Шмотка(Русский)"), 143},
+    //: tabl2.Buy_Sell
+    {"tabl2.Buy_Sell", QT_TRANSLATE_NOOP("TFDB", "Цена Купить/Продать"), 90},
+    //: map
+    {"map", QT_TRANSLATE_NOOP("TFDB", "Локация"), 74},
+    {"koord", "X Y", 63},
+    //: tabl4.trader
+    {"tabl4.trader", QT_TRANSLATE_NOOP("TFDB", "Продавец"), 90},
+};
 } // namespace
 
-TFDB::TFDB(QWidget* owner)
-    : ToolWindow(QStringLiteral("FDB"), QStringLiteral("NBL: База по NPC торговцам"), owner) {
+TFDB::TFDB(QWidget* owner) : ToolWindow(QStringLiteral("FDB"), tr("NBL: База по NPC торговцам"), owner) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -42,17 +50,19 @@ TFDB::TFDB(QWidget* owner)
     pl->setContentsMargins(4, 2, 4, 2);
     pl->setVerticalSpacing(1);
     CheckBox2 = check("CheckBox2", QStringLiteral("Rus"), Panel1);
-    CheckBox1 = check("CheckBox1", QStringLiteral("Все поля"), Panel1);
+    CheckBox1 = check("CheckBox1", QString(), Panel1);
     Edit1 = edit("Edit1", Panel1);
     Edit2 = edit("Edit2", Panel1);
     auto* what = new QHBoxLayout;
     what->setSpacing(6);
-    what->addWidget(label(QStringLiteral("Что ищем?"), Panel1, "Label1"));
+    Label1 = label(QString(), Panel1, "Label1");
+    what->addWidget(Label1);
     what->addWidget(CheckBox2);
     what->addStretch();
     pl->setHorizontalSpacing(4);
     pl->addLayout(what, 0, 0);
-    pl->addWidget(label(QStringLiteral("На какой лоации?"), Panel1, "Label2"), 0, 1, 1, 2);
+    Label2 = label(QString(), Panel1, "Label2");
+    pl->addWidget(Label2, 0, 1, 1, 2);
     pl->addWidget(Edit1, 1, 0);
     pl->addWidget(Edit2, 1, 1);
     pl->addWidget(CheckBox1, 1, 2);
@@ -72,6 +82,7 @@ TFDB::TFDB(QWidget* owner)
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     DBGrid1->horizontalHeader()->setHighlightSections(false);
     layout->addWidget(DBGrid1, 1);
+    retranslate();
     resize(653, 498);
 
     connect(Edit1, &QLineEdit::textChanged, this, &TFDB::Edit1Change);
@@ -89,14 +100,33 @@ void TFDB::attach(TDM* dm, ConfigFields* configFields) {
     for (const Column& c : kColumns)
         fields.append(QString::fromUtf8(c.field));
     source->setColumns(fields);
-    for (const Column& c : kColumns)
-        source->setTitle(QString::fromUtf8(c.field), QString::fromUtf8(c.title));
+    // The importer's word for a trader the facts do not know is translated where it is shown.
+    source->setShown(QStringLiteral("tabl4.trader"), [](int, const QString& value) {
+        return QCoreApplication::translate("refdb", value.toUtf8().constData());
+    });
     DBGrid1->setModel(source);
+    retranslate();
     source->follow(DBGrid1->selectionModel());
     for (int i = 0; i < 6; ++i)
         DBGrid1->setColumnWidth(i, kColumns[i].width);
     connect(m_dm, &TDM::afterConnect, this, &TFDB::connectionOpened);
     m_connectPending = m_dm->isOpen();
+}
+
+void TFDB::retranslate() {
+    setWindowTitle(tr("NBL: База по NPC торговцам"));
+    CheckBox1->setText(tr("Все поля"));
+    Label1->setText(tr("Что ищем?"));
+    Label2->setText(tr("На какой лоации?"));
+    if (!m_dm) return;
+    for (const Column& c : kColumns)
+        m_dm->DataSource1->setTitle(QString::fromUtf8(c.field), QCoreApplication::translate("TFDB", c.title));
+    m_dm->DataSource1->reshow();
+}
+
+void TFDB::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void TFDB::connectionOpened() {

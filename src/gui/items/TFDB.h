@@ -3,6 +3,7 @@
 #include "gui/common/ToolWindow.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableView;
@@ -41,9 +42,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void place(const QRect& anchor, int width);
+    void retranslate();
 
     TDM* m_dm = nullptr;
     ConfigFields* m_fields = nullptr;
@@ -52,6 +55,8 @@ private:
     bool m_connectPending = false;
     QWidget* Panel1;
     QCheckBox* CheckBox1;
+    QLabel* Label1;
+    QLabel* Label2;
     QCheckBox* CheckBox2;
     QLineEdit* Edit1;
     QLineEdit* Edit2;

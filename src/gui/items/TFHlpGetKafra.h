@@ -9,6 +9,9 @@ class TFHlpGetKafra : public ToolWindow {
     Q_OBJECT
 public:
     explicit TFHlpGetKafra(QWidget* owner);
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace nbl

@@ -9,6 +9,9 @@ class TFHlpNPC : public ToolWindow {
     Q_OBJECT
 public:
     explicit TFHlpNPC(QWidget* owner);
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace nbl

@@ -6,6 +6,7 @@
 #include "gui/common/Widgets.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,7 +17,7 @@
 namespace nbl {
 
 TFItemBase::TFItemBase(QWidget* owner)
-    : ToolWindow(QStringLiteral("FItemBase"), QStringLiteral("NBL: Список Вещей"), owner) {
+    : ToolWindow(QStringLiteral("FItemBase"), tr("NBL: Список Вещей"), owner) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -25,8 +26,10 @@ TFItemBase::TFItemBase(QWidget* owner)
     auto* pl = new QHBoxLayout(panel);
     pl->setContentsMargins(6, 6, 6, 6);
     Edit1 = edit("Edit1", panel);
-    CheckBox1 = check("CheckBox1", QStringLiteral("Рус"), panel);
-    pl->addWidget(label(QStringLiteral("Поиск вещи"), panel, "Label1"));
+    // Checked, the search goes through the Russian names in every language.
+    CheckBox1 = check("CheckBox1", QString(), panel);
+    Label1 = label(QString(), panel, "Label1");
+    pl->addWidget(Label1);
     pl->addWidget(Edit1, 1);
     pl->addWidget(CheckBox1);
     layout->addWidget(panel);
@@ -39,12 +42,24 @@ TFItemBase::TFItemBase(QWidget* owner)
     DBGrid1->verticalHeader()->setFixedWidth(12);
     DBGrid1->horizontalHeader()->setHighlightSections(false);
     layout->addWidget(DBGrid1, 1);
+    retranslate();
     resize(355, 618);
 
     connect(Edit1, &QLineEdit::textChanged, this, &TFItemBase::Edit1Change);
     // The list follows the box at once rather than at the next keystroke.
     connect(CheckBox1, &QCheckBox::clicked, this, &TFItemBase::Edit1Change);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TFItemBase::DBGrid1DblClick);
+}
+
+void TFItemBase::retranslate() {
+    setWindowTitle(tr("NBL: Список Вещей"));
+    CheckBox1->setText(tr("Рус"));
+    Label1->setText(tr("Поиск вещи"));
+}
+
+void TFItemBase::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void TFItemBase::attach(TDM* dm, ConfigFields* fields) {

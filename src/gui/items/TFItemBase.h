@@ -3,6 +3,7 @@
 #include "gui/common/ToolWindow.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableView;
@@ -28,12 +29,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     TDM* m_dm = nullptr;
     ConfigFields* m_fields = nullptr;
     QLineEdit* Edit1;
     QCheckBox* CheckBox1;
+    QLabel* Label1;
     QTableView* DBGrid1;
 };
 

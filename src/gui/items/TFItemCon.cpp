@@ -7,6 +7,7 @@
 #include "gui/common/Widgets.h"
 
 #include <QApplication>
+#include <QEvent>
 
 #include <QComboBox>
 #include <QFile>
@@ -38,6 +39,14 @@ QComboBox* actionBox(const char* name, QWidget* parent) {
     return box;
 }
 
+// The action a combo holds: the picked entry while its caption stands unchanged, else the entry whose
+// caption was typed, else none.
+int actionOf(const QComboBox* box) {
+    const QString text = box->currentText();
+    if (box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == text) return box->currentIndex();
+    return itemActionIndex(text);
+}
+
 QLineEdit* amountEdit(const char* name, QWidget* parent) {
     QLineEdit* e = edit(name, parent);
     e->setText(QStringLiteral("0"));
@@ -46,18 +55,32 @@ QLineEdit* amountEdit(const char* name, QWidget* parent) {
     return e;
 }
 
-void setAction(QComboBox* box, const QString& action) {
-    const int index = itemActionIndex(action);
-    if (index >= 0)
-        box->setCurrentIndex(index);
+void setAction(QComboBox* box, int action) {
+    if (action >= 0)
+        box->setCurrentIndex(action);
     else
-        box->setEditText(action);
+        box->setEditText(QString());
+}
+
+// The captions of a combo's entries in the current language; the entry and a typed text stay.
+void retranslateActions(QComboBox* box) {
+    const int action = actionOf(box);
+    const QString typed = box->currentText();
+    const QSignalBlocker blocker(box);
+    const QSignalBlocker lineBlocker(box->lineEdit());
+    const QStringList names = itemActionNames();
+    for (int i = 0; i < names.size(); ++i)
+        box->setItemText(i, names.at(i));
+    if (action >= 0)
+        box->setCurrentIndex(action);
+    else
+        box->setEditText(typed);
 }
 
 } // namespace
 
 TFItemCon::TFItemCon(QWidget* owner)
-    : ToolWindow(QStringLiteral("FItemCon"), QStringLiteral("NBL: items_control"), owner),
+    : ToolWindow(QStringLiteral("FItemCon"), tr("NBL: items_control"), owner),
       m_table(new ItemControlTable(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,17 +98,18 @@ TFItemCon::TFItemCon(QWidget* owner)
     bold.setBold(true);
     Button1 = button("Button1", QStringLiteral("(+)"), top);
     Button1->setFont(bold);
-    Button1->setToolTip(QStringLiteral("Добавить/Изменить запись"));
     Button4 = button("Button4", QStringLiteral("(-)"), top);
     Button4->setFont(bold);
-    Button4->setToolTip(QStringLiteral("Удалить запись"));
     for (QPushButton* b : {Button1, Button4})
         b->setFixedWidth(32);
     Efind->setMinimumWidth(100);
     CBother->setMinimumWidth(120);
-    tl->addWidget(label(QStringLiteral("Найти/Добавить Вещь"), top, "Label1"), 0, 0);
-    tl->addWidget(label(QStringLiteral("Оставить (кол-во)"), top, "Label2"), 0, 1);
-    tl->addWidget(label(QStringLiteral("Остальное"), top, "Label3"), 0, 2);
+    Label1 = label(QString(), top, "Label1");
+    Label2 = label(QString(), top, "Label2");
+    Label3 = label(QString(), top, "Label3");
+    tl->addWidget(Label1, 0, 0);
+    tl->addWidget(Label2, 0, 1);
+    tl->addWidget(Label3, 0, 2);
     tl->addWidget(Efind, 1, 0);
     tl->addWidget(Equant, 1, 1);
     tl->addWidget(CBother, 1, 2);
@@ -114,13 +138,17 @@ TFItemCon::TFItemCon(QWidget* owner)
     bl->setHorizontalSpacing(4);
     Eitemquant = amountEdit("Eitemquant", bottom);
     CBitemdo = actionBox("CBitemdo", bottom);
-    Button2 = button("Button2", QStringLiteral("Готово"), bottom);
-    Bcansel = button("Bcansel", QStringLiteral("Отмена"), bottom);
-    bl->addWidget(label(QStringLiteral("Не вошедшее  в"), bottom, "Label4"), 0, 0);
-    bl->addWidget(label(QStringLiteral("этот список"), bottom, "Label5"), 1, 0);
-    bl->addWidget(label(QStringLiteral("Оставить себе (кол-во)"), bottom, "Label6"), 0, 1);
+    Button2 = button("Button2", QString(), bottom);
+    Bcansel = button("Bcansel", QString(), bottom);
+    Label4 = label(QString(), bottom, "Label4");
+    Label5 = label(QString(), bottom, "Label5");
+    Label6 = label(QString(), bottom, "Label6");
+    Label7 = label(QString(), bottom, "Label7");
+    bl->addWidget(Label4, 0, 0);
+    bl->addWidget(Label5, 1, 0);
+    bl->addWidget(Label6, 0, 1);
     bl->addWidget(Eitemquant, 1, 1);
-    bl->addWidget(label(QStringLiteral("Остальное"), bottom, "Label7"), 0, 2);
+    bl->addWidget(Label7, 0, 2);
     bl->addWidget(CBitemdo, 1, 2);
     bl->addWidget(Button2, 1, 3);
     bl->addWidget(Bcansel, 1, 4);
@@ -132,6 +160,7 @@ TFItemCon::TFItemCon(QWidget* owner)
         b->setMinimumWidth(64);
     // The design's size, or wider where this system's fonts need it: no caption may be cut.
     // Wider than the design by the column of the database's names for ids.
+    retranslate();
     resize(std::max(477 + 150, sizeHint().width()), 524);
 
     connect(Efind, &QLineEdit::textEdited, this, [this] {
@@ -213,7 +242,7 @@ void TFItemCon::FormCreate(bool fromCancel) {
         if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
         if (!file.isOpen() || file.error() != QFileDevice::NoError) {
             m_state = FileState::Unreadable;
-            error = QStringLiteral("Не удаётся прочитать файл \"%1\": %2").arg(path, file.errorString());
+            error = tr("Не удаётся прочитать файл \"%1\": %2").arg(path, file.errorString());
         } else {
             m_state = FileState::Loaded;
             m_text = LineText::fromBytes(bytes);
@@ -238,6 +267,29 @@ void TFItemCon::FormCreate(bool fromCancel) {
     m_bottomChanged = false;
     refreshGrid();
     if (!error.isEmpty()) showMessage(this, MessageKind::Error, error);
+}
+
+void TFItemCon::retranslate() {
+    setWindowTitle(tr("NBL: items_control"));
+    Button1->setToolTip(tr("Добавить/Изменить запись"));
+    Button4->setToolTip(tr("Удалить запись"));
+    Label1->setText(tr("Найти/Добавить Вещь"));
+    Label2->setText(tr("Оставить (кол-во)"));
+    Label3->setText(tr("Остальное"));
+    Label4->setText(tr("Не вошедшее  в"));
+    Label5->setText(tr("этот список"));
+    Label6->setText(tr("Оставить себе (кол-во)"));
+    Label7->setText(tr("Остальное"));
+    Button2->setText(tr("Готово"));
+    Bcansel->setText(tr("Отмена"));
+    retranslateActions(CBother);
+    retranslateActions(CBitemdo);
+    m_table->retranslate();
+}
+
+void TFItemCon::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void TFItemCon::ensureLoaded() {
@@ -266,12 +318,12 @@ void TFItemCon::refreshGrid(const QString& current) {
     DSit_conDataChange();
 }
 
-void TFItemCon::PutItem(const QString& name, const QString& amount, const QString& action, bool byUser) {
+void TFItemCon::PutItem(const QString& name, const QString& amount, int action, bool byUser) {
     const QString key = itemKey(name);
     if (key == u"all") {
         m_filling = true;
         Eitemquant->setText(amount);
-        if (itemActionIndex(action) >= 0) CBitemdo->setCurrentIndex(itemActionIndex(action));
+        if (action >= 0) CBitemdo->setCurrentIndex(action);
         m_filling = false;
         if (byUser) m_bottomChanged = true;
         return;
@@ -300,13 +352,12 @@ void TFItemCon::Button1Click() {
     if (key != u"all" && !m_names.contains(key)) {
         const QString problem = newItemNameProblem(name);
         if (!problem.isEmpty()) {
-            showMessage(this, MessageKind::Warning,
-                        QStringLiteral("Вещь \"%1\" не добавлена.\n%2").arg(name, problem));
+            showMessage(this, MessageKind::Warning, tr("Вещь \"%1\" не добавлена.\n%2").arg(name, problem));
             return;
         }
     }
     const QString amount = Equant->text().isEmpty() ? QStringLiteral("0") : Equant->text();
-    PutItem(name, amount, CBother->currentText(), true);
+    PutItem(name, amount, actionOf(CBother), true);
     if (key != u"all") refreshGrid(m_names.value(key));
 }
 
@@ -357,15 +408,15 @@ bool TFItemCon::Button2Click() {
     const QString path = filePath();
     if (m_state == FileState::Unreadable) {
         showMessage(this, MessageKind::Error,
-                    QStringLiteral("Файл \"%1\" не удалось прочитать, поэтому он не перезаписан. "
-                                   "Проверьте файл и нажмите \"Отмена\", чтобы загрузить его снова.")
+                    tr("Файл \"%1\" не удалось прочитать, поэтому он не перезаписан. "
+                       "Проверьте файл и нажмите \"Отмена\", чтобы загрузить его снова.")
                         .arg(path));
         return false;
     }
     m_filter.clear();
     refreshGrid();
     const QList<ItemRecord> records = tableRecords();
-    const AllRule all{Eitemquant->text(), CBitemdo->currentText()};
+    const AllRule all{Eitemquant->text(), actionOf(CBitemdo)};
     const QStringList lines = m_state == FileState::Missing
                                   ? ItemsControlFile::freshFile(records, all)
                                   : m_file.write(records, m_bottomChanged ? &all : nullptr);
@@ -398,11 +449,8 @@ void TFItemCon::BcanselClick() {
 
 bool TFItemCon::confirmDiscard() {
     if (!hasUnsavedChanges()) return true;
-    const QString question =
-        QStringLiteral("Изменения в списке вещей (items_control.txt) не сохранены. Сохранить их?");
-    const int answer = askQuestion(
-        this, question,
-        {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")}, 2);
+    const QString question = tr("Изменения в списке вещей (items_control.txt) не сохранены. Сохранить их?");
+    const int answer = askQuestion(this, question, {tr("Сохранить"), tr("Не сохранять"), tr("Отмена")}, 2);
     if (answer == 0) return Button2Click();
     return answer == 1;
 }

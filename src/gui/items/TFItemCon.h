@@ -10,6 +10,7 @@
 #include <functional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -32,7 +33,8 @@ public:
 
     // Reads items_control.txt into the working table; `fromCancel` as when "Отмена" runs it.
     void FormCreate(bool fromCancel = false);
-    void PutItem(const QString& name, const QString& amount, const QString& action, bool byUser = false);
+    // `action`: the index of one of the five actions, or -1.
+    void PutItem(const QString& name, const QString& amount, int action, bool byUser = false);
     void Button1Click();
     void Button4Click();
     // False when nothing was written (the reason has been shown).
@@ -52,8 +54,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void ensureLoaded();
     void refreshGrid(const QString& current = QString());
     void resetBottom();
@@ -73,6 +77,13 @@ private:
     QComboBox* CBitemdo;
     QPushButton* Button2;
     QPushButton* Bcansel;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
 
     enum class FileState { NotRead, Loaded, Missing, Unreadable };
     FileState m_state = FileState::NotRead;

@@ -147,7 +147,7 @@ MacroTab::MacroTab(QWidget* page) : QObject(page) {
     TreeView1->header()->setStretchLastSection(false);
     TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (int g = 0; g < OutlineModel::kGroupCount; ++g) {
-        m_groups[g] = new QTreeWidgetItem(TreeView1, {OutlineModel::captions().at(g)});
+        m_groups[g] = new QTreeWidgetItem(TreeView1, {OutlineModel::shownCaption(g)});
         m_groups[g]->setExpanded(true);
     }
 
@@ -192,6 +192,8 @@ MacroTab::MacroTab(QWidget* page) : QObject(page) {
     });
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { TreeView1DblClick(); });
     SynEdit1->installEventFilter(this);
+    page->installEventFilter(this);
+    m_page = page;
     TMacro->start();
 }
 
@@ -311,7 +313,23 @@ void MacroTab::prepareCompletion() {
                           c.positionInBlock());
     const QStringList statusNames =
         context == CompletionContext::StatusNames && m_statusNames ? m_statusNames() : QStringList();
-    if (auto items = completionItems(context, m_outline, statusNames)) SCPauto_macro->setItems(*items);
+    if (auto items = completionItems(context, m_outline, statusNames)) {
+        SCPauto_macro->setItems(*items);
+        m_listsContext = context;
+    }
+}
+
+void MacroTab::retranslate() {
+    for (int g = 0; g < OutlineModel::kGroupCount; ++g)
+        m_groups[g]->setText(0, OutlineModel::shownCaption(g));
+    // The lists as they were, in the new language, with the same entry current.
+    const QStringList statusNames =
+        m_listsContext == CompletionContext::StatusNames && m_statusNames ? m_statusNames() : QStringList();
+    const int current = SCPauto_macro->currentIndex().row();
+    if (auto items = completionItems(m_listsContext, m_outline, statusNames)) {
+        SCPauto_macro->setItems(*items);
+        if (current >= 0) SCPauto_macro->setCurrentIndex(SCPauto_macro->model()->index(current, 0));
+    }
 }
 
 bool MacroTab::SynEdit1KeyDown(QKeyEvent* key) {
@@ -339,6 +357,7 @@ void MacroTab::dotTyped() {
 }
 
 bool MacroTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_page && event->type() == QEvent::LanguageChange) retranslate();
     if (watched == SynEdit1) {
         if (event->type() == QEvent::KeyPress && SynEdit1KeyDown(static_cast<QKeyEvent*>(event))) return true;
         if (event->type() == QEvent::Show) attachHighlighter();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/macros/Completion.h"
 #include "core/macros/OutlineModel.h"
 
 #include <QHash>
@@ -70,6 +71,7 @@ private:
     void syncTree();
     void prepareCompletion();
     void dotTyped();
+    void retranslate();
 
     OutlineModel m_outline;
     std::function<QStringList()> m_statusNames;
@@ -78,6 +80,9 @@ private:
     QList<QIcon> m_images;
     QTimer* m_dotTimer = nullptr;
     int m_dotCaret = -1;
+    QWidget* m_page = nullptr;
+    // Where the completion lists were last made.
+    CompletionContext m_listsContext = CompletionContext::TopLevel;
 };
 
 } // namespace nbl

@@ -7,6 +7,7 @@
 #include "core/refdb/Facts.h"
 #include "core/refdb/TDM.h"
 #include "core/skills/SkillBuilder.h"
+#include "core/text/AllLanguages.h"
 #include "gui/common/ReferenceDatabase.h"
 #include "gui/common/TabImages.h"
 #include "gui/common/Widgets.h"
@@ -111,6 +112,9 @@ void keepLevel(QLabel* label, QLineEdit* field) {
 }
 constexpr int kEditWidth = 124;
 
+const char* const kSkill = QT_TRANSLATE_NOOP("SkillsPage", "Скилл");
+const char* const kToEditor = QT_TRANSLATE_NOOP("SkillsPage", "<-- В редактор");
+
 } // namespace
 
 SkillsPage::SkillsPage(QWidget* sheet) : QObject(sheet), m_sheet(sheet) {
@@ -121,14 +125,16 @@ SkillsPage* SkillsPage::build(QWidget* sheet) {
     auto* handlers = new SkillsPage(sheet);
     auto* layout = new QHBoxLayout(sheet);
     layout->setContentsMargins(4, 4, 4, 4);
-    QGroupBox* editor = new BoldCaptionGroup("Attak", QStringLiteral("Редактор Скиллов"), sheet);
+    QGroupBox* editor = new BoldCaptionGroup("Attak", QString(), sheet);
+    handlers->m_editor = editor;
     auto* editorLayout = new QVBoxLayout(editor);
     editorLayout->setContentsMargins(6, 4, 6, 6);
     QPlainTextEdit* skills = memo("MSkills", false, editor);
     skills->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     skills->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editorLayout->addWidget(skills);
-    QPushButton* add = button("BSkillAdd", QStringLiteral("Добавить из базы..."), editor);
+    QPushButton* add = button("BSkillAdd", QString(), editor);
+    handlers->m_add = add;
     QToolButton* help = helpButton("SBHlpSk", editor);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
@@ -138,22 +144,26 @@ SkillsPage* SkillsPage::build(QWidget* sheet) {
     editorLayout->addLayout(buttons);
     layout->addWidget(editor, 1);
 
-    QGroupBox* constructor = new BoldCaptionGroup("GroupBox2", QStringLiteral("Конструктор Скиллов"), sheet);
+    QGroupBox* constructor = new BoldCaptionGroup("GroupBox2", QString(), sheet);
+    handlers->m_constructor = constructor;
     auto* constructorLayout = new QVBoxLayout(constructor);
     constructorLayout->setContentsMargins(4, 4, 4, 4);
     auto* kinds = new QTabWidget(constructor);
     kinds->setObjectName(QStringLiteral("BSKskills"));
+    handlers->m_kinds = kinds;
     kinds->setDocumentMode(true);
     const auto pages = builderPages();
     for (int i = 0; i < int(pages.size()); ++i) {
         QWidget* p = page(pages[i].sheet);
         handlers->buildConstructorPage(i, p);
-        kinds->addTab(p, QString::fromUtf16(pages[i].caption));
+        kinds->addTab(p, QString());
     }
     kinds->setCurrentIndex(0);
     constructorLayout->addWidget(kinds);
     layout->addWidget(constructor, 0);
 
+    handlers->retranslate();
+    sheet->installEventFilter(handlers);
     connect(add, &QPushButton::clicked, handlers, &SkillsPage::BSkillAddClick);
     connect(help, &QToolButton::toggled, handlers, &SkillsPage::SBHlpSkClick);
     return handlers;
@@ -162,21 +172,31 @@ SkillsPage* SkillsPage::build(QWidget* sheet) {
 void SkillsPage::buildConstructorPage(int index, QWidget* p) {
     const BuilderPage& info = builderPages()[index];
     const QFontMetrics fm(p->font());
-    // The edits stand right of the page's widest check box.
+    auto widest = [&fm](const char* context, const char* source) {
+        return widestInAllLanguages(context, source,
+                                    [&fm](const QString& t) { return fm.horizontalAdvance(t); });
+    };
+    // The edits stand right of the page's widest check box in any language.
     QList<QPair<const BuilderRow*, QCheckBox*>> boxes;
     int checkWidth = 0;
+    int unitWidth = 0;
     int lastTop = 0;
     for (const BuilderRow& r : builderRows()) {
         if (r.page != index) continue;
-        auto* box = new QCheckBox(QString::fromUtf16(r.caption), p);
+        auto* box = new QCheckBox(QString::fromUtf8(r.caption), p);
         box->setObjectName(n(r.check));
         boxes.append({&r, box});
-        checkWidth = std::max(checkWidth, box->sizeHint().width());
+        m_rows.append({&r, box});
+        checkWidth = std::max(checkWidth, box->sizeHint().width() - fm.horizontalAdvance(box->text()) +
+                                              widest("SkillBuilder", r.caption));
         lastTop = std::max(lastTop, r.top);
+        if (r.unit) unitWidth = std::max(unitWidth, widest("SkillBuilder", r.unit));
     }
     const int editX = 6 + checkWidth + 4;
 
-    QLabel* skillLabel = placed(new QLabel(QStringLiteral("Скилл"), p), nullptr, 6, 15);
+    QLabel* skillLabel = placed(new QLabel(p), nullptr, 6, 15);
+    m_skillLabels.append(skillLabel);
+    skillLabel->resize(skillLabel->sizeHint().width() + widest("SkillsPage", kSkill), skillLabel->height());
     auto* combo = new QComboBox(p);
     combo->setObjectName(n(info.combo));
     combo->setEditable(true);
@@ -186,7 +206,7 @@ void SkillsPage::buildConstructorPage(int index, QWidget* p) {
     combo->setModel(entryModel());
     combo->setCurrentIndex(-1);
     combo->clearEditText();
-    const int comboX = 6 + skillLabel->sizeHint().width() + 6;
+    const int comboX = 6 + skillLabel->width() + 6;
     combo->setGeometry(comboX, 11, editX + kEditWidth - comboX, combo->sizeHint().height());
 
     for (const auto& [row, box] : boxes) {
@@ -201,17 +221,42 @@ void SkillsPage::buildConstructorPage(int index, QWidget* p) {
         e->setGeometry(editX, r.top, kEditWidth, kRowHeight);
         e->setCursorPosition(0);
         if (r.unit) {
-            QLabel* unit = placed(new QLabel(QString::fromUtf16(r.unit), p), nullptr, editX + kEditWidth + 4,
-                                  r.top, -1, kRowHeight);
+            QLabel* unit = placed(new QLabel(p), nullptr, editX + kEditWidth + 4, r.top,
+                                  widest("SkillBuilder", r.unit) + 2, kRowHeight);
+            m_units.append({&r, unit});
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             keepLevel(unit, e);
         }
     }
-    QPushButton* go = button(info.button, QStringLiteral("<-- В редактор"), p);
-    go->setGeometry(6, lastTop + kRowHeight + 10, go->sizeHint().width() + 12, go->sizeHint().height());
-    p->setMinimumSize(editX + kEditWidth + 6 + fm.horizontalAdvance(QStringLiteral("сек")) + 6,
-                      go->geometry().bottom() + 6);
+    QPushButton* go = button(info.button, QString::fromUtf8(kToEditor), p);
+    m_goButtons.append(go);
+    const int goWidth = go->sizeHint().width() - go->fontMetrics().horizontalAdvance(go->text()) +
+                        widest("SkillsPage", kToEditor);
+    go->setGeometry(6, lastTop + kRowHeight + 10, goWidth + 12, go->sizeHint().height());
+    p->setMinimumSize(editX + kEditWidth + 6 + unitWidth + 6, go->geometry().bottom() + 6);
     connect(go, &QPushButton::clicked, this, [this, index] { appendBlock(index); });
+}
+
+void SkillsPage::retranslate() {
+    m_editor->setTitle(tr("Редактор Скиллов"));
+    m_add->setText(tr("Добавить из базы..."));
+    m_constructor->setTitle(tr("Конструктор Скиллов"));
+    const auto pages = builderPages();
+    for (int i = 0; i < int(pages.size()); ++i)
+        m_kinds->setTabText(i, builderText(pages[i].caption));
+    for (QLabel* label : std::as_const(m_skillLabels))
+        label->setText(QCoreApplication::translate("SkillsPage", kSkill));
+    for (QPushButton* go : std::as_const(m_goButtons))
+        go->setText(QCoreApplication::translate("SkillsPage", kToEditor));
+    for (const auto& [row, box] : std::as_const(m_rows))
+        box->setText(builderText(row->caption));
+    for (const auto& [row, unit] : std::as_const(m_units))
+        unit->setText(builderText(row->unit));
+}
+
+bool SkillsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_sheet && event->type() == QEvent::LanguageChange) retranslate();
+    return QObject::eventFilter(watched, event);
 }
 
 QWidget* SkillsPage::mainWindow() const {

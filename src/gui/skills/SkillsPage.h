@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace nbl {
 
+struct BuilderRow;
 class ConfigFields;
 class TDM;
 class TFHlpSk;
@@ -32,7 +40,11 @@ public:
     void attach(ConfigFields* fields, TDM* dm, TFSkillConf* browser, TFHlpSk* help);
     void SBHlpSkClick(bool down);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void retranslate();
     explicit SkillsPage(QWidget* sheet);
     void buildConstructorPage(int index, QWidget* page);
     void appendBlock(int page);
@@ -43,6 +55,14 @@ private:
     TDM* m_dm = nullptr;
     TFSkillConf* m_browser = nullptr;
     TFHlpSk* m_help = nullptr;
+    QGroupBox* m_editor = nullptr;
+    QGroupBox* m_constructor = nullptr;
+    QPushButton* m_add = nullptr;
+    QTabWidget* m_kinds = nullptr;
+    QList<QLabel*> m_skillLabels;
+    QList<QPushButton*> m_goButtons;
+    QList<QPair<const BuilderRow*, QCheckBox*>> m_rows;
+    QList<QPair<const BuilderRow*, QLabel*>> m_units;
 };
 
 } // namespace nbl

@@ -1,6 +1,9 @@
 #include "gui/skills/TFHlpSk.h"
 
 #include "core/skills/SkillHelp.h"
+#include "core/text/AllLanguages.h"
+
+#include <QEvent>
 
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -42,7 +45,7 @@ constexpr int kRadioHeight = 19;
 
 // Without a caption bar the title shows nowhere; it names the window to the window system.
 TFHlpSk::TFHlpSk(QWidget* owner)
-    : ToolWindow(QStringLiteral("FHlpSk"), QStringLiteral("NBL: ключи блоков скиллов"), owner, true) {
+    : ToolWindow(QStringLiteral("FHlpSk"), tr("NBL: ключи блоков скиллов"), owner, true) {
     Memo1 = helpMemo("Memo1", this);
     Memo2 = helpMemo("Memo2", this);
     const auto pages = helpPages();
@@ -73,8 +76,11 @@ void TFHlpSk::fitToPages() {
             int width = fm.horizontalAdvance(keys.mid(keys.startsWith(u'\t') ? 1 : 0));
             if (keys.startsWith(u'\t')) width += 16;
             keysWidth = std::max(keysWidth, width + 3 * fm.horizontalAdvance(u'.'));
+            // In every language, so that a change of language moves nothing and wraps no line.
             explanationWidth =
-                std::max(explanationWidth, fm.horizontalAdvance(QString::fromUtf16(line.explanation)));
+                std::max(explanationWidth,
+                         widestInAllLanguages("SkillHelp", line.explanation,
+                                              [&fm](const QString& t) { return fm.horizontalAdvance(t); }));
         }
         lines = std::max(lines, int(page.lines.size()));
     }
@@ -92,7 +98,18 @@ void TFHlpSk::fitToPages() {
     setFixedSize(std::max(434, Memo2->x() + memo2Width + 3), std::max(620, radioTop + 2 * kRadioHeight + 4));
 }
 
+void TFHlpSk::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void TFHlpSk::retranslate() {
+    setWindowTitle(tr("NBL: ключи блоков скиллов"));
+    showPage(m_page);
+}
+
 void TFHlpSk::showPage(int index) {
+    m_page = index;
     const HelpPage& page = helpPages()[index];
     m_radios[index]->setChecked(true);
     // Each key is filled up with dots to the memo's width, whatever this system's font makes of the

@@ -18,7 +18,11 @@ public:
     void RadioButton3Click() { showPage(2); }
     void RadioButton4Click() { showPage(3); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void FormCreate();
     void showPage(int index);
     void fitToPages();
@@ -26,6 +30,7 @@ private:
     QPlainTextEdit* Memo1;
     QPlainTextEdit* Memo2;
     QRadioButton* m_radios[4];
+    int m_page = 0;
 };
 
 } // namespace nbl

@@ -2,10 +2,13 @@
 
 #include "gui/common/ConfigFields.h"
 
+#include "core/refdb/Facts.h"
 #include "core/refdb/TDM.h"
 #include "core/skills/SkillBrowser.h"
 #include "gui/common/ReferenceDatabase.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,10 +38,15 @@ QTableView* dataGrid(const char* name, QWidget* parent) {
     return grid;
 }
 
+// The format names the import stores are translated where they are shown.
+QString shownFormat(const QString& stored) {
+    return QCoreApplication::translate("refdb", stored.toUtf8().constData());
+}
+
 } // namespace
 
 TFSkillConf::TFSkillConf(QWidget* owner)
-    : ToolWindow(QStringLiteral("FSkillConf"), QStringLiteral("NBL: База по скиллам"), owner) {
+    : ToolWindow(QStringLiteral("FSkillConf"), tr("NBL: База по скиллам"), owner) {
     resize(672, 431);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,7 +60,7 @@ TFSkillConf::TFSkillConf(QWidget* owner)
     m_state = new QLabel(stateRow);
     m_state->setObjectName(QStringLiteral("LState"));
     m_state->setWordWrap(true);
-    m_import = new QPushButton(QStringLiteral("Построить базу..."), stateRow);
+    m_import = new QPushButton(stateRow);
     m_import->setObjectName(QStringLiteral("BImport"));
     stateLayout->addWidget(m_state, 1);
     stateLayout->addWidget(m_import);
@@ -88,22 +96,49 @@ TFSkillConf::TFSkillConf(QWidget* owner)
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
             [this](int row) { StringGrid1DblClick(row + 1); });
     connect(StringGrid1, &QTableWidget::cellClicked, this, [this] { StringGrid1Click(); });
+    retranslate();
+}
+
+void TFSkillConf::retranslate() {
+    setWindowTitle(tr("NBL: База по скиллам"));
+    m_import->setText(tr("Построить базу..."));
+    if (m_dm) {
+        m_dm->DataSource2->setTitle(QStringLiteral("Profession"), tr("Профессия"));
+        m_dm->DataSource3->setTitle(QStringLiteral("skills_name(rus)"),
+                                    showsRussianNames() ? QStringLiteral("Skill (rus)") : tr("Skill"));
+        m_dm->DataSource2->reshow();
+        m_dm->DataSource3->reshow();
+    }
+    // In place: the picked format stays picked.
+    const QStringList rows = m_dm ? m_dm->formatRows() : QStringList();
+    for (int r = 0; r < StringGrid1->rowCount() && r < rows.size(); ++r)
+        if (QTableWidgetItem* item = StringGrid1->item(r, 0)) item->setText(shownFormat(rows.at(r)));
     showState();
+}
+
+void TFSkillConf::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void TFSkillConf::setDataModule(TDM* dm) {
     m_dm = dm;
     DataSource* professions = dm->DataSource2;
     professions->setColumns({QStringLiteral("Profession")});
-    professions->setTitle(QStringLiteral("Profession"), QStringLiteral("Профессия"));
+    // Outside Russian the bot's English names, by id.
+    professions->setShown(QStringLiteral("Profession"), [professions](int row, const QString& value) {
+        return shownJobName(professions->dataSet()->value(row, QStringLiteral("код")), value);
+    });
     DBGrid1->setModel(professions);
     professions->follow(DBGrid1->selectionModel());
     DBGrid1->setColumnWidth(0, 85);
 
     DataSource* skills = dm->DataSource3;
     skills->setColumns({QStringLiteral("skills_name(rus)"), QStringLiteral("skills_name")});
-    skills->setTitle(QStringLiteral("skills_name(rus)"), QStringLiteral("Skill (rus)"));
     skills->setTitle(QStringLiteral("skills_name"), QStringLiteral("Skill (eng)"));
+    skills->setShown(QStringLiteral("skills_name(rus)"), [skills](int row, const QString& value) {
+        return shownSkillName(skills->dataSet()->value(row, QStringLiteral("skills_kod")), value);
+    });
     DBGrid2->setModel(skills);
     skills->follow(DBGrid2->selectionModel());
     DBGrid2->setColumnWidth(0, 100);
@@ -116,7 +151,7 @@ void TFSkillConf::setDataModule(TDM* dm) {
     offerImportWhenShown(this, dm);
     connect(dm, &TDM::stateChanged, this, &TFSkillConf::showState);
     fillFormats();
-    showState();
+    retranslate();
 }
 
 void TFSkillConf::showState() {
@@ -156,7 +191,7 @@ void TFSkillConf::fillFormats() {
     StringGrid1->clearContents();
     StringGrid1->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
-        StringGrid1->setItem(r, 0, new QTableWidgetItem(rows.at(r)));
+        StringGrid1->setItem(r, 0, new QTableWidgetItem(shownFormat(rows.at(r))));
     Splitter2Moved();
 }
 

@@ -1,4 +1,5 @@
 #include "gui/worldmap/TFMap.h"
+#include <QEvent>
 #include <QLabel>
 
 #include "gui/common/ConfigFields.h"
@@ -121,7 +122,6 @@ public:
         : QAbstractButton(parent), m_hover(std::move(hover)) {
         setObjectName(QString::fromLatin1(k.control));
         setProperty("hint", k.placeText());
-        setToolTip(QStringLiteral("Кафра: %1").arg(k.placeText()));
         setText(QStringLiteral("K"));
         setGeometry(place);
         setCursor(Qt::PointingHandCursor);
@@ -157,14 +157,17 @@ private:
 };
 
 QString kafraPrompt() {
-    return QStringLiteral(
-        "Наведите указатель на «K»: здесь появится место Кафры. Щелчок по «K» выбирает его.");
+    return TFMap::tr("Наведите указатель на «K»: здесь появится место Кафры. Щелчок по «K» выбирает его.");
+}
+
+QString kafraHint(const QString& place) {
+    return TFMap::tr("Кафра: %1").arg(place);
 }
 
 } // namespace
 
 TFMap::TFMap(QWidget* owner)
-    : ToolWindow(QStringLiteral("FMap"), QStringLiteral("NBL: Карта локаций королевства Рун Мидгард"), owner),
+    : ToolWindow(QStringLiteral("FMap"), tr("NBL: Карта локаций королевства Рун Мидгард"), owner),
       m_owner(owner), m_scrollTop(kFirstScroll) {
     resize(kWidth, kHeight);
 }
@@ -193,7 +196,8 @@ void TFMap::build() {
     m_kafraStatus->setContentsMargins(6, 2, 6, 2);
     m_kafraStatus->hide();
     const auto hover = [this](const QString& place) {
-        m_kafraStatus->setText(place.isEmpty() ? kafraPrompt() : QStringLiteral("Кафра: %1").arg(place));
+        m_hoveredKafra = place;
+        m_kafraStatus->setText(place.isEmpty() ? kafraPrompt() : kafraHint(place));
     };
     const QList<QRect>& places = kafraButtonRects();
     for (int i = 0; i < int(kafraButtons().size()); ++i) {
@@ -201,7 +205,22 @@ void TFMap::build() {
         connect(b, &QAbstractButton::clicked, this, [this, b] { Button1Click(b); });
     }
     m_scroll->setWidget(m_canvas);
+    retranslate();
     layoutParts();
+}
+
+void TFMap::retranslate() {
+    setWindowTitle(tr("NBL: Карта локаций королевства Рун Мидгард"));
+    if (!m_canvas) return;
+    for (QAbstractButton* b : m_canvas->findChildren<QAbstractButton*>())
+        if (b->property("hint").isValid()) b->setToolTip(kafraHint(b->property("hint").toString()));
+    m_kafraStatus->setText(m_hoveredKafra.isEmpty() ? kafraPrompt() : kafraHint(m_hoveredKafra));
+    layoutParts();
+}
+
+void TFMap::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void TFMap::layoutParts() {
@@ -239,6 +258,7 @@ void TFMap::FormShow() {
     for (int i = 1; i <= 32; ++i) {
         if (auto* w = findChild<QWidget*>(QStringLiteral("Label%1").arg(i))) w->setVisible(!kafra);
     }
+    m_hoveredKafra.clear();
     m_kafraStatus->setText(kafraPrompt());
     m_kafraStatus->setVisible(kafra);
     layoutParts();

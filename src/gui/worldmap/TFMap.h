@@ -47,8 +47,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void build();
 
     QWidget* m_owner;
@@ -56,6 +58,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     MapCanvas* m_canvas = nullptr;
     QLabel* m_kafraStatus = nullptr; // Kafra mode: the place of the "K" under the pointer
+    QString m_hoveredKafra;
     void layoutParts();
     int m_scrollTop;
 };

@@ -42,8 +42,10 @@ write('skills.csv', ['id', 'russian_name'], sorted(skills, key=by_id))
 # Jobs without their mounted variants: Russian name, else English.
 jobs = rows('jobs.csv')
 job_ids = {j['rathena_name']: j['id'] for j in jobs if not j['variant_of']}
-write('jobs.csv', ['id', 'name'],
-      sorted(((j['id'], j['russian_name'] or j['english_name']) for j in jobs if not j['variant_of']), key=by_id))
+# The bot's own English name beside the Russian one, for the windows outside Russian.
+write('jobs.csv', ['id', 'name', 'bot_name'],
+      sorted(((j['id'], j['russian_name'] or j['english_name'], j['openkore_name'] or j['english_name'])
+              for j in jobs if not j['variant_of']), key=by_id))
 
 # Each job's own skills (not inherited), of either mode, once each.
 own = {(job_ids[r['job']], r['skill_id']) for r in rows('job_skills.csv')
