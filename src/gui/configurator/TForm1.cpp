@@ -9,6 +9,7 @@
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 #include "core/worldmap/MapPick.h"
+#include "gui/common/Language.h"
 #include "gui/common/Messages.h"
 #include "gui/common/TabImages.h"
 #include "gui/common/WidgetOptionControls.h"
@@ -93,6 +94,15 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent)
     FormCreate();
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void TForm1::retranslate() {
+    retranslateTexts(this);
+}
+
 TForm1::~TForm1() {
     FormDestroy();
 }
@@ -135,6 +145,8 @@ void TForm1::buildMenu() {
             &QAction::triggered, this, [this] { NSAVEClick(findChild<QAction*>(QStringLiteral("N3"))); });
     connect(add(settings, "N2", QStringLiteral("Сохранить и скрыться"), QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &TForm1::N2Click);
+    // Entries added later go above the language.
+    settings->addMenu(languageMenu(m_root, this));
     connect(add(settings, "N9", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &TForm1::N9Click);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));

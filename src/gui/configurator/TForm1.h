@@ -78,11 +78,14 @@ public:
 protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The captions in the language in force, the title and status line from the window's state.
+    void retranslate();
     void FormCreate();
     void FormClose();
     // The unsaved-changes question; false: stay open.
