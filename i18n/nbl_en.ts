@@ -2,6 +2,880 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Completion</name>
+    <message>
+        <source>состояние</source>
+        <extracomment>map
+----------
+location
+----------
+mapchange
+----------
+hp
+----------
+sp
+----------
+spirit
+----------
+weight
+----------
+cartweight
+----------
+zeny
+----------
+soldout
+----------
+status
+----------
+inventory
+----------
+storage
+----------
+cart
+----------
+shop
+----------
+base
+----------
+job
+----------
+class
+----------
+equipped
+----------
+var
+----------
+varvar
+----------
+hook
+----------
+save</extracomment>
+        <translation>state</translation>
+    </message>
+    <message>
+        <source> &lt;mapname: текст&gt;</source>
+        <translation> &lt;mapname: text&gt;</translation>
+    </message>
+    <message>
+        <source> [not] &lt;mapname: текст&gt; [&lt;x1&gt; &lt;y1&gt; [&lt;x2&gt; &lt;y2&gt;]] [, ...]: числа</source>
+        <translation> [not] &lt;mapname: text&gt; [&lt;x1&gt; &lt;y1&gt; [&lt;x2&gt; &lt;y2&gt;]] [, ...]: numbers</translation>
+    </message>
+    <message>
+        <source> (&lt;mapname: текст&gt;|any) [, ...]</source>
+        <translation> (&lt;mapname: text&gt;|any) [, ...]</translation>
+    </message>
+    <message>
+        <source> &lt;condition: знак&gt; &lt;amount: число&gt;[%]</source>
+        <translation> &lt;condition: sign&gt; &lt;amount: number&gt;[%]</translation>
+    </message>
+    <message>
+        <source> &lt;condition: знак&gt; &lt;amount: число&gt;</source>
+        <translation> &lt;condition: sign&gt; &lt;amount: number&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;condition: знак&gt; &lt;slots: число&gt;</source>
+        <translation> &lt;condition: sign&gt; &lt;slots: number&gt;</translation>
+    </message>
+    <message>
+        <source> [not] &lt;status: текст&gt; [, ...]</source>
+        <translation> [not] &lt;status: text&gt; [, ...]</translation>
+    </message>
+    <message>
+        <source> &quot;&lt;item: текст&gt;&quot; &lt;condition: знак&gt; &lt;amount: число&gt; [, ...]</source>
+        <translation> &quot;&lt;item: text&gt;&quot; &lt;condition: sign&gt; &lt;amount: number&gt; [, ...]</translation>
+    </message>
+    <message>
+        <source> &lt;condition: знак&gt; &lt;level: число&gt;</source>
+        <translation> &lt;condition: sign&gt; &lt;level: number&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;job: текст&gt;</source>
+        <translation> &lt;job: text&gt;</translation>
+    </message>
+    <message>
+        <source>воздействие</source>
+        <extracomment>spell</extracomment>
+        <translation>effect</translation>
+    </message>
+    <message>
+        <source> &lt;spell: текст&gt; [, ...]</source>
+        <translation> &lt;spell: text&gt; [, ...]</translation>
+    </message>
+    <message>
+        <source>окружение</source>
+        <extracomment>monster
+----------
+notMonster
+----------
+aggressives
+----------
+player</extracomment>
+        <translation>surroundings</translation>
+    </message>
+    <message>
+        <source> &lt;monstername: текст&gt; [, ...]</source>
+        <translation> &lt;monstername: text&gt; [, ...]</translation>
+    </message>
+    <message>
+        <source> &lt;condition: знак&gt; &lt;number: число&gt;</source>
+        <translation> &lt;condition: sign&gt; &lt;number: number&gt;</translation>
+    </message>
+    <message>
+        <source> &quot;&lt;playername: текст&gt;&quot; [, &lt;distance: число&gt; ]</source>
+        <translation> &quot;&lt;playername: text&gt;&quot; [, &lt;distance: number&gt; ]</translation>
+    </message>
+    <message>
+        <source> [&lt;slot: число&gt;] (&lt;item: текст&gt;|none) [, ...]</source>
+        <translation> [&lt;slot: number&gt;] (&lt;item: text&gt;|none) [, ...]</translation>
+    </message>
+    <message>
+        <source> &lt;variable: переменная&gt; (unset|&lt;condition: знак&gt; &lt;value: переменная&gt;)</source>
+        <translation> &lt;variable: variable&gt; (unset|&lt;condition: sign&gt; &lt;value: variable&gt;)</translation>
+    </message>
+    <message>
+        <source> &lt;nested variable: переменная&gt; (unset|&lt;condition: знак&gt; &lt;value: переменная&gt;)</source>
+        <translation> &lt;nested variable: variable&gt; (unset|&lt;condition: sign&gt; &lt;value: variable&gt;)</translation>
+    </message>
+    <message>
+        <source>сообщение</source>
+        <extracomment>console
+----------
+pm
+----------
+pubm
+----------
+party
+----------
+guild</extracomment>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source> (&quot;&lt;text: текст&gt;&quot;|/&lt;regexp: Рег.выражение&gt;/[i])</source>
+        <translation> (&quot;&lt;text: text&gt;&quot;|/&lt;regexp: regular expression&gt;/[i])</translation>
+    </message>
+    <message>
+        <source> (&quot;&lt;text: текст&gt;&quot;|/&lt;regexp: Рег.выражение&gt;/[i]) [, &lt;player: текст&gt;]</source>
+        <translation> (&quot;&lt;text: text&gt;&quot;|/&lt;regexp: regular expression&gt;/[i]) [, &lt;player: text&gt;]</translation>
+    </message>
+    <message>
+        <source> (&quot;&lt;text: текст&gt;&quot;|/&lt;regexp: Рег.выражение&gt;/[i]) [, &lt;distance: число&gt;]</source>
+        <translation> (&quot;&lt;text: text&gt;&quot;|/&lt;regexp: regular expression&gt;/[i]) [, &lt;distance: number&gt;]</translation>
+    </message>
+    <message>
+        <source> &lt;hookname: имя&gt;</source>
+        <translation> &lt;hookname: name&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;hash key: переменная&gt;</source>
+        <translation> &lt;hash key: variable&gt;</translation>
+    </message>
+    <message>
+        <source>параметр</source>
+        <extracomment>run-once
+----------
+overrideAI
+----------
+delay
+----------
+timeout
+----------
+priority
+----------
+exclusive</extracomment>
+        <translation>parameter</translation>
+    </message>
+    <message>
+        <source> &lt;n: секунды&gt;</source>
+        <translation> &lt;n: seconds&gt;</translation>
+    </message>
+    <message>
+        <source>конфигурация</source>
+        <extracomment>macro_delay
+----------
+orphan</extracomment>
+        <translation>configuration</translation>
+    </message>
+    <message>
+        <source> &lt;num: число&gt;</source>
+        <translation> &lt;num: number&gt;</translation>
+    </message>
+    <message>
+        <source>процедура</source>
+        <extracomment>set
+----------
+call
+----------
+do
+----------
+log
+----------
+pause
+----------
+release
+----------
+lock
+----------
+stop
+----------
+goto</extracomment>
+        <translation>procedure</translation>
+    </message>
+    <message>
+        <source> &lt;variable: переменная&gt; &lt;value: значение&gt;</source>
+        <translation> &lt;variable: variable&gt; &lt;value: value&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;name: имя&gt;</source>
+        <translation> &lt;name: name&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;method: параметр&gt;</source>
+        <translation> &lt;method: parameter&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;command: консольная комманда&gt;</source>
+        <translation> &lt;command: console command&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;text: текст&gt;</source>
+        <translation> &lt;text: text&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;name: имя macro&gt; &lt;n: cекунды&gt;</source>
+        <translation> &lt;name: macro name&gt; &lt;n: seconds&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;name: имя automacro&gt; | all&gt;</source>
+        <translation> &lt;name: automacro name&gt; | all&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;name: имя automacro&gt;</source>
+        <translation> &lt;name: automacro name&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;option: параметр&gt; &lt;value: значение&gt;</source>
+        <translation> &lt;option: parameter&gt; &lt;value: value&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;label: метка&gt;</source>
+        <translation> &lt;label: label&gt;</translation>
+    </message>
+    <message>
+        <source>функция</source>
+        <extracomment>@npc
+----------
+@inventory
+----------
+@Inventory
+----------
+@cart
+----------
+@Cart
+----------
+@storage
+----------
+@Storage
+----------
+@player
+----------
+@vender
+----------
+@store
+----------
+@random
+----------
+@rand
+----------
+@invamount
+----------
+@cartamount
+----------
+@shopamount
+----------
+@storamount
+----------
+@eval
+----------
+@arg
+----------
+@config
+----------
+@monster
+----------
+@venderitem
+----------
+@venderprice
+----------
+@venderamount
+----------
+@listitem
+----------
+@listlenght
+----------
+@nick</extracomment>
+        <translation>function</translation>
+    </message>
+    <message>
+        <source> (&lt;x: число&gt; &lt;y: число&gt;): ID</source>
+        <translation> (&lt;x: number&gt; &lt;y: number&gt;): ID</translation>
+    </message>
+    <message>
+        <source> (&lt;item: текст&gt;)\style{-B}: ID</source>
+        <translation> (&lt;item: text&gt;)\style{-B}: ID</translation>
+    </message>
+    <message>
+        <source> (&lt;name: текст&gt;)\style{-B}: ID</source>
+        <translation> (&lt;name: text&gt;)\style{-B}: ID</translation>
+    </message>
+    <message>
+        <source> (&quot;&lt;argument1: текст&gt;&quot;[, &quot;&lt;argument2: текст&gt;&quot;[, ...]])\style{-B}: argumentX</source>
+        <translation> (&quot;&lt;argument1: text&gt;&quot;[, &quot;&lt;argument2: text&gt;&quot;[, ...]])\style{-B}: argumentX</translation>
+    </message>
+    <message>
+        <source> (&lt;n: число&gt;, &lt;m: число&gt;)\style{-B}: число</source>
+        <translation> (&lt;n: number&gt;, &lt;m: number&gt;)\style{-B}: number</translation>
+    </message>
+    <message>
+        <source> (&lt;item: текст&gt;)\style{-B}: кол-во</source>
+        <translation> (&lt;item: text&gt;)\style{-B}: amount</translation>
+    </message>
+    <message>
+        <source> (&lt;argument: текст&gt;)\style{-B}: число</source>
+        <translation> (&lt;argument: text&gt;)\style{-B}: number</translation>
+    </message>
+    <message>
+        <source> (&quot;&lt;argument: текст&gt;&quot;, &lt;n: число&gt;)\style{-B}: символ</source>
+        <translation> (&quot;&lt;argument: text&gt;&quot;, &lt;n: number&gt;)\style{-B}: character</translation>
+    </message>
+    <message>
+        <source> (&lt;variable: параметр конфигурации&gt;)\style{-B}:</source>
+        <translation> (&lt;variable: config option&gt;)\style{-B}:</translation>
+    </message>
+    <message>
+        <source> (&lt;name: текст&gt;): ID</source>
+        <translation> (&lt;name: text&gt;): ID</translation>
+    </message>
+    <message>
+        <source> (&lt;item: текст&gt;): ID</source>
+        <translation> (&lt;item: text&gt;): ID</translation>
+    </message>
+    <message>
+        <source> (&lt;item: число&gt;): цена</source>
+        <translation> (&lt;item: number&gt;): price</translation>
+    </message>
+    <message>
+        <source> (&lt;item: число&gt;): кол-во</source>
+        <translation> (&lt;item: number&gt;): amount</translation>
+    </message>
+    <message>
+        <source> (&lt;n: число&gt;, &lt;list: текст&gt;): текст</source>
+        <translation> (&lt;n: number&gt;, &lt;list: text&gt;): text</translation>
+    </message>
+    <message>
+        <source> (&lt;list: текст&gt;): кол-во</source>
+        <translation> (&lt;list: text&gt;): amount</translation>
+    </message>
+    <message>
+        <source> (&lt;text: текст&gt;): текст для Рег.выражения</source>
+        <translation> (&lt;text: text&gt;): text for a regular expression</translation>
+    </message>
+    <message>
+        <source>константа</source>
+        <extracomment>$.map
+----------
+$.pos
+----------
+$.time
+----------
+$.datetime
+----------
+$.hour
+----------
+$.minute
+----------
+$.second
+----------
+$.hp
+----------
+$.sp
+----------
+$.lvl
+----------
+$.joblvl
+----------
+$.spirits
+----------
+$.zeny
+----------
+$.weight
+----------
+$.maxweight
+----------
+$.status
+----------
+$.lastLogMsg
+----------
+$.lastpub
+----------
+$.lastpubMsg
+----------
+$.lastpm
+----------
+$.lastpmMsg
+----------
+$.lastguild
+----------
+$.lastguildMsg
+----------
+$.lastparty
+----------
+$.lastpartyMsg
+----------
+$.lastsys
+----------
+$.lastsysMsg
+----------
+$.lastMonster
+----------
+$.lastMonsterPos
+----------
+$.lastMonsterDist
+----------
+$.lastMonsterID
+----------
+$.lastMonsterBinID
+----------
+$.lastMonsterCount
+----------
+$.lastPlayerName
+----------
+$.lastPlayerPos
+----------
+$.lastPlayerLevel
+----------
+$.lastPlayerJob
+----------
+$.lastPlayerAccountId
+----------
+$.lastPlayerBinId
+----------
+$.lastPlayerID
+----------
+$.lastGuildName
+----------
+$.lastGuildNameBinID
+----------
+$.lastGuildNameBinIDDist
+----------
+$.lastGuildNameBinIDName
+----------
+$.lastGuildNameBinIDJobName
+----------
+$.caster
+----------
+$.casterName
+----------
+$.casterID
+----------
+$.casterPos
+----------
+$.casterSkill
+----------
+$.casterTarget
+----------
+$.casterTargetName
+----------
+$.casterDist
+----------
+$.areaName
+----------
+$.areaActor
+----------
+$.areaSourceName
+----------
+$.areaSourceID
+----------
+$.areaPos
+----------
+$.areaDist
+----------
+$.lastMatchN
+----------
+$.paramN
+----------
+$.caller
+----------
+$.hooksaveN</extracomment>
+        <translation>constant</translation>
+    </message>
+    <message>
+        <source> :число</source>
+        <translation> :number</translation>
+    </message>
+    <message>
+        <source> :текст</source>
+        <translation> :text</translation>
+    </message>
+    <message>
+        <source> :текст (ник игрока)</source>
+        <translation> :text (player name)</translation>
+    </message>
+    <message>
+        <source> :текст из сработавшего automacro</source>
+        <translation> :text from the automacro that fired</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (&quot;123 234 prontera&quot;)</source>
+        <translation> :text from automacro (&quot;123 234 prontera&quot;)</translation>
+    </message>
+    <message>
+        <source> :число из automacro (расстояние)</source>
+        <translation> :number from automacro (distance)</translation>
+    </message>
+    <message>
+        <source> :число из automacro (ID)</source>
+        <translation> :number from automacro (ID)</translation>
+    </message>
+    <message>
+        <source> :число из automacro (ID вида монстра)</source>
+        <translation> :number from automacro (monster type ID)</translation>
+    </message>
+    <message>
+        <source> :число из automacro (кол-во рядом)</source>
+        <translation> :number from automacro (how many nearby)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (ник игрока)</source>
+        <translation> :text from automacro (player name)</translation>
+    </message>
+    <message>
+        <source> :число из automacro</source>
+        <translation> :number from automacro</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (профессия)</source>
+        <translation> :text from automacro (job)</translation>
+    </message>
+    <message>
+        <source> :число из automacro (ID аккаунта)</source>
+        <translation> :number from automacro (account ID)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (гильдия)</source>
+        <translation> :text from automacro (guild)</translation>
+    </message>
+    <message>
+        <source> :число из automacro (ID игрока)</source>
+        <translation> :number from automacro (player ID)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (monster|player)</source>
+        <translation> :text from automacro (monster|player)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (имя)</source>
+        <translation> :text from automacro (name)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (&quot;123 234&quot;)</source>
+        <translation> :text from automacro (&quot;123 234&quot;)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (умение)</source>
+        <translation> :text from automacro (skill)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (ник цели)</source>
+        <translation> :text from automacro (target name)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (тип источника)</source>
+        <translation> :text from automacro (source type)</translation>
+    </message>
+    <message>
+        <source> :текст предыдущиее совпадение с Рег.выражением</source>
+        <translation> :text of the previous regular expression match</translation>
+    </message>
+    <message>
+        <source> :текст имя automacro</source>
+        <translation> :text automacro name</translation>
+    </message>
+</context>
+<context>
+    <name>Dataset</name>
+    <message>
+        <source>Нет соединения с базой данных.</source>
+        <translation>No connection to the database.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>покупатьАвтоматически НАИМЕНОВАНИЕ {</source>
+        <extracomment>buyAuto</extracomment>
+        <translation>buyAutomatically NAME {</translation>
+    </message>
+    <message>
+        <source>положение продавца (alberta 10 100, prt_in 5 1, ..)</source>
+        <extracomment>npc</extracomment>
+        <translation>seller position (alberta 10 100, prt_in 5 1, ..)</translation>
+    </message>
+    <message>
+        <source>... ???</source>
+        <extracomment>standpoint</extracomment>
+        <translation>... ???</translation>
+    </message>
+    <message>
+        <source>расстояние до НПЦ (1, 10, ..)</source>
+        <extracomment>distance</extracomment>
+        <translation>distance to the NPC (1, 10, ..)</translation>
+    </message>
+    <message>
+        <source>приобрести минимальное кол-во = (2 - 1000 ...)</source>
+        <extracomment>minAmount</extracomment>
+        <translation>buy minimum amount = (2 - 1000 ...)</translation>
+    </message>
+    <message>
+        <source>приобрести максимальное кол-во = (2 - 1000 ...)</source>
+        <extracomment>maxAmount</extracomment>
+        <translation>buy maximum amount = (2 - 1000 ...)</translation>
+    </message>
+    <message>
+        <source>достатьИзКафры Наименование {</source>
+        <extracomment>getAuto</extracomment>
+        <translation>getFromKafra Name {</translation>
+    </message>
+    <message>
+        <source>достать минимальное кол-во (1..1000...)</source>
+        <extracomment>minAmount</extracomment>
+        <translation>get minimum amount (1..1000...)</translation>
+    </message>
+    <message>
+        <source>достать максимальное кол-во (1..1000...)</source>
+        <extracomment>maxAmount</extracomment>
+        <translation>get maximum amount (1..1000...)</translation>
+    </message>
+    <message>
+        <source>...???</source>
+        <extracomment>passive</extracomment>
+        <translation>...???</translation>
+    </message>
+</context>
+<context>
+    <name>Importer</name>
+    <message>
+        <source>%1 не читается: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 не в UTF-8: прочитан как Windows-1251.</source>
+        <translation>%1 is not UTF-8: read as Windows-1251.</translation>
+    </message>
+    <message>
+        <source>Справочная база: %1</source>
+        <translation>Reference database: %1</translation>
+    </message>
+    <message>
+        <source>сервер (master) не указан</source>
+        <translation>no server (master) given</translation>
+    </message>
+    <message>
+        <source>сервер «%1»</source>
+        <translation>server &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>: нет tables/servers.txt, взяты только таблицы из tables</source>
+        <translation>: no tables/servers.txt, only the tables in tables were used</translation>
+    </message>
+    <message>
+        <source>: в tables/servers.txt нет такого раздела, взяты только таблицы из tables</source>
+        <translation>: tables/servers.txt has no such section, only the tables in tables were used</translation>
+    </message>
+    <message>
+        <source>: взяты только таблицы из tables</source>
+        <translation>: only the tables in tables were used</translation>
+    </message>
+    <message>
+        <source>Папки таблиц: %1</source>
+        <translation>Table folders: %1</translation>
+    </message>
+    <message>
+        <source>Вещей: %1; скиллов: %2; профессий: %3 (их скиллов: %4)</source>
+        <translation>Items: %1; skills: %2; jobs: %3 (their skills: %4)</translation>
+    </message>
+    <message>
+        <source>Торговцы: мест %1, предложений %2, цен %3</source>
+        <translation>Traders: places %1, offers %2, prices %3</translation>
+    </message>
+    <message>
+        <source>Пропущено предложений вещей без названия: %1</source>
+        <translation>Offers of items without a name skipped: %1</translation>
+    </message>
+    <message>
+        <source>Пропущено в npc_shops.txt (как их пропускает бот): строк %1, записей %2</source>
+        <translation>Skipped in npc_shops.txt (as the bot skips them): lines %1, entries %2</translation>
+    </message>
+    <message>
+        <source>Нет файлов: %1</source>
+        <translation>Missing files: %1</translation>
+    </message>
+    <message>
+        <source>Внимание: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>После %1 нужно значение.</source>
+        <translation>%1 needs a value after it.</translation>
+    </message>
+    <message>
+        <source>Непонятный аргумент: %1
+Использование: nbl -import [ПАПКА] [--server ИМЯ] [--out ФАЙЛ]</source>
+        <translation>Unknown argument: %1
+Usage: nbl -import [FOLDER] [--server NAME] [--out FILE]</translation>
+    </message>
+    <message>
+        <source>Импорт прерван: база не изменена.</source>
+        <translation>Import cancelled: the database is unchanged.</translation>
+    </message>
+    <message>
+        <source>Папки %1 нет.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Чтение таблиц</source>
+        <translation>Reading the tables</translation>
+    </message>
+    <message>
+        <source>Файл %1 не найден ни в одной папке таблиц (%2) для сервера %3. Справочная база не изменена.</source>
+        <translation>The file %1 is in none of the table folders (%2) for the server %3. The reference database is unchanged.</translation>
+    </message>
+    <message>
+        <source>(master не указан)</source>
+        <translation>(no master given)</translation>
+    </message>
+    <message>
+        <source>
+Сервер не выбран: %1.</source>
+        <translation>
+No server chosen: %1.</translation>
+    </message>
+    <message>
+        <source>Разбор таблиц</source>
+        <translation>Parsing the tables</translation>
+    </message>
+    <message>
+        <source>Запись базы</source>
+        <translation>Writing the database</translation>
+    </message>
+    <message>
+        <source>Папку %1 нельзя создать: справочная база не записана.</source>
+        <translation>The folder %1 cannot be created: the reference database was not written.</translation>
+    </message>
+    <message>
+        <source>В папку %1 нельзя писать (%2): справочная база не изменена.</source>
+        <translation>The folder %1 cannot be written to (%2): the reference database is unchanged.</translation>
+    </message>
+    <message>
+        <source>Скиллы и профессии</source>
+        <translation>Skills and jobs</translation>
+    </message>
+    <message>
+        <source>Торговцы</source>
+        <translation>Traders</translation>
+    </message>
+    <message>
+        <source>Индексы</source>
+        <translation>Indexes</translation>
+    </message>
+    <message>
+        <source>Импорт прерван: справочная база не изменена.</source>
+        <translation>Import cancelled: the reference database is unchanged.</translation>
+    </message>
+    <message>
+        <source>Справочная база не записана: %1</source>
+        <translation>The reference database was not written: %1</translation>
+    </message>
+    <message>
+        <source>Справочная база не записана в %1: %2</source>
+        <translation>The reference database was not written to %1: %2</translation>
+    </message>
+    <message>
+        <source>Выбор сервера не запомнен: %1</source>
+        <translation>The server choice was not remembered: %1</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>ItemControlTable</name>
+    <message>
+        <source>Название вещи</source>
+        <translation>Item name</translation>
+    </message>
+    <message>
+        <source>Оставить(кол-во)</source>
+        <translation>Keep(amount)</translation>
+    </message>
+    <message>
+        <source>Остальное</source>
+        <translation>The rest</translation>
+    </message>
+    <message>
+        <source>Название по базе</source>
+        <translation>Name in database</translation>
+    </message>
+</context>
+<context>
+    <name>ItemsControl</name>
+    <message>
+        <source>В Кафру</source>
+        <extracomment>0: &quot; 1 0&quot;, to storage</extracomment>
+        <translation>To storage</translation>
+    </message>
+    <message>
+        <source>В Кафру и из телеги</source>
+        <extracomment>1: &quot; 2 0&quot;, to storage and from the cart</extracomment>
+        <translation>Storage and from cart</translation>
+    </message>
+    <message>
+        <source>Продать</source>
+        <extracomment>2: &quot; 0 1&quot;, sell</extracomment>
+        <translation>Sell</translation>
+    </message>
+    <message>
+        <source>В телегу</source>
+        <extracomment>3: &quot; 0 0 1&quot;, into the cart</extracomment>
+        <translation>Into cart</translation>
+    </message>
+    <message>
+        <source>Из телеги</source>
+        <extracomment>4: &quot; 0 0 0 1&quot;, from the cart</extracomment>
+        <translation>From cart</translation>
+    </message>
+    <message>
+        <source>Название не может содержать табуляцию или знак #.</source>
+        <translation>A name cannot hold a tab or a # sign.</translation>
+    </message>
+    <message>
+        <source>Название не может начинаться или заканчиваться пробелом.</source>
+        <translation>A name cannot begin or end with a blank.</translation>
+    </message>
+    <message>
+        <source>Название не может содержать управляющие символы.</source>
+        <translation>A name cannot hold control characters.</translation>
+    </message>
+    <message>
+        <source>Название не может заканчиваться цифрой: бот прочтёт её как количество.</source>
+        <translation>A name cannot end with a digit: the bot would read it as the amount.</translation>
+    </message>
+    <message>
+        <source>Бот прочтёт это название как «%1».</source>
+        <translation>The bot would read this name as &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Не удалось сохранить выбор языка: %1</source>
@@ -14,6 +888,571 @@
     <message>
         <source>Как в системе</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutlineModel</name>
+    <message>
+        <source>метки</source>
+        <translation>labels</translation>
+    </message>
+    <message>
+        <source>переменные</source>
+        <translation>variables</translation>
+    </message>
+</context>
+<context>
+    <name>RefConnection</name>
+    <message>
+        <source>Справочной базы %1 ещё нет: она строится из таблиц бота (папка tables).</source>
+        <translation>There is no reference database %1 yet: it is built from the bot&apos;s tables (the tables folder).</translation>
+    </message>
+    <message>
+        <source> Сервер не выбран: %1.</source>
+        <translation> No server chosen: %1.</translation>
+    </message>
+    <message>
+        <source>Справочная база %1 не читается: %2</source>
+        <translation>The reference database %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Справочная база %1 построена другой версией NBL (версия схемы %2, нужна %3).</source>
+        <translation>The reference database %1 was built by another version of NBL (schema version %2, %3 needed).</translation>
+    </message>
+    <message>
+        <source>(не указан)</source>
+        <translation>(none given)</translation>
+    </message>
+    <message>
+        <source>база для сервера %1, а сервер не выбран: %2</source>
+        <translation>database for the server %1, but no server is chosen: %2</translation>
+    </message>
+    <message>
+        <source>база для сервера %1, а выбран сервер %2</source>
+        <translation>database for the server %1, but the server %2 is chosen</translation>
+    </message>
+</context>
+<context>
+    <name>SkillBuilder</name>
+    <message>
+        <source>Атакующий</source>
+        <extracomment>attackSkillSlot</extracomment>
+        <translation>Attack</translation>
+    </message>
+    <message>
+        <source>Комбо</source>
+        <extracomment>attackComboSlot</extracomment>
+        <translation>Combo</translation>
+    </message>
+    <message>
+        <source>На себя</source>
+        <extracomment>useSelf_skill</extracomment>
+        <translation>Self</translation>
+    </message>
+    <message>
+        <source>На партию</source>
+        <extracomment>partySkill</extracomment>
+        <translation>Party</translation>
+    </message>
+    <message>
+        <source>раз</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>сек</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>Уровень скилла</source>
+        <extracomment>lvl</extracomment>
+        <translation>Skill level</translation>
+    </message>
+    <message>
+        <source>Дистанция использования</source>
+        <extracomment>dist</extracomment>
+        <translation>Distance of use</translation>
+    </message>
+    <message>
+        <source>Если HP</source>
+        <extracomment>hp</extracomment>
+        <translation>If HP</translation>
+    </message>
+    <message>
+        <source>Если SP</source>
+        <extracomment>sp</extracomment>
+        <translation>If SP</translation>
+    </message>
+    <message>
+        <source>Использовать во время (действие)</source>
+        <extracomment>onAction</extracomment>
+        <translation>Use during (action)</translation>
+    </message>
+    <message>
+        <source>Если активен статус</source>
+        <extracomment>whenStatusActive</extracomment>
+        <translation>If status active</translation>
+    </message>
+    <message>
+        <source>Если Не активен статус</source>
+        <extracomment>whenStatusInactive</extracomment>
+        <translation>If status Not active</translation>
+    </message>
+    <message>
+        <source>Если агрессивных монстров</source>
+        <extracomment>aggressives</extracomment>
+        <translation>If aggressive monsters</translation>
+    </message>
+    <message>
+        <source>Только на Стат карте</source>
+        <extracomment>inLockOnly 1</extracomment>
+        <translation>Only on lock map</translation>
+    </message>
+    <message>
+        <source>Не в городе</source>
+        <extracomment>notInTown 1</extracomment>
+        <translation>Not in town</translation>
+    </message>
+    <message>
+        <source>На монстров</source>
+        <extracomment>monsters</extracomment>
+        <translation>On monsters</translation>
+    </message>
+    <message>
+        <source>Не на монстров</source>
+        <extracomment>notMonsters</extracomment>
+        <translation>Not on monsters</translation>
+    </message>
+    <message>
+        <source>Если сфер (монах)</source>
+        <extracomment>spirit</extracomment>
+        <translation>If spheres (monk)</translation>
+    </message>
+    <message>
+        <source>Прервать скилл, если бота ударили</source>
+        <extracomment>stopWhenHit 1</extracomment>
+        <translation>Stop the skill if the bot is hit</translation>
+    </message>
+    <message>
+        <source>Скилл только первым ударом</source>
+        <extracomment>CheckBox142</extracomment>
+        <translation>Skill only as first hit</translation>
+    </message>
+    <message>
+        <source>Пытаться использовать скилл макс.</source>
+        <extracomment>maxAttempts</extracomment>
+        <translation>Try to use the skill max.</translation>
+    </message>
+    <message>
+        <source>Использовать скилл макс.</source>
+        <extracomment>maxUses</extracomment>
+        <translation>Use the skill max.</translation>
+    </message>
+    <message>
+        <source>Мин. время каста скилла</source>
+        <extracomment>minCastTime</extracomment>
+        <translation>Min. cast time</translation>
+    </message>
+    <message>
+        <source>Макс. время каста скилла</source>
+        <extracomment>maxCastTime</extracomment>
+        <translation>Max. cast time</translation>
+    </message>
+    <message>
+        <source>Зедержка перед повтором скилла</source>
+        <extracomment>timeout</extracomment>
+        <translation>Delay before reuse</translation>
+    </message>
+    <message>
+        <source>isSelfSkill</source>
+        <extracomment>isSelfSkill 1</extracomment>
+        <translation>isSelfSkill</translation>
+    </message>
+    <message>
+        <source>Если на монстре активен статус</source>
+        <extracomment>target_whenStatusActive</extracomment>
+        <translation>If status active on monster</translation>
+    </message>
+    <message>
+        <source>Если на монстре НЕ активен статус</source>
+        <extracomment>target_whenStatusInactive</extracomment>
+        <translation>If status NOT active on monster</translation>
+    </message>
+    <message>
+        <source>target_deltaHp</source>
+        <extracomment>target_deltaHp</extracomment>
+        <translation>target_deltaHp</translation>
+    </message>
+    <message>
+        <source>whenFollowing</source>
+        <extracomment>whenFollowing</extracomment>
+        <translation>whenFollowing</translation>
+    </message>
+    <message>
+        <source>inInventory</source>
+        <extracomment>inInventory</extracomment>
+        <translation>inInventory</translation>
+    </message>
+    <message>
+        <source>manualAI</source>
+        <extracomment>manualAI 1</extracomment>
+        <translation>manualAI</translation>
+    </message>
+    <message>
+        <source>Использовать после скилла</source>
+        <extracomment>afterSkill</extracomment>
+        <translation>Use after skill</translation>
+    </message>
+    <message>
+        <source>Подождать перед использованием</source>
+        <extracomment>waitBeforeUse</extracomment>
+        <translation>Wait before use</translation>
+    </message>
+    <message>
+        <source>Не в положении сидя</source>
+        <extracomment>notWhileSitting 1</extracomment>
+        <translation>Not while sitting</translation>
+    </message>
+    <message>
+        <source>На кого кастовать скилл (игрок-цель)</source>
+        <extracomment>target</extracomment>
+        <translation>Whom to cast on (target player)</translation>
+    </message>
+    <message>
+        <source>Если HP цели</source>
+        <extracomment>target_hp</extracomment>
+        <translation>If target HP</translation>
+    </message>
+    <message>
+        <source>Если игрок-цель мертв</source>
+        <extracomment>target_dead 1</extracomment>
+        <translation>If target player is dead</translation>
+    </message>
+    <message>
+        <source>Если цель профессии</source>
+        <extracomment>target_isJob</extracomment>
+        <translation>If target job</translation>
+    </message>
+    <message>
+        <source>Если цель НЕ профессии</source>
+        <extracomment>target_isNotJob</extracomment>
+        <translation>If target job is NOT</translation>
+    </message>
+    <message>
+        <source>Если на цели активен статус</source>
+        <extracomment>target_whenStatusActive</extracomment>
+        <translation>If status active on target</translation>
+    </message>
+    <message>
+        <source>Если на цели НЕ активен статус</source>
+        <extracomment>target_whenStatusInactive</extracomment>
+        <translation>If status NOT active on target</translation>
+    </message>
+    <message>
+        <source>Если агрессивных монстров на цели</source>
+        <extracomment>target_aggressives</extracomment>
+        <translation>If aggressive monsters on target</translation>
+    </message>
+    <message>
+        <source>Если цель атакуют монстры</source>
+        <extracomment>target_monsters</extracomment>
+        <translation>If monsters attack the target</translation>
+    </message>
+    <message>
+        <source>Задержка до повтора каста на цель</source>
+        <extracomment>target_timeout</extracomment>
+        <translation>Delay before recast on target</translation>
+    </message>
+</context>
+<context>
+    <name>SkillHelp</name>
+    <message>
+        <source>АтакующийСкилл НАЗВАНИЕ {</source>
+        <extracomment>attackSkillSlot</extracomment>
+        <translation>AttackSkill NAME {</translation>
+    </message>
+    <message>
+        <source>Уроверь (1 .. 10)</source>
+        <extracomment>lvl</extracomment>
+        <translation>Level (1 .. 10)</translation>
+    </message>
+    <message>
+        <source>Растояние (1.5 .. 15)</source>
+        <extracomment>dist</extracomment>
+        <translation>Distance (1.5 .. 15)</translation>
+    </message>
+    <message>
+        <source>Максимальное время каста (???)</source>
+        <extracomment>maxCastTime</extracomment>
+        <translation>Maximum cast time (???)</translation>
+    </message>
+    <message>
+        <source>Минимальное вермя каста (???)</source>
+        <extracomment>minCastTime</extracomment>
+        <translation>Minimum cast time (???)</translation>
+    </message>
+    <message>
+        <source>Жизней (&gt;1,  &gt;=10,  &lt;1,  5, &gt;80%, &lt;10%)</source>
+        <extracomment>hp</extracomment>
+        <translation>HP (&gt;1,  &gt;=10,  &lt;1,  5, &gt;80%, &lt;10%)</translation>
+    </message>
+    <message>
+        <source>Маны (&gt;1,  &gt;=10,  &lt;1,  5, &gt;80%, &lt;10%)</source>
+        <extracomment>sp</extracomment>
+        <translation>SP (&gt;1,  &gt;=10,  &lt;1,  5, &gt;80%, &lt;10%)</translation>
+    </message>
+    <message>
+        <source>... ???</source>
+        <extracomment>homunculus_hp
+----------
+homunculus_sp
+----------
+homunculus_dead
+----------
+whenFollowing
+----------
+spirit
+----------
+disabled
+----------
+inInventory
+----------
+isSelfSkill
+----------
+equip_topHead
+----------
+equip_midHead
+----------
+equip_lowHead
+----------
+equip_leftHand
+----------
+equip_rightHand
+----------
+equip_leftAccessory
+----------
+equip_rightAccessory
+----------
+equip_robe
+----------
+equip_armor
+----------
+equip_shoes
+----------
+equip_arrow
+----------
+manualAI
+----------
+target_timeout</extracomment>
+        <translation>... ???</translation>
+    </message>
+    <message>
+        <source>во время какого действия (Attack)</source>
+        <extracomment>onAction</extracomment>
+        <translation>during which action (Attack)</translation>
+    </message>
+    <message>
+        <source>если под воздействием (Poison, Chaos,...)</source>
+        <extracomment>whenStatusActive</extracomment>
+        <translation>if under the effect (Poison, Chaos,...)</translation>
+    </message>
+    <message>
+        <source>если не под воздействием (Endure, Bless,..)</source>
+        <extracomment>whenStatusInactive</extracomment>
+        <translation>if not under the effect (Endure, Bless,..)</translation>
+    </message>
+    <message>
+        <source>когда агрессоров (&gt;1,  &gt;=10,  &lt;1,  5)</source>
+        <extracomment>aggressives</extracomment>
+        <translation>when aggressors (&gt;1,  &gt;=10,  &lt;1,  5)</translation>
+    </message>
+    <message>
+        <source>с первым ударом (1-да, 0-нет)</source>
+        <extracomment>previousDamage</extracomment>
+        <translation>with the first hit (1-yes, 0-no)</translation>
+    </message>
+    <message>
+        <source>прекратить если ударили (1-да, 0-нет)</source>
+        <extracomment>stopWhenHit</extracomment>
+        <translation>stop when hit (1-yes, 0-no)</translation>
+    </message>
+    <message>
+        <source>только на карте к которой привязан (1-да, 0-нет)</source>
+        <extracomment>inLockOnly</extracomment>
+        <translation>only on the map it is locked to (1-yes, 0-no)</translation>
+    </message>
+    <message>
+        <source>не в городе (1- да, 0 - нет)</source>
+        <extracomment>notInTown</extracomment>
+        <translation>not in town (1- yes, 0 - no)</translation>
+    </message>
+    <message>
+        <source>задержка времени (0..1000..)</source>
+        <extracomment>timeout</extracomment>
+        <translation>time delay (0..1000..)</translation>
+    </message>
+    <message>
+        <source>на монстров (Poring,Fabre,High Orc...)</source>
+        <extracomment>monsters</extracomment>
+        <translation>on monsters (Poring,Fabre,High Orc...)</translation>
+    </message>
+    <message>
+        <source>не на монстров (Poring,Fabre,High Orc...)</source>
+        <extracomment>notMonsters</extracomment>
+        <translation>not on monsters (Poring,Fabre,High Orc...)</translation>
+    </message>
+    <message>
+        <source>максимальное число попыток (0..10..)</source>
+        <extracomment>maxAttempts</extracomment>
+        <translation>maximum number of attempts (0..10..)</translation>
+    </message>
+    <message>
+        <source>максимальное число использований (0..10..)</source>
+        <extracomment>maxUses</extracomment>
+        <translation>maximum number of uses (0..10..)</translation>
+    </message>
+    <message>
+        <source>если цель под воздействием (Poison, Chaos,...)</source>
+        <extracomment>target_whenStatusActive</extracomment>
+        <translation>if the target is under the effect (Poison, Chaos,...)</translation>
+    </message>
+    <message>
+        <source>если цель не под воздействием (Blind,...)</source>
+        <extracomment>target_whenStatusInactive</extracomment>
+        <translation>if the target is not under the effect (Blind,...)</translation>
+    </message>
+    <message>
+        <source>если нанесено повреждений на (1..1000..)</source>
+        <extracomment>target_deltaHp</extracomment>
+        <translation>if damage dealt reaches (1..1000..)</translation>
+    </message>
+    <message>
+        <source>КомбоСкилл НАЗВАНИЕ {</source>
+        <extracomment>attackComboSlot</extracomment>
+        <translation>ComboSkill NAME {</translation>
+    </message>
+    <message>
+        <source>Использовать после (Endure,Bash,Steal...)</source>
+        <extracomment>afterSkill</extracomment>
+        <translation>Use after (Endure,Bash,Steal...)</translation>
+    </message>
+    <message>
+        <source>Подождать перед использованием (1..100..)</source>
+        <extracomment>waitBeforeUse</extracomment>
+        <translation>Wait before use (1..100..)</translation>
+    </message>
+    <message>
+        <source>дистанция (1.5 .. 15)</source>
+        <extracomment>dist</extracomment>
+        <translation>distance (1.5 .. 15)</translation>
+    </message>
+    <message>
+        <source>СкиллНаСебя НАЗВАНИЕ {</source>
+        <extracomment>useSelf_skill</extracomment>
+        <translation>SelfSkill NAME {</translation>
+    </message>
+    <message>
+        <source>только на карте к которой привязан (1-да,0-нет)</source>
+        <extracomment>inLockOnly</extracomment>
+        <translation>only on the map it is locked to (1-yes,0-no)</translation>
+    </message>
+    <message>
+        <source>не когда сидишь (1- да, 0 - нет)</source>
+        <extracomment>notWhileSitting</extracomment>
+        <translation>not while sitting (1- yes, 0 - no)</translation>
+    </message>
+    <message>
+        <source>СкиллНаПартию НАЗВАНИЕ {</source>
+        <extracomment>partySkill</extracomment>
+        <translation>PartySkill NAME {</translation>
+    </message>
+    <message>
+        <source>цель (Ник игрока)</source>
+        <extracomment>target</extracomment>
+        <translation>target (player name)</translation>
+    </message>
+    <message>
+        <source>жизни цели (&gt;1,  &gt;=10,  &lt;1,  5, &gt;80%, &lt;10%)</source>
+        <extracomment>target_hp</extracomment>
+        <translation>target HP (&gt;1,  &gt;=10,  &lt;1,  5, &gt;80%, &lt;10%)</translation>
+    </message>
+    <message>
+        <source>если профессия цели (Priest,Archer,Bard,Knight..)</source>
+        <extracomment>target_isJob</extracomment>
+        <translation>if the target job is (Priest,Archer,Bard,Knight..)</translation>
+    </message>
+    <message>
+        <source>если цель не профессии (Archer,Blacksmith..)</source>
+        <extracomment>target_isNotJob</extracomment>
+        <translation>if the target job is not (Archer,Blacksmith..)</translation>
+    </message>
+    <message>
+        <source>если цель под воздействием (Bless,Poison..)</source>
+        <extracomment>target_whenStatusActive</extracomment>
+        <translation>if the target is under the effect (Bless,Poison..)</translation>
+    </message>
+    <message>
+        <source>если цель не под воздействием (Bless,Poison..)</source>
+        <extracomment>target_whenStatusInactive</extracomment>
+        <translation>if the target is not under the effect (Bless,Poison..)</translation>
+    </message>
+    <message>
+        <source>если цель атакует агрессоров (1, &gt;5, &lt;=3 ..)</source>
+        <extracomment>target_aggressives</extracomment>
+        <translation>if the target attacks aggressors (1, &gt;5, &lt;=3 ..)</translation>
+    </message>
+    <message>
+        <source>если цель атакует монстров (Pororing,Orc,...)</source>
+        <extracomment>target_monsters</extracomment>
+        <translation>if the target attacks monsters (Pororing,Orc,...)</translation>
+    </message>
+    <message>
+        <source>если цели нанесли повреждений на (10-1000...)</source>
+        <extracomment>target_deltaHp</extracomment>
+        <translation>if the target took damage of (10-1000...)</translation>
+    </message>
+    <message>
+        <source>если цель мертва (1-да, 0-нет)</source>
+        <extracomment>target_dead</extracomment>
+        <translation>if the target is dead (1-yes, 0-no)</translation>
+    </message>
+</context>
+<context>
+    <name>SkillsPage</name>
+    <message>
+        <source>Скилл</source>
+        <translation>Skill</translation>
+    </message>
+    <message>
+        <source>&lt;-- В редактор</source>
+        <translation>&lt;-- To editor</translation>
+    </message>
+</context>
+<context>
+    <name>TFDB</name>
+    <message>
+        <source>Шмотка</source>
+        <extracomment>tabl2.item</extracomment>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Шмотка(Русский)</source>
+        <extracomment>tabl2.item(Rus)</extracomment>
+        <translation>Item(Russian)</translation>
+    </message>
+    <message>
+        <source>Цена Купить/Продать</source>
+        <extracomment>tabl2.Buy_Sell</extracomment>
+        <translation>Price Buy/Sell</translation>
+    </message>
+    <message>
+        <source>Локация</source>
+        <extracomment>map</extracomment>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Продавец</source>
+        <extracomment>tabl4.trader</extracomment>
+        <translation>Trader</translation>
     </message>
 </context>
 <context>
@@ -72,6 +1511,13 @@
     </message>
 </context>
 <context>
+    <name>TableFolders</name>
+    <message>
+        <source>укажите master в config.txt или выберите сервер в менеджере</source>
+        <translation>set master in config.txt or choose a server in the manager</translation>
+    </message>
+</context>
+<context>
     <name>nbl::Launcher</name>
     <message>
         <source>Перенести изменения из control/ в профиль «%1»?</source>
@@ -87,7 +1533,136 @@
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::SkillsPage</name>
+    <message>
+        <source>Редактор Скиллов</source>
+        <translation>Skill Editor</translation>
+    </message>
+    <message>
+        <source>Добавить из базы...</source>
+        <translation>Add from database...</translation>
+    </message>
+    <message>
+        <source>Конструктор Скиллов</source>
+        <translation>Skill Builder</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFDB</name>
+    <message>
+        <source>NBL: База по NPC торговцам</source>
+        <translation>NBL: NPC trader database</translation>
+    </message>
+    <message>
+        <source>Все поля</source>
+        <translation>All fields</translation>
+    </message>
+    <message>
+        <source>Что ищем?</source>
+        <translation>Search for?</translation>
+    </message>
+    <message>
+        <source>На какой лоации?</source>
+        <translation>At which location?</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFHlpSk</name>
+    <message>
+        <source>NBL: ключи блоков скиллов</source>
+        <translation>NBL: keys of skill blocks</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFItemBase</name>
+    <message>
+        <source>NBL: Список Вещей</source>
+        <translation>NBL: Item List</translation>
+    </message>
+    <message>
+        <source>Рус</source>
+        <translation>Rus</translation>
+    </message>
+    <message>
+        <source>Поиск вещи</source>
+        <translation>Find item</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFItemCon</name>
+    <message>
+        <source>NBL: items_control</source>
+        <translation>NBL: items_control</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать файл &quot;%1&quot;: %2</source>
+        <translation>Cannot read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Добавить/Изменить запись</source>
+        <translation>Add/Change record</translation>
+    </message>
+    <message>
+        <source>Удалить запись</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Найти/Добавить Вещь</source>
+        <translation>Find/Add Item</translation>
+    </message>
+    <message>
+        <source>Оставить (кол-во)</source>
+        <translation>Keep (amount)</translation>
+    </message>
+    <message>
+        <source>Остальное</source>
+        <translation>The rest</translation>
+    </message>
+    <message>
+        <source>Не вошедшее  в</source>
+        <translation>Not listed  in</translation>
+    </message>
+    <message>
+        <source>этот список</source>
+        <translation>this list</translation>
+    </message>
+    <message>
+        <source>Оставить себе (кол-во)</source>
+        <translation>Keep for me (amount)</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Вещь &quot;%1&quot; не добавлена.
+%2</source>
+        <translation>The item &quot;%1&quot; was not added.
+%2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не удалось прочитать, поэтому он не перезаписан. Проверьте файл и нажмите &quot;Отмена&quot;, чтобы загрузить его снова.</source>
+        <translation>The file &quot;%1&quot; could not be read, so it was not overwritten. Check the file and press &quot;Cancel&quot; to load it again.</translation>
+    </message>
+    <message>
+        <source>Изменения в списке вещей (items_control.txt) не сохранены. Сохранить их?</source>
+        <translation>The changes to the item list (items_control.txt) are not saved. Save them?</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t save</translation>
     </message>
 </context>
 <context>
@@ -122,7 +1697,7 @@
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
     <message>
         <source>Выберите в списке учетную запись, с которой будет скопирована новая.</source>
@@ -155,6 +1730,73 @@
     <message>
         <source>Выберите учетную запись для запуска.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFMap</name>
+    <message>
+        <source>Наведите указатель на «K»: здесь появится место Кафры. Щелчок по «K» выбирает его.</source>
+        <translation>Point at a &quot;K&quot;: the Kafra&apos;s place shows here. A click on the &quot;K&quot; picks it.</translation>
+    </message>
+    <message>
+        <source>Кафра: %1</source>
+        <translation>Kafra: %1</translation>
+    </message>
+    <message>
+        <source>NBL: Карта локаций королевства Рун Мидгард</source>
+        <translation>NBL: Map of the Rune-Midgarts kingdom</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFSkillConf</name>
+    <message>
+        <source>NBL: База по скиллам</source>
+        <translation>NBL: Skill database</translation>
+    </message>
+    <message>
+        <source>Построить базу...</source>
+        <translation>Build database...</translation>
+    </message>
+    <message>
+        <source>Профессия</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Skill</translation>
+    </message>
+</context>
+<context>
+    <name>refdb</name>
+    <message>
+        <source>ru</source>
+        <extracomment>The code of this translation&apos;s language (&quot;en&quot;, &quot;pt_BR&quot;): outside Russian the windows show the bot&apos;s English names of professions and skills.</extracomment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>(неизвестно)</source>
+        <extracomment>a trader whose name the facts do not know</extracomment>
+        <translation>(unknown)</translation>
+    </message>
+    <message>
+        <source>Атакующий</source>
+        <extracomment>attackSkillSlot</extracomment>
+        <translation>Attack</translation>
+    </message>
+    <message>
+        <source>Комбо</source>
+        <extracomment>attackComboSlot</extracomment>
+        <translation>Combo</translation>
+    </message>
+    <message>
+        <source>На себя</source>
+        <extracomment>useSelf_skill</extracomment>
+        <translation>Self</translation>
+    </message>
+    <message>
+        <source>На партию</source>
+        <extracomment>partySkill</extracomment>
+        <translation>Party</translation>
     </message>
 </context>
 </TS>

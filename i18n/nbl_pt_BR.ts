@@ -2,6 +2,880 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="ru">
 <context>
+    <name>Completion</name>
+    <message>
+        <source>состояние</source>
+        <extracomment>map
+----------
+location
+----------
+mapchange
+----------
+hp
+----------
+sp
+----------
+spirit
+----------
+weight
+----------
+cartweight
+----------
+zeny
+----------
+soldout
+----------
+status
+----------
+inventory
+----------
+storage
+----------
+cart
+----------
+shop
+----------
+base
+----------
+job
+----------
+class
+----------
+equipped
+----------
+var
+----------
+varvar
+----------
+hook
+----------
+save</extracomment>
+        <translation>estado</translation>
+    </message>
+    <message>
+        <source> &lt;mapname: текст&gt;</source>
+        <translation> &lt;mapname: texto&gt;</translation>
+    </message>
+    <message>
+        <source> [not] &lt;mapname: текст&gt; [&lt;x1&gt; &lt;y1&gt; [&lt;x2&gt; &lt;y2&gt;]] [, ...]: числа</source>
+        <translation> [not] &lt;mapname: texto&gt; [&lt;x1&gt; &lt;y1&gt; [&lt;x2&gt; &lt;y2&gt;]] [, ...]: números</translation>
+    </message>
+    <message>
+        <source> (&lt;mapname: текст&gt;|any) [, ...]</source>
+        <translation> (&lt;mapname: texto&gt;|any) [, ...]</translation>
+    </message>
+    <message>
+        <source> &lt;condition: знак&gt; &lt;amount: число&gt;[%]</source>
+        <translation> &lt;condition: sinal&gt; &lt;amount: número&gt;[%]</translation>
+    </message>
+    <message>
+        <source> &lt;condition: знак&gt; &lt;amount: число&gt;</source>
+        <translation> &lt;condition: sinal&gt; &lt;amount: número&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;condition: знак&gt; &lt;slots: число&gt;</source>
+        <translation> &lt;condition: sinal&gt; &lt;slots: número&gt;</translation>
+    </message>
+    <message>
+        <source> [not] &lt;status: текст&gt; [, ...]</source>
+        <translation> [not] &lt;status: texto&gt; [, ...]</translation>
+    </message>
+    <message>
+        <source> &quot;&lt;item: текст&gt;&quot; &lt;condition: знак&gt; &lt;amount: число&gt; [, ...]</source>
+        <translation> &quot;&lt;item: texto&gt;&quot; &lt;condition: sinal&gt; &lt;amount: número&gt; [, ...]</translation>
+    </message>
+    <message>
+        <source> &lt;condition: знак&gt; &lt;level: число&gt;</source>
+        <translation> &lt;condition: sinal&gt; &lt;level: número&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;job: текст&gt;</source>
+        <translation> &lt;job: texto&gt;</translation>
+    </message>
+    <message>
+        <source>воздействие</source>
+        <extracomment>spell</extracomment>
+        <translation>efeito</translation>
+    </message>
+    <message>
+        <source> &lt;spell: текст&gt; [, ...]</source>
+        <translation> &lt;spell: texto&gt; [, ...]</translation>
+    </message>
+    <message>
+        <source>окружение</source>
+        <extracomment>monster
+----------
+notMonster
+----------
+aggressives
+----------
+player</extracomment>
+        <translation>arredores</translation>
+    </message>
+    <message>
+        <source> &lt;monstername: текст&gt; [, ...]</source>
+        <translation> &lt;monstername: texto&gt; [, ...]</translation>
+    </message>
+    <message>
+        <source> &lt;condition: знак&gt; &lt;number: число&gt;</source>
+        <translation> &lt;condition: sinal&gt; &lt;number: número&gt;</translation>
+    </message>
+    <message>
+        <source> &quot;&lt;playername: текст&gt;&quot; [, &lt;distance: число&gt; ]</source>
+        <translation> &quot;&lt;playername: texto&gt;&quot; [, &lt;distance: número&gt; ]</translation>
+    </message>
+    <message>
+        <source> [&lt;slot: число&gt;] (&lt;item: текст&gt;|none) [, ...]</source>
+        <translation> [&lt;slot: número&gt;] (&lt;item: texto&gt;|none) [, ...]</translation>
+    </message>
+    <message>
+        <source> &lt;variable: переменная&gt; (unset|&lt;condition: знак&gt; &lt;value: переменная&gt;)</source>
+        <translation> &lt;variable: variável&gt; (unset|&lt;condition: sinal&gt; &lt;value: variável&gt;)</translation>
+    </message>
+    <message>
+        <source> &lt;nested variable: переменная&gt; (unset|&lt;condition: знак&gt; &lt;value: переменная&gt;)</source>
+        <translation> &lt;nested variable: variável&gt; (unset|&lt;condition: sinal&gt; &lt;value: variável&gt;)</translation>
+    </message>
+    <message>
+        <source>сообщение</source>
+        <extracomment>console
+----------
+pm
+----------
+pubm
+----------
+party
+----------
+guild</extracomment>
+        <translation>mensagem</translation>
+    </message>
+    <message>
+        <source> (&quot;&lt;text: текст&gt;&quot;|/&lt;regexp: Рег.выражение&gt;/[i])</source>
+        <translation> (&quot;&lt;text: texto&gt;&quot;|/&lt;regexp: expressão regular&gt;/[i])</translation>
+    </message>
+    <message>
+        <source> (&quot;&lt;text: текст&gt;&quot;|/&lt;regexp: Рег.выражение&gt;/[i]) [, &lt;player: текст&gt;]</source>
+        <translation> (&quot;&lt;text: texto&gt;&quot;|/&lt;regexp: expressão regular&gt;/[i]) [, &lt;player: texto&gt;]</translation>
+    </message>
+    <message>
+        <source> (&quot;&lt;text: текст&gt;&quot;|/&lt;regexp: Рег.выражение&gt;/[i]) [, &lt;distance: число&gt;]</source>
+        <translation> (&quot;&lt;text: texto&gt;&quot;|/&lt;regexp: expressão regular&gt;/[i]) [, &lt;distance: número&gt;]</translation>
+    </message>
+    <message>
+        <source> &lt;hookname: имя&gt;</source>
+        <translation> &lt;hookname: nome&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;hash key: переменная&gt;</source>
+        <translation> &lt;hash key: variável&gt;</translation>
+    </message>
+    <message>
+        <source>параметр</source>
+        <extracomment>run-once
+----------
+overrideAI
+----------
+delay
+----------
+timeout
+----------
+priority
+----------
+exclusive</extracomment>
+        <translation>parâmetro</translation>
+    </message>
+    <message>
+        <source> &lt;n: секунды&gt;</source>
+        <translation> &lt;n: segundos&gt;</translation>
+    </message>
+    <message>
+        <source>конфигурация</source>
+        <extracomment>macro_delay
+----------
+orphan</extracomment>
+        <translation>configuração</translation>
+    </message>
+    <message>
+        <source> &lt;num: число&gt;</source>
+        <translation> &lt;num: número&gt;</translation>
+    </message>
+    <message>
+        <source>процедура</source>
+        <extracomment>set
+----------
+call
+----------
+do
+----------
+log
+----------
+pause
+----------
+release
+----------
+lock
+----------
+stop
+----------
+goto</extracomment>
+        <translation>procedimento</translation>
+    </message>
+    <message>
+        <source> &lt;variable: переменная&gt; &lt;value: значение&gt;</source>
+        <translation> &lt;variable: variável&gt; &lt;value: valor&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;name: имя&gt;</source>
+        <translation> &lt;name: nome&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;method: параметр&gt;</source>
+        <translation> &lt;method: parâmetro&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;command: консольная комманда&gt;</source>
+        <translation> &lt;command: comando do console&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;text: текст&gt;</source>
+        <translation> &lt;text: texto&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;name: имя macro&gt; &lt;n: cекунды&gt;</source>
+        <translation> &lt;name: nome da macro&gt; &lt;n: segundos&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;name: имя automacro&gt; | all&gt;</source>
+        <translation> &lt;name: nome da automacro&gt; | all&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;name: имя automacro&gt;</source>
+        <translation> &lt;name: nome da automacro&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;option: параметр&gt; &lt;value: значение&gt;</source>
+        <translation> &lt;option: parâmetro&gt; &lt;value: valor&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;label: метка&gt;</source>
+        <translation> &lt;label: rótulo&gt;</translation>
+    </message>
+    <message>
+        <source>функция</source>
+        <extracomment>@npc
+----------
+@inventory
+----------
+@Inventory
+----------
+@cart
+----------
+@Cart
+----------
+@storage
+----------
+@Storage
+----------
+@player
+----------
+@vender
+----------
+@store
+----------
+@random
+----------
+@rand
+----------
+@invamount
+----------
+@cartamount
+----------
+@shopamount
+----------
+@storamount
+----------
+@eval
+----------
+@arg
+----------
+@config
+----------
+@monster
+----------
+@venderitem
+----------
+@venderprice
+----------
+@venderamount
+----------
+@listitem
+----------
+@listlenght
+----------
+@nick</extracomment>
+        <translation>função</translation>
+    </message>
+    <message>
+        <source> (&lt;x: число&gt; &lt;y: число&gt;): ID</source>
+        <translation> (&lt;x: número&gt; &lt;y: número&gt;): ID</translation>
+    </message>
+    <message>
+        <source> (&lt;item: текст&gt;)\style{-B}: ID</source>
+        <translation> (&lt;item: texto&gt;)\style{-B}: ID</translation>
+    </message>
+    <message>
+        <source> (&lt;name: текст&gt;)\style{-B}: ID</source>
+        <translation> (&lt;name: texto&gt;)\style{-B}: ID</translation>
+    </message>
+    <message>
+        <source> (&quot;&lt;argument1: текст&gt;&quot;[, &quot;&lt;argument2: текст&gt;&quot;[, ...]])\style{-B}: argumentX</source>
+        <translation> (&quot;&lt;argument1: texto&gt;&quot;[, &quot;&lt;argument2: texto&gt;&quot;[, ...]])\style{-B}: argumentX</translation>
+    </message>
+    <message>
+        <source> (&lt;n: число&gt;, &lt;m: число&gt;)\style{-B}: число</source>
+        <translation> (&lt;n: número&gt;, &lt;m: número&gt;)\style{-B}: número</translation>
+    </message>
+    <message>
+        <source> (&lt;item: текст&gt;)\style{-B}: кол-во</source>
+        <translation> (&lt;item: texto&gt;)\style{-B}: quantidade</translation>
+    </message>
+    <message>
+        <source> (&lt;argument: текст&gt;)\style{-B}: число</source>
+        <translation> (&lt;argument: texto&gt;)\style{-B}: número</translation>
+    </message>
+    <message>
+        <source> (&quot;&lt;argument: текст&gt;&quot;, &lt;n: число&gt;)\style{-B}: символ</source>
+        <translation> (&quot;&lt;argument: texto&gt;&quot;, &lt;n: número&gt;)\style{-B}: caractere</translation>
+    </message>
+    <message>
+        <source> (&lt;variable: параметр конфигурации&gt;)\style{-B}:</source>
+        <translation> (&lt;variable: opção da config&gt;)\style{-B}:</translation>
+    </message>
+    <message>
+        <source> (&lt;name: текст&gt;): ID</source>
+        <translation> (&lt;name: texto&gt;): ID</translation>
+    </message>
+    <message>
+        <source> (&lt;item: текст&gt;): ID</source>
+        <translation> (&lt;item: texto&gt;): ID</translation>
+    </message>
+    <message>
+        <source> (&lt;item: число&gt;): цена</source>
+        <translation> (&lt;item: número&gt;): preço</translation>
+    </message>
+    <message>
+        <source> (&lt;item: число&gt;): кол-во</source>
+        <translation> (&lt;item: número&gt;): quantidade</translation>
+    </message>
+    <message>
+        <source> (&lt;n: число&gt;, &lt;list: текст&gt;): текст</source>
+        <translation> (&lt;n: número&gt;, &lt;list: texto&gt;): texto</translation>
+    </message>
+    <message>
+        <source> (&lt;list: текст&gt;): кол-во</source>
+        <translation> (&lt;list: texto&gt;): quantidade</translation>
+    </message>
+    <message>
+        <source> (&lt;text: текст&gt;): текст для Рег.выражения</source>
+        <translation> (&lt;text: texto&gt;): texto para expressão regular</translation>
+    </message>
+    <message>
+        <source>константа</source>
+        <extracomment>$.map
+----------
+$.pos
+----------
+$.time
+----------
+$.datetime
+----------
+$.hour
+----------
+$.minute
+----------
+$.second
+----------
+$.hp
+----------
+$.sp
+----------
+$.lvl
+----------
+$.joblvl
+----------
+$.spirits
+----------
+$.zeny
+----------
+$.weight
+----------
+$.maxweight
+----------
+$.status
+----------
+$.lastLogMsg
+----------
+$.lastpub
+----------
+$.lastpubMsg
+----------
+$.lastpm
+----------
+$.lastpmMsg
+----------
+$.lastguild
+----------
+$.lastguildMsg
+----------
+$.lastparty
+----------
+$.lastpartyMsg
+----------
+$.lastsys
+----------
+$.lastsysMsg
+----------
+$.lastMonster
+----------
+$.lastMonsterPos
+----------
+$.lastMonsterDist
+----------
+$.lastMonsterID
+----------
+$.lastMonsterBinID
+----------
+$.lastMonsterCount
+----------
+$.lastPlayerName
+----------
+$.lastPlayerPos
+----------
+$.lastPlayerLevel
+----------
+$.lastPlayerJob
+----------
+$.lastPlayerAccountId
+----------
+$.lastPlayerBinId
+----------
+$.lastPlayerID
+----------
+$.lastGuildName
+----------
+$.lastGuildNameBinID
+----------
+$.lastGuildNameBinIDDist
+----------
+$.lastGuildNameBinIDName
+----------
+$.lastGuildNameBinIDJobName
+----------
+$.caster
+----------
+$.casterName
+----------
+$.casterID
+----------
+$.casterPos
+----------
+$.casterSkill
+----------
+$.casterTarget
+----------
+$.casterTargetName
+----------
+$.casterDist
+----------
+$.areaName
+----------
+$.areaActor
+----------
+$.areaSourceName
+----------
+$.areaSourceID
+----------
+$.areaPos
+----------
+$.areaDist
+----------
+$.lastMatchN
+----------
+$.paramN
+----------
+$.caller
+----------
+$.hooksaveN</extracomment>
+        <translation>constante</translation>
+    </message>
+    <message>
+        <source> :число</source>
+        <translation> :número</translation>
+    </message>
+    <message>
+        <source> :текст</source>
+        <translation> :texto</translation>
+    </message>
+    <message>
+        <source> :текст (ник игрока)</source>
+        <translation> :texto (nome do jogador)</translation>
+    </message>
+    <message>
+        <source> :текст из сработавшего automacro</source>
+        <translation> :texto da automacro disparada</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (&quot;123 234 prontera&quot;)</source>
+        <translation> :texto da automacro (&quot;123 234 prontera&quot;)</translation>
+    </message>
+    <message>
+        <source> :число из automacro (расстояние)</source>
+        <translation> :número da automacro (distância)</translation>
+    </message>
+    <message>
+        <source> :число из automacro (ID)</source>
+        <translation> :número da automacro (ID)</translation>
+    </message>
+    <message>
+        <source> :число из automacro (ID вида монстра)</source>
+        <translation> :número da automacro (ID do tipo de monstro)</translation>
+    </message>
+    <message>
+        <source> :число из automacro (кол-во рядом)</source>
+        <translation> :número da automacro (quantos por perto)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (ник игрока)</source>
+        <translation> :texto da automacro (nome do jogador)</translation>
+    </message>
+    <message>
+        <source> :число из automacro</source>
+        <translation> :número da automacro</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (профессия)</source>
+        <translation> :texto da automacro (classe)</translation>
+    </message>
+    <message>
+        <source> :число из automacro (ID аккаунта)</source>
+        <translation> :número da automacro (ID da conta)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (гильдия)</source>
+        <translation> :texto da automacro (clã)</translation>
+    </message>
+    <message>
+        <source> :число из automacro (ID игрока)</source>
+        <translation> :número da automacro (ID do jogador)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (monster|player)</source>
+        <translation> :texto da automacro (monster|player)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (имя)</source>
+        <translation> :texto da automacro (nome)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (&quot;123 234&quot;)</source>
+        <translation> :texto da automacro (&quot;123 234&quot;)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (умение)</source>
+        <translation> :texto da automacro (habilidade)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (ник цели)</source>
+        <translation> :texto da automacro (nome do alvo)</translation>
+    </message>
+    <message>
+        <source> :текст из automacro (тип источника)</source>
+        <translation> :texto da automacro (tipo da fonte)</translation>
+    </message>
+    <message>
+        <source> :текст предыдущиее совпадение с Рег.выражением</source>
+        <translation> :texto da correspondência anterior da expressão regular</translation>
+    </message>
+    <message>
+        <source> :текст имя automacro</source>
+        <translation> :texto nome da automacro</translation>
+    </message>
+</context>
+<context>
+    <name>Dataset</name>
+    <message>
+        <source>Нет соединения с базой данных.</source>
+        <translation>Sem conexão com o banco de dados.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPanel</name>
+    <message>
+        <source>покупатьАвтоматически НАИМЕНОВАНИЕ {</source>
+        <extracomment>buyAuto</extracomment>
+        <translation>comprarAutomaticamente NOME {</translation>
+    </message>
+    <message>
+        <source>положение продавца (alberta 10 100, prt_in 5 1, ..)</source>
+        <extracomment>npc</extracomment>
+        <translation>posição do vendedor (alberta 10 100, prt_in 5 1, ..)</translation>
+    </message>
+    <message>
+        <source>... ???</source>
+        <extracomment>standpoint</extracomment>
+        <translation>... ???</translation>
+    </message>
+    <message>
+        <source>расстояние до НПЦ (1, 10, ..)</source>
+        <extracomment>distance</extracomment>
+        <translation>distância até o NPC (1, 10, ..)</translation>
+    </message>
+    <message>
+        <source>приобрести минимальное кол-во = (2 - 1000 ...)</source>
+        <extracomment>minAmount</extracomment>
+        <translation>comprar quantidade mínima = (2 - 1000 ...)</translation>
+    </message>
+    <message>
+        <source>приобрести максимальное кол-во = (2 - 1000 ...)</source>
+        <extracomment>maxAmount</extracomment>
+        <translation>comprar quantidade máxima = (2 - 1000 ...)</translation>
+    </message>
+    <message>
+        <source>достатьИзКафры Наименование {</source>
+        <extracomment>getAuto</extracomment>
+        <translation>pegarDaKafra Nome {</translation>
+    </message>
+    <message>
+        <source>достать минимальное кол-во (1..1000...)</source>
+        <extracomment>minAmount</extracomment>
+        <translation>pegar quantidade mínima (1..1000...)</translation>
+    </message>
+    <message>
+        <source>достать максимальное кол-во (1..1000...)</source>
+        <extracomment>maxAmount</extracomment>
+        <translation>pegar quantidade máxima (1..1000...)</translation>
+    </message>
+    <message>
+        <source>...???</source>
+        <extracomment>passive</extracomment>
+        <translation>...???</translation>
+    </message>
+</context>
+<context>
+    <name>Importer</name>
+    <message>
+        <source>%1 не читается: %2</source>
+        <translation>%1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>%1 не в UTF-8: прочитан как Windows-1251.</source>
+        <translation>%1 não está em UTF-8: lido como Windows-1251.</translation>
+    </message>
+    <message>
+        <source>Справочная база: %1</source>
+        <translation>Banco de referência: %1</translation>
+    </message>
+    <message>
+        <source>сервер (master) не указан</source>
+        <translation>servidor (master) não informado</translation>
+    </message>
+    <message>
+        <source>сервер «%1»</source>
+        <translation>servidor &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>: нет tables/servers.txt, взяты только таблицы из tables</source>
+        <translation>: sem tables/servers.txt, usadas só as tabelas de tables</translation>
+    </message>
+    <message>
+        <source>: в tables/servers.txt нет такого раздела, взяты только таблицы из tables</source>
+        <translation>: tables/servers.txt não tem essa seção, usadas só as tabelas de tables</translation>
+    </message>
+    <message>
+        <source>: взяты только таблицы из tables</source>
+        <translation>: usadas só as tabelas de tables</translation>
+    </message>
+    <message>
+        <source>Папки таблиц: %1</source>
+        <translation>Pastas de tabelas: %1</translation>
+    </message>
+    <message>
+        <source>Вещей: %1; скиллов: %2; профессий: %3 (их скиллов: %4)</source>
+        <translation>Itens: %1; habilidades: %2; classes: %3 (habilidades delas: %4)</translation>
+    </message>
+    <message>
+        <source>Торговцы: мест %1, предложений %2, цен %3</source>
+        <translation>Vendedores: locais %1, ofertas %2, preços %3</translation>
+    </message>
+    <message>
+        <source>Пропущено предложений вещей без названия: %1</source>
+        <translation>Ofertas de itens sem nome ignoradas: %1</translation>
+    </message>
+    <message>
+        <source>Пропущено в npc_shops.txt (как их пропускает бот): строк %1, записей %2</source>
+        <translation>Ignorado em npc_shops.txt (como o bot ignora): linhas %1, entradas %2</translation>
+    </message>
+    <message>
+        <source>Нет файлов: %1</source>
+        <translation>Arquivos ausentes: %1</translation>
+    </message>
+    <message>
+        <source>Внимание: %1</source>
+        <translation>Atenção: %1</translation>
+    </message>
+    <message>
+        <source>После %1 нужно значение.</source>
+        <translation>%1 precisa de um valor depois.</translation>
+    </message>
+    <message>
+        <source>Непонятный аргумент: %1
+Использование: nbl -import [ПАПКА] [--server ИМЯ] [--out ФАЙЛ]</source>
+        <translation>Argumento desconhecido: %1
+Uso: nbl -import [PASTA] [--server NOME] [--out ARQUIVO]</translation>
+    </message>
+    <message>
+        <source>Импорт прерван: база не изменена.</source>
+        <translation>Importação cancelada: o banco não foi alterado.</translation>
+    </message>
+    <message>
+        <source>Папки %1 нет.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>Чтение таблиц</source>
+        <translation>Lendo as tabelas</translation>
+    </message>
+    <message>
+        <source>Файл %1 не найден ни в одной папке таблиц (%2) для сервера %3. Справочная база не изменена.</source>
+        <translation>O arquivo %1 não está em nenhuma pasta de tabelas (%2) do servidor %3. O banco de referência não foi alterado.</translation>
+    </message>
+    <message>
+        <source>(master не указан)</source>
+        <translation>(master não informado)</translation>
+    </message>
+    <message>
+        <source>
+Сервер не выбран: %1.</source>
+        <translation>
+Nenhum servidor escolhido: %1.</translation>
+    </message>
+    <message>
+        <source>Разбор таблиц</source>
+        <translation>Analisando as tabelas</translation>
+    </message>
+    <message>
+        <source>Запись базы</source>
+        <translation>Gravando o banco</translation>
+    </message>
+    <message>
+        <source>Папку %1 нельзя создать: справочная база не записана.</source>
+        <translation>A pasta %1 não pode ser criada: o banco de referência não foi gravado.</translation>
+    </message>
+    <message>
+        <source>В папку %1 нельзя писать (%2): справочная база не изменена.</source>
+        <translation>Não é possível gravar na pasta %1 (%2): o banco de referência não foi alterado.</translation>
+    </message>
+    <message>
+        <source>Скиллы и профессии</source>
+        <translation>Habilidades e classes</translation>
+    </message>
+    <message>
+        <source>Торговцы</source>
+        <translation>Vendedores</translation>
+    </message>
+    <message>
+        <source>Индексы</source>
+        <translation>Índices</translation>
+    </message>
+    <message>
+        <source>Импорт прерван: справочная база не изменена.</source>
+        <translation>Importação cancelada: o banco de referência não foi alterado.</translation>
+    </message>
+    <message>
+        <source>Справочная база не записана: %1</source>
+        <translation>O banco de referência não foi gravado: %1</translation>
+    </message>
+    <message>
+        <source>Справочная база не записана в %1: %2</source>
+        <translation>O banco de referência não foi gravado em %1: %2</translation>
+    </message>
+    <message>
+        <source>Выбор сервера не запомнен: %1</source>
+        <translation>A escolha do servidor não foi lembrada: %1</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Pronto</translation>
+    </message>
+</context>
+<context>
+    <name>ItemControlTable</name>
+    <message>
+        <source>Название вещи</source>
+        <translation>Nome do item</translation>
+    </message>
+    <message>
+        <source>Оставить(кол-во)</source>
+        <translation>Manter(qtd.)</translation>
+    </message>
+    <message>
+        <source>Остальное</source>
+        <translation>O resto</translation>
+    </message>
+    <message>
+        <source>Название по базе</source>
+        <translation>Nome no banco</translation>
+    </message>
+</context>
+<context>
+    <name>ItemsControl</name>
+    <message>
+        <source>В Кафру</source>
+        <extracomment>0: &quot; 1 0&quot;, to storage</extracomment>
+        <translation>Ao armazém</translation>
+    </message>
+    <message>
+        <source>В Кафру и из телеги</source>
+        <extracomment>1: &quot; 2 0&quot;, to storage and from the cart</extracomment>
+        <translation>Armazém e do carrinho</translation>
+    </message>
+    <message>
+        <source>Продать</source>
+        <extracomment>2: &quot; 0 1&quot;, sell</extracomment>
+        <translation>Vender</translation>
+    </message>
+    <message>
+        <source>В телегу</source>
+        <extracomment>3: &quot; 0 0 1&quot;, into the cart</extracomment>
+        <translation>Ao carrinho</translation>
+    </message>
+    <message>
+        <source>Из телеги</source>
+        <extracomment>4: &quot; 0 0 0 1&quot;, from the cart</extracomment>
+        <translation>Do carrinho</translation>
+    </message>
+    <message>
+        <source>Название не может содержать табуляцию или знак #.</source>
+        <translation>O nome não pode conter tabulação nem o sinal #.</translation>
+    </message>
+    <message>
+        <source>Название не может начинаться или заканчиваться пробелом.</source>
+        <translation>O nome não pode começar nem terminar com espaço.</translation>
+    </message>
+    <message>
+        <source>Название не может содержать управляющие символы.</source>
+        <translation>O nome não pode conter caracteres de controle.</translation>
+    </message>
+    <message>
+        <source>Название не может заканчиваться цифрой: бот прочтёт её как количество.</source>
+        <translation>O nome não pode terminar com dígito: o bot o leria como quantidade.</translation>
+    </message>
+    <message>
+        <source>Бот прочтёт это название как «%1».</source>
+        <translation>O bot leria este nome como &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Не удалось сохранить выбор языка: %1</source>
@@ -14,6 +888,571 @@
     <message>
         <source>Как в системе</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutlineModel</name>
+    <message>
+        <source>метки</source>
+        <translation>rótulos</translation>
+    </message>
+    <message>
+        <source>переменные</source>
+        <translation>variáveis</translation>
+    </message>
+</context>
+<context>
+    <name>RefConnection</name>
+    <message>
+        <source>Справочной базы %1 ещё нет: она строится из таблиц бота (папка tables).</source>
+        <translation>Ainda não há banco de referência %1: ele é criado a partir das tabelas do bot (pasta tables).</translation>
+    </message>
+    <message>
+        <source> Сервер не выбран: %1.</source>
+        <translation> Nenhum servidor escolhido: %1.</translation>
+    </message>
+    <message>
+        <source>Справочная база %1 не читается: %2</source>
+        <translation>O banco de referência %1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>Справочная база %1 построена другой версией NBL (версия схемы %2, нужна %3).</source>
+        <translation>O banco de referência %1 foi criado por outra versão do NBL (versão do esquema %2, necessária %3).</translation>
+    </message>
+    <message>
+        <source>(не указан)</source>
+        <translation>(não informado)</translation>
+    </message>
+    <message>
+        <source>база для сервера %1, а сервер не выбран: %2</source>
+        <translation>banco do servidor %1, mas nenhum servidor escolhido: %2</translation>
+    </message>
+    <message>
+        <source>база для сервера %1, а выбран сервер %2</source>
+        <translation>banco do servidor %1, mas o servidor escolhido é %2</translation>
+    </message>
+</context>
+<context>
+    <name>SkillBuilder</name>
+    <message>
+        <source>Атакующий</source>
+        <extracomment>attackSkillSlot</extracomment>
+        <translation>Ataque</translation>
+    </message>
+    <message>
+        <source>Комбо</source>
+        <extracomment>attackComboSlot</extracomment>
+        <translation>Combo</translation>
+    </message>
+    <message>
+        <source>На себя</source>
+        <extracomment>useSelf_skill</extracomment>
+        <translation>Em si</translation>
+    </message>
+    <message>
+        <source>На партию</source>
+        <extracomment>partySkill</extracomment>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>раз</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>сек</source>
+        <translation>seg</translation>
+    </message>
+    <message>
+        <source>Уровень скилла</source>
+        <extracomment>lvl</extracomment>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Дистанция использования</source>
+        <extracomment>dist</extracomment>
+        <translation>Distância de uso</translation>
+    </message>
+    <message>
+        <source>Если HP</source>
+        <extracomment>hp</extracomment>
+        <translation>Se HP</translation>
+    </message>
+    <message>
+        <source>Если SP</source>
+        <extracomment>sp</extracomment>
+        <translation>Se SP</translation>
+    </message>
+    <message>
+        <source>Использовать во время (действие)</source>
+        <extracomment>onAction</extracomment>
+        <translation>Usar durante (ação)</translation>
+    </message>
+    <message>
+        <source>Если активен статус</source>
+        <extracomment>whenStatusActive</extracomment>
+        <translation>Se status ativo</translation>
+    </message>
+    <message>
+        <source>Если Не активен статус</source>
+        <extracomment>whenStatusInactive</extracomment>
+        <translation>Se status Não ativo</translation>
+    </message>
+    <message>
+        <source>Если агрессивных монстров</source>
+        <extracomment>aggressives</extracomment>
+        <translation>Se monstros agressivos</translation>
+    </message>
+    <message>
+        <source>Только на Стат карте</source>
+        <extracomment>inLockOnly 1</extracomment>
+        <translation>Só no mapa de lock</translation>
+    </message>
+    <message>
+        <source>Не в городе</source>
+        <extracomment>notInTown 1</extracomment>
+        <translation>Fora da cidade</translation>
+    </message>
+    <message>
+        <source>На монстров</source>
+        <extracomment>monsters</extracomment>
+        <translation>Nos monstros</translation>
+    </message>
+    <message>
+        <source>Не на монстров</source>
+        <extracomment>notMonsters</extracomment>
+        <translation>Não nos monstros</translation>
+    </message>
+    <message>
+        <source>Если сфер (монах)</source>
+        <extracomment>spirit</extracomment>
+        <translation>Se esferas (monge)</translation>
+    </message>
+    <message>
+        <source>Прервать скилл, если бота ударили</source>
+        <extracomment>stopWhenHit 1</extracomment>
+        <translation>Parar se o bot for atingido</translation>
+    </message>
+    <message>
+        <source>Скилл только первым ударом</source>
+        <extracomment>CheckBox142</extracomment>
+        <translation>Só no primeiro golpe</translation>
+    </message>
+    <message>
+        <source>Пытаться использовать скилл макс.</source>
+        <extracomment>maxAttempts</extracomment>
+        <translation>Tentar usar no máx.</translation>
+    </message>
+    <message>
+        <source>Использовать скилл макс.</source>
+        <extracomment>maxUses</extracomment>
+        <translation>Usar no máx.</translation>
+    </message>
+    <message>
+        <source>Мин. время каста скилла</source>
+        <extracomment>minCastTime</extracomment>
+        <translation>Tempo mín. de conjuração</translation>
+    </message>
+    <message>
+        <source>Макс. время каста скилла</source>
+        <extracomment>maxCastTime</extracomment>
+        <translation>Tempo máx. de conjuração</translation>
+    </message>
+    <message>
+        <source>Зедержка перед повтором скилла</source>
+        <extracomment>timeout</extracomment>
+        <translation>Espera antes de repetir</translation>
+    </message>
+    <message>
+        <source>isSelfSkill</source>
+        <extracomment>isSelfSkill 1</extracomment>
+        <translation>isSelfSkill</translation>
+    </message>
+    <message>
+        <source>Если на монстре активен статус</source>
+        <extracomment>target_whenStatusActive</extracomment>
+        <translation>Se status ativo no monstro</translation>
+    </message>
+    <message>
+        <source>Если на монстре НЕ активен статус</source>
+        <extracomment>target_whenStatusInactive</extracomment>
+        <translation>Se status NÃO ativo no monstro</translation>
+    </message>
+    <message>
+        <source>target_deltaHp</source>
+        <extracomment>target_deltaHp</extracomment>
+        <translation>target_deltaHp</translation>
+    </message>
+    <message>
+        <source>whenFollowing</source>
+        <extracomment>whenFollowing</extracomment>
+        <translation>whenFollowing</translation>
+    </message>
+    <message>
+        <source>inInventory</source>
+        <extracomment>inInventory</extracomment>
+        <translation>inInventory</translation>
+    </message>
+    <message>
+        <source>manualAI</source>
+        <extracomment>manualAI 1</extracomment>
+        <translation>manualAI</translation>
+    </message>
+    <message>
+        <source>Использовать после скилла</source>
+        <extracomment>afterSkill</extracomment>
+        <translation>Usar após habilidade</translation>
+    </message>
+    <message>
+        <source>Подождать перед использованием</source>
+        <extracomment>waitBeforeUse</extracomment>
+        <translation>Esperar antes de usar</translation>
+    </message>
+    <message>
+        <source>Не в положении сидя</source>
+        <extracomment>notWhileSitting 1</extracomment>
+        <translation>Não quando sentado</translation>
+    </message>
+    <message>
+        <source>На кого кастовать скилл (игрок-цель)</source>
+        <extracomment>target</extracomment>
+        <translation>Em quem usar (jogador-alvo)</translation>
+    </message>
+    <message>
+        <source>Если HP цели</source>
+        <extracomment>target_hp</extracomment>
+        <translation>Se HP do alvo</translation>
+    </message>
+    <message>
+        <source>Если игрок-цель мертв</source>
+        <extracomment>target_dead 1</extracomment>
+        <translation>Se o jogador-alvo morreu</translation>
+    </message>
+    <message>
+        <source>Если цель профессии</source>
+        <extracomment>target_isJob</extracomment>
+        <translation>Se classe do alvo</translation>
+    </message>
+    <message>
+        <source>Если цель НЕ профессии</source>
+        <extracomment>target_isNotJob</extracomment>
+        <translation>Se classe do alvo NÃO</translation>
+    </message>
+    <message>
+        <source>Если на цели активен статус</source>
+        <extracomment>target_whenStatusActive</extracomment>
+        <translation>Se status ativo no alvo</translation>
+    </message>
+    <message>
+        <source>Если на цели НЕ активен статус</source>
+        <extracomment>target_whenStatusInactive</extracomment>
+        <translation>Se status NÃO ativo no alvo</translation>
+    </message>
+    <message>
+        <source>Если агрессивных монстров на цели</source>
+        <extracomment>target_aggressives</extracomment>
+        <translation>Se monstros agressivos no alvo</translation>
+    </message>
+    <message>
+        <source>Если цель атакуют монстры</source>
+        <extracomment>target_monsters</extracomment>
+        <translation>Se monstros atacam o alvo</translation>
+    </message>
+    <message>
+        <source>Задержка до повтора каста на цель</source>
+        <extracomment>target_timeout</extracomment>
+        <translation>Espera até repetir no alvo</translation>
+    </message>
+</context>
+<context>
+    <name>SkillHelp</name>
+    <message>
+        <source>АтакующийСкилл НАЗВАНИЕ {</source>
+        <extracomment>attackSkillSlot</extracomment>
+        <translation>HabilidadeDeAtaque NOME {</translation>
+    </message>
+    <message>
+        <source>Уроверь (1 .. 10)</source>
+        <extracomment>lvl</extracomment>
+        <translation>Nível (1 .. 10)</translation>
+    </message>
+    <message>
+        <source>Растояние (1.5 .. 15)</source>
+        <extracomment>dist</extracomment>
+        <translation>Distância (1.5 .. 15)</translation>
+    </message>
+    <message>
+        <source>Максимальное время каста (???)</source>
+        <extracomment>maxCastTime</extracomment>
+        <translation>Tempo máximo de conjuração (???)</translation>
+    </message>
+    <message>
+        <source>Минимальное вермя каста (???)</source>
+        <extracomment>minCastTime</extracomment>
+        <translation>Tempo mínimo de conjuração (???)</translation>
+    </message>
+    <message>
+        <source>Жизней (&gt;1,  &gt;=10,  &lt;1,  5, &gt;80%, &lt;10%)</source>
+        <extracomment>hp</extracomment>
+        <translation>HP (&gt;1,  &gt;=10,  &lt;1,  5, &gt;80%, &lt;10%)</translation>
+    </message>
+    <message>
+        <source>Маны (&gt;1,  &gt;=10,  &lt;1,  5, &gt;80%, &lt;10%)</source>
+        <extracomment>sp</extracomment>
+        <translation>SP (&gt;1,  &gt;=10,  &lt;1,  5, &gt;80%, &lt;10%)</translation>
+    </message>
+    <message>
+        <source>... ???</source>
+        <extracomment>homunculus_hp
+----------
+homunculus_sp
+----------
+homunculus_dead
+----------
+whenFollowing
+----------
+spirit
+----------
+disabled
+----------
+inInventory
+----------
+isSelfSkill
+----------
+equip_topHead
+----------
+equip_midHead
+----------
+equip_lowHead
+----------
+equip_leftHand
+----------
+equip_rightHand
+----------
+equip_leftAccessory
+----------
+equip_rightAccessory
+----------
+equip_robe
+----------
+equip_armor
+----------
+equip_shoes
+----------
+equip_arrow
+----------
+manualAI
+----------
+target_timeout</extracomment>
+        <translation>... ???</translation>
+    </message>
+    <message>
+        <source>во время какого действия (Attack)</source>
+        <extracomment>onAction</extracomment>
+        <translation>durante qual ação (Attack)</translation>
+    </message>
+    <message>
+        <source>если под воздействием (Poison, Chaos,...)</source>
+        <extracomment>whenStatusActive</extracomment>
+        <translation>se sob o efeito (Poison, Chaos,...)</translation>
+    </message>
+    <message>
+        <source>если не под воздействием (Endure, Bless,..)</source>
+        <extracomment>whenStatusInactive</extracomment>
+        <translation>se não sob o efeito (Endure, Bless,..)</translation>
+    </message>
+    <message>
+        <source>когда агрессоров (&gt;1,  &gt;=10,  &lt;1,  5)</source>
+        <extracomment>aggressives</extracomment>
+        <translation>quando agressores (&gt;1,  &gt;=10,  &lt;1,  5)</translation>
+    </message>
+    <message>
+        <source>с первым ударом (1-да, 0-нет)</source>
+        <extracomment>previousDamage</extracomment>
+        <translation>no primeiro golpe (1-sim, 0-não)</translation>
+    </message>
+    <message>
+        <source>прекратить если ударили (1-да, 0-нет)</source>
+        <extracomment>stopWhenHit</extracomment>
+        <translation>parar se atingido (1-sim, 0-não)</translation>
+    </message>
+    <message>
+        <source>только на карте к которой привязан (1-да, 0-нет)</source>
+        <extracomment>inLockOnly</extracomment>
+        <translation>só no mapa em que está preso (1-sim, 0-não)</translation>
+    </message>
+    <message>
+        <source>не в городе (1- да, 0 - нет)</source>
+        <extracomment>notInTown</extracomment>
+        <translation>fora da cidade (1- sim, 0 - não)</translation>
+    </message>
+    <message>
+        <source>задержка времени (0..1000..)</source>
+        <extracomment>timeout</extracomment>
+        <translation>atraso de tempo (0..1000..)</translation>
+    </message>
+    <message>
+        <source>на монстров (Poring,Fabre,High Orc...)</source>
+        <extracomment>monsters</extracomment>
+        <translation>nos monstros (Poring,Fabre,High Orc...)</translation>
+    </message>
+    <message>
+        <source>не на монстров (Poring,Fabre,High Orc...)</source>
+        <extracomment>notMonsters</extracomment>
+        <translation>não nos monstros (Poring,Fabre,High Orc...)</translation>
+    </message>
+    <message>
+        <source>максимальное число попыток (0..10..)</source>
+        <extracomment>maxAttempts</extracomment>
+        <translation>número máximo de tentativas (0..10..)</translation>
+    </message>
+    <message>
+        <source>максимальное число использований (0..10..)</source>
+        <extracomment>maxUses</extracomment>
+        <translation>número máximo de usos (0..10..)</translation>
+    </message>
+    <message>
+        <source>если цель под воздействием (Poison, Chaos,...)</source>
+        <extracomment>target_whenStatusActive</extracomment>
+        <translation>se o alvo está sob o efeito (Poison, Chaos,...)</translation>
+    </message>
+    <message>
+        <source>если цель не под воздействием (Blind,...)</source>
+        <extracomment>target_whenStatusInactive</extracomment>
+        <translation>se o alvo não está sob o efeito (Blind,...)</translation>
+    </message>
+    <message>
+        <source>если нанесено повреждений на (1..1000..)</source>
+        <extracomment>target_deltaHp</extracomment>
+        <translation>se o dano causado chega a (1..1000..)</translation>
+    </message>
+    <message>
+        <source>КомбоСкилл НАЗВАНИЕ {</source>
+        <extracomment>attackComboSlot</extracomment>
+        <translation>HabilidadeCombo NOME {</translation>
+    </message>
+    <message>
+        <source>Использовать после (Endure,Bash,Steal...)</source>
+        <extracomment>afterSkill</extracomment>
+        <translation>Usar após (Endure,Bash,Steal...)</translation>
+    </message>
+    <message>
+        <source>Подождать перед использованием (1..100..)</source>
+        <extracomment>waitBeforeUse</extracomment>
+        <translation>Esperar antes de usar (1..100..)</translation>
+    </message>
+    <message>
+        <source>дистанция (1.5 .. 15)</source>
+        <extracomment>dist</extracomment>
+        <translation>distância (1.5 .. 15)</translation>
+    </message>
+    <message>
+        <source>СкиллНаСебя НАЗВАНИЕ {</source>
+        <extracomment>useSelf_skill</extracomment>
+        <translation>HabilidadeEmSi NOME {</translation>
+    </message>
+    <message>
+        <source>только на карте к которой привязан (1-да,0-нет)</source>
+        <extracomment>inLockOnly</extracomment>
+        <translation>só no mapa em que está preso (1-sim,0-não)</translation>
+    </message>
+    <message>
+        <source>не когда сидишь (1- да, 0 - нет)</source>
+        <extracomment>notWhileSitting</extracomment>
+        <translation>não quando sentado (1- sim, 0 - não)</translation>
+    </message>
+    <message>
+        <source>СкиллНаПартию НАЗВАНИЕ {</source>
+        <extracomment>partySkill</extracomment>
+        <translation>HabilidadeDeGrupo NOME {</translation>
+    </message>
+    <message>
+        <source>цель (Ник игрока)</source>
+        <extracomment>target</extracomment>
+        <translation>alvo (nome do jogador)</translation>
+    </message>
+    <message>
+        <source>жизни цели (&gt;1,  &gt;=10,  &lt;1,  5, &gt;80%, &lt;10%)</source>
+        <extracomment>target_hp</extracomment>
+        <translation>HP do alvo (&gt;1,  &gt;=10,  &lt;1,  5, &gt;80%, &lt;10%)</translation>
+    </message>
+    <message>
+        <source>если профессия цели (Priest,Archer,Bard,Knight..)</source>
+        <extracomment>target_isJob</extracomment>
+        <translation>se a classe do alvo é (Priest,Archer,Bard,Knight..)</translation>
+    </message>
+    <message>
+        <source>если цель не профессии (Archer,Blacksmith..)</source>
+        <extracomment>target_isNotJob</extracomment>
+        <translation>se a classe do alvo não é (Archer,Blacksmith..)</translation>
+    </message>
+    <message>
+        <source>если цель под воздействием (Bless,Poison..)</source>
+        <extracomment>target_whenStatusActive</extracomment>
+        <translation>se o alvo está sob o efeito (Bless,Poison..)</translation>
+    </message>
+    <message>
+        <source>если цель не под воздействием (Bless,Poison..)</source>
+        <extracomment>target_whenStatusInactive</extracomment>
+        <translation>se o alvo não está sob o efeito (Bless,Poison..)</translation>
+    </message>
+    <message>
+        <source>если цель атакует агрессоров (1, &gt;5, &lt;=3 ..)</source>
+        <extracomment>target_aggressives</extracomment>
+        <translation>se o alvo ataca agressores (1, &gt;5, &lt;=3 ..)</translation>
+    </message>
+    <message>
+        <source>если цель атакует монстров (Pororing,Orc,...)</source>
+        <extracomment>target_monsters</extracomment>
+        <translation>se o alvo ataca monstros (Pororing,Orc,...)</translation>
+    </message>
+    <message>
+        <source>если цели нанесли повреждений на (10-1000...)</source>
+        <extracomment>target_deltaHp</extracomment>
+        <translation>se o alvo sofreu dano de (10-1000...)</translation>
+    </message>
+    <message>
+        <source>если цель мертва (1-да, 0-нет)</source>
+        <extracomment>target_dead</extracomment>
+        <translation>se o alvo está morto (1-sim, 0-não)</translation>
+    </message>
+</context>
+<context>
+    <name>SkillsPage</name>
+    <message>
+        <source>Скилл</source>
+        <translation>Habilidade</translation>
+    </message>
+    <message>
+        <source>&lt;-- В редактор</source>
+        <translation>&lt;-- Ao editor</translation>
+    </message>
+</context>
+<context>
+    <name>TFDB</name>
+    <message>
+        <source>Шмотка</source>
+        <extracomment>tabl2.item</extracomment>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Шмотка(Русский)</source>
+        <extracomment>tabl2.item(Rus)</extracomment>
+        <translation>Item(russo)</translation>
+    </message>
+    <message>
+        <source>Цена Купить/Продать</source>
+        <extracomment>tabl2.Buy_Sell</extracomment>
+        <translation>Preço Compra/Venda</translation>
+    </message>
+    <message>
+        <source>Локация</source>
+        <extracomment>map</extracomment>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Продавец</source>
+        <extracomment>tabl4.trader</extracomment>
+        <translation>Vendedor</translation>
     </message>
 </context>
 <context>
@@ -72,6 +1511,13 @@
     </message>
 </context>
 <context>
+    <name>TableFolders</name>
+    <message>
+        <source>укажите master в config.txt или выберите сервер в менеджере</source>
+        <translation>defina master no config.txt ou escolha um servidor no gerenciador</translation>
+    </message>
+</context>
+<context>
     <name>nbl::Launcher</name>
     <message>
         <source>Перенести изменения из control/ в профиль «%1»?</source>
@@ -87,7 +1533,136 @@
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::SkillsPage</name>
+    <message>
+        <source>Редактор Скиллов</source>
+        <translation>Editor de Habilidades</translation>
+    </message>
+    <message>
+        <source>Добавить из базы...</source>
+        <translation>Adicionar do banco...</translation>
+    </message>
+    <message>
+        <source>Конструктор Скиллов</source>
+        <translation>Construtor de Habilidades</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFDB</name>
+    <message>
+        <source>NBL: База по NPC торговцам</source>
+        <translation>NBL: Banco de vendedores NPC</translation>
+    </message>
+    <message>
+        <source>Все поля</source>
+        <translation>Todos os campos</translation>
+    </message>
+    <message>
+        <source>Что ищем?</source>
+        <translation>Procurar o quê?</translation>
+    </message>
+    <message>
+        <source>На какой лоации?</source>
+        <translation>Em qual local?</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFHlpSk</name>
+    <message>
+        <source>NBL: ключи блоков скиллов</source>
+        <translation>NBL: chaves dos blocos de habilidade</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFItemBase</name>
+    <message>
+        <source>NBL: Список Вещей</source>
+        <translation>NBL: Lista de Itens</translation>
+    </message>
+    <message>
+        <source>Рус</source>
+        <translation>Rus</translation>
+    </message>
+    <message>
+        <source>Поиск вещи</source>
+        <translation>Buscar item</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFItemCon</name>
+    <message>
+        <source>NBL: items_control</source>
+        <translation>NBL: items_control</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать файл &quot;%1&quot;: %2</source>
+        <translation>Não foi possível ler o arquivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Добавить/Изменить запись</source>
+        <translation>Adicionar/Alterar registro</translation>
+    </message>
+    <message>
+        <source>Удалить запись</source>
+        <translation>Excluir registro</translation>
+    </message>
+    <message>
+        <source>Найти/Добавить Вещь</source>
+        <translation>Buscar/Adicionar Item</translation>
+    </message>
+    <message>
+        <source>Оставить (кол-во)</source>
+        <translation>Manter (qtd.)</translation>
+    </message>
+    <message>
+        <source>Остальное</source>
+        <translation>O resto</translation>
+    </message>
+    <message>
+        <source>Не вошедшее  в</source>
+        <translation>Fora  desta</translation>
+    </message>
+    <message>
+        <source>этот список</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>Оставить себе (кол-во)</source>
+        <translation>Manter comigo (qtd.)</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Вещь &quot;%1&quot; не добавлена.
+%2</source>
+        <translation>O item &quot;%1&quot; não foi adicionado.
+%2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не удалось прочитать, поэтому он не перезаписан. Проверьте файл и нажмите &quot;Отмена&quot;, чтобы загрузить его снова.</source>
+        <translation>O arquivo &quot;%1&quot; não pôde ser lido, por isso não foi sobrescrito. Verifique o arquivo e clique em &quot;Cancelar&quot; para carregá-lo de novo.</translation>
+    </message>
+    <message>
+        <source>Изменения в списке вещей (items_control.txt) не сохранены. Сохранить их?</source>
+        <translation>As alterações na lista de itens (items_control.txt) não foram salvas. Salvá-las?</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Não salvar</translation>
     </message>
 </context>
 <context>
@@ -122,7 +1697,7 @@
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Выберите в списке учетную запись, с которой будет скопирована новая.</source>
@@ -155,6 +1730,73 @@
     <message>
         <source>Выберите учетную запись для запуска.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFMap</name>
+    <message>
+        <source>Наведите указатель на «K»: здесь появится место Кафры. Щелчок по «K» выбирает его.</source>
+        <translation>Aponte para um &quot;K&quot;: o local da Kafra aparece aqui. Um clique no &quot;K&quot; o escolhe.</translation>
+    </message>
+    <message>
+        <source>Кафра: %1</source>
+        <translation>Kafra: %1</translation>
+    </message>
+    <message>
+        <source>NBL: Карта локаций королевства Рун Мидгард</source>
+        <translation>NBL: Mapa do reino de Rune-Midgarts</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFSkillConf</name>
+    <message>
+        <source>NBL: База по скиллам</source>
+        <translation>NBL: Banco de habilidades</translation>
+    </message>
+    <message>
+        <source>Построить базу...</source>
+        <translation>Criar banco...</translation>
+    </message>
+    <message>
+        <source>Профессия</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Habilidade</translation>
+    </message>
+</context>
+<context>
+    <name>refdb</name>
+    <message>
+        <source>ru</source>
+        <extracomment>The code of this translation&apos;s language (&quot;en&quot;, &quot;pt_BR&quot;): outside Russian the windows show the bot&apos;s English names of professions and skills.</extracomment>
+        <translation>pt_BR</translation>
+    </message>
+    <message>
+        <source>(неизвестно)</source>
+        <extracomment>a trader whose name the facts do not know</extracomment>
+        <translation>(desconhecido)</translation>
+    </message>
+    <message>
+        <source>Атакующий</source>
+        <extracomment>attackSkillSlot</extracomment>
+        <translation>Ataque</translation>
+    </message>
+    <message>
+        <source>Комбо</source>
+        <extracomment>attackComboSlot</extracomment>
+        <translation>Combo</translation>
+    </message>
+    <message>
+        <source>На себя</source>
+        <extracomment>useSelf_skill</extracomment>
+        <translation>Em si</translation>
+    </message>
+    <message>
+        <source>На партию</source>
+        <extracomment>partySkill</extracomment>
+        <translation>Grupo</translation>
     </message>
 </context>
 </TS>

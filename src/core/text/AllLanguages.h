@@ -12,8 +12,7 @@ namespace nbl {
 QStringList textInAllLanguages(const char* context, const char* source);
 
 // The widest of textInAllLanguages() for a measure of one text's width.
-template <typename Measure>
-int widestInAllLanguages(const char* context, const char* source, Measure width) {
+template <typename Measure> int widestInAllLanguages(const char* context, const char* source, Measure width) {
     int widest = 0;
     for (const QString& text : textInAllLanguages(context, source))
         widest = std::max(widest, int(width(text)));

@@ -1,0 +1,353 @@
+// The texts of the skill, item, macro and world map windows in every language: built fresh in a
+// language or switched into it they read the same, a switch keeps every value, captions fit, help lines
+// stay whole, and what goes into the bot's files is the same bytes in every language.
+#include "../common/Installation.h"
+
+#include "core/refdb/Importer.h"
+#include "gui/common/Language.h"
+#include "gui/configurator/Configurator.h"
+#include "gui/configurator/TForm1.h"
+#include "gui/items/TFDB.h"
+#include "gui/items/TFHlpGetKafra.h"
+#include "gui/items/TFHlpNPC.h"
+#include "gui/items/TFItemBase.h"
+#include "gui/items/TFItemCon.h"
+#include "gui/skills/TFHlpSk.h"
+#include "gui/skills/TFSkillConf.h"
+#include "gui/worldmap/TFMap.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace nbl;
+using nbl::test::Installation;
+using nbl::test::MessageLog;
+
+namespace {
+
+const QStringList kLanguages{u"ru"_qs, u"en"_qs, u"pt_BR"_qs};
+
+bool hasCyrillic(const QString& text) {
+    static const QRegularExpression cyrillic(u"[\u0400-\u04FF]"_qs);
+    return text.contains(cyrillic);
+}
+
+// An installation with the demo's files and its reference database, opening in `language`.
+void prepare(Installation& inst, const QString& language) {
+    inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
+    ImportOptions o;
+    o.root = inst.root();
+    QVERIFY(importTables(o).ok);
+    inst.write(u"data/nbl.ini"_qs, "[ui]\nlanguage=" + language.toLatin1() + "\n");
+}
+
+// The parts of the configurator this area owns: its tool windows and the skill and macro pages.
+QList<QWidget*> ownWindows(const ConfiguratorWindows& w) {
+    QWidget* skills = w.Form1->findChild<QWidget*>(u"Attak"_qs)->parentWidget();
+    QWidget* macros = w.Form1->findChild<QWidget*>(u"TreeView1"_qs)->parentWidget();
+    return {w.FDB, w.FSkillConf, w.FItemBase, w.FHlpNPC, w.FHlpGetKafra, w.FHlpSk, w.FItemCon, w.FMap, skills, macros};
+}
+
+QList<QWidget*> widgetsUnder(QWidget* root) {
+    QList<QWidget*> all{root};
+    all += root->findChildren<QWidget*>();
+    return all;
+}
+
+QString nameOf(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+struct Texts {
+    QStringList captions; // fixed texts: titles, captions, hints, headers, tabs, groups, help lines
+    QStringList cells;    // what lists show (database and file content among it)
+};
+
+// Rows of a list whose texts come from the language, not from a file or the database.
+bool translatedCells(const QAbstractItemView* view, int column) {
+    const QString name = view->objectName();
+    const QString window = view->window()->objectName();
+    if (window == u"FSkillConf") return name == u"StringGrid1" || column == 0;
+    if (window == u"FItemCon") return column == 2;
+    return false;
+}
+
+Texts textsOf(const QList<QWidget*>& roots, QStringList* translatedList = nullptr) {
+    Texts t;
+    for (QWidget* root : roots) {
+        for (QWidget* w : widgetsUnder(root)) {
+            const QString at = nameOf(w) + u": "_qs;
+            if (w->isWindow()) t.captions.append(at + w->windowTitle());
+            if (!w->toolTip().isEmpty()) t.captions.append(at + w->toolTip());
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) t.captions.append(at + b->text());
+            if (auto* l = qobject_cast<QLabel*>(w)) t.captions.append(at + l->text());
+            if (auto* g = qobject_cast<QGroupBox*>(w)) t.captions.append(at + g->title());
+            if (auto* tabs = qobject_cast<QTabWidget*>(w))
+                for (int i = 0; i < tabs->count(); ++i)
+                    t.captions.append(at + tabs->tabText(i));
+            if (auto* c = qobject_cast<QComboBox*>(w); c && c->count() < 50)
+                for (int i = 0; i < c->count(); ++i)
+                    t.captions.append(at + c->itemText(i));
+            if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && m->objectName().startsWith(u"Memo"))
+                t.captions.append(at + m->toPlainText());
+            if (auto* tree = qobject_cast<QTreeWidget*>(w))
+                for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                    t.captions.append(at + tree->topLevelItem(i)->text(0));
+            for (QAction* a : w->actions())
+                t.captions.append(at + a->text());
+            auto* view = qobject_cast<QAbstractItemView*>(w);
+            if (!view || !view->model() || qobject_cast<QTreeWidget*>(w)) continue;
+            const QAbstractItemModel* model = view->model();
+            for (int c = 0; c < model->columnCount(); ++c) {
+                t.captions.append(at + model->headerData(c, Qt::Horizontal).toString());
+                for (int r = 0; r < std::min(model->rowCount(), 40); ++r) {
+                    const QString cell = model->index(r, c).data().toString();
+                    t.cells.append(at + cell);
+                    if (translatedList && translatedCells(view, c)) translatedList->append(at + cell);
+                }
+            }
+        }
+    }
+    return t;
+}
+
+// What a switch must keep: every value, pick, selection, the focus and the unsaved marks.
+QStringList valuesOf(const ConfiguratorWindows& w) {
+    QStringList values;
+    for (QWidget* root : ownWindows(w)) {
+        for (QWidget* x : widgetsUnder(root)) {
+            const QString at = nameOf(x) + u": "_qs;
+            // A combo's own edit shows the caption of its entry, which the index stands for.
+            if (auto* e = qobject_cast<QLineEdit*>(x); e && !qobject_cast<QComboBox*>(e->parentWidget()))
+                values.append(at + e->text());
+            if (auto* b = qobject_cast<QAbstractButton*>(x); b && b->isCheckable())
+                values.append(at + QString::number(b->isChecked()));
+            if (auto* c = qobject_cast<QComboBox*>(x)) values.append(at + QString::number(c->currentIndex()));
+            if (auto* tabs = qobject_cast<QTabWidget*>(x)) values.append(at + QString::number(tabs->currentIndex()));
+            if (auto* m = qobject_cast<QPlainTextEdit*>(x); m && !m->objectName().startsWith(u"Memo"))
+                values.append(at + m->toPlainText() + QString::number(m->textCursor().position()));
+            if (auto* v = qobject_cast<QAbstractItemView*>(x))
+                values.append(at + QString::number(v->currentIndex().row()));
+        }
+    }
+    values.append(u"focus: "_qs + (QApplication::focusWidget() ? nameOf(QApplication::focusWidget()) : QString()));
+    values.append(u"unsaved: %1 %2"_qs.arg(w.Form1->hasUnsavedChanges()).arg(w.FItemCon->hasUnsavedChanges()));
+    return values;
+}
+
+// The same user's steps in every run: values typed, boxes and pages picked, records edited.
+void useWindows(ConfiguratorWindows& w) {
+    for (QWidget* tool : QList<QWidget*>{w.FDB, w.FSkillConf, w.FItemBase, w.FHlpNPC, w.FHlpGetKafra, w.FHlpSk,
+                                         w.FItemCon, w.FMap})
+        tool->show();
+    auto* skills = w.Form1->findChild<QTabWidget*>(u"BSKskills"_qs);
+    skills->setCurrentIndex(2);
+    w.Form1->findChild<QLineEdit*>(u"Edit50"_qs)->setText(u"7"_qs);
+    w.Form1->findChild<QCheckBox*>(u"CheckBox41"_qs)->setChecked(true);
+    w.Form1->findChild<QComboBox*>(u"CBself"_qs)->setCurrentIndex(3);
+    w.FHlpSk->findChild<QRadioButton*>(u"RadioButton3"_qs)->click();
+    w.FItemCon->findChild<QLineEdit*>(u"Efind"_qs)->setText(u"Jellopy"_qs);
+    w.FItemCon->findChild<QLineEdit*>(u"Equant"_qs)->setText(u"4"_qs);
+    w.FItemCon->findChild<QComboBox*>(u"CBother"_qs)->setCurrentIndex(3);
+    w.FItemCon->Button1Click();
+    auto* bottom = w.FItemCon->findChild<QComboBox*>(u"CBitemdo"_qs);
+    bottom->setCurrentIndex(1);
+    Q_EMIT bottom->activated(1);
+    w.FDB->findChild<QCheckBox*>(u"CheckBox1"_qs)->click();
+    w.FItemBase->findChild<QLineEdit*>(u"Edit1"_qs)->setText(u"Apple"_qs);
+    auto* macros = w.Form1->findChild<QPlainTextEdit*>(u"SynEdit1"_qs);
+    macros->setPlainText(u"macro heal {\n\t$x = 1\n\tgoto end\n\t:end\n}\n"_qs);
+    w.FItemCon->findChild<QLineEdit*>(u"Eitemquant"_qs)->setFocus();
+    QCoreApplication::processEvents();
+}
+
+// A switch as the menu makes it: the windows hear of it in the next turn of the event loop.
+void switchTo(const QString& language) {
+    applyLanguage(language);
+    QCoreApplication::processEvents();
+    // The layouts that the new captions asked for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+std::unique_ptr<ConfiguratorWindows> usedIn(Installation& inst, const QString& language) {
+    prepare(inst, language);
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    useWindows(*w);
+    return w;
+}
+
+} // namespace
+
+class TstToolTexts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { switchTo(u"ru"_qs); }
+    void switchGivesTheFreshTexts_data();
+    void switchGivesTheFreshTexts();
+    void captionsFitAndHelpLinesStayWhole_data();
+    void captionsFitAndHelpLinesStayWhole();
+    void botFilesAreTheSameInEveryLanguage();
+};
+
+void TstToolTexts::switchGivesTheFreshTexts_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    for (const QString& from : kLanguages)
+        for (const QString& to : kLanguages)
+            if (from != to) QTest::newRow(qPrintable(from + u" to "_qs + to)) << from << to;
+}
+
+void TstToolTexts::switchGivesTheFreshTexts() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    MessageLog log;
+    Installation freshInst;
+    auto fresh = usedIn(freshInst, to);
+    QCOMPARE(currentLanguage(), to);
+    QStringList translated;
+    const Texts expected = textsOf(ownWindows(*fresh), &translated);
+    if (to != u"ru") {
+        for (const QString& text : expected.captions + translated)
+            QVERIFY2(!hasCyrillic(text), qPrintable(text));
+    }
+    fresh.reset();
+
+    Installation inst;
+    auto w = usedIn(inst, from);
+    const QStringList before = valuesOf(*w);
+    switchTo(to);
+    QCOMPARE(valuesOf(*w), before);
+    const Texts switched = textsOf(ownWindows(*w));
+    QCOMPARE(switched.captions, expected.captions);
+    QCOMPARE(switched.cells, expected.cells);
+    QCOMPARE(log.errors(), QStringList());
+}
+
+void TstToolTexts::captionsFitAndHelpLinesStayWhole_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TstToolTexts::captionsFitAndHelpLinesStayWhole() {
+    QFETCH(QString, language);
+    MessageLog log;
+    Installation inst;
+    // Built in Russian and switched: fixed sizes are made for every language at once.
+    auto w = usedIn(inst, u"ru"_qs);
+    switchTo(language);
+    for (QWidget* root : ownWindows(*w)) {
+        for (QWidget* x : widgetsUnder(root)) {
+            if (!x->isVisibleTo(root->window())) continue;
+            const QFontMetrics fm(x->font());
+            const QString at = nameOf(x->window()) + u"/"_qs + nameOf(x);
+            int needed = 0;
+            QRect room;
+            if (auto* b = qobject_cast<QAbstractButton*>(x); b && !b->text().isEmpty()) {
+                QStyleOptionButton o;
+                o.initFrom(b);
+                o.text = b->text();
+                const bool check = qobject_cast<QCheckBox*>(x);
+                const bool radio = qobject_cast<QRadioButton*>(x);
+                if (!check && !radio && !qobject_cast<QPushButton*>(x)) continue;
+                room = x->style()->subElementRect(check   ? QStyle::SE_CheckBoxContents
+                                                  : radio ? QStyle::SE_RadioButtonContents
+                                                          : QStyle::SE_PushButtonContents,
+                                                  &o, b);
+                needed = QFontMetrics(b->font()).horizontalAdvance(b->text());
+            } else if (auto* l = qobject_cast<QLabel*>(x);
+                       l && !l->wordWrap() && !l->text().isEmpty() && l->textFormat() != Qt::RichText) {
+                room = l->contentsRect();
+                for (const QString& line : l->text().split(u'\n'))
+                    needed = std::max(needed, fm.horizontalAdvance(line));
+            } else if (auto* g = qobject_cast<QGroupBox*>(x); g && !g->title().isEmpty()) {
+                QStyleOptionGroupBox o;
+                o.initFrom(g);
+                o.text = g->title();
+                o.subControls = QStyle::SC_GroupBoxLabel;
+                const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+                room = g->rect();
+                needed = label.right() + 1;
+            } else {
+                continue;
+            }
+            QVERIFY2(needed <= room.width() + (qobject_cast<QGroupBox*>(x) ? room.left() : 0),
+                     qPrintable(u"%1 \"%2\": %3 px in %4"_qs.arg(at, x->property("text").toString()).arg(needed).arg(room.width())));
+        }
+    }
+    // Each help line on one line, beside its key.
+    for (QWidget* help : QList<QWidget*>{w->FHlpSk, w->FHlpNPC, w->FHlpGetKafra}) {
+        auto* keys = help->findChild<QPlainTextEdit*>(u"Memo1"_qs);
+        auto* meanings = help->findChild<QPlainTextEdit*>(u"Memo2"_qs);
+        for (int page = 1; page <= (help == w->FHlpSk ? 4 : 1); ++page) {
+            if (help == w->FHlpSk) help->findChild<QRadioButton*>(u"RadioButton%1"_qs.arg(page))->click();
+            QCOMPARE(meanings->document()->blockCount(), keys->document()->blockCount());
+            QVERIFY2(meanings->document()->idealWidth() <= meanings->viewport()->width(),
+                     qPrintable(nameOf(help)));
+        }
+    }
+    QCOMPARE(log.errors(), QStringList());
+}
+
+void TstToolTexts::botFilesAreTheSameInEveryLanguage() {
+    const QString today = QStringLiteral(NBL_SHARED_DIR "/openkore/current/control/items_control.txt");
+    if (!QFile::exists(today)) QSKIP("../shared/openkore is absent");
+    QFile itemsFile(today);
+    QVERIFY(itemsFile.open(QIODevice::ReadOnly));
+    const QByteArray items = itemsFile.readAll();
+    QList<QByteArray> outputs;
+    for (const QString& language : kLanguages) {
+        MessageLog log;
+        Installation inst;
+        prepare(inst, u"ru"_qs);
+        inst.write(u"control/items_control.txt"_qs, items);
+        auto w = createConfigurator(inst.root(), Mode::Standalone);
+        useWindows(*w);
+        switchTo(language);
+        // An edit after the switch too.
+        auto* other = w->FItemCon->findChild<QComboBox*>(u"CBother"_qs);
+        w->FItemCon->findChild<QLineEdit*>(u"Efind"_qs)->setText(u"Apple"_qs);
+        other->setCurrentIndex(4);
+        w->FItemCon->Button1Click();
+        QVERIFY(w->FItemCon->Button2Click());
+        // Every builder and generator: the four block pages, a format of the skill browser, a purchase and a
+        // withdrawal block.
+        for (const char* go : {"BSKattack", "BSKcombo", "BSKself", "BSKparty"})
+            w->Form1->findChild<QPushButton*>(QString::fromLatin1(go))->click();
+        w->FSkillConf->StringGrid1DblClick(1);
+        w->FSkillConf->StringGrid1DblClick(2);
+        w->FDB->openPurchase(w->Form1->frameGeometry());
+        w->FDB->DBGrid1DblClick();
+        w->FItemBase->DBGrid1DblClick();
+        QByteArray out = inst.read(u"control/items_control.txt"_qs);
+        // The main window's block memos and the macro editor, not the help panels' explanations.
+        for (QPlainTextEdit* memo : w->Form1->findChildren<QPlainTextEdit*>())
+            if (!memo->objectName().startsWith(u"Memo")) out += "\n----\n" + memo->toPlainText().toUtf8();
+        for (const char* block : {"attackSkillSlot", "attackComboSlot", "useSelf_skill", "partySkill", "buyAuto", "getAuto"})
+            QVERIFY2(out.contains(block), block);
+        outputs.append(out);
+        QCOMPARE(log.errors(), QStringList());
+    }
+    QVERIFY(outputs.at(0) != items);
+    QCOMPARE(outputs.at(1), outputs.at(0));
+    QCOMPARE(outputs.at(2), outputs.at(0));
+}
+
+QTEST_MAIN(TstToolTexts)
+#include "tst_tooltexts.moc"
