@@ -61,7 +61,8 @@ void prepare(Installation& inst, const QString& language) {
 QList<QWidget*> ownWindows(const ConfiguratorWindows& w) {
     QWidget* skills = w.Form1->findChild<QWidget*>(u"Attak"_qs)->parentWidget();
     QWidget* macros = w.Form1->findChild<QWidget*>(u"TreeView1"_qs)->parentWidget();
-    return {w.FDB, w.FSkillConf, w.FItemBase, w.FHlpNPC, w.FHlpGetKafra, w.FHlpSk, w.FItemCon, w.FMap, skills, macros};
+    return {w.FDB,    w.FSkillConf, w.FItemBase, w.FHlpNPC, w.FHlpGetKafra,
+            w.FHlpSk, w.FItemCon,   w.FMap,      skills,    macros};
 }
 
 QList<QWidget*> widgetsUnder(QWidget* root) {
@@ -139,22 +140,25 @@ QStringList valuesOf(const ConfiguratorWindows& w) {
             if (auto* b = qobject_cast<QAbstractButton*>(x); b && b->isCheckable())
                 values.append(at + QString::number(b->isChecked()));
             if (auto* c = qobject_cast<QComboBox*>(x)) values.append(at + QString::number(c->currentIndex()));
-            if (auto* tabs = qobject_cast<QTabWidget*>(x)) values.append(at + QString::number(tabs->currentIndex()));
+            if (auto* tabs = qobject_cast<QTabWidget*>(x))
+                values.append(at + QString::number(tabs->currentIndex()));
             if (auto* m = qobject_cast<QPlainTextEdit*>(x); m && !m->objectName().startsWith(u"Memo"))
                 values.append(at + m->toPlainText() + QString::number(m->textCursor().position()));
             if (auto* v = qobject_cast<QAbstractItemView*>(x))
                 values.append(at + QString::number(v->currentIndex().row()));
         }
     }
-    values.append(u"focus: "_qs + (QApplication::focusWidget() ? nameOf(QApplication::focusWidget()) : QString()));
-    values.append(u"unsaved: %1 %2"_qs.arg(w.Form1->hasUnsavedChanges()).arg(w.FItemCon->hasUnsavedChanges()));
+    values.append(u"focus: "_qs +
+                  (QApplication::focusWidget() ? nameOf(QApplication::focusWidget()) : QString()));
+    values.append(
+        u"unsaved: %1 %2"_qs.arg(w.Form1->hasUnsavedChanges()).arg(w.FItemCon->hasUnsavedChanges()));
     return values;
 }
 
 // The same user's steps in every run: values typed, boxes and pages picked, records edited.
 void useWindows(ConfiguratorWindows& w) {
-    for (QWidget* tool : QList<QWidget*>{w.FDB, w.FSkillConf, w.FItemBase, w.FHlpNPC, w.FHlpGetKafra, w.FHlpSk,
-                                         w.FItemCon, w.FMap})
+    for (QWidget* tool : QList<QWidget*>{w.FDB, w.FSkillConf, w.FItemBase, w.FHlpNPC, w.FHlpGetKafra,
+                                         w.FHlpSk, w.FItemCon, w.FMap})
         tool->show();
     auto* skills = w.Form1->findChild<QTabWidget*>(u"BSKskills"_qs);
     skills->setCurrentIndex(2);
@@ -281,14 +285,17 @@ void TstToolTexts::captionsFitAndHelpLinesStayWhole() {
                 o.initFrom(g);
                 o.text = g->title();
                 o.subControls = QStyle::SC_GroupBoxLabel;
-                const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+                const QRect label =
+                    g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
                 room = g->rect();
                 needed = label.right() + 1;
             } else {
                 continue;
             }
             QVERIFY2(needed <= room.width() + (qobject_cast<QGroupBox*>(x) ? room.left() : 0),
-                     qPrintable(u"%1 \"%2\": %3 px in %4"_qs.arg(at, x->property("text").toString()).arg(needed).arg(room.width())));
+                     qPrintable(u"%1 \"%2\": %3 px in %4"_qs.arg(at, x->property("text").toString())
+                                    .arg(needed)
+                                    .arg(room.width())));
         }
     }
     // Each help line on one line, beside its key.
@@ -339,7 +346,8 @@ void TstToolTexts::botFilesAreTheSameInEveryLanguage() {
         // The main window's block memos and the macro editor, not the help panels' explanations.
         for (QPlainTextEdit* memo : w->Form1->findChildren<QPlainTextEdit*>())
             if (!memo->objectName().startsWith(u"Memo")) out += "\n----\n" + memo->toPlainText().toUtf8();
-        for (const char* block : {"attackSkillSlot", "attackComboSlot", "useSelf_skill", "partySkill", "buyAuto", "getAuto"})
+        for (const char* block :
+             {"attackSkillSlot", "attackComboSlot", "useSelf_skill", "partySkill", "buyAuto", "getAuto"})
             QVERIFY2(out.contains(block), block);
         outputs.append(out);
         QCOMPARE(log.errors(), QStringList());

@@ -93,6 +93,10 @@ QString itemActionName(int action) {
     return QCoreApplication::translate("ItemsControl", kActionNames[action]);
 }
 
+const char* itemActionSource(int action) {
+    return kActionNames[action];
+}
+
 int itemActionIndex(const QString& caption) {
     return int(itemActionNames().indexOf(caption));
 }

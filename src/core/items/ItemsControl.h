@@ -13,7 +13,8 @@ namespace nbl {
 constexpr int kItemActionCount = 5;
 // The captions in the current language.
 QStringList itemActionNames();
-QString itemActionName(int action); // empty for -1
+QString itemActionName(int action);       // empty for -1
+const char* itemActionSource(int action); // the untranslated caption, context "ItemsControl"
 // The index of a caption in the current language; -1 for any other text (an empty one included).
 int itemActionIndex(const QString& caption);
 // What follows the amount in a written line: " 1 0" ... " 0 0 0 1"; " 0 0" for any other action.

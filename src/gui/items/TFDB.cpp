@@ -2,6 +2,7 @@
 
 #include "core/items/TradeBlocks.h"
 #include "core/refdb/TDM.h"
+#include "core/text/AllLanguages.h"
 #include "gui/common/ConfigFields.h"
 #include "gui/common/Widgets.h"
 
@@ -107,8 +108,14 @@ void TFDB::attach(TDM* dm, ConfigFields* configFields) {
     DBGrid1->setModel(source);
     retranslate();
     source->follow(DBGrid1->selectionModel());
+    // The design's widths, or the widest title in any language.
+    const QFontMetrics fm = DBGrid1->horizontalHeader()->fontMetrics();
     for (int i = 0; i < 6; ++i)
-        DBGrid1->setColumnWidth(i, kColumns[i].width);
+        DBGrid1->setColumnWidth(
+            i, std::max(kColumns[i].width,
+                        widestInAllLanguages("TFDB", kColumns[i].title, [&fm](const QString& t) {
+                            return fm.horizontalAdvance(t);
+                        }) + 16));
     connect(m_dm, &TDM::afterConnect, this, &TFDB::connectionOpened);
     m_connectPending = m_dm->isOpen();
 }

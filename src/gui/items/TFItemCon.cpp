@@ -1,6 +1,7 @@
 #include "gui/items/TFItemCon.h"
 
 #include "core/refdb/TDM.h"
+#include "core/text/AllLanguages.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 #include "gui/common/Messages.h"
@@ -190,7 +191,17 @@ void TFItemCon::attach(TDM* dm, std::function<QString()> targetFolder) {
     m_table->follow(DBGrid1->selectionModel());
     DBGrid1->setColumnWidth(0, 264);
     DBGrid1->setColumnWidth(1, std::max(93, DBGrid1->horizontalHeader()->sectionSizeHint(1)));
-    DBGrid1->setColumnWidth(2, 76);
+    // The design's 76 px, or the widest action in any language: a switch cuts no caption.
+    int actionWidth = 76;
+    for (int i = 0; i < kItemActionCount; ++i)
+        actionWidth =
+            std::max(actionWidth,
+                     widestInAllLanguages("ItemsControl", itemActionSource(i), [this](const QString& text) {
+                         return DBGrid1->fontMetrics().horizontalAdvance(text);
+                     }) + 12);
+    DBGrid1->setColumnWidth(2, actionWidth);
+    // The window grows by as much, so that the names of the database keep their room.
+    resize(width() + actionWidth - 76, height());
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     connect(m_table, &ItemControlTable::currentChanged, this, &TFItemCon::DSit_conDataChange);
     if (m_dm) {
