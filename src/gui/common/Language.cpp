@@ -102,8 +102,9 @@ void pickLanguage(const QString& root, const QString& pick, QWidget* messagePare
     const bool stored = storeLanguagePick(root, s.pick, &error);
     applyLanguage(chooseLanguage(s.pick, QLocale::system().uiLanguages()));
     if (!stored)
-        showMessage(messageParent, MessageKind::Warning,
-                    QCoreApplication::translate("Language", "Не удалось сохранить выбор языка: %1").arg(error));
+        showMessage(
+            messageParent, MessageKind::Warning,
+            QCoreApplication::translate("Language", "Не удалось сохранить выбор языка: %1").arg(error));
 }
 
 QMenu* languageMenu(const QString& root, QWidget* parent) {

@@ -91,8 +91,7 @@ void retranslateTexts(QObject* root) {
     retranslateOne(root);
     for (QObject* child : root->children()) {
         // Another window under this one (a tool window) retranslates itself; popup menus belong here.
-        if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow() && !qobject_cast<QMenu*>(w))
-            continue;
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow() && !qobject_cast<QMenu*>(w)) continue;
         retranslateTexts(child);
     }
 }
