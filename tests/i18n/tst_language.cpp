@@ -38,7 +38,8 @@ void TstLanguage::choice_data() {
     QTest::newRow("stored pick wins") << u"en"_qs << QStringList{u"ru-RU"_qs} << u"en"_qs;
     QTest::newRow("stored Portuguese") << u"pt_BR"_qs << QStringList{u"en-US"_qs} << u"pt_BR"_qs;
     QTest::newRow("stored Russian") << u"ru"_qs << QStringList{u"pt-BR"_qs} << u"ru"_qs;
-    QTest::newRow("system: first that is ours") << u"system"_qs << QStringList{u"de-DE"_qs, u"pt-PT"_qs, u"en"_qs} << u"pt_BR"_qs;
+    QTest::newRow("system: first that is ours")
+        << u"system"_qs << QStringList{u"de-DE"_qs, u"pt-PT"_qs, u"en"_qs} << u"pt_BR"_qs;
     QTest::newRow("system English") << u"system"_qs << QStringList{u"en-Latn-US"_qs, u"ru"_qs} << u"en"_qs;
     QTest::newRow("system Russian") << u"system"_qs << QStringList{u"ru-RU"_qs} << u"ru"_qs;
     QTest::newRow("any Portuguese is Brazilian") << u"system"_qs << QStringList{u"pt_AO"_qs} << u"pt_BR"_qs;
@@ -67,7 +68,8 @@ void TstLanguage::storedPick_data() {
     QTest::newRow("empty value") << QByteArray("[ui]\nlanguage=\n") << u"system"_qs;
     QTest::newRow("wrong case") << QByteArray("[ui]\nlanguage=PT-br\n") << u"system"_qs;
     QTest::newRow("unknown") << QByteArray("[ui]\nlanguage=xx\n") << u"system"_qs;
-    QTest::newRow("10,000 characters") << QByteArray("[ui]\nlanguage=") + QByteArray(10000, 'e') + "\n" << u"system"_qs;
+    QTest::newRow("10,000 characters") << QByteArray("[ui]\nlanguage=") + QByteArray(10000, 'e') + "\n"
+                                       << u"system"_qs;
     QTest::newRow("binary") << QByteArray("\0\xff\xfe[ui]\x01\nlanguage=\x80\x81\n", 21) << u"system"_qs;
 }
 
@@ -109,7 +111,8 @@ void TstLanguage::pickThatCannotBeStored() {
     QCOMPARE(currentLanguage(), QStringLiteral("en"));
     QCOMPARE(currentLanguagePick(), QStringLiteral("en"));
     QCOMPARE(log.texts.size(), 1);
-    QVERIFY2(log.texts.first().startsWith(u"Could not save the language choice: "_qs), qPrintable(log.texts.first()));
+    QVERIFY2(log.texts.first().startsWith(u"Could not save the language choice: "_qs),
+             qPrintable(log.texts.first()));
     QCOMPARE(storedLanguagePick(inst.root()), QStringLiteral("system"));
 }
 

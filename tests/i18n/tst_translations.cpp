@@ -29,7 +29,8 @@ QString elementText(QXmlStreamReader& xml) {
         if (xml.isCharacters()) {
             text += xml.text();
         } else if (xml.isStartElement() && xml.name() == u"byte") {
-            text += QChar(xml.attributes().value(QLatin1String("value")).toString().mid(1).toInt(nullptr, 16));
+            text +=
+                QChar(xml.attributes().value(QLatin1String("value")).toString().mid(1).toInt(nullptr, 16));
         } else if (xml.isEndElement() && xml.name() == name) {
             break;
         }
@@ -71,7 +72,8 @@ QList<Entry> readTs(const QByteArray& bytes, QString* error) {
 
 // What a translation must carry over from its source, in order where order matters little.
 QStringList marks(const QString& text) {
-    static const QRegularExpression re(QStringLiteral(R"(%[1-9n]|\\column\{[^}]*\}|\\style\{[+-]B\}|\t|\n|\r)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(%[1-9n]|\\column\{[^}]*\}|\\style\{[+-]B\}|\t|\n|\r)"));
     QStringList found;
     for (auto it = re.globalMatch(text); it.hasNext();)
         found.append(it.next().captured());
@@ -158,7 +160,10 @@ QStringList literals(const QString& code) {
                 QChar ch = code.at(i);
                 if (ch == u'\\' && i + 1 < code.size()) {
                     const QChar esc = code.at(++i);
-                    ch = esc == u'n' ? QChar(u'\n') : esc == u't' ? QChar(u'\t') : esc == u'r' ? QChar(u'\r') : esc;
+                    ch = esc == u'n'   ? QChar(u'\n')
+                         : esc == u't' ? QChar(u'\t')
+                         : esc == u'r' ? QChar(u'\r')
+                                       : esc;
                 }
                 current += ch;
                 ++i;
@@ -225,7 +230,9 @@ QStringList literalFaults(const QString& src, const QSet<QString>& sources, cons
             }
             if (sources.contains(literal)) {
                 if (match >= 0 && !listed.at(match).path.endsWith(u'/'))
-                    faults.append(rel + QStringLiteral(": \"%1\" is translated, yet listed as untranslated").arg(literal));
+                    faults.append(
+                        rel +
+                        QStringLiteral(": \"%1\" is translated, yet listed as untranslated").arg(literal));
                 continue;
             }
             if (match >= 0) {
@@ -237,7 +244,8 @@ QStringList literalFaults(const QString& src, const QSet<QString>& sources, cons
     }
     for (int k = 0; k < listed.size(); ++k)
         if (!used.contains(k) && !listed.at(k).path.endsWith(u'/'))
-            faults.append(listed.at(k).path + QStringLiteral(": listed \"%1\" is gone").arg(listed.at(k).text));
+            faults.append(listed.at(k).path +
+                          QStringLiteral(": listed \"%1\" is gone").arg(listed.at(k).text));
     for (const Listed& l : listed)
         if (l.reason.trimmed().isEmpty())
             faults.append(l.path + QStringLiteral(": \"%1\" is listed without a reason").arg(l.text));
@@ -281,8 +289,8 @@ void TstTranslations::committedFilesAreWhatLupdateMakes() {
     const QString i18n = QStringLiteral(NBL_SOURCE_DIR "/i18n");
     QStringList arguments = QStringLiteral(NBL_LUPDATE_OPTIONS).split(u';');
     arguments << QStringLiteral("-silent") << QStringLiteral("-source-language") << QStringLiteral("ru")
-              << QStringLiteral("-extensions") << QStringLiteral("cpp,h") << QStringLiteral(NBL_SOURCE_DIR "/src")
-              << QStringLiteral("-ts");
+              << QStringLiteral("-extensions") << QStringLiteral("cpp,h")
+              << QStringLiteral(NBL_SOURCE_DIR "/src") << QStringLiteral("-ts");
     for (const QString& ts : kTsFiles) {
         QVERIFY(QFile::copy(i18n + u'/' + ts, tmp.filePath(ts)));
         arguments << tmp.filePath(ts);
@@ -307,7 +315,8 @@ void TstTranslations::committedFilesAreWhatLupdateMakes() {
                 first = QStringLiteral("committed %1 / \"%2\" [%3], lupdate %4 / \"%5\" [%6]")
                             .arg(x.context, x.source, x.type, y.context, y.source, y.type);
         }
-        QFAIL(qPrintable(ts + QStringLiteral(" is not what scripts/translations.sh makes of src/: ") + first));
+        QFAIL(
+            qPrintable(ts + QStringLiteral(" is not what scripts/translations.sh makes of src/: ") + first));
     }
 }
 
@@ -329,7 +338,8 @@ void TstTranslations::everyCyrillicLiteralIsTranslatedOrListed() {
     // One line each: a long message would be cut.
     for (const QString& fault : faults)
         qWarning("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 literals to translate or list").arg(faults.size())));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 literals to translate or list").arg(faults.size())));
 }
 
 void TstTranslations::plantedTsFaultsAreFound_data() {
@@ -339,25 +349,30 @@ void TstTranslations::plantedTsFaultsAreFound_data() {
     QTest::addColumn<QString>("fault");
     const QString s = QStringLiteral("Сохранено в %1\t \n");
     QTest::newRow("sound") << s << QStringLiteral("Saved at %1\t \n") << QString() << QString();
-    QTest::newRow("unfinished") << s << QStringLiteral("Saved at %1\t \n") << QStringLiteral(" type=\"unfinished\"")
-                                << QStringLiteral("unfinished");
-    QTest::newRow("vanished") << s << QStringLiteral("Saved at %1\t \n") << QStringLiteral(" type=\"vanished\"")
-                              << QStringLiteral("vanished");
-    QTest::newRow("obsolete") << s << QStringLiteral("Saved at %1\t \n") << QStringLiteral(" type=\"obsolete\"")
-                              << QStringLiteral("obsolete");
+    QTest::newRow("unfinished") << s << QStringLiteral("Saved at %1\t \n")
+                                << QStringLiteral(" type=\"unfinished\"") << QStringLiteral("unfinished");
+    QTest::newRow("vanished") << s << QStringLiteral("Saved at %1\t \n")
+                              << QStringLiteral(" type=\"vanished\"") << QStringLiteral("vanished");
+    QTest::newRow("obsolete") << s << QStringLiteral("Saved at %1\t \n")
+                              << QStringLiteral(" type=\"obsolete\"") << QStringLiteral("obsolete");
     QTest::newRow("empty") << s << QString() << QString() << QStringLiteral("empty translation");
-    QTest::newRow("placeholder lost") << s << QStringLiteral("Saved\t \n") << QString() << QStringLiteral("marks");
-    QTest::newRow("placeholder added") << s << QStringLiteral("Saved %2 %1\t \n") << QString() << QStringLiteral("marks");
-    QTest::newRow("tab lost") << s << QStringLiteral("Saved at %1 \n") << QString() << QStringLiteral("marks");
-    QTest::newRow("line break lost") << s << QStringLiteral("Saved at %1\t ") << QString() << QStringLiteral("marks");
+    QTest::newRow("placeholder lost")
+        << s << QStringLiteral("Saved\t \n") << QString() << QStringLiteral("marks");
+    QTest::newRow("placeholder added")
+        << s << QStringLiteral("Saved %2 %1\t \n") << QString() << QStringLiteral("marks");
+    QTest::newRow("tab lost") << s << QStringLiteral("Saved at %1 \n") << QString()
+                              << QStringLiteral("marks");
+    QTest::newRow("line break lost") << s << QStringLiteral("Saved at %1\t ") << QString()
+                                     << QStringLiteral("marks");
     QTest::newRow("trailing blank lost") << QStringLiteral("Сохранено в %1 ") << QStringLiteral("Saved at %1")
                                          << QString() << QStringLiteral("blanks");
-    QTest::newRow("leading blank added") << QStringLiteral("и") << QStringLiteral(" and") << QString()
-                                         << QStringLiteral("blanks");
+    QTest::newRow("leading blank added")
+        << QStringLiteral("и") << QStringLiteral(" and") << QString() << QStringLiteral("blanks");
     QTest::newRow("column lost") << QStringLiteral("a\\column{0}б") << QStringLiteral("a b") << QString()
                                  << QStringLiteral("marks");
     QTest::newRow("style changed") << QStringLiteral("\\style{+B}б\\style{-B}")
-                                   << QStringLiteral("\\style{+B}b\\style{+B}") << QString() << QStringLiteral("marks");
+                                   << QStringLiteral("\\style{+B}b\\style{+B}") << QString()
+                                   << QStringLiteral("marks");
 }
 
 void TstTranslations::plantedTsFaultsAreFound() {
@@ -366,10 +381,11 @@ void TstTranslations::plantedTsFaultsAreFound() {
     QFETCH(QString, attributes);
     QFETCH(QString, fault);
     auto esc = [](QString t) { return t.toHtmlEscaped().replace(u'\t', QStringLiteral("&#9;")); };
-    const QString ts = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><TS version=\"2.1\" language=\"en\">"
-                                      "<context><name>Ctx</name><message><source>%1</source>"
-                                      "<translation%2>%3</translation></message></context></TS>")
-                           .arg(esc(source), attributes, esc(translation));
+    const QString ts =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><TS version=\"2.1\" language=\"en\">"
+                       "<context><name>Ctx</name><message><source>%1</source>"
+                       "<translation%2>%3</translation></message></context></TS>")
+            .arg(esc(source), attributes, esc(translation));
     const QStringList faults = tsFaults(ts.toUtf8(), 2);
     if (fault.isEmpty()) {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
@@ -379,9 +395,10 @@ void TstTranslations::plantedTsFaultsAreFound() {
                  qPrintable(faults.join(u'\n')));
     }
     // A numerus entry lacking a form.
-    const QString numerus = QStringLiteral("<TS><context><name>Ctx</name><message numerus=\"yes\"><source>%n строк</source>"
-                                           "<translation><numerusform>%n line</numerusform></translation></message>"
-                                           "</context></TS>");
+    const QString numerus =
+        QStringLiteral("<TS><context><name>Ctx</name><message numerus=\"yes\"><source>%n строк</source>"
+                       "<translation><numerusform>%n line</numerusform></translation></message>"
+                       "</context></TS>");
     QVERIFY(tsFaults(numerus.toUtf8(), 2).join(u'\n').contains(u"1 numerus forms instead of 2"));
 }
 
@@ -391,18 +408,19 @@ void TstTranslations::plantedLiteralFaultsAreFound_data() {
     QTest::addColumn<QString>("fault");
     QTest::newRow("translated") << QStringLiteral("tr(\"Сохр\" \"анить\"); // \"Выход\"\n/* \"Нет\" */")
                                 << QString() << QString();
-    QTest::newRow("neither translated nor listed")
-        << QStringLiteral("QStringLiteral(\"Готово\");") << QString() << QStringLiteral("\"Готово\" is neither");
+    QTest::newRow("neither translated nor listed") << QStringLiteral("QStringLiteral(\"Готово\");")
+                                                   << QString() << QStringLiteral("\"Готово\" is neither");
     QTest::newRow("listed with a reason")
         << QStringLiteral("perlString(QStringLiteral(\"&Конфигурировать..\"));")
         << QStringLiteral("src/a.cpp\t&Конфигурировать..\tthe hook's caption") << QString();
     QTest::newRow("listed without a reason")
-        << QStringLiteral("x = u\"Рус\";") << QStringLiteral("src/a.cpp\tРус\t") << QStringLiteral("without a reason");
+        << QStringLiteral("x = u\"Рус\";") << QStringLiteral("src/a.cpp\tРус\t")
+        << QStringLiteral("without a reason");
     QTest::newRow("listed, gone") << QStringLiteral("int x;") << QStringLiteral("src/a.cpp\tРус\tname")
                                   << QStringLiteral("listed \"Рус\" is gone");
-    QTest::newRow("listed, yet translated") << QStringLiteral("tr(\"Сохранить\");")
-                                            << QStringLiteral("src/a.cpp\tСохранить\tname")
-                                            << QStringLiteral("yet listed");
+    QTest::newRow("listed, yet translated")
+        << QStringLiteral("tr(\"Сохранить\");") << QStringLiteral("src/a.cpp\tСохранить\tname")
+        << QStringLiteral("yet listed");
     QTest::newRow("folder listed") << QStringLiteral("QStringLiteral(\"Готово\");")
                                    << QStringLiteral("src/\t\twhole folder pending") << QString();
 }
