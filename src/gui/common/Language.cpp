@@ -55,6 +55,18 @@ private:
     QTranslator m_qt;
 };
 
+// The menu follows a switch by itself, whichever window holds it.
+class MenuTexts : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) retranslateTexts(watched);
+        return false;
+    }
+};
+
 struct LanguageState {
     QPointer<LanguageTranslator> translator;
     QString language = QStringLiteral("ru");
@@ -133,6 +145,7 @@ QMenu* languageMenu(const QString& root, QWidget* parent) {
             pickLanguage(root, pick, parent ? parent->window() : nullptr);
         });
     }
+    menu->installEventFilter(new MenuTexts(menu));
     auto check = [menu] {
         for (QAction* a : menu->actions())
             a->setChecked(a->data().toString() == currentLanguagePick());
