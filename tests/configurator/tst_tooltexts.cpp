@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 using namespace nbl;
@@ -86,6 +87,7 @@ bool translatedCells(const QAbstractItemView* view, int column) {
     const QString window = view->window()->objectName();
     if (window == u"FSkillConf") return name == u"StringGrid1" || column == 0;
     if (window == u"FItemCon") return column == 2;
+    if (name == u"SCPauto_macro") return true;
     return false;
 }
 
@@ -176,7 +178,13 @@ void useWindows(ConfiguratorWindows& w) {
     w.FDB->findChild<QCheckBox*>(u"CheckBox1"_qs)->click();
     w.FItemBase->findChild<QLineEdit*>(u"Edit1"_qs)->setText(u"Apple"_qs);
     auto* macros = w.Form1->findChild<QPlainTextEdit*>(u"SynEdit1"_qs);
-    macros->setPlainText(u"macro heal {\n\t$x = 1\n\tgoto end\n\t:end\n}\n"_qs);
+    macros->setPlainText(u"automacro low {\n\t\n}\nmacro heal {\n\t$x = 1\n\tgoto end\n\t:end\n}\n"_qs);
+    // The conditions' list open, at the automacro's empty line.
+    QTextCursor caret = macros->textCursor();
+    caret.setPosition(int(QStringLiteral("automacro low {\n\t").size()));
+    macros->setTextCursor(caret);
+    macros->setFocus();
+    QTest::keyClick(macros, Qt::Key_Space, Qt::ControlModifier);
     w.FItemCon->findChild<QLineEdit*>(u"Eitemquant"_qs)->setFocus();
     QCoreApplication::processEvents();
 }

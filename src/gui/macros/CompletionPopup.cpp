@@ -167,6 +167,14 @@ QString CompletionPopup::wordLeftOfCaret() const {
     return completionWord(QStringView(c.block().text()).left(c.positionInBlock()));
 }
 
+void CompletionPopup::setItems(const CompletionItems& items) {
+    m_model->setItems(items);
+    if (isVisible()) {
+        m_delegate->setCategoryWidth(CompletionDelegate::categoryWidthFor(m_model->items().shown, font()));
+        viewport()->update();
+    }
+}
+
 bool CompletionPopup::popup() {
     const QTextCursor c = m_editor->textCursor();
     const QString word = wordLeftOfCaret();

@@ -66,7 +66,8 @@ public:
 
     CompletionModel* completionModel() const { return m_model; }
     CompletionDelegate* completionDelegate() const { return m_delegate; }
-    void setItems(const CompletionItems& items) { m_model->setItems(items); }
+    // Shown anew at once when open (a change of language): the categories' column fits them.
+    void setItems(const CompletionItems& items);
     const CompletionItems& items() const { return m_model->items(); }
 
     // Shows the rows that fit the word left of the caret; shows nothing when none does.
