@@ -35,7 +35,8 @@ shoot items-3-item-list 1
 click 734 635
 shoot items-4-help-getkafra
 click 734 635
-xdotool search --name 'NBL: Список Вещей' windowunmap
+# The item list, found by the process: its title is in the language shown.
+for w in $(xdotool search --onlyvisible --pid "$pid" | grep -vx "$win"); do xdotool windowunmap "$w"; done
 click 219 336
 click 66 635
 xdotool type --delay 40 'Red'

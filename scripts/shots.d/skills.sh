@@ -19,7 +19,8 @@ done
 # The browser beside the window, the fifth profession (Послушник) and its first skill chosen.
 xdotool mousemove --window "$win" 70 629 click 1
 sleep 0.8
-browser=$(xdotool search --name 'NBL: База по скиллам' | head -1)
+# Found by the process, not by its title: that is in the language shown.
+browser=$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$win" | tail -1)
 # Moved back onto the screen: beside the widened main window it would stand partly off it.
 xdotool windowmove --sync "$browser" 560 140
 xdotool mousemove --window "$browser" 40 95 click 1
@@ -31,7 +32,7 @@ xdotool windowunmap "$browser" 2>/dev/null || true
 # The help panel at the window's right edge; its radio buttons stand at its foot.
 xdotool mousemove --window "$win" 295 630 click 1
 shoot skills-help-1-attack
-help=$(xdotool search --name 'NBL: ключи блоков скиллов' | head -1)
+help=$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$win" | tail -1)
 eval "$(xdotool getwindowgeometry --shell "$help")"
 xdotool mousemove --window "$help" 20 $((HEIGHT - 14)) click 1
 shoot skills-help-2-combo
