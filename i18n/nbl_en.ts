@@ -2696,11 +2696,6 @@ The files were not saved. Correct config.txt and load it again.</translation>
 <context>
     <name>refdb</name>
     <message>
-        <source>ru</source>
-        <extracomment>The code of this translation&apos;s language (&quot;en&quot;, &quot;pt_BR&quot;): outside Russian the windows show the bot&apos;s English names of professions and skills.</extracomment>
-        <translation>en</translation>
-    </message>
-    <message>
         <source>(неизвестно)</source>
         <extracomment>a trader whose name the facts do not know</extracomment>
         <translation>(unknown)</translation>

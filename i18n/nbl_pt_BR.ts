@@ -2696,11 +2696,6 @@ Os arquivos não foram salvos. Corrija o config.txt e carregue-o de novo.</trans
 <context>
     <name>refdb</name>
     <message>
-        <source>ru</source>
-        <extracomment>The code of this translation&apos;s language (&quot;en&quot;, &quot;pt_BR&quot;): outside Russian the windows show the bot&apos;s English names of professions and skills.</extracomment>
-        <translation>pt_BR</translation>
-    </message>
-    <message>
         <source>(неизвестно)</source>
         <extracomment>a trader whose name the facts do not know</extracomment>
         <translation>(desconhecido)</translation>

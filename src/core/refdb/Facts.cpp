@@ -1,7 +1,5 @@
 #include "core/refdb/Facts.h"
 
-#include <QCoreApplication>
-
 #include <QFile>
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -122,21 +120,15 @@ const BotSkillNames& botSkillNames() {
     return loaded;
 }
 
-bool showsRussianNames() {
-    //: The code of this translation's language ("en", "pt_BR"): outside Russian the windows show the bot's
-    //: English names of professions and skills.
-    return QCoreApplication::translate("refdb", "ru") == u"ru";
-}
-
-QString shownJobName(const QString& id, const QString& storedName) {
-    if (showsRussianNames()) return storedName;
+QString shownJobName(const QString& id, const QString& storedName, bool russian) {
+    if (russian) return storedName;
     for (const Facts::Job& job : facts().jobs)
         if (job.id == id) return job.botName.isEmpty() ? storedName : job.botName;
     return storedName;
 }
 
-QString shownSkillName(const QString& id, const QString& storedName) {
-    if (showsRussianNames()) return storedName;
+QString shownSkillName(const QString& id, const QString& storedName, bool russian) {
+    if (russian) return storedName;
     return botSkillNames().nameById.value(id, storedName);
 }
 

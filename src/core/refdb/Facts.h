@@ -41,13 +41,10 @@ struct BotSkillNames {
 };
 const BotSkillNames& botSkillNames();
 
-// Whether the current language shows the database's Russian names of professions and skills; any other
-// shows the bot's English names by id.
-bool showsRussianNames();
-// A profession's or skill's name as the windows show it: the stored one in Russian, else the bot's
-// English name for the id (the stored one where the facts know no other).
-QString shownJobName(const QString& id, const QString& storedName);
-QString shownSkillName(const QString& id, const QString& storedName);
+// A profession's or skill's name as the windows show it: the stored (Russian) one in Russian, in any other
+// language the bot's English name for the id (the stored one where the facts know no other).
+QString shownJobName(const QString& id, const QString& storedName, bool russian);
+QString shownSkillName(const QString& id, const QString& storedName, bool russian);
 
 // Comma-separated values with double-quoted fields; the header line is the first record.
 QList<QStringList> parseCsv(const QString& text);

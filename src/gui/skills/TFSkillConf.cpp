@@ -1,6 +1,7 @@
 #include "gui/skills/TFSkillConf.h"
 
 #include "gui/common/ConfigFields.h"
+#include "gui/common/Language.h"
 
 #include "core/refdb/Facts.h"
 #include "core/refdb/TDM.h"
@@ -105,7 +106,7 @@ void TFSkillConf::retranslate() {
     if (m_dm) {
         m_dm->DataSource2->setTitle(QStringLiteral("Profession"), tr("Профессия"));
         m_dm->DataSource3->setTitle(QStringLiteral("skills_name(rus)"),
-                                    showsRussianNames() ? QStringLiteral("Skill (rus)") : tr("Skill"));
+                                    currentLanguage() == u"ru" ? QStringLiteral("Skill (rus)") : tr("Skill"));
         m_dm->DataSource2->reshow();
         m_dm->DataSource3->reshow();
     }
@@ -127,7 +128,8 @@ void TFSkillConf::setDataModule(TDM* dm) {
     professions->setColumns({QStringLiteral("Profession")});
     // Outside Russian the bot's English names, by id.
     professions->setShown(QStringLiteral("Profession"), [professions](int row, const QString& value) {
-        return shownJobName(professions->dataSet()->value(row, QStringLiteral("код")), value);
+        return shownJobName(professions->dataSet()->value(row, QStringLiteral("код")), value,
+                            currentLanguage() == u"ru");
     });
     DBGrid1->setModel(professions);
     professions->follow(DBGrid1->selectionModel());
@@ -137,7 +139,8 @@ void TFSkillConf::setDataModule(TDM* dm) {
     skills->setColumns({QStringLiteral("skills_name(rus)"), QStringLiteral("skills_name")});
     skills->setTitle(QStringLiteral("skills_name"), QStringLiteral("Skill (eng)"));
     skills->setShown(QStringLiteral("skills_name(rus)"), [skills](int row, const QString& value) {
-        return shownSkillName(skills->dataSet()->value(row, QStringLiteral("skills_kod")), value);
+        return shownSkillName(skills->dataSet()->value(row, QStringLiteral("skills_kod")), value,
+                              currentLanguage() == u"ru");
     });
     DBGrid2->setModel(skills);
     skills->follow(DBGrid2->selectionModel());
