@@ -53,7 +53,8 @@ bool inOtherArea(const QWidget* w) {
 
 // Every shown text of a window (its menus included, other windows not), one "where: text" a line.
 void walkTexts(QWidget* w, QStringList* texts, QStringList* russian, const QString& path) {
-    const QString where = path + u'/' + QString::fromLatin1(w->metaObject()->className()) + u':' + w->objectName();
+    const QString where =
+        path + u'/' + QString::fromLatin1(w->metaObject()->className()) + u':' + w->objectName();
     QStringList own;
     if (w->isWindow()) own << w->windowTitle();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) own << b->text();
@@ -115,25 +116,28 @@ QStringList overruns(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->window() != window) continue;
         const QFontMetrics fm(w->font());
-        const QString where = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                        : w->objectName();
+        const QString where =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         auto check = [&](const QString& text, int room) {
             int widest = 0;
             for (const QString& line : text.split(u'\n'))
                 widest = std::max(widest, fm.horizontalAdvance(line));
-            if (widest > room) found.append(QStringLiteral("%1 \"%2\": %3 px in %4").arg(where, text).arg(widest).arg(room));
+            if (widest > room)
+                found.append(QStringLiteral("%1 \"%2\": %3 px in %4").arg(where, text).arg(widest).arg(room));
         };
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             QStyleOptionButton opt;
             opt.initFrom(b);
             opt.text = b->text();
-            check(plain(b->text()), b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width() - 4);
+            check(plain(b->text()),
+                  b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width() - 4);
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             auto* b = static_cast<QAbstractButton*>(w);
             QStyleOptionButton opt;
             opt.initFrom(b);
             opt.text = b->text();
-            const auto element = qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+            const auto element =
+                qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
             check(plain(b->text()), b->style()->subElementRect(element, &opt, b).width());
         } else if (auto* t = qobject_cast<QToolButton*>(w)) {
             int room = t->width() - 6;
@@ -146,7 +150,9 @@ QStringList overruns(QWidget* window) {
             check(g->title(), g->width() - 16);
         } else if (auto* bar = qobject_cast<QTabBar*>(w); bar && bar->count() > 0) {
             const int used = bar->tabRect(bar->count() - 1).right() + 1;
-            if (used > bar->width()) found.append(QStringLiteral("%1: tabs need %2 px of %3").arg(where).arg(used).arg(bar->width()));
+            if (used > bar->width())
+                found.append(
+                    QStringLiteral("%1: tabs need %2 px of %3").arg(where).arg(used).arg(bar->width()));
         }
     }
     return found;
@@ -214,9 +220,9 @@ void TstWindowLanguages::overrunsAreFound() {
     auto* fits = new QPushButton(text, &window);
     fits->setObjectName(u"fits"_qs);
     fits->adjustSize();
-    for (auto* w : std::initializer_list<QWidget*>{new QPushButton(text, &window), new QCheckBox(text, &window),
-                                                   new QRadioButton(text, &window), new QLabel(text, &window),
-                                                   new QGroupBox(text, &window), new QToolButton(&window)}) {
+    for (auto* w : std::initializer_list<QWidget*>{
+             new QPushButton(text, &window), new QCheckBox(text, &window), new QRadioButton(text, &window),
+             new QLabel(text, &window), new QGroupBox(text, &window), new QToolButton(&window)}) {
         if (auto* t = qobject_cast<QToolButton*>(w)) t->setText(text);
         w->setObjectName(QString::fromLatin1(w->metaObject()->className()));
         w->setGeometry(0, 40, 70, 25);
