@@ -27,6 +27,35 @@ print(f"startup: bare Qt window {bare:.1f} ms, configurator loaded on demo/ {nbl
 PY
 }
 
+# bench_startup_languages: the configurator's start with English and Portuguese picked, against Russian.
+bench_startup_languages() {
+  python3 - "$build/bench/nbl_bench_startup" "$root" "$runs" <<'PY'
+import os, shutil, subprocess, sys, tempfile, time, statistics
+exe, root, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+def copy(language):
+    d = tempfile.mkdtemp()
+    shutil.copytree(root, d, dirs_exist_ok=True)
+    with open(os.path.join(d, "data", "nbl.ini"), "w") as f:
+        f.write(f"[ui]\nlanguage={language}\n")
+    return d
+def measure(r):
+    times = []
+    for _ in range(runs):
+        t = time.perf_counter()
+        subprocess.run([exe, "nbl", r], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        times.append((time.perf_counter() - t) * 1000)
+    return statistics.median(times)
+roots = {l: copy(l) for l in ("ru", "en", "pt_BR")}
+measure(roots["ru"])  # warm the caches
+ru = measure(roots["ru"])
+for l in ("en", "pt_BR"):
+    t = measure(roots[l])
+    print(f"startup in {l}: {t:.1f} ms against {ru:.1f} ms in ru, ratio {t / ru:.2f}x (median of {runs})")
+for d in roots.values():
+    shutil.rmtree(d)
+PY
+}
+
 # `bench.sh --windows`: the Windows programs under Wine, both sides of each ratio Windows programs.
 if [ "${1:-}" = "--windows" ]; then
   wbuild=${NBL_BUILD_WINDOWS_DIR:-$here/build-windows}
@@ -83,6 +112,7 @@ bench_programs() {
 
 all() {
   bench_startup
+  bench_startup_languages
   bench_programs
   bench_console_start
 }
@@ -90,7 +120,7 @@ all() {
 if [ -n "${DISPLAY:-}" ]; then
   all
 else
-  export -f bench_startup bench_programs bench_console_start all end_processes_in
+  export -f bench_startup bench_startup_languages bench_programs bench_console_start all end_processes_in
   export build root runs here
   "$here/tests/e2e/with-xvfb.sh" bash -c all
 fi

@@ -73,8 +73,9 @@ void TFManager::buildControls() {
     auto* wx = placed(captioned(new QPushButton(top), NBL_TR("TFManager", "Оконный Запуск")), "Bwxstart", 8,
                       112, 121, 25);
     connect(wx, &QPushButton::clicked, this, &TFManager::BwxstartClick);
+    // Wider than the design's 121 px, as "Добавить/Изменить" below: their captions fill that whole.
     auto* console = placed(captioned(new QPushButton(top), NBL_TR("TFManager", "Консольный Запуск")),
-                           "Bstart", 136, 112, 121, 25);
+                           "Bstart", 136, 112, 131, 25);
     connect(console, &QPushButton::clicked, this, &TFManager::BstartClick);
     // A little wider than on Windows: this system's fonts need it for the caption.
     m_settings = placed(captioned(new QToolButton(top), NBL_TR("TFManager", "Настройки...")), "SBacc_set",
@@ -128,10 +129,10 @@ void TFManager::buildControls() {
     m_char->setCurrentIndex(-1);
 
     auto* del =
-        placed(captioned(new QPushButton(g1), NBL_TR("TFManager", "Удалить")), "Bdelete", 168, 256, 59, 25);
+        placed(captioned(new QPushButton(g1), NBL_TR("TFManager", "Удалить")), "Bdelete", 160, 256, 59, 25);
     connect(del, &QPushButton::clicked, this, &TFManager::BdeleteClick);
     auto* save = placed(captioned(new QPushButton(g1), NBL_TR("TFManager", "Добавить/Изменить")), "Bsave",
-                        232, 256, 121, 25);
+                        224, 256, 129, 25);
     connect(save, &QPushButton::clicked, this, &TFManager::BsaveClick);
 }
 
