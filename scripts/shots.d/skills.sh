@@ -7,13 +7,15 @@ win=$(xdotool search --name 'NBL: config.txt' | head -1)
 # At the screen's left edge, so that the tool windows at its right edge fit on the screen.
 xdotool windowmove --sync "$win" 0 40
 eval "$(xdotool getwindowgeometry --shell "$win")"
-# The tab "Скиллы", then the constructor's four page tabs.
-xdotool mousemove --window "$win" 245 36 click 1
+# The window's width follows the language; the constructor keeps its width at the window's right edge.
+right=$WIDTH
+# The tab "Скиллы" (the third), then the constructor's four pages: Ctrl+Tab from its skill field.
+for _ in 1 2; do xdotool windowfocus --sync "$win" key ctrl+Tab; done
+xdotool mousemove --window "$win" $((right - 128)) 127 click 1
 i=1
-for tab in "383 attack" "453 combo" "518 self" "596 party"; do
-  set -- $tab
-  xdotool mousemove --window "$win" "$1" 93 click 1
-  shoot "skills-builder-$i-$2"
+for page in attack combo self party; do
+  [ "$i" -gt 1 ] && xdotool key ctrl+Tab
+  shoot "skills-builder-$i-$page"
   i=$((i + 1))
 done
 # The browser beside the window, the fifth profession (Послушник) and its first skill chosen.
@@ -30,7 +32,7 @@ shoot skills-browser 0.8
 xdotool key Escape
 xdotool windowunmap "$browser" 2>/dev/null || true
 # The help panel at the window's right edge; its radio buttons stand at its foot.
-xdotool mousemove --window "$win" 295 630 click 1
+xdotool mousemove --window "$win" $((right - 460)) 630 click 1
 shoot skills-help-1-attack
 help=$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$win" | tail -1)
 eval "$(xdotool getwindowgeometry --shell "$help")"
