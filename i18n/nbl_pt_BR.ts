@@ -1674,7 +1674,7 @@ Construir agora a base de referência a partir das tabelas do bot?</translation>
     <message>
         <source>Уровень скилла</source>
         <extracomment>lvl</extracomment>
-        <translation>Nível</translation>
+        <translation>Nível da habilidade</translation>
     </message>
     <message>
         <source>Дистанция использования</source>
