@@ -4,6 +4,7 @@
 #include "../common/Installation.h"
 
 #include "core/refdb/Importer.h"
+#include "core/text/PathResolver.h"
 #include "gui/common/Language.h"
 #include "gui/configurator/Configurator.h"
 #include "gui/configurator/TForm1.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
@@ -55,6 +58,16 @@ void prepare(Installation& inst, const QString& language) {
     ImportOptions o;
     o.root = inst.root();
     QVERIFY(importTables(o).ok);
+    {
+        // The demo's traders are all known: the first one as the importer writes an unknown one.
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"unknown trader"_qs);
+        db.setDatabaseName(resolvePath(inst.root(), u"Data/rodb.db"_qs));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(u"UPDATE tabl4 SET trader = '(неизвестно)' WHERE kod = '1'"_qs));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(u"unknown trader"_qs);
     inst.write(u"data/nbl.ini"_qs, "[ui]\nlanguage=" + language.toLatin1() + "\n");
 }
 
@@ -87,6 +100,7 @@ bool translatedCells(const QAbstractItemView* view, int column) {
     const QString window = view->window()->objectName();
     if (window == u"FSkillConf") return name == u"StringGrid1" || column == 0;
     if (window == u"FItemCon") return column == 2;
+    if (window == u"FDB") return column == 5; // the traders: the bot's names, or the importer's word for none
     if (name == u"SCPauto_macro") return true;
     return false;
 }

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void requiredTableMissingKeepsOldDatabase();
     void windows1251TableIsReadAndWarned();
     void unwritableTargetWritesNothing();
+    void cancelledImportWritesNothing_data();
     void cancelledImportWritesNothing();
     void databaseStates_data();
     void databaseStates();
@@ -337,7 +338,15 @@ void TstRefdb::unwritableTargetWritesNothing() {
 #endif
 }
 
+void TstRefdb::cancelledImportWritesNothing_data() {
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("while reading") << 20 << u"Импорт прерван: база не изменена."_qs;
+    QTest::newRow("while writing") << 60 << u"Импорт прерван: справочная база не изменена."_qs;
+}
+
 void TstRefdb::cancelledImportWritesNothing() {
+    QFETCH(int, cancelAt);
     Installation inst;
     test::writeFixtureTables(inst);
     ImportOptions o;
@@ -345,9 +354,10 @@ void TstRefdb::cancelledImportWritesNothing() {
     int calls = 0;
     const ImportResult r = importTables(o, [&](int percent, const QString&) {
         ++calls;
-        return percent < 60;
+        return percent < cancelAt;
     });
     QVERIFY(!r.ok);
+    QTEST(r.error, "error");
     QVERIFY(calls > 1);
     QCOMPARE(QDir(inst.path(u"data"_qs)).entryList(QDir::Files | QDir::Hidden),
              QStringList{u"nimset.cfg"_qs});
