@@ -1734,7 +1734,7 @@ Build the reference database from the bot&apos;s tables now?</translation>
     <message>
         <source>Если сфер (монах)</source>
         <extracomment>spirit</extracomment>
-        <translation>If spheres (monk)</translation>
+        <translation>If spirit spheres (monk)</translation>
     </message>
     <message>
         <source>Прервать скилл, если бота ударили</source>
