@@ -18,30 +18,40 @@ for _ in $(seq 50); do xdotool search --name 'NBL: config.txt' >/dev/null 2>&1 &
 win=$(xdotool search --name 'NBL: config.txt' | head -1)
 xdotool windowmove "$win" 0 0
 sleep 0.5
-# The trade tab, then each opener by its place on the page.
+# The trade tab, then each opener. The page's layout follows the language, so the openers on it are
+# reached by the keyboard (the tab order is the same in every language); the buttons along the foot by
+# their places from the window's edges.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+right=$WIDTH
 for _ in 1 2 3; do xdotool windowfocus --sync "$win" key ctrl+Tab; done
 shoot items-0-trade-tab
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
-hideAll() { for n in "$@"; do for w in $(xdotool search --name "$n" 2>/dev/null); do xdotool windowunmap "$w"; done; done; }
-click 584 232
+# Tool windows of the process other than the main window.
+tools() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win" || true; }
+hideTools() { for w in $(tools); do xdotool windowunmap "$w"; done; }
+# "Контроль вещей..": the thirteenth stop of the page.
+xdotool key --delay 30 --repeat 13 Tab
+xdotool key space
 sleep 0.5
-xdotool search --name 'NBL: items_control' windowmove 600 60
+for w in $(tools); do xdotool windowmove "$w" 600 60; done
 shoot items-1-item-control 1
-xdotool search --name 'NBL: items_control' windowunmap
-click 583 130
+hideTools
+# "Выбрать.." of the NPC to sell to: three stops back.
+xdotool windowfocus --sync "$win" key --delay 30 shift+Tab shift+Tab shift+Tab space
 shoot items-2-trader-sell-point 1
 click 66 635
 shoot items-3-item-list 1
-click 734 635
+click $((right - 21)) 635
 shoot items-4-help-getkafra
-click 734 635
-# The item list, found by the process: its title is in the language shown.
-for w in $(xdotool search --onlyvisible --pid "$pid" | grep -vx "$win"); do xdotool windowunmap "$w"; done
-click 219 336
+click $((right - 21)) 635
+hideTools
+# The purchase tab: Ctrl+Tab from its memo.
+click 300 450
+xdotool key ctrl+Tab
 click 66 635
 xdotool type --delay 40 'Red'
 shoot items-5-trader-purchase 1
-click 734 635
+click $((right - 21)) 635
 shoot items-6-help-npc
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
