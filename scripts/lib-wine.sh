@@ -14,6 +14,12 @@ wine_begin() {
   done
   export DISPLAY=":$(head -1 "$wine_work/display")"
   export WINEPREFIX="$wine_work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # The Russian locale the tests' Windows programs run in (tests/CMakeLists.txt sets LC_ALL for them:
+  # Wine takes the UI language from it alone), made here so that file names stay UTF-8 on a system
+  # without it. Only LOCPATH is set for the whole run: the build's own tools keep their language.
+  mkdir -p "$wine_work/locale"
+  localedef -i ru_RU -c -f UTF-8 "$wine_work/locale/ru_RU.UTF-8" >/dev/null 2>&1 || true
+  [ -d "$wine_work/locale/ru_RU.UTF-8" ] && export LOCPATH="$wine_work/locale"
   local qt=${NBL_QT_MINGW:-$HOME/.cache/nbl/qt-6.4.2-mingw}
   export WINEPATH="$qt/bin;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
   wineboot -i >/dev/null 2>&1

@@ -10,7 +10,7 @@ build=${NBL_BUILD_WINDOWS_DIR:-$here/build-windows}
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()
-for p in wine wine64 g++-mingw-w64-x86-64-posix xvfb cmake ninja-build qt6-base-dev-tools qt6-translations-l10n \
+for p in wine wine64 g++-mingw-w64-x86-64-posix xvfb cmake ninja-build qt6-base-dev-tools qt6-translations-l10n locales qt6-l10n-tools \
   fonts-dejavu-core; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done

@@ -92,7 +92,10 @@ void walkTexts(QWidget* w, QStringList* texts, QStringList* russian, const QStri
 QStringList walkValues(QWidget* window) {
     QStringList values;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_")) continue;
+        // Qt's own parts (a tab bar's scroll buttons) follow the layout, not the user.
+        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_") ||
+            qobject_cast<QTabBar*>(w->parentWidget()))
+            continue;
         QString v;
         if (auto* e = qobject_cast<QLineEdit*>(w)) v = e->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) v = b->isChecked() ? u"1"_qs : u"0"_qs;
@@ -167,6 +170,7 @@ void setPick(Installation& inst, const QString& language) {
 // The configurator's windows as a walk sees them; every page of the main window shown once.
 struct ConfiguratorTexts {
     QStringList texts, russian, overruns;
+    QSize size;
 };
 
 ConfiguratorTexts configuratorTexts(ConfiguratorWindows* w) {
@@ -184,6 +188,7 @@ ConfiguratorTexts configuratorTexts(ConfiguratorWindows* w) {
     walkTexts(w->Fabout, &r.texts, &r.russian, QString());
     // The stack of pages keeps the last shown on top: the order of siblings says nothing.
     r.texts.sort();
+    r.size = w->Form1->size();
     w->Form1->hide();
     return r;
 }
@@ -256,6 +261,11 @@ void TstWindowLanguages::configuratorFreshAndSwitched() {
     QFETCH(QString, to);
     Installation inst;
     inst.copyFrom(demoFolder());
+    // Texts made from the load's findings: a missing include in the status line, an option read from
+    // another file in its control's hint.
+    inst.write(u"control/config.txt"_qs,
+               inst.read(u"control/config.txt"_qs) + "\r\n!include nosuch.txt\r\n!include extra.txt\r\n");
+    inst.write(u"control/extra.txt"_qs, "attackCheckLOS 1\r\n");
     MessageLog log;
     setPick(inst, to);
     ConfiguratorTexts fresh;
@@ -264,6 +274,7 @@ void TstWindowLanguages::configuratorFreshAndSwitched() {
         auto w = createConfigurator(inst.root(), Mode::Standalone);
         QCOMPARE(currentLanguage(), to);
         fresh = configuratorTexts(w.get());
+        QVERIFY(!w->Form1->statusBar()->currentMessage().isEmpty());
         w->Form1->findChild<QCheckBox*>(u"CheckBox11"_qs)->click();
         log.answers = {2};
         QVERIFY(!w->Form1->close());
@@ -289,6 +300,7 @@ void TstWindowLanguages::configuratorFreshAndSwitched() {
     for (const QString& t : fresh.texts)
         if (!switched.texts.contains(t)) qWarning("only fresh: %s", qPrintable(t));
     QCOMPARE(switched.texts, fresh.texts);
+    QCOMPARE(switched.size, fresh.size);
     log.questions.clear();
     log.choices.clear();
     log.answers = {2};

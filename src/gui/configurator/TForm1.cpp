@@ -3,6 +3,7 @@
 #include "gui/common/ToolWindow.h"
 
 #include "core/config/BlockAreas.h"
+#include "core/config/BotReading.h"
 #include "core/console/HandOver.h"
 #include "core/install/Settings.h"
 #include "core/platform/Context.h"
@@ -81,22 +82,33 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent)
          {std::pair{"Button1", &TForm1::Button1Click}, std::pair{"Button5", &TForm1::Button5Click},
           std::pair{"BTPnotmap", &TForm1::BTPnotmapClick}})
         connect(centralWidget()->findChild<QPushButton*>(name(button)), &QPushButton::clicked, this, handler);
-    // The design's client area, or more where this system's fonts need it: no caption may be cut.
-    const QSize content = centralWidget()->sizeHint();
     // The line that says a save worked.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
-    setFixedSize(std::max(658, content.width()), std::max(640, content.height()) +
-                                                     menuBar()->sizeHint().height() +
-                                                     statusBar()->sizeHint().height());
     qApp->installEventFilter(this);
     retranslate();
+    fitToContent();
     FormCreate();
 }
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        fitToContent();
+    }
+}
+
+void TForm1::fitToContent() {
+    // The design's client area, or more where this system's fonts or this language need it: no
+    // caption may be cut.
+    // Hidden pages' layouts keep the sizes of the old captions until told.
+    for (QLayout* layout : findChildren<QLayout*>())
+        layout->invalidate();
+    const QSize content = centralWidget()->sizeHint();
+    setFixedSize(std::max(658, content.width()), std::max(640, content.height()) +
+                                                     menuBar()->sizeHint().height() +
+                                                     statusBar()->sizeHint().height());
 }
 
 void TForm1::retranslate() {
@@ -106,8 +118,9 @@ void TForm1::retranslate() {
     m_doc.refreshHints(m_controls);
     const std::pair<BlockArea, const char*> areas[] = {
         {BlockArea::Skills, "MSkills"}, {BlockArea::Purchase, "MBUY"}, {BlockArea::Withdrawal, "MSTORE"}};
+    const std::array<AreaContent, 3> contents = loadAreas(m_doc.config().texts());
     for (const auto& [area, memo] : areas)
-        findChild<QPlainTextEdit*>(name(memo))->setToolTip(areaHint(m_doc.area(area)));
+        findChild<QPlainTextEdit*>(name(memo))->setToolTip(areaHint(contents.at(size_t(area))));
     showStatus(m_statusText);
 }
 
@@ -301,9 +314,11 @@ void TForm1::NLOADClick() {
     elsewhere.sort();
     showStatus([this, elsewhere] {
         QStringList notes;
-        if (!m_doc.reading().problems.isEmpty())
-            notes.append(
-                tr("бот не примет config.txt: %1").arg(m_doc.reading().problems.join(QStringLiteral("; "))));
+        // Read again for the reasons in the language now in force; the document keeps its own reading.
+        const QStringList problems =
+            readAsBot(m_doc.config(), m_doc.configPath(), &boundOptionKeys()).problems;
+        if (!problems.isEmpty())
+            notes.append(tr("бот не примет config.txt: %1").arg(problems.join(QStringLiteral("; "))));
         if (!elsewhere.isEmpty())
             notes.append(tr("из других файлов (!include), не сохраняются: %1")
                              .arg(elsewhere.join(QStringLiteral(", "))));

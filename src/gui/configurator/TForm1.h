@@ -86,6 +86,7 @@ protected:
 private:
     // The captions in the language in force, the title and status line from the window's state.
     void retranslate();
+    void fitToContent();
     // The status line's text, made again in the language in force after a switch.
     void showStatus(std::function<QString()> text);
     QString areaHint(const AreaContent& content) const;
