@@ -60,7 +60,7 @@ void ConfigDocument::parse() {
 void ConfigDocument::refresh() const {
     if (!m_stale) return;
     m_reading = readAsBot(m_config, configPath(), &boundOptionKeys());
-    m_areas = loadAreas(m_config.texts());
+    m_areas = loadAreas(m_config);
     m_stale = false;
 }
 
@@ -104,7 +104,7 @@ PendingSave ConfigDocument::prepare(const ConfigEdits& edits) const {
         if (!m_areas[a].saved || edits.memos[a] == m_shownMemos[a]) continue;
         // Each area is found anew: a rewritten one above moves the lines below it.
         const std::optional<AreaEdit> edit =
-            areaEdit(config.texts(), BlockArea(a), memoLines(edits.memos[a]), &save.error);
+            areaEdit(config, BlockArea(a), memoLines(edits.memos[a]), &save.error);
         if (!edit) return save;
         config.replace(edit->begin, edit->count, edit->lines);
         areasChanged = true;
