@@ -3,6 +3,7 @@
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace nbl {
@@ -70,6 +71,32 @@ LoadReport ConfigDocument::loadOptions(OptionControls& controls) const {
 
 QString ConfigDocument::macroText() const {
     return memoText(m_macros.texts());
+}
+
+void ConfigDocument::fillArea(BlockArea area) {
+    const AreaContent content = this->area(area);
+    m_fields.setMemo(area, memoText(content.memo), true);
+    m_fields.setMemoState(
+        area, content.saved,
+        content.saved ? (content.writable ? QString() : content.problem)
+                      : content.problem + u'\n' +
+                            QCoreApplication::translate(
+                                "ConfigDocument", "Эти блоки показаны только для чтения и не сохраняются."));
+}
+
+void ConfigDocument::fillFields() {
+    for (int a = 0; a < 3; ++a)
+        fillArea(BlockArea(a));
+    m_fields.setMacroText(macroText(), true);
+}
+
+ConfigEdits ConfigDocument::edits(const OptionControls* controls) const {
+    ConfigEdits e;
+    e.controls = controls;
+    for (int a = 0; a < 3; ++a)
+        e.memos[a] = m_fields.memo(BlockArea(a));
+    e.macroText = m_fields.macroText();
+    return e;
 }
 
 namespace {

@@ -76,6 +76,7 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMenu();
     buildPages();
+    bindConfigFields(m_doc.fields(), this);
     bindBackgroundDrag();
     for (const auto& [button, handler] :
          {std::pair{"Button1", &TForm1::Button1Click}, std::pair{"Button5", &TForm1::Button5Click},
@@ -106,10 +107,11 @@ void TForm1::attachWindows(ConfiguratorWindows* windows) {
     m_windows = windows;
     m_windows->DM->ILtreewiev = macroOutlineImages();
     m_macroTab->setImages(m_windows->DM->ILtreewiev);
-    m_windows->FMap->setFields(&m_fields);
-    m_windows->FSkillConf->setFields(&m_fields);
-    m_skills->attach(&m_fields, m_windows->DM, m_windows->FSkillConf, m_windows->FHlpSk);
-    attachItemWindows(this, &m_fields,
+    ConfigFields* fields = &m_doc.fields();
+    m_windows->FMap->setFields(fields);
+    m_windows->FSkillConf->setFields(fields);
+    m_skills->attach(fields, m_windows->DM, m_windows->FSkillConf, m_windows->FHlpSk);
+    attachItemWindows(this, fields,
                       {windows->DM, windows->FDB, windows->FItemBase, windows->FHlpNPC, windows->FHlpGetKafra,
                        windows->FItemCon},
                       [this] { return targetFolder(); });
@@ -254,7 +256,7 @@ void TForm1::NLOADClick() {
                     QStringLiteral("Файл основной конфигурации не найден!\n\n%1").arg(error));
         return;
     }
-    findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(m_doc.macroText());
+    m_doc.fields().setMacroText(m_doc.macroText(), true);
     m_macroTab->setUnmodified();
 
     const LoadReport report = m_doc.loadOptions(m_controls);
@@ -287,35 +289,23 @@ void TForm1::NLOADClick() {
         statusBar()->showMessage(notes.join(QStringLiteral("; ")));
 }
 
-void TForm1::loadArea(int index, const char* memoName) {
-    const AreaContent content = m_doc.area(BlockArea(index));
-    auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
-    memo->setPlainText(memoText(content.memo));
-    memo->setReadOnly(!content.saved);
-    memo->setToolTip(content.saved
-                         ? (content.writable ? QString() : content.problem)
-                         : content.problem +
-                               QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+void TForm1::loadArea(BlockArea area) {
+    m_doc.fillArea(area);
+    const AreaContent content = m_doc.area(area);
     if (content.hasStart && !content.saved) m_loadProblems.append(content.problem);
 }
 
 void TForm1::LoadSkillBlocks() {
-    loadArea(int(BlockArea::Skills), "MSkills");
+    loadArea(BlockArea::Skills);
 }
 
 void TForm1::LoadTradeBlocks() {
-    loadArea(int(BlockArea::Purchase), "MBUY");
-    loadArea(int(BlockArea::Withdrawal), "MSTORE");
+    loadArea(BlockArea::Purchase);
+    loadArea(BlockArea::Withdrawal);
 }
 
 ConfigEdits TForm1::edits() const {
-    ConfigEdits e;
-    e.controls = &m_controls;
-    const char* memos[] = {"MSkills", "MBUY", "MSTORE"};
-    for (int a = 0; a < 3; ++a)
-        e.memos[a] = editorText(findChild<QPlainTextEdit*>(QString::fromLatin1(memos[a])));
-    e.macroText = m_macroTab->text();
-    return e;
+    return m_doc.edits(&m_controls);
 }
 
 bool TForm1::NSAVEClick(QObject* sender) {
