@@ -177,8 +177,9 @@ ItemLine readItemLine(const QString& line) {
     if (cut < fieldsStart) cut = fieldsStart;
     while (cut > fieldsStart && isPerlSpace(line.at(cut - 1)))
         --cut;
-    l.body = line.left(cut);
-    l.tail = line.mid(cut);
+    // Most lines have no comment: the body is then the line itself, shared.
+    l.body = cut == line.size() ? line : line.left(cut);
+    if (cut < line.size()) l.tail = line.mid(cut);
     if (nameEnd == 0) {
         // A name: all before the trailing run of blanks and digits.
         nameEnd = l.body.size();
@@ -247,6 +248,10 @@ void ItemsControlFile::load(const QStringList& lines) {
     m_lastLine.clear();
     m_lastAll = -1;
     QHash<QString, int> recordOf;
+    recordOf.reserve(lines.size());
+    m_lastLine.reserve(lines.size());
+    m_records.reserve(lines.size());
+    m_recordKeys.reserve(lines.size());
     m_read.reserve(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
         m_read.append(readItemLine(lines.at(i)));
