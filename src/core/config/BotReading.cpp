@@ -109,7 +109,7 @@ struct Reader {
         while (i < text.size() && !failed) {
             const qsizetype first = i;
             // The bot splits at LF only; a lone CR is dropped from the line it stands in.
-            if (i + 1 >= text.size() || text.eol(i) != "\r") {
+            if (i + 1 >= text.size() || !text.endsInLoneCr(i)) {
                 const QByteArrayView bytes = text.original(i);
                 ++i;
                 if (!bytes.isNull() && isAscii(bytes)) {
@@ -123,7 +123,7 @@ struct Reader {
                 continue;
             }
             QString line = text.text(i);
-            while (i + 1 < text.size() && text.eol(i) == "\r")
+            while (i + 1 < text.size() && text.endsInLoneCr(i))
                 line += text.text(++i);
             ++i;
             line.remove(QChar(0xFEFF));

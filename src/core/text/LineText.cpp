@@ -49,6 +49,9 @@ LineText LineText::fromBytes(const QByteArray& bytes) {
     t.m_tail = bytes.mid(end);
     const char* data = bytes.constData();
     t.m_cp1251 = !isValidUtf8(data + start, end - start);
+    const bool hasCr = std::memchr(data + start, '\r', end - start) != nullptr;
+    // A fresh table costs a page fault a page: only as large as the LF lines need (lone CRs, rare,
+    // grow it).
     t.m_lines.reserve(std::count(data + start, data + end, '\n') + 1);
     // CR and LF are single bytes in both encodings, so the split runs on the bytes.
     auto add = [&](qsizetype from, qsizetype to, Eol eol) {
@@ -59,7 +62,6 @@ LineText LineText::fromBytes(const QByteArray& bytes) {
             t.m_lines.append({from, qint32(to - from), eol});
     };
     qsizetype from = start;
-    const bool hasCr = std::memchr(data + start, '\r', end - start) != nullptr;
     while (from < end) {
         const char* nl = static_cast<const char*>(std::memchr(data + from, '\n', end - from));
         const qsizetype lf = nl ? nl - data : end;
@@ -103,12 +105,6 @@ QString LineText::text(qsizetype i) const {
     const Line& l = m_lines.at(i);
     if (l.start >= 0) return QString::fromUtf8(m_original.constData() + l.start, l.length);
     return m_texts.at(-l.start - 1);
-}
-
-QByteArrayView LineText::original(qsizetype i) const {
-    const Line& l = m_lines.at(i);
-    if (l.start < 0 || (!m_overlay.isEmpty() && m_overlay.contains(i))) return {};
-    return QByteArrayView(m_original.constData() + l.start, l.length);
 }
 
 QByteArray LineText::toBytes() const {

@@ -30,9 +30,14 @@ public:
     QString text(qsizetype i) const;
     // The line's UTF-8 bytes while it stands as read; a null view once edited (or read as
     // Windows-1251).
-    QByteArrayView original(qsizetype i) const;
+    QByteArrayView original(qsizetype i) const {
+        const Line& l = m_lines.at(i);
+        if (l.start < 0 || (!m_overlay.isEmpty() && m_overlay.contains(i))) return {};
+        return QByteArrayView(m_original.constData() + l.start, l.length);
+    }
     // "\r\n", "\n", "\r", or empty for a last line without a break.
     QByteArray eol(qsizetype i) const { return eolBytes(m_lines.at(i).eol); }
+    bool endsInLoneCr(qsizetype i) const { return m_lines.at(i).eol == Cr; }
     QStringList texts() const;
     QStringList texts(qsizetype begin, qsizetype count) const;
 
