@@ -121,6 +121,9 @@ void TForm1::attachWindows(ConfiguratorWindows* windows) {
 }
 
 void TForm1::buildMenu() {
+    // The menu stays in the window, whose fixed size counts it, on every desktop; asking the session
+    // bus for a global menu first cost the start a third of a bare window's.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenu* settings = menuBar()->addMenu(QStringLiteral("Настройки"));
     settings->setObjectName(QStringLiteral("N1"));
     auto add = [&](QMenu* menu, const char* objectName, const QString& caption, const QKeySequence& keys) {
