@@ -245,11 +245,9 @@ void ItemsControlFile::load(const QStringList& lines) {
     m_read.clear();
     m_records.clear();
     m_recordKeys.clear();
-    m_lastLine.clear();
+    m_named.clear();
     m_lastAll = -1;
-    QHash<QString, int> recordOf;
-    recordOf.reserve(lines.size());
-    m_lastLine.reserve(lines.size());
+    m_named.reserve(lines.size());
     m_records.reserve(lines.size());
     m_recordKeys.reserve(lines.size());
     m_read.reserve(lines.size());
@@ -261,15 +259,15 @@ void ItemsControlFile::load(const QStringList& lines) {
         } else if (l.kind == ItemLineKind::Item) {
             const QString& key = l.key;
             const ItemRecord r{l.scan.name, l.scan.amount, l.scan.action};
-            const auto found = recordOf.constFind(key);
-            if (found == recordOf.cend()) {
-                recordOf.insert(key, int(m_records.size()));
+            Named& named = m_named[key];
+            if (named.record < 0) {
+                named.record = int(m_records.size());
                 m_records.append(r);
                 m_recordKeys.append(key);
             } else {
-                m_records[*found] = r;
+                m_records[named.record] = r;
             }
-            m_lastLine.insert(key, i);
+            named.lastLine = i;
         }
     }
 }
@@ -323,7 +321,8 @@ QStringList ItemsControlFile::write(const QList<ItemRecord>& table, const AllRul
             const QString& key = l.key;
             const ItemRecord* r = wanted.value(key);
             if (!r) continue;
-            if (m_lastLine.value(key) == i && (r->quant != l.scan.amount || r->action != l.scan.action)) {
+            if (m_named.value(key).lastLine == i &&
+                (r->quant != l.scan.amount || r->action != l.scan.action)) {
                 out.append(rewriteItemLine(l, r->quant, r->action));
                 continue;
             }
@@ -337,7 +336,7 @@ QStringList ItemsControlFile::write(const QList<ItemRecord>& table, const AllRul
     }
     if (!allPlaced) out.append(allLine);
     for (const ItemRecord& r : table) {
-        if (m_lastLine.contains(itemKey(r.item))) continue;
+        if (m_named.contains(itemKey(r.item))) continue;
         out.append(r.item + u' ' + amountText(r.quant) + itemActionCode(r.action));
     }
     return out;
