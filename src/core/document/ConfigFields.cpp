@@ -99,7 +99,16 @@ void ConfigFields::setPlaceState(PlaceField field, bool writable, const QString&
     m_placeHints[int(field)] = hint;
 }
 
+QString ConfigFields::macroText() const {
+    if (m_macroEdited) {
+        m_macroText = m_macroSource();
+        m_macroEdited = false;
+    }
+    return m_macroText;
+}
+
 void ConfigFields::setMacroText(const QString& text, bool loaded) {
+    m_macroEdited = false;
     if (m_macroText == text && !loaded) return;
     m_macroText = text;
     Q_EMIT macroTextChanged();

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 namespace nbl {
 
@@ -44,8 +45,12 @@ public:
     bool placeWritable(PlaceField field) const { return m_placeWritable.at(int(field)); }
     void setPlaceState(PlaceField field, bool writable, const QString& hint);
 
-    QString macroText() const { return m_macroText; }
+    QString macroText() const;
     void setMacroText(const QString& text, bool loaded = false);
+    // The macro editor's text, taken from it when asked after an edit: a copy at each keystroke
+    // would slow typing in a long macros.txt.
+    void setMacroSource(std::function<QString()> source) { m_macroSource = std::move(source); }
+    void macroTextEdited() { m_macroEdited = static_cast<bool>(m_macroSource); }
 
 Q_SIGNALS:
     // `appended` is what appendBlock added at the end (with the break before it), null for any other
@@ -63,7 +68,9 @@ private:
     std::array<QString, 4> m_places;
     std::array<bool, 4> m_placeWritable{true, true, true, true};
     std::array<QString, 4> m_placeHints;
-    QString m_macroText;
+    mutable QString m_macroText;
+    mutable bool m_macroEdited = false;
+    std::function<QString()> m_macroSource;
 };
 
 // The bound controls with the place fields taken from the document's fields: the loaded values go

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTextCursor>
 
@@ -74,20 +75,17 @@ void bindPlace(ConfigFields& fields, QLineEdit* edit, PlaceField field) {
 
 void bindMacros(ConfigFields& fields, QPlainTextEdit* editor) {
     auto busy = std::make_shared<bool>(false);
-    auto takeControl = [&fields, editor, busy] {
-        QScopedValueRollback guard(*busy, true);
-        fields.setMacroText(editorText(editor));
-    };
-    QObject::connect(editor, &QPlainTextEdit::textChanged, &fields, [busy, takeControl] {
-        if (!*busy) takeControl();
+    const QPointer<QPlainTextEdit> source(editor);
+    fields.setMacroSource([source] { return source ? editorText(source) : QString(); });
+    QObject::connect(editor, &QPlainTextEdit::textChanged, &fields, [&fields, busy] {
+        if (!*busy) fields.macroTextEdited();
     });
-    QObject::connect(&fields, &ConfigFields::macroTextChanged, editor, [&fields, editor, busy, takeControl] {
+    QObject::connect(&fields, &ConfigFields::macroTextChanged, editor, [&fields, editor, busy] {
         if (*busy) return;
-        {
-            QScopedValueRollback guard(*busy, true);
-            editor->setPlainText(fields.macroText());
-        }
-        takeControl();
+        QScopedValueRollback guard(*busy, true);
+        editor->setPlainText(fields.macroText());
+        // What a save writes is what the editor shows.
+        fields.macroTextEdited();
     });
 }
 
