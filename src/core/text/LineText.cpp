@@ -23,10 +23,6 @@ QByteArray LineText::eolBytes(Eol eol) {
     return QByteArray();
 }
 
-LineText::Eol LineText::eolOf(const QByteArray& eol) {
-    return eol == "\n" ? Lf : eol == "\r\n" ? CrLf : eol == "\r" ? Cr : NoEol;
-}
-
 namespace {
 
 qsizetype eolSize(quint8 eol) {

@@ -64,7 +64,6 @@ private:
         Eol eol = NoEol;
     };
     static QByteArray eolBytes(Eol eol);
-    static Eol eolOf(const QByteArray& eol);
     Line textLine(const QString& text, Eol eol);
     Eol eolAbove(qsizetype index) const;
     Eol defaultEolKind() const;
