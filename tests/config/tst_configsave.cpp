@@ -4,9 +4,12 @@
 #include "core/config/BotReading.h"
 #include "core/config/OptionBinding.h"
 #include "core/console/Folders.h"
+#include "core/platform/Context.h"
 #include "core/platform/RecordingLayer.h"
 #include "core/text/LineText.h"
 #include "core/text/TextFile.h"
+#include "core/worldmap/MapPick.h"
+#include "gui/common/ConfigFields.h"
 #include "gui/common/WidgetOptionControls.h"
 #include "gui/configurator/Configurator.h"
 
@@ -16,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -63,6 +67,8 @@ private Q_SLOTS:
     void saveKeepsEveryLine();
     void editsReachTheFile();
     void textPassesUnchanged();
+    void toolWindowsFillTheDocumentOfAnUnshownWindow_data();
+    void toolWindowsFillTheDocumentOfAnUnshownWindow();
     void followTargetAndNoTeleportMaps_data();
     void followTargetAndNoTeleportMaps();
     void saveAfterIncompleteLoadIsRefused_data();
@@ -195,6 +201,69 @@ void TstConfigSave::editsReachTheFile() {
     QCOMPARE(inst.read(u"control/macros.txt"_qs),
              QByteArray("macro x {\r\n\tlog \xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2"
                         "\xd0\xb5\xd1\x82\r\n}\r\n"));
+}
+
+void TstConfigSave::toolWindowsFillTheDocumentOfAnUnshownWindow_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("lock map") << u"map"_qs << u"EMap"_qs << u"lockMap"_qs << u"payon"_qs;
+    QTest::newRow("no-teleport list")
+        << u"map list"_qs << u"ETPnotp"_qs << u"route_teleport_notInMaps"_qs << u"prontera, izlude, payon"_qs;
+    QTest::newRow("Kafra place") << u"kafra"_qs << u"EStoreCapra"_qs << u"storageAuto_npc"_qs
+                                 << u"payon 181 104"_qs;
+    QTest::newRow("skill builder") << u"builder"_qs << u"MSkills"_qs << QString() << QString();
+}
+
+// The picks and appends go into the document, shown or not: the window's controls follow, the close
+// knows there are edits, and a save writes them.
+void TstConfigSave::toolWindowsFillTheDocumentOfAnUnshownWindow() {
+    QFETCH(QString, tool);
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    Installation inst;
+    inst.copyFrom(demoFolder());
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    QVERIFY(!w->Form1->isVisible());
+    QVERIFY(!w->Form1->hasUnsavedChanges());
+    QWidget hotspot;
+    hotspot.setProperty("hint", value);
+    const QString skillsBefore = w->Form1->fields().memo(BlockArea::Skills);
+    if (tool == u"map") {
+        context().mapPickMode = PickLockMap;
+        w->FMap->Image1Click(&hotspot);
+    } else if (tool == u"map list") {
+        context().mapPickMode = PickNoTeleportMaps;
+        hotspot.setProperty("hint", u"payon"_qs);
+        w->FMap->Image1Click(&hotspot);
+    } else if (tool == u"kafra") {
+        context().mapPickMode = PickKafraPlace;
+        w->FMap->Button1Click(&hotspot);
+    } else {
+        w->Form1->findChild<QPushButton*>(u"BSKattack"_qs)->click();
+    }
+    QVERIFY(log.texts.isEmpty());
+    QVERIFY(w->Form1->hasUnsavedChanges());
+    if (key.isEmpty()) {
+        const QString memo = w->Form1->fields().memo(BlockArea::Skills);
+        QVERIFY(memo.startsWith(skillsBefore + u'\n'));
+        QVERIFY(memo.size() > skillsBefore.size() + 1);
+        QCOMPARE(w->Form1->findChild<QPlainTextEdit*>(control)->toPlainText(), memo);
+    } else {
+        QCOMPARE(w->Form1->findChild<QLineEdit*>(control)->text(), value);
+    }
+    QVERIFY(save(*w));
+    QVERIFY(!w->Form1->hasUnsavedChanges());
+    const QString path = inst.path(u"control/config.txt"_qs);
+    if (key.isEmpty()) {
+        const QString added = w->Form1->fields().memo(BlockArea::Skills).mid(skillsBefore.size() + 1);
+        QVERIFY(readLines(path).lines.join(u'\n').contains(added));
+    } else {
+        QCOMPARE(botValue(path, key), value);
+    }
 }
 
 void TstConfigSave::textPassesUnchanged() {

@@ -59,7 +59,7 @@ struct Parts {
     QPlainTextEdit* mbuy = nullptr;
     QPlainTextEdit* mstore = nullptr;
     QLineEdit* sellNpc = nullptr;
-    WidgetConfigFields fields{&main};
+    ConfigFields fields;
     explicit Parts(bool withDatabase = true) {
         inst.write(u"control/config.txt"_qs, "master Test\n");
         writeTables(inst, "Test");
@@ -70,6 +70,7 @@ struct Parts {
         mstore->setObjectName(u"MSTORE"_qs);
         sellNpc = new QLineEdit(&main);
         sellNpc->setObjectName(u"ESellNPC"_qs);
+        bindConfigFields(fields, &main);
         fdb = new TFDB(&main);
         dm = new TDM(&main, inst.root());
         itemBase = new TFItemBase(&main);
@@ -267,20 +268,20 @@ void TstItemWindows::generatedTextNoSaveWritesIsRefused() {
     Parts p;
     MessageLog log;
     p.mbuy->setPlainText(u"kept"_qs);
-    p.mbuy->setReadOnly(true);
+    p.fields.setMemoState(BlockArea::Purchase, false, {});
     p.fdb->openPurchase(QRect(0, 0, 600, 600));
     doubleClickRow(p.grid(p.fdb), 0);
     QCOMPARE(p.mbuy->toPlainText(), u"kept"_qs);
     QCOMPARE(log.texts.size(), 1);
 
     p.sellNpc->setText(u"prontera_in 77 160"_qs);
-    p.sellNpc->setEnabled(false);
+    p.fields.setPlaceState(PlaceField::SellPoint, false, {});
     p.fdb->openSellPoint(QRect(0, 0, 600, 600));
     doubleClickRow(p.grid(p.fdb), 0);
     QCOMPARE(p.sellNpc->text(), u"prontera_in 77 160"_qs);
     QCOMPARE(log.texts.size(), 2);
 
-    p.mstore->setReadOnly(true);
+    p.fields.setMemoState(BlockArea::Withdrawal, false, {});
     p.itemBase->open(QRect(0, 0, 600, 600));
     doubleClickRow(p.grid(p.itemBase), 0);
     QVERIFY(p.mstore->toPlainText().isEmpty());

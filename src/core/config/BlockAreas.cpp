@@ -1,5 +1,7 @@
 #include "core/config/BlockAreas.h"
 
+#include "core/text/LineText.h"
+
 #include <QList>
 
 #include <array>
@@ -12,27 +14,60 @@ namespace nbl {
 
 namespace {
 
-const QString kHealLine = QStringLiteral("useSelf_skill_smartHeal");
-const QString kMarker = QStringLiteral("##### ");
+const QLatin1StringView kHealLine("useSelf_skill_smartHeal");
+const QLatin1StringView kMarker("##### ");
 
-bool begins(const QString& line, const QString& text) {
+// The lines an area is looked for in: a list, or a file's lines, whose ASCII needles are compared
+// with the bytes as read, so a long file is not decoded for it.
+struct ListLines {
+    const QStringList& lines;
+    qsizetype size() const { return lines.size(); }
+    bool begins(qsizetype i, QLatin1StringView text) const {
+        return lines.at(i).startsWith(text, Qt::CaseSensitive);
+    }
+    bool is(qsizetype i, QLatin1StringView text) const { return lines.at(i) == text; }
+    QString at(qsizetype i) const { return lines.at(i); }
+    QStringList mid(qsizetype from, qsizetype count) const { return lines.mid(from, count); }
+};
+
+struct FileLines {
+    const LineText& text;
+    qsizetype size() const { return text.size(); }
+    bool begins(qsizetype i, QLatin1StringView needle) const {
+        const QByteArrayView bytes = text.original(i);
+        if (!bytes.isNull()) return bytes.startsWith(QByteArrayView(needle.data(), needle.size()));
+        return text.text(i).startsWith(needle, Qt::CaseSensitive);
+    }
+    bool is(qsizetype i, QLatin1StringView needle) const {
+        const QByteArrayView bytes = text.original(i);
+        if (!bytes.isNull()) return bytes == QByteArrayView(needle.data(), needle.size());
+        return text.text(i) == needle;
+    }
+    QString at(qsizetype i) const { return text.text(i); }
+    QStringList mid(qsizetype from, qsizetype count) const {
+        from = std::clamp<qsizetype>(from, 0, size());
+        return text.texts(from, std::clamp<qsizetype>(count, 0, size() - from));
+    }
+};
+
+bool begins(const QString& line, QLatin1StringView text) {
     return line.startsWith(text, Qt::CaseSensitive);
 }
 
-bool isSkillBlockStart(const QString& line) {
-    return begins(line, QStringLiteral("attackSkillSlot ")) ||
-           begins(line, QStringLiteral("attackComboSlot ")) ||
-           begins(line, QStringLiteral("useSelf_skill ")) || begins(line, QStringLiteral("partySkill "));
-}
+constexpr QLatin1StringView kSkillStarts[] = {
+    QLatin1StringView("attackSkillSlot "), QLatin1StringView("attackComboSlot "),
+    QLatin1StringView("useSelf_skill "), QLatin1StringView("partySkill ")};
 
-bool isBlockStart(const QString& line, BlockArea area) {
+template <typename Lines> bool isBlockStart(const Lines& lines, qsizetype i, BlockArea area) {
     switch (area) {
     case BlockArea::Skills:
-        return isSkillBlockStart(line);
+        for (const QLatin1StringView start : kSkillStarts)
+            if (lines.begins(i, start)) return true;
+        return false;
     case BlockArea::Purchase:
-        return begins(line, QStringLiteral("buyAuto"));
+        return lines.begins(i, QLatin1StringView("buyAuto"));
     case BlockArea::Withdrawal:
-        return begins(line, QStringLiteral("getAuto"));
+        return lines.begins(i, QLatin1StringView("getAuto"));
     }
     return false;
 }
@@ -49,44 +84,44 @@ struct Bounds {
 // the start to the area's first line, and the beginning of the line that ends it.
 struct AreaFrame {
     BlockArea area;
-    const char16_t* start;
+    const char* start;
     bool startIsWholeLine;
     int offset;
-    const char16_t* end;
+    const char* end;
 };
 
 constexpr AreaFrame kFrames[] = {
-    {BlockArea::Skills, u"######## Block options ########", true, 3, u"autoSwitch_default_rightHand"},
-    {BlockArea::Purchase, u"######## Autostorage/autosell ########", true, 1, u"sellAuto"},
-    {BlockArea::Withdrawal, u"relogAfterStorage", false, 1, u"########"},
+    {BlockArea::Skills, "######## Block options ########", true, 3, "autoSwitch_default_rightHand"},
+    {BlockArea::Purchase, "######## Autostorage/autosell ########", true, 1, "sellAuto"},
+    {BlockArea::Withdrawal, "relogAfterStorage", false, 1, "########"},
 };
 
-qsizetype firstFrom(const QStringList& lines, qsizetype from, const auto& test) {
+template <typename Lines, typename Test>
+qsizetype firstFrom(const Lines& lines, qsizetype from, const Test& test) {
     for (qsizetype i = std::max<qsizetype>(from, 0); i < lines.size(); ++i)
-        if (test(lines.at(i))) return i;
+        if (test(i)) return i;
     return -1;
 }
 
-Bounds ownBounds(const QStringList& lines, const AreaFrame& frame) {
+template <typename Lines> Bounds ownBounds(const Lines& lines, const AreaFrame& frame) {
     Bounds b;
-    const QString startText = QString::fromUtf16(frame.start);
-    const QString endText = QString::fromUtf16(frame.end);
-    b.start = frame.startIsWholeLine
-                  ? lines.indexOf(startText)
-                  : firstFrom(lines, 0, [&](const QString& l) { return begins(l, startText); });
+    const QLatin1StringView startText(frame.start);
+    const QLatin1StringView endText(frame.end);
+    b.start = firstFrom(lines, 0, [&](qsizetype i) {
+        return frame.startIsWholeLine ? lines.is(i, startText) : lines.begins(i, startText);
+    });
     if (b.start < 0) {
         b.problem = QCoreApplication::translate("BlockAreas", "В config.txt нет строки «%1».").arg(startText);
         return b;
     }
     b.begin = b.start + frame.offset;
-    b.end = firstFrom(lines, b.begin, [&](const QString& l) { return begins(l, endText); });
+    b.end = firstFrom(lines, b.begin, [&](qsizetype i) { return lines.begins(i, endText); });
     if (b.end < 0)
         b.problem = QCoreApplication::translate(
                         "BlockAreas", "В config.txt после строки «%1» нет строки, которая начинается с «%2».")
                         .arg(lines.at(b.start), endText);
     return b;
 }
-
 QString areaName(BlockArea area) {
     switch (area) {
     case BlockArea::Skills:
@@ -103,7 +138,7 @@ QString areaName(BlockArea area) {
 // replacing one of two overlapping areas would take lines of the other with it.
 using AllBounds = std::array<Bounds, 3>;
 
-AllBounds allBounds(const QStringList& lines) {
+template <typename Lines> AllBounds allBounds(const Lines& lines) {
     AllBounds all;
     for (const AreaFrame& frame : kFrames)
         all[int(frame.area)] = ownBounds(lines, frame);
@@ -135,9 +170,7 @@ Bounds bounds(const AllBounds& all, BlockArea area) {
     return own;
 }
 
-// An area's bounds, with a problem when they are missing or when its lines run into another area's:
-// replacing one of two overlapping areas would take lines of the other with it.
-Bounds bounds(const QStringList& lines, BlockArea area) {
+template <typename Lines> Bounds bounds(const Lines& lines, BlockArea area) {
     return bounds(allBounds(lines), area);
 }
 
@@ -149,26 +182,22 @@ qsizetype lastHealLine(const QStringList& lines) {
     return -1;
 }
 
-} // namespace
-
-QStringList recognisedBlocks(const QStringList& lines, BlockArea area) {
+template <typename Lines> QStringList blocksOf(const Lines& lines, BlockArea area) {
     QStringList memo;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!isBlockStart(lines.at(i), area)) continue;
-        if (i > 0 && begins(lines.at(i - 1), kMarker)) memo.append(lines.at(i - 1));
+        if (!isBlockStart(lines, i, area)) continue;
+        if (i > 0 && lines.begins(i - 1, kMarker)) memo.append(lines.at(i - 1));
         qsizetype j = i;
         for (; j < lines.size(); ++j) {
             memo.append(lines.at(j));
-            if (lines.at(j) == u"}") break;
+            if (lines.is(j, QLatin1StringView("}"))) break;
         }
         memo.append(QString());
     }
     return memo;
 }
 
-namespace {
-
-AreaContent loadAreaWithin(const QStringList& lines, BlockArea area, const Bounds& b) {
+template <typename Lines> AreaContent loadAreaWithin(const Lines& lines, BlockArea area, const Bounds& b) {
     AreaContent content;
     content.hasStart = b.start >= 0;
     content.saved = content.hasStart && !b.overlaps;
@@ -178,7 +207,7 @@ AreaContent loadAreaWithin(const QStringList& lines, BlockArea area, const Bound
         return content;
     }
     if (!b.problem.isEmpty()) {
-        content.memo = recognisedBlocks(lines, area);
+        content.memo = blocksOf(lines, area);
         content.problem = b.problem;
         return content;
     }
@@ -195,13 +224,7 @@ AreaContent loadAreaWithin(const QStringList& lines, BlockArea area, const Bound
     return content;
 }
 
-} // namespace
-
-AreaContent loadArea(const QStringList& lines, BlockArea area) {
-    return loadAreaWithin(lines, area, bounds(lines, area));
-}
-
-std::array<AreaContent, 3> loadAreas(const QStringList& lines) {
+template <typename Lines> std::array<AreaContent, 3> areasOf(const Lines& lines) {
     const AllBounds all = allBounds(lines);
     std::array<AreaContent, 3> areas;
     for (int a = 0; a < 3; ++a)
@@ -209,8 +232,8 @@ std::array<AreaContent, 3> loadAreas(const QStringList& lines) {
     return areas;
 }
 
-std::optional<AreaEdit> areaEdit(const QStringList& lines, BlockArea area, const QStringList& memo,
-                                 QString* error) {
+template <typename Lines>
+std::optional<AreaEdit> editOf(const Lines& lines, BlockArea area, const QStringList& memo, QString* error) {
     const Bounds b = bounds(lines, area);
     if (!b.problem.isEmpty()) {
         if (error) *error = b.problem;
@@ -226,6 +249,35 @@ std::optional<AreaEdit> areaEdit(const QStringList& lines, BlockArea area, const
     edit.lines.append(QString());
     if (!heal.isNull()) edit.lines.append(heal);
     return edit;
+}
+
+} // namespace
+
+QStringList recognisedBlocks(const QStringList& lines, BlockArea area) {
+    return blocksOf(ListLines{lines}, area);
+}
+
+AreaContent loadArea(const QStringList& lines, BlockArea area) {
+    const ListLines list{lines};
+    return loadAreaWithin(list, area, bounds(list, area));
+}
+
+std::array<AreaContent, 3> loadAreas(const QStringList& lines) {
+    return areasOf(ListLines{lines});
+}
+
+std::array<AreaContent, 3> loadAreas(const LineText& text) {
+    return areasOf(FileLines{text});
+}
+
+std::optional<AreaEdit> areaEdit(const QStringList& lines, BlockArea area, const QStringList& memo,
+                                 QString* error) {
+    return editOf(ListLines{lines}, area, memo, error);
+}
+
+std::optional<AreaEdit> areaEdit(const LineText& text, BlockArea area, const QStringList& memo,
+                                 QString* error) {
+    return editOf(FileLines{text}, area, memo, error);
 }
 
 bool storeArea(QStringList& lines, BlockArea area, const QStringList& memo, QString* error) {

@@ -8,6 +8,8 @@
 
 namespace nbl {
 
+class LineText;
+
 // The three parts of config.txt that the window edits as free text: the skill blocks, the purchase
 // blocks (buyAuto) and the withdrawal blocks (getAuto).
 enum class BlockArea { Skills, Purchase, Withdrawal };
@@ -32,6 +34,7 @@ struct AreaContent {
 AreaContent loadArea(const QStringList& lines, BlockArea area);
 // All three at once, by BlockArea.
 std::array<AreaContent, 3> loadAreas(const QStringList& lines);
+std::array<AreaContent, 3> loadAreas(const LineText& text);
 
 // Replaces the area by two empty lines, the memo's lines and one empty line, in front of the line
 // that ends the area. On a problem `lines` is left untouched and `error` says what is wrong.
@@ -44,6 +47,8 @@ struct AreaEdit {
     QStringList lines;
 };
 std::optional<AreaEdit> areaEdit(const QStringList& lines, BlockArea area, const QStringList& memo,
+                                 QString* error);
+std::optional<AreaEdit> areaEdit(const LineText& text, BlockArea area, const QStringList& memo,
                                  QString* error);
 
 // The blocks of the area's kind wherever they stand, each with the marker line above it and an empty

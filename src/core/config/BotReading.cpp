@@ -4,6 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLatin1StringView>
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+using namespace Qt::StringLiterals;
 
 namespace nbl {
 
@@ -14,33 +21,69 @@ bool isSpace(QChar c) {
     return c.isSpace();
 }
 
-qsizetype leadingSpace(QStringView s) {
+template <typename View> qsizetype leadingSpace(View s) {
     qsizetype i = 0;
-    while (i < s.size() && isSpace(s.at(i)))
+    while (i < s.size() && isSpace(QChar(s.at(i))))
         ++i;
     return i;
 }
 
-qsizetype trailingEnd(QStringView s) {
+template <typename View> qsizetype trailingEnd(View s) {
     qsizetype end = s.size();
-    while (end > 0 && isSpace(s.at(end - 1)))
+    while (end > 0 && isSpace(QChar(s.at(end - 1))))
         --end;
     return end;
 }
 
+template <typename View> char16_t charAt(View s, qsizetype i) {
+    return QChar(s.at(i)).unicode();
+}
+
+template <typename View> bool startsWith(View s, char16_t a, char16_t b) {
+    return s.size() >= 2 && charAt(s, 0) == a && charAt(s, 1) == b;
+}
+
+template <typename View> bool endsWith(View s, char16_t a, char16_t b) {
+    return s.size() >= 2 && charAt(s, s.size() - 2) == a && charAt(s, s.size() - 1) == b;
+}
+
+template <typename View> bool endsWith(View s, char16_t c) {
+    return !s.isEmpty() && charAt(s, s.size() - 1) == c;
+}
+
+template <typename View> qsizetype firstBlank(View s) {
+    if constexpr (std::is_same_v<View, QLatin1StringView>) {
+        const void* at = s.isEmpty() ? nullptr : std::memchr(s.data(), ' ', size_t(s.size()));
+        return at ? static_cast<const char*>(at) - s.data() : -1;
+    } else {
+        return s.indexOf(u' ');
+    }
+}
+
 // "!include FILE" or "!include_create_if_missing FILE" as the bot's text reader takes it: the name
 // after white space, white space around it dropped.
-std::optional<QString> includeTarget(QStringView line, qsizetype lead, QStringView directive) {
+template <typename View>
+std::optional<QString> includeTarget(View line, qsizetype lead, QLatin1StringView directive) {
     if (!line.mid(lead).startsWith(directive)) return std::nullopt;
     const qsizetype after = lead + directive.size();
-    if (after >= line.size() || !isSpace(line.at(after))) return std::nullopt;
-    const QStringView rest = line.mid(after);
+    if (after >= line.size() || !isSpace(QChar(line.at(after)))) return std::nullopt;
+    const View rest = line.mid(after);
     const qsizetype from = leadingSpace(rest);
     return rest.mid(from, trailingEnd(rest) - from).toString();
 }
 
-bool isLoneCr(const QByteArray& eol) {
-    return eol.size() == 1 && eol.front() == '\r';
+// A line of ASCII bytes is read as it stands; any other is decoded first.
+bool isAscii(QByteArrayView bytes) {
+    const char* p = bytes.data();
+    qsizetype n = bytes.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ULL) return false;
+    }
+    for (; n > 0; ++p, --n)
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
+    return true;
 }
 
 struct Reader {
@@ -52,6 +95,9 @@ struct Reader {
     QHash<QString, int> blocks;
     QStringList stack;
     bool failed = false;
+    // The wanted keys as bytes, for lines read as they stand; keys of other characters match no
+    // such line.
+    QSet<QByteArray> onlyBytes;
 
     void fail(const QString& problem) {
         result.problems.append(problem);
@@ -62,16 +108,27 @@ struct Reader {
         stack.append(path);
         qsizetype i = 0;
         while (i < text.size() && !failed) {
-            // The bot splits at LF only; a lone CR is dropped from the line it stands in.
             const qsizetype first = i;
+            // The bot splits at LF only; a lone CR is dropped from the line it stands in.
+            if (i + 1 >= text.size() || !text.endsInLoneCr(i)) {
+                const QByteArrayView bytes = text.original(i);
+                ++i;
+                if (!bytes.isNull() && isAscii(bytes)) {
+                    readLine(QLatin1StringView(bytes.data(), bytes.size()), path, included, first, true);
+                    continue;
+                }
+                QString line = text.text(first);
+                const bool hadMark = line.contains(QChar(0xFEFF));
+                if (hadMark) line.remove(QChar(0xFEFF));
+                readLine(QStringView(line), path, included, first, !hadMark);
+                continue;
+            }
             QString line = text.text(i);
-            while (i + 1 < text.size() && isLoneCr(text.at(i).eol))
+            while (i + 1 < text.size() && text.endsInLoneCr(i))
                 line += text.text(++i);
             ++i;
-            const bool single = i - first == 1;
-            const bool hadMark = line.contains(QChar(0xFEFF));
-            if (hadMark) line.remove(QChar(0xFEFF));
-            readLine(line, path, included, first, single && !hadMark);
+            line.remove(QChar(0xFEFF));
+            readLine(QStringView(line), path, included, first, false);
         }
         stack.removeLast();
     }
@@ -94,37 +151,46 @@ struct Reader {
         readFile(LineText::fromBytes(*bytes), target, true);
     }
 
-    void readLine(const QString& line, const QString& path, bool included, qsizetype lineIndex,
-                  bool writable) {
+    bool wanted(QStringView key) const { return only->contains(key); }
+    bool wanted(QLatin1StringView key) {
+        if (onlyBytes.isEmpty())
+            for (const QStringView k : *only)
+                if (std::all_of(k.begin(), k.end(), [](QChar c) { return c.unicode() < 0x80; }))
+                    onlyBytes.insert(k.toLatin1());
+        return onlyBytes.contains(QByteArray::fromRawData(key.data(), key.size()));
+    }
+
+    template <typename View>
+    void readLine(View line, const QString& path, bool included, qsizetype lineIndex, bool writable) {
         const qsizetype lead = leadingSpace(line);
         const qsizetype end = trailingEnd(line);
-        if (lead >= end || line.at(lead) == u'#') return;
-        if (line.at(lead) == u'!') {
-            if (const auto target = includeTarget(line, lead, u"!include")) {
+        if (lead >= end || charAt(line, lead) == u'#') return;
+        if (charAt(line, lead) == u'!') {
+            if (const auto target = includeTarget(line, lead, "!include"_L1)) {
                 include(path, *target, false);
                 return;
             }
-            if (const auto target = includeTarget(line, lead, u"!include_create_if_missing")) {
+            if (const auto target = includeTarget(line, lead, "!include_create_if_missing"_L1)) {
                 include(path, *target, true);
                 return;
             }
         }
-        const QStringView trimmed = QStringView(line).mid(lead, end - lead);
+        const View trimmed = line.mid(lead, end - lead);
 
-        if (!commentBlock && trimmed.startsWith(u"/*")) {
+        if (!commentBlock && startsWith(trimmed, u'/', u'*')) {
             commentBlock = true;
             return;
         }
         if (commentBlock) {
-            if (trimmed.endsWith(u"*/")) commentBlock = false;
+            if (endsWith(trimmed, u'*', u'/')) commentBlock = false;
             return;
         }
-        if (inBlock.isEmpty() && trimmed.endsWith(u'{')) {
-            QStringView head = trimmed.chopped(1);
+        if (inBlock.isEmpty() && endsWith(trimmed, u'{')) {
+            View head = trimmed.chopped(1);
             while (head.endsWith(u' '))
                 head.chop(1);
             qsizetype space = 0;
-            while (space < head.size() && !isSpace(head.at(space)))
+            while (space < head.size() && !isSpace(QChar(head.at(space))))
                 ++space;
             const QString key = head.left(space).toString();
             const int n = blocks.contains(key) ? ++blocks[key] : (blocks[key] = 0);
@@ -138,22 +204,22 @@ struct Reader {
             result.options.insert(inBlock, header);
             return;
         }
-        if (!inBlock.isEmpty() && trimmed == u"}") {
+        if (!inBlock.isEmpty() && trimmed.size() == 1 && charAt(trimmed, 0) == u'}') {
             inBlock.clear();
             return;
         }
-        const qsizetype space = trimmed.indexOf(u' ');
-        const QStringView own = space < 0 ? trimmed : trimmed.left(space);
+        const qsizetype space = firstBlank(trimmed);
+        const View own = space < 0 ? trimmed : trimmed.left(space);
         QString key;
         if (!inBlock.isEmpty()) {
             key = inBlock + u'_' + own.toString();
             if (only && !only->contains(key)) return;
         } else {
-            if (own == u"!include") {
+            if (own == "!include"_L1) {
                 fail(QCoreApplication::translate("BotReading", "!include без имени файла"));
                 return;
             }
-            if (only && !only->contains(own)) return;
+            if (only && !wanted(own)) return;
             key = own.toString();
         }
         BotOption option;
@@ -173,7 +239,7 @@ struct Reader {
 
 BotReading readAsBot(const LineText& text, const QString& path, const IncludeLoader& load,
                      const QSet<QStringView>* only) {
-    Reader reader{load, only, {}, false, {}, {}, {}, false};
+    Reader reader{load, only, {}, false, {}, {}, {}, false, {}};
     reader.readFile(text, QDir::cleanPath(path), false);
     if (!reader.failed && !reader.inBlock.isEmpty())
         reader.result.problems.append(

@@ -61,7 +61,7 @@ void ConfigDocument::parse() {
 void ConfigDocument::refresh() const {
     if (!m_stale) return;
     m_reading = readAsBot(m_config, configPath(), &boundOptionKeys());
-    m_areas = loadAreas(m_config.texts());
+    m_areas = loadAreas(m_config);
     m_stale = false;
 }
 
@@ -75,6 +75,41 @@ void ConfigDocument::refreshHints(OptionControls& controls) const {
 
 QString ConfigDocument::macroText() const {
     return memoText(m_macros.texts());
+}
+
+void ConfigDocument::fillArea(BlockArea area) {
+    m_fields.setMemo(area, memoText(this->area(area).memo), true);
+    refreshAreaHint(area);
+}
+
+void ConfigDocument::refreshAreaHint(BlockArea area) {
+    const AreaContent content = this->area(area);
+    m_fields.setMemoState(
+        area, content.saved,
+        content.saved ? (content.writable ? QString() : content.problem)
+                      : content.problem + u'\n' +
+                            QCoreApplication::translate(
+                                "ConfigDocument", "Эти блоки показаны только для чтения и не сохраняются."));
+}
+
+void ConfigDocument::refreshAreaHints() {
+    for (int a = 0; a < 3; ++a)
+        refreshAreaHint(BlockArea(a));
+}
+
+void ConfigDocument::fillFields() {
+    for (int a = 0; a < 3; ++a)
+        fillArea(BlockArea(a));
+    m_fields.setMacroText(macroText(), true);
+}
+
+ConfigEdits ConfigDocument::edits(const OptionControls* controls) const {
+    ConfigEdits e;
+    e.controls = controls;
+    for (int a = 0; a < 3; ++a)
+        e.memos[a] = m_fields.memo(BlockArea(a));
+    e.macroText = m_fields.macroText();
+    return e;
 }
 
 namespace {
@@ -109,7 +144,7 @@ PendingSave ConfigDocument::prepare(const ConfigEdits& edits) const {
         if (!m_areas[a].saved || edits.memos[a] == m_shownMemos[a]) continue;
         // Each area is found anew: a rewritten one above moves the lines below it.
         const std::optional<AreaEdit> edit =
-            areaEdit(config.texts(), BlockArea(a), memoLines(edits.memos[a]), &save.error);
+            areaEdit(config, BlockArea(a), memoLines(edits.memos[a]), &save.error);
         if (!edit) return save;
         config.replace(edit->begin, edit->count, edit->lines);
         areasChanged = true;

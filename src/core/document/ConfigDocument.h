@@ -3,6 +3,7 @@
 #include "core/config/BlockAreas.h"
 #include "core/config/BotReading.h"
 #include "core/config/OptionBinding.h"
+#include "core/document/ConfigFields.h"
 #include "core/text/LineText.h"
 
 #include <QByteArray>
@@ -72,7 +73,19 @@ public:
         refresh();
         return m_areas.at(int(area));
     }
+    // macros.txt as read or last written.
     QString macroText() const;
+
+    // The memos, place fields and macro text of the session.
+    ConfigFields& fields() { return m_fields; }
+    const ConfigFields& fields() const { return m_fields; }
+    // The loaded areas and macro text into the fields, each memo with whether a save writes it.
+    void fillFields();
+    void fillArea(BlockArea area);
+    // The memos' hints in the current language, their texts untouched.
+    void refreshAreaHints();
+    // What a save writes: the values of `controls` and the fields.
+    ConfigEdits edits(const OptionControls* controls) const;
 
     // What the window shows right after a load or a save: a save writes only what differs from it.
     void setShown(const ConfigEdits& shown);
@@ -85,6 +98,7 @@ public:
     bool commit(const PendingSave& save, const ConfigEdits& edits, QString* error);
 
 private:
+    void refreshAreaHint(BlockArea area);
     void parse();
     // Takes the files' bytes as the document's, with the names they were found under.
     void adopt(const QString& folder, const QString& configPath, const QString& macrosPath,
@@ -108,6 +122,7 @@ private:
     QHash<QString, std::optional<QString>> m_shownOptions;
     std::array<QString, 3> m_shownMemos;
     QString m_shownMacros;
+    ConfigFields m_fields;
 };
 
 // "Сохранено в 12:00:00" and what else the user must know about the save.

@@ -200,8 +200,9 @@ ItemLine readItemLine(const QString& line) {
     if (cut < fieldsStart) cut = fieldsStart;
     while (cut > fieldsStart && isPerlSpace(line.at(cut - 1)))
         --cut;
-    l.body = line.left(cut);
-    l.tail = line.mid(cut);
+    // Most lines have no comment: the body is then the line itself, shared.
+    l.body = cut == line.size() ? line : line.left(cut);
+    if (cut < line.size()) l.tail = line.mid(cut);
     if (nameEnd == 0) {
         // A name: all before the trailing run of blanks and digits.
         nameEnd = l.body.size();
@@ -272,9 +273,11 @@ void ItemsControlFile::load(const QStringList& lines) {
     m_read.clear();
     m_records.clear();
     m_recordKeys.clear();
-    m_lastLine.clear();
+    m_named.clear();
     m_lastAll = -1;
-    QHash<QString, int> recordOf;
+    m_named.reserve(lines.size());
+    m_records.reserve(lines.size());
+    m_recordKeys.reserve(lines.size());
     m_read.reserve(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
         m_read.append(readItemLine(lines.at(i)));
@@ -284,15 +287,15 @@ void ItemsControlFile::load(const QStringList& lines) {
         } else if (l.kind == ItemLineKind::Item) {
             const QString& key = l.key;
             const ItemRecord r{l.scan.name, l.scan.amount, l.scan.action};
-            const auto found = recordOf.constFind(key);
-            if (found == recordOf.cend()) {
-                recordOf.insert(key, int(m_records.size()));
+            Named& named = m_named[key];
+            if (named.record < 0) {
+                named.record = int(m_records.size());
                 m_records.append(r);
                 m_recordKeys.append(key);
             } else {
-                m_records[*found] = r;
+                m_records[named.record] = r;
             }
-            m_lastLine.insert(key, i);
+            named.lastLine = i;
         }
     }
 }
@@ -346,7 +349,8 @@ QStringList ItemsControlFile::write(const QList<ItemRecord>& table, const AllRul
             const QString& key = l.key;
             const ItemRecord* r = wanted.value(key);
             if (!r) continue;
-            if (m_lastLine.value(key) == i && (r->quant != l.scan.amount || r->action != l.scan.action)) {
+            if (m_named.value(key).lastLine == i &&
+                (r->quant != l.scan.amount || r->action != l.scan.action)) {
                 out.append(rewriteItemLine(l, r->quant, r->action));
                 continue;
             }
@@ -360,7 +364,7 @@ QStringList ItemsControlFile::write(const QList<ItemRecord>& table, const AllRul
     }
     if (!allPlaced) out.append(allLine);
     for (const ItemRecord& r : table) {
-        if (m_lastLine.contains(itemKey(r.item))) continue;
+        if (m_named.contains(itemKey(r.item))) continue;
         out.append(r.item + u' ' + amountText(r.quant) + itemActionCode(r.action));
     }
     return out;

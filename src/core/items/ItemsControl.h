@@ -98,7 +98,11 @@ private:
     QList<ItemLine> m_read;
     QList<ItemRecord> m_records;
     QStringList m_recordKeys;
-    QHash<QString, int> m_lastLine; // key -> index of the last line naming it
+    struct Named {
+        int record = -1;   // index in m_records
+        int lastLine = -1; // index of the last line naming it
+    };
+    QHash<QString, Named> m_named; // by key
     int m_lastAll = -1;
 };
 

@@ -3,19 +3,33 @@
 #include "core/text/TextFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 namespace nbl {
 
+QByteArray LineText::eolBytes(Eol eol) {
+    switch (eol) {
+    case Lf:
+        return QByteArrayLiteral("\n");
+    case CrLf:
+        return QByteArrayLiteral("\r\n");
+    case Cr:
+        return QByteArrayLiteral("\r");
+    case NoEol:
+        break;
+    }
+    return QByteArray();
+}
+
 namespace {
 
-const QByteArray& eolOf(const char* p) {
-    static const QByteArray crlf = QByteArrayLiteral("\r\n");
-    static const QByteArray lf = QByteArrayLiteral("\n");
-    static const QByteArray cr = QByteArrayLiteral("\r");
-    return p[0] == '\n' ? lf : p[1] == '\n' ? crlf : cr;
+qsizetype eolSize(quint8 eol) {
+    return eol == 0 ? 0 : eol == 2 ? 2 : 1;
 }
+
+constexpr const char* kEolChars[] = {"", "\n", "\r\n", "\r"};
 
 } // namespace
 
@@ -31,82 +45,146 @@ LineText LineText::fromBytes(const QByteArray& bytes) {
     t.m_tail = bytes.mid(end);
     const char* data = bytes.constData();
     t.m_cp1251 = !isValidUtf8(data + start, end - start);
+    const bool hasCr = std::memchr(data + start, '\r', end - start) != nullptr;
+    // A fresh table costs a page fault a page: only as large as the LF lines need (lone CRs, rare,
+    // grow it).
     t.m_lines.reserve(std::count(data + start, data + end, '\n') + 1);
     // CR and LF are single bytes in both encodings, so the split runs on the bytes.
-    auto add = [&](qsizetype from, qsizetype to, const QByteArray& eol) {
-        Line line;
-        if (t.m_cp1251) {
-            line.text = decodeWindows1251(QByteArray::fromRawData(data + from, to - from));
-        } else {
-            line.text = QString::fromUtf8(data + from, to - from);
-            line.start = from;
-            line.length = to - from;
-        }
-        line.eol = eol;
-        t.m_lines.append(std::move(line));
+    auto add = [&](qsizetype from, qsizetype to, Eol eol) {
+        if (t.m_cp1251)
+            t.m_lines.append(
+                t.textLine(decodeWindows1251(QByteArray::fromRawData(data + from, to - from)), eol));
+        else
+            t.m_lines.append({from, qint32(to - from), eol});
     };
     qsizetype from = start;
-    for (qsizetype i = start; i < end; ++i) {
-        const char c = data[i];
-        if (c != '\r' && c != '\n') continue;
-        const QByteArray& eol = (c == '\r' && i + 1 < end) ? eolOf(data + i) : eolOf(c == '\n' ? "\n" : "\r");
-        add(from, i, eol);
-        i += eol.size() - 1;
-        from = i + 1;
+    while (from < end) {
+        const char* nl = static_cast<const char*>(std::memchr(data + from, '\n', end - from));
+        const qsizetype lf = nl ? nl - data : end;
+        // Lone CRs before the LF end lines of their own; CR LF is one ending.
+        while (hasCr) {
+            const char* cr = static_cast<const char*>(std::memchr(data + from, '\r', lf - from));
+            if (!cr) break;
+            const qsizetype at = cr - data;
+            if (at + 1 == lf && nl) {
+                add(from, at, CrLf);
+                from = lf + 1;
+                break;
+            }
+            add(from, at, Cr);
+            from = at + 1;
+        }
+        if (from > lf) continue;
+        if (!nl) break;
+        add(from, lf, Lf);
+        from = lf + 1;
     }
-    if (from < end) add(from, end, QByteArray());
+    if (from < end) add(from, end, NoEol);
     return t;
 }
 
 LineText LineText::fromLines(const QStringList& lines) {
     LineText t;
     for (const QString& l : lines)
-        t.m_lines.append({l, QByteArrayLiteral("\r\n")});
+        t.m_lines.append(t.textLine(l, CrLf));
     return t;
+}
+
+LineText::Line LineText::textLine(const QString& text, Eol eol) {
+    m_texts.append(text);
+    return {-m_texts.size(), 0, eol};
+}
+
+QString LineText::text(qsizetype i) const {
+    if (!m_overlay.isEmpty())
+        if (const auto it = m_overlay.constFind(i); it != m_overlay.constEnd()) return *it;
+    const Line& l = m_lines.at(i);
+    if (l.start >= 0) return QString::fromUtf8(m_original.constData() + l.start, l.length);
+    return m_texts.at(-l.start - 1);
 }
 
 QByteArray LineText::toBytes() const {
     QByteArray out;
     qsizetype size = m_marks.size() + m_tail.size();
     for (const Line& l : m_lines)
-        size += (l.start >= 0 ? l.length : l.text.size() * 3) + 2;
+        size += (l.start >= 0 ? l.length : m_texts.at(-l.start - 1).size() * 3) + 2;
+    for (const QString& t : m_overlay)
+        size += t.size() * 3;
     out.reserve(size);
     out += m_marks;
     const char* original = m_original.constData();
+    const qsizetype textEnd = m_original.size() - m_tail.size();
+    QList<qsizetype> edited = m_overlay.keys();
+    std::sort(edited.begin(), edited.end());
+    auto nextEdited = edited.cbegin();
+    // Lines standing as read, one after the other, are copied as one run.
+    qsizetype runStart = 0;
+    qsizetype runEnd = 0;
+    auto endRun = [&] {
+        if (runEnd > runStart) out.append(original + runStart, runEnd - runStart);
+        runStart = runEnd = 0;
+    };
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         const Line& l = m_lines.at(i);
-        const auto edited = m_overlay.isEmpty() ? m_overlay.constEnd() : m_overlay.constFind(i);
-        if (edited != m_overlay.constEnd())
-            out += edited->toUtf8();
-        else if (l.start >= 0)
+        const bool overlaid = nextEdited != edited.cend() && *nextEdited == i;
+        if (overlaid) {
+            ++nextEdited;
+            endRun();
+            out += m_overlay.value(i).toUtf8();
+        } else if (l.start >= 0) {
+            const qsizetype eolEnd = l.start + l.length + eolSize(l.eol);
+            // The line's ending is the one that follows it in the file.
+            const bool asRead =
+                eolEnd <= textEnd && (l.eol == NoEol ? eolEnd == textEnd
+                                                     : std::memcmp(original + l.start + l.length,
+                                                                   kEolChars[l.eol], eolSize(l.eol)) == 0);
+            if (asRead) {
+                if (runEnd != l.start) {
+                    endRun();
+                    runStart = l.start;
+                }
+                runEnd = eolEnd;
+                continue;
+            }
+            endRun();
             out.append(original + l.start, l.length);
-        else
-            out += l.text.toUtf8();
-        out += l.eol;
+        } else {
+            endRun();
+            out += m_texts.at(-l.start - 1).toUtf8();
+        }
+        out += eolBytes(l.eol);
     }
+    endRun();
     out += m_tail;
     return out;
 }
 
 QStringList LineText::texts() const {
+    return texts(0, m_lines.size());
+}
+
+QStringList LineText::texts(qsizetype begin, qsizetype count) const {
     QStringList out;
-    out.reserve(m_lines.size());
-    for (qsizetype i = 0; i < m_lines.size(); ++i)
+    out.reserve(count);
+    for (qsizetype i = begin; i < begin + count; ++i)
         out.append(text(i));
     return out;
 }
 
-QByteArray LineText::defaultEol() const {
+LineText::Eol LineText::defaultEolKind() const {
     for (const Line& l : m_lines)
-        if (!l.eol.isEmpty()) return l.eol;
-    return QByteArrayLiteral("\r\n");
+        if (l.eol != NoEol) return l.eol;
+    return CrLf;
 }
 
-QByteArray LineText::eolAbove(qsizetype index) const {
-    QByteArray eol =
-        index > 0 && !m_lines.at(index - 1).eol.isEmpty() ? m_lines.at(index - 1).eol : defaultEol();
+QByteArray LineText::defaultEol() const {
+    return eolBytes(defaultEolKind());
+}
+
+LineText::Eol LineText::eolAbove(qsizetype index) const {
+    Eol eol = index > 0 && m_lines.at(index - 1).eol != NoEol ? m_lines.at(index - 1).eol : defaultEolKind();
     // The bot splits lines at LF only: a new line after a lone CR would run into the line above.
-    if (eol == "\r") eol = QByteArrayLiteral("\r\n");
+    if (eol == Cr) eol = CrLf;
     return eol;
 }
 
@@ -116,11 +194,8 @@ void LineText::setText(qsizetype i, const QString& text) {
 }
 
 void LineText::flush() {
-    for (auto it = m_overlay.cbegin(); it != m_overlay.cend(); ++it) {
-        Line& line = m_lines[it.key()];
-        line.text = it.value();
-        line.start = -1;
-    }
+    for (auto it = m_overlay.cbegin(); it != m_overlay.cend(); ++it)
+        m_lines[it.key()] = textLine(it.value(), m_lines.at(it.key()).eol);
     m_overlay.clear();
 }
 
@@ -129,21 +204,21 @@ void LineText::replace(qsizetype begin, qsizetype count, const QStringList& text
     begin = std::clamp<qsizetype>(begin, 0, m_lines.size());
     count = std::clamp<qsizetype>(count, 0, m_lines.size() - begin);
     // Lines inserted after a last line without a break: that line gets one, as the others have.
-    if (begin == m_lines.size() && begin > 0 && m_lines.last().eol.isEmpty() && !texts.isEmpty())
-        m_lines.last().eol = defaultEol();
-    const QByteArray eol = eolAbove(begin);
-    if (begin > 0 && m_lines.at(begin - 1).eol == "\r" && !texts.isEmpty()) m_lines[begin - 1].eol = eol;
+    if (begin == m_lines.size() && begin > 0 && m_lines.last().eol == NoEol && !texts.isEmpty())
+        m_lines.last().eol = defaultEolKind();
+    const Eol eol = eolAbove(begin);
+    if (begin > 0 && m_lines.at(begin - 1).eol == Cr && !texts.isEmpty()) m_lines[begin - 1].eol = eol;
     const bool endsFile = begin + count == m_lines.size();
-    const QByteArray lastEol = endsFile && count > 0 ? m_lines.at(begin + count - 1).eol : eol;
+    const Eol lastEol = endsFile && count > 0 ? m_lines.at(begin + count - 1).eol : eol;
     m_lines.remove(begin, count);
     QList<Line> fresh;
     fresh.reserve(texts.size());
     for (const QString& t : texts)
-        fresh.append({t, eol});
+        fresh.append(textLine(t, eol));
     // The file keeps its ending: with or without a final line break.
     if (endsFile && count > 0 && !fresh.isEmpty()) fresh.last().eol = lastEol;
     m_lines.insert(begin, fresh.size(), Line());
-    std::move(fresh.begin(), fresh.end(), m_lines.begin() + begin);
+    std::copy(fresh.begin(), fresh.end(), m_lines.begin() + begin);
 }
 
 void LineText::append(const QString& text) {
@@ -209,11 +284,11 @@ void LineText::setTexts(const QStringList& texts) {
     const qsizetype oldSize = m_lines.size();
     const qsizetype newSize = texts.size();
     qsizetype top = 0;
-    while (top < oldSize && top < newSize && m_lines.at(top).text == texts.at(top))
+    while (top < oldSize && top < newSize && text(top) == texts.at(top))
         ++top;
     qsizetype bottom = 0;
     while (bottom < oldSize - top && bottom < newSize - top &&
-           m_lines.at(oldSize - 1 - bottom).text == texts.at(newSize - 1 - bottom))
+           text(oldSize - 1 - bottom) == texts.at(newSize - 1 - bottom))
         ++bottom;
     const qsizetype oldMiddle = oldSize - top - bottom;
     const qsizetype newMiddle = newSize - top - bottom;
@@ -222,9 +297,7 @@ void LineText::setTexts(const QStringList& texts) {
             setText(i, texts.at(i));
         return;
     }
-    QStringList before;
-    for (qsizetype i = top; i < top + oldMiddle; ++i)
-        before.append(m_lines.at(i).text);
+    const QStringList before = this->texts(top, oldMiddle);
     const QStringList after = texts.mid(top, newMiddle);
     const std::optional<QList<Step>> steps = editScript(before, after, 1000);
     if (!steps) {
@@ -236,14 +309,10 @@ void LineText::setTexts(const QStringList& texts) {
     QList<Line> middle;
     qsizetype from = top;
     qsizetype to = 0;
-    QList<QByteArray> dropped;
+    QList<Eol> dropped;
     auto eolBefore = [&]() {
-        const QByteArray above = !middle.isEmpty() ? middle.last().eol
-                                 : top > 0         ? m_lines.at(top - 1).eol
-                                                   : QByteArray();
-        return above.isEmpty() || above == "\r"
-                   ? defaultEol() == "\r" ? QByteArrayLiteral("\r\n") : defaultEol()
-                   : above;
+        const Eol above = !middle.isEmpty() ? middle.last().eol : top > 0 ? m_lines.at(top - 1).eol : NoEol;
+        return above == NoEol || above == Cr ? defaultEolKind() == Cr ? CrLf : defaultEolKind() : above;
     };
     for (const Step step : *steps) {
         switch (step) {
@@ -256,8 +325,8 @@ void LineText::setTexts(const QStringList& texts) {
             dropped.append(m_lines.at(from++).eol);
             break;
         case Step::Add: {
-            QByteArray eol = !dropped.isEmpty() ? dropped.takeFirst() : eolBefore();
-            middle.append({after.at(to++), eol});
+            const Eol eol = !dropped.isEmpty() ? dropped.takeFirst() : eolBefore();
+            middle.append(textLine(after.at(to++), eol));
             break;
         }
         }
@@ -266,11 +335,11 @@ void LineText::setTexts(const QStringList& texts) {
     if (top + oldMiddle == oldSize && !middle.isEmpty() && oldMiddle > 0)
         middle.last().eol = m_lines.at(oldSize - 1).eol;
     if (top + oldMiddle == oldSize && !middle.isEmpty() && oldMiddle == 0 && top > 0 &&
-        m_lines.at(top - 1).eol.isEmpty())
-        m_lines[top - 1].eol = defaultEol() == "\r" ? QByteArrayLiteral("\r\n") : defaultEol();
+        m_lines.at(top - 1).eol == NoEol)
+        m_lines[top - 1].eol = defaultEolKind() == Cr ? CrLf : defaultEolKind();
     m_lines.remove(top, oldMiddle);
     m_lines.insert(top, middle.size(), Line());
-    std::move(middle.begin(), middle.end(), m_lines.begin() + top);
+    std::copy(middle.begin(), middle.end(), m_lines.begin() + top);
 }
 
 } // namespace nbl

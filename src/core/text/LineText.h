@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -13,14 +14,6 @@ namespace nbl {
 // are kept as they were; the lines between are split at CR LF, lone CR and lone LF.
 class LineText {
 public:
-    struct Line {
-        QString text;
-        QByteArray eol; // "\r\n", "\n", "\r", or empty for a last line without a break
-        // Where the text's bytes stand unchanged in the file as read, or -1 once edited.
-        qsizetype start = -1;
-        qsizetype length = 0;
-    };
-
     LineText() = default;
     static LineText fromBytes(const QByteArray& bytes);
     // A file created anew: CR LF after every line.
@@ -33,13 +26,20 @@ public:
 
     qsizetype size() const { return m_lines.size(); }
     bool isEmpty() const { return m_lines.isEmpty(); }
-    const Line& at(qsizetype i) const { return m_lines.at(i); }
-    const QString& text(qsizetype i) const {
-        if (!m_overlay.isEmpty())
-            if (const auto it = m_overlay.constFind(i); it != m_overlay.constEnd()) return *it;
-        return m_lines.at(i).text;
+    // A line as read is decoded at each call: long files are mostly read, seldom shown.
+    QString text(qsizetype i) const;
+    // The line's UTF-8 bytes while it stands as read; a null view once edited (or read as
+    // Windows-1251).
+    QByteArrayView original(qsizetype i) const {
+        const Line& l = m_lines.at(i);
+        if (l.start < 0 || (!m_overlay.isEmpty() && m_overlay.contains(i))) return {};
+        return QByteArrayView(m_original.constData() + l.start, l.length);
     }
+    // "\r\n", "\n", "\r", or empty for a last line without a break.
+    QByteArray eol(qsizetype i) const { return eolBytes(m_lines.at(i).eol); }
+    bool endsInLoneCr(qsizetype i) const { return m_lines.at(i).eol == Cr; }
     QStringList texts() const;
+    QStringList texts(qsizetype begin, qsizetype count) const;
 
     // The line's text; its line ending stays.
     void setText(qsizetype i, const QString& text);
@@ -55,13 +55,25 @@ public:
     QByteArray defaultEol() const;
 
 private:
-    QByteArray eolAbove(qsizetype index) const;
+    enum Eol : quint8 { NoEol, Lf, CrLf, Cr };
+    // 16 bytes a line: a long file's table stays small. `start` >= 0: the text is `length` bytes of
+    // the file as read; otherwise it is m_texts[-start - 1].
+    struct Line {
+        qsizetype start = -1;
+        qint32 length = 0;
+        Eol eol = NoEol;
+    };
+    static QByteArray eolBytes(Eol eol);
+    Line textLine(const QString& text, Eol eol);
+    Eol eolAbove(qsizetype index) const;
+    Eol defaultEolKind() const;
     // Puts the edited texts into the lines before the lines themselves change.
     void flush();
 
     QByteArray m_original;
     QByteArray m_marks;
     QList<Line> m_lines;
+    QStringList m_texts;
     // Texts set on single lines, kept beside the lines so that a copy of a long file edited in a few
     // lines shares them.
     QHash<qsizetype, QString> m_overlay;

@@ -2,7 +2,9 @@
 
 #include "core/config/OptionBinding.h"
 
-class QWidget;
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
 
 namespace nbl {
 
@@ -22,7 +24,10 @@ public:
 
 private:
     QWidget* widget(const QString& name) const;
+    QWidget* find(const QString& name) const;
     QWidget* m_window;
+    // The window's controls by name, gathered in one walk: a load or a save asks for each of ~100.
+    mutable QHash<QString, QPointer<QWidget>> m_byName;
 };
 
 } // namespace nbl

@@ -77,6 +77,7 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMenu();
     buildPages();
+    bindConfigFields(m_doc.fields(), this);
     bindBackgroundDrag();
     for (const auto& [button, handler] :
          {std::pair{"Button1", &TForm1::Button1Click}, std::pair{"Button5", &TForm1::Button5Click},
@@ -116,11 +117,7 @@ void TForm1::retranslate() {
     setWindowTitle(m_doc.isLoaded() ? QStringLiteral("NBL: config.txt") : tr("NBL: конфигурация"));
     if (!m_doc.isLoaded()) return;
     m_doc.refreshHints(m_controls);
-    const std::pair<BlockArea, const char*> areas[] = {
-        {BlockArea::Skills, "MSkills"}, {BlockArea::Purchase, "MBUY"}, {BlockArea::Withdrawal, "MSTORE"}};
-    const std::array<AreaContent, 3> contents = loadAreas(m_doc.config().texts());
-    for (const auto& [area, memo] : areas)
-        findChild<QPlainTextEdit*>(name(memo))->setToolTip(areaHint(contents.at(size_t(area))));
+    m_doc.refreshAreaHints();
     showStatus(m_statusText);
 }
 
@@ -137,10 +134,11 @@ void TForm1::attachWindows(ConfiguratorWindows* windows) {
     m_windows = windows;
     m_windows->DM->ILtreewiev = macroOutlineImages();
     m_macroTab->setImages(m_windows->DM->ILtreewiev);
-    m_windows->FMap->setFields(&m_fields);
-    m_windows->FSkillConf->setFields(&m_fields);
-    m_skills->attach(&m_fields, m_windows->DM, m_windows->FSkillConf, m_windows->FHlpSk);
-    attachItemWindows(this, &m_fields,
+    ConfigFields* fields = &m_doc.fields();
+    m_windows->FMap->setFields(fields);
+    m_windows->FSkillConf->setFields(fields);
+    m_skills->attach(fields, m_windows->DM, m_windows->FSkillConf, m_windows->FHlpSk);
+    attachItemWindows(this, fields,
                       {windows->DM, windows->FDB, windows->FItemBase, windows->FHlpNPC, windows->FHlpGetKafra,
                        windows->FItemCon},
                       [this] { return targetFolder(); });
@@ -150,6 +148,9 @@ void TForm1::attachWindows(ConfiguratorWindows* windows) {
 }
 
 void TForm1::buildMenu() {
+    // The menu stays in the window, whose fixed size counts it, on every desktop; asking the session
+    // bus for a global menu first cost the start a third of a bare window's.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenu* settings = menuBar()->addMenu(QString());
     settings->setObjectName(QStringLiteral("N1"));
     setCaption(settings, NBL_TR("TForm1", "Настройки"));
@@ -295,7 +296,7 @@ void TForm1::NLOADClick() {
         showMessage(this, MessageKind::Error, tr("Файл основной конфигурации не найден!\n\n%1").arg(error));
         return;
     }
-    findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(m_doc.macroText());
+    m_doc.fields().setMacroText(m_doc.macroText(), true);
     m_macroTab->setUnmodified();
 
     const LoadReport report = m_doc.loadOptions(m_controls);
@@ -337,37 +338,23 @@ void TForm1::showStatus(std::function<QString()> text) {
         statusBar()->showMessage(shown);
 }
 
-void TForm1::loadArea(int index, const char* memoName) {
-    const AreaContent content = m_doc.area(BlockArea(index));
-    auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
-    memo->setPlainText(memoText(content.memo));
-    memo->setReadOnly(!content.saved);
-    memo->setToolTip(areaHint(content));
+void TForm1::loadArea(BlockArea area) {
+    m_doc.fillArea(area);
+    const AreaContent content = m_doc.area(area);
     if (content.hasStart && !content.saved) m_loadProblems.append(content.problem);
 }
 
-QString TForm1::areaHint(const AreaContent& content) const {
-    if (content.saved) return content.writable ? QString() : content.problem;
-    return content.problem + tr("\nЭти блоки показаны только для чтения и не сохраняются.");
-}
-
 void TForm1::LoadSkillBlocks() {
-    loadArea(int(BlockArea::Skills), "MSkills");
+    loadArea(BlockArea::Skills);
 }
 
 void TForm1::LoadTradeBlocks() {
-    loadArea(int(BlockArea::Purchase), "MBUY");
-    loadArea(int(BlockArea::Withdrawal), "MSTORE");
+    loadArea(BlockArea::Purchase);
+    loadArea(BlockArea::Withdrawal);
 }
 
 ConfigEdits TForm1::edits() const {
-    ConfigEdits e;
-    e.controls = &m_controls;
-    const char* memos[] = {"MSkills", "MBUY", "MSTORE"};
-    for (int a = 0; a < 3; ++a)
-        e.memos[a] = editorText(findChild<QPlainTextEdit*>(QString::fromLatin1(memos[a])));
-    e.macroText = m_macroTab->text();
-    return e;
+    return m_doc.edits(&m_controls);
 }
 
 bool TForm1::NSAVEClick(QObject* sender) {

@@ -68,8 +68,8 @@ public:
     // returns false keeps the program open (a tool window with edits of its own).
     void addCloseQuestion(std::function<bool()> question);
 
-    // What the tool windows fill.
-    ConfigFields& fields() { return m_fields; }
+    // What the tool windows fill: the document's fields.
+    ConfigFields& fields() { return m_doc.fields(); }
 
     bool UseDroppedDir = false;
     QString DroppedDir;
@@ -89,7 +89,6 @@ private:
     void fitToContent();
     // The status line's text, made again in the language in force after a switch.
     void showStatus(std::function<QString()> text);
-    QString areaHint(const AreaContent& content) const;
     void FormCreate();
     void FormClose();
     // The unsaved-changes question; false: stay open.
@@ -102,7 +101,7 @@ private:
     void bindBackgroundDrag();
     void LoadSkillBlocks();
     void LoadTradeBlocks();
-    void loadArea(int index, const char* memoName);
+    void loadArea(BlockArea area);
     // Dragging the window by its background.
     bool GroupBox14MouseDown(QWidget* widget, QMouseEvent* event);
     void endDrag();
@@ -112,8 +111,9 @@ private:
     QString m_root;
     Mode m_mode;
     ConfigDocument m_doc;
-    WidgetOptionControls m_controls{this};
-    WidgetConfigFields m_fields{this};
+    WidgetOptionControls m_widgetControls{this};
+    // The place fields are the document's; the other bound controls are the window's.
+    FieldOptionControls m_controls{m_doc.fields(), m_widgetControls};
     QList<std::function<bool()>> m_closeQuestions;
     // Areas the load found but a save must leave as they stand, with the reason.
     QStringList m_loadProblems;

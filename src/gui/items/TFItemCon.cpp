@@ -263,6 +263,7 @@ void TFItemCon::FormCreate(bool fromCancel) {
     }
     m_file.load(lines);
     m_names.clear();
+    m_names.reserve(m_file.records().size());
     m_filling = true;
     m_table->setRecords(m_file.records());
     m_filling = false;
