@@ -700,6 +700,10 @@ $.hooksaveN</extracomment>
         <source>; не добавлены (config.txt кончается внутри блока или комментария): %1</source>
         <translation>; not added (config.txt ends inside a block or comment): %1</translation>
     </message>
+    <message>
+        <source>Эти блоки показаны только для чтения и не сохраняются.</source>
+        <translation>These blocks are shown read-only and are not saved.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFields</name>
@@ -2639,12 +2643,6 @@ Their fields are disabled, and a save leaves their lines as they are.</translati
     <message>
         <source>config.txt в кодировке Windows-1251: сохранение запишет его в UTF-8</source>
         <translation>config.txt is in Windows-1251: a save writes it in UTF-8</translation>
-    </message>
-    <message>
-        <source>
-Эти блоки показаны только для чтения и не сохраняются.</source>
-        <translation>
-These blocks are shown read-only and are not saved.</translation>
     </message>
     <message>
         <source>Конфигурация не была загружена полностью, поэтому сохранение отменено: файлы бота не изменены.</source>

@@ -700,6 +700,10 @@ $.hooksaveN</extracomment>
         <source>; не добавлены (config.txt кончается внутри блока или комментария): %1</source>
         <translation>; não adicionados (o config.txt termina dentro de um bloco ou comentário): %1</translation>
     </message>
+    <message>
+        <source>Эти блоки показаны только для чтения и не сохраняются.</source>
+        <translation>Estes blocos são mostrados só para leitura e não são salvos.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigFields</name>
@@ -2639,12 +2643,6 @@ Seus campos estão desativados, e ao salvar as linhas ficam como estão.</transl
     <message>
         <source>config.txt в кодировке Windows-1251: сохранение запишет его в UTF-8</source>
         <translation>config.txt em Windows-1251: salvar o gravará em UTF-8</translation>
-    </message>
-    <message>
-        <source>
-Эти блоки показаны только для чтения и не сохраняются.</source>
-        <translation>
-Estes blocos são mostrados só para leitura e não são salvos.</translation>
     </message>
     <message>
         <source>Конфигурация не была загружена полностью, поэтому сохранение отменено: файлы бота не изменены.</source>
