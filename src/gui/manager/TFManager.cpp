@@ -9,7 +9,9 @@
 #include "gui/common/Messages.h"
 #include "gui/common/Widgets.h"
 #include "gui/manager/Launcher.h"
+#include "gui/manager/TFBots.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -52,6 +54,14 @@ void TFManager::buildControls() {
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_list, &QListWidget::itemClicked, this, [this] { LBaccsClick(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { LBaccsDblClick(); });
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* groupAction = new QAction(tr("Группа ботов..."), m_list);
+    groupAction->setObjectName(QStringLiteral("NBots"));
+    connect(groupAction, &QAction::triggered, this, &TFManager::BBotsClick);
+    auto* exportAction = new QAction(tr("Экспорт без паролей..."), m_list);
+    exportAction->setObjectName(QStringLiteral("NExport"));
+    connect(exportAction, &QAction::triggered, this, &TFManager::exportSelectedClick);
+    m_list->addActions({groupAction, exportAction});
     auto* wx = placed(new QPushButton(QStringLiteral("Оконный Запуск"), top), "Bwxstart", 8, 112, 121, 25);
     connect(wx, &QPushButton::clicked, this, &TFManager::BwxstartClick);
     auto* console =
@@ -108,6 +118,8 @@ void TFManager::buildControls() {
     connect(del, &QPushButton::clicked, this, &TFManager::BdeleteClick);
     auto* save = placed(new QPushButton(QStringLiteral("Добавить/Изменить"), g1), "Bsave", 232, 256, 121, 25);
     connect(save, &QPushButton::clicked, this, &TFManager::BsaveClick);
+    auto* bots = placed(new QPushButton(tr("Группа ботов..."), g1), "BBots", 8, 256, 153, 25);
+    connect(bots, &QPushButton::clicked, this, &TFManager::BBotsClick);
 }
 
 QString TFManager::profilePath(const QString& name, const QString& rest) const {
@@ -390,6 +402,28 @@ void TFManager::BwxstartClick() {
         return;
     }
     if (m_launcher->start(Launcher::Kind::Windowed, name)) finish();
+}
+
+void TFManager::BBotsClick() {
+    if (!m_bots) {
+        m_bots = new TFBots(m_root, m_launcher, this);
+        m_bots->chooseExportTarget = chooseExportTarget;
+        m_bots->move(frameGeometry().topRight() + QPoint(8, 0));
+    } else {
+        m_bots->refresh();
+    }
+    m_bots->show();
+    m_bots->raise();
+    m_bots->activateWindow();
+}
+
+void TFManager::exportSelectedClick() {
+    const QString name = selectedProfile();
+    if (name.isEmpty()) {
+        showMessage(this, MessageKind::Error, tr("Выберите учетную запись для экспорта."));
+        return;
+    }
+    exportProfile(this, m_root, name, chooseExportTarget);
 }
 
 void TFManager::finish() {
