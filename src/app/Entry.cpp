@@ -1,6 +1,8 @@
 #include "app/Entry.h"
 
+#include "core/bots/Beside.h"
 #include "core/bots/Commands.h"
+#include "core/console/Folders.h"
 #include "core/platform/Context.h"
 #include "core/platform/Detach.h"
 #include "core/refdb/Importer.h"
@@ -116,8 +118,11 @@ int runNbl(int argc, char** argv) {
     if (isConfigurator(mode)) {
         SingleInstance instance;
         if (calledBack) {
-            const QString name =
-                SingleInstance::serverName(root, resolvePath(root, QStringLiteral("control")));
+            // A bot beside others has a configurator of its own, on its profile's folder.
+            const QString beside = besideProfile(root, nullptr);
+            const QString name = SingleInstance::serverName(
+                root, beside.isEmpty() ? resolvePath(root, QStringLiteral("control"))
+                                       : profileControlFolder(root, beside));
             if (SingleInstance::raiseRunning(name)) {
                 qInfo("a configurator for this folder runs already: it was brought to the front");
                 return 0;

@@ -1,16 +1,22 @@
 #include "../common/Installation.h"
 
+#include "core/bots/Beside.h"
 #include "core/bots/BotRecord.h"
+#include "core/install/Hooks.h"
 #include "core/platform/RecordingLayer.h"
+#include "core/text/TextFile.h"
+#include "gui/manager/Launcher.h"
 #include "gui/manager/TFBots.h"
 #include "gui/manager/TFManager.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace nbl;
 using nbl::test::Installation;
@@ -22,7 +28,8 @@ namespace {
 void writeProfiles(Installation& inst) {
     inst.write(u"control/config.txt"_qs, "master S\n");
     inst.write(u"tables/servers.txt"_qs, "[S]\nip 1.2.3.4\n");
-    inst.write(u"accounts/A/control/config.txt"_qs, "master S\nusername hero\nchar 0\nbindIp 10.0.0.9\npassword pw-of-a\n");
+    inst.write(u"accounts/A/control/config.txt"_qs,
+               "master S\nusername hero\nchar 0\nbindIp 10.0.0.9\npassword pw-of-a\n");
     inst.write(u"accounts/B/control/config.txt"_qs, "master S\nusername Hero\nchar 0\n");
     inst.write(u"accounts/C/control/config.txt"_qs, "master S\nusername other\nbindIp 10.0.0.9\n");
 }
@@ -48,6 +55,9 @@ private Q_SLOTS:
     void startAsksAboutConflicts();
     void statesFromRecords();
     void exportFromTheManager();
+    void besideStarts_data();
+    void besideStarts();
+    void besideSaveSignalsItsOwnBot();
 
 private:
     RecordingLayer m_os;
@@ -160,6 +170,124 @@ void TstBotsWindow::exportFromTheManager() {
     QVERIFY(log.questions[0].contains(u"config.txt:5: password"_qs));
     QVERIFY(!log.questions[0].contains(u"pw-of-a"_qs));
     QVERIFY(QFileInfo(target).size() > 0 || QFileInfo(target).isDir());
+}
+
+void TstBotsWindow::besideStarts_data() {
+    QTest::addColumn<bool>("windowed");
+    QTest::newRow("console") << false;
+    QTest::newRow("windowed") << true;
+}
+
+// Bots beside each other: their own control folders and logs, the title hook in while they start, and
+// nothing of the usual start touched (control/, lines 2-4, the sources afterwards).
+void TstBotsWindow::besideStarts() {
+    QFETCH(bool, windowed);
+    Installation inst;
+    inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
+    for (const QString& name : {u"Бот"_qs, u"B"_qs, u"a:b"_qs})
+        inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo/control"),
+                      u"accounts/"_qs + name + u"/control"_qs);
+    inst.write(u"accounts/B/control/config.txt"_qs, "username other\n");
+    const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
+    const QByteArray wx = inst.read(u"src/Interface/Wx.pm"_qs);
+    const QByteArray settings = inst.read(u"data/nimset.cfg"_qs);
+    const QByteArray control = inst.read(u"control/config.txt"_qs);
+
+    QList<StartCommand> starts;
+    QList<bool> titleHooked;
+    m_os.onStart = [&](const StartCommand& command) {
+        starts.append(command);
+        titleHooked.append(inst.read(u"src/Commands.pm"_qs).contains(titleHookLine()));
+        const QString profile = command.environment.last().section(u'=', 1);
+        const WindowId w = m_os.addWindow(windowed ? u"OpenKore"_qs : botConsoleTitle(inst.root()));
+        QTimer::singleShot(
+            20, [this, w, profile] { m_os.setTitle(w, u"[%1] Not connected - OpenKore"_qs.arg(profile)); });
+        return true;
+    };
+    Launcher launcher(inst.root(), nullptr);
+    launcher.settlePause = 0;
+    launcher.pollInterval = 5;
+    TFBots bots(inst.root(), &launcher);
+    for (const QString& name : {u"Бот"_qs, u"B"_qs, u"a:b"_qs})
+        bots.setTicked(name, true);
+    MessageLog log;
+    log.answers = {0}; // started despite the one account of the demo's profiles
+    windowed ? bots.BBotsWxClick() : bots.BBotsStartClick();
+
+    auto* table = bots.findChild<QTableWidget*>(u"GBots"_qs);
+    const auto state = [&](const QString& name) {
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, TFBots::Profile)->text() == name) return table->item(r, TFBots::State)->text();
+        return QString();
+    };
+    // The name with the separator of --control is refused in its row; the others started in turn.
+    QVERIFY2(state(u"a:b"_qs).startsWith(u"ошибка: "_qs), qPrintable(state(u"a:b"_qs)));
+    QCOMPARE(state(u"Бот"_qs), u"работает"_qs);
+    QCOMPARE(state(u"B"_qs), u"работает"_qs);
+    QCOMPARE(starts.size(), 2);
+    QCOMPARE(titleHooked, (QList<bool>{true, true}));
+    // In the list's order (a:b, B, Бот); a Cyrillic name gets an ASCII logs folder numbered by its row.
+    QCOMPARE(starts[0].arguments.last(), u"--logs=logs/B"_qs);
+    const QStringList args = starts[1].arguments.mid(starts[1].arguments.size() - 2);
+    QCOMPARE(args, (QStringList{u"--control=accounts/Бот/control"_qs, u"--logs=logs/bot3"_qs}));
+    QVERIFY(starts[1].environment.contains(u"NBL_PROFILE=Бот"_qs));
+    QVERIFY(QFileInfo(inst.path(u"logs/B"_qs)).isDir());
+
+    QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
+    QCOMPARE(inst.read(u"src/Interface/Wx.pm"_qs), wx);
+    QCOMPARE(inst.read(u"data/nimset.cfg"_qs), settings);
+    QCOMPARE(inst.read(u"control/config.txt"_qs), control);
+    QVERIFY(!QFileInfo::exists(inst.path(u"data/start.lock"_qs)));
+    BotRecord record;
+    QVERIFY(readBotRecord(inst.root(), u"Бот"_qs, &record));
+    QCOMPARE(record.kind, windowed ? u"windowed"_qs : u"console"_qs);
+    QVERIFY(m_os.windowExists(record.window));
+    QCOMPARE(record.logs, u"logs/bot3"_qs);
+
+    // A running profile is not started twice.
+    bots.setTicked(u"B"_qs, false);
+    bots.setTicked(u"a:b"_qs, false);
+    windowed ? bots.BBotsWxClick() : bots.BBotsStartClick();
+    QCOMPARE(starts.size(), 2);
+    QCOMPARE(state(u"Бот"_qs), u"работает"_qs);
+    QVERIFY(isBotRunning(inst.root(), u"Бот"_qs));
+}
+
+void TstBotsWindow::besideSaveSignalsItsOwnBot() {
+    Installation inst;
+    const WindowId mine = m_os.addWindow(u"[A] Not connected - OpenKore"_qs);
+    const WindowId other = m_os.addWindow(u"[B] Not connected - OpenKore"_qs);
+    m_os.consoles = {other};
+    BotRecord record;
+    record.kind = u"console"_qs;
+    record.window = mine;
+    QVERIFY(writeBotRecord(inst.root(), u"A"_qs, record));
+    record.window = other;
+    QVERIFY(writeBotRecord(inst.root(), u"B"_qs, record));
+    qputenv("NBL_PROFILE", "A");
+    QString problem;
+    QCOMPARE(besideProfile(inst.root(), &problem), u"A"_qs);
+    qputenv("NBL_PROFILE", "C");
+    QCOMPARE(besideProfile(inst.root(), &problem), QString());
+    QVERIFY(problem.startsWith(u"NBL_PROFILE=C без записи бота"_qs));
+    qunsetenv("NBL_PROFILE");
+
+    const HandOverResult a = signalBesideBot(inst.root(), u"A"_qs, Mode::ConsoleBot);
+    QVERIFY(a.completed);
+    QCOMPARE(m_os.typedText(), u"reload all\r"_qs);
+    QVERIFY(m_os.events.contains(u"focus %1"_qs.arg(mine)));
+    const HandOverResult b = signalBesideBot(inst.root(), u"B"_qs, Mode::ConsoleBot);
+    QVERIFY(b.completed);
+    QVERIFY(m_os.events.contains(u"console %1 reload all\r"_qs.arg(other)));
+    QVERIFY(!m_os.events.contains(u"focus %1"_qs.arg(other)));
+    QVERIFY(readBotRecord(inst.root(), u"A"_qs, &record));
+    QVERIFY(record.lastReload.isValid());
+    // A bot that is gone is not typed into.
+    record.window = 9999;
+    QVERIFY(writeBotRecord(inst.root(), u"A"_qs, record));
+    const int before = int(m_os.events.size());
+    QVERIFY(!signalBesideBot(inst.root(), u"A"_qs, Mode::ConsoleBot).completed);
+    QCOMPARE(m_os.events.size(), before);
 }
 
 QTEST_MAIN(TstBotsWindow)

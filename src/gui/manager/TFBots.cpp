@@ -1,5 +1,6 @@
 #include "gui/manager/TFBots.h"
 
+#include "core/bots/Beside.h"
 #include "core/bots/BotRecord.h"
 #include "core/bots/Commands.h"
 #include "core/bots/Redaction.h"
@@ -142,7 +143,8 @@ void TFBots::setTicked(const QString& profile, bool ticked) {
 QStringList TFBots::tickedProfiles() const {
     QStringList out;
     for (int r = 0; r < m_table->rowCount(); ++r)
-        if (m_table->item(r, Tick)->checkState() == Qt::Checked) out.append(m_table->item(r, Profile)->text());
+        if (m_table->item(r, Tick)->checkState() == Qt::Checked)
+            out.append(m_table->item(r, Profile)->text());
     return out;
 }
 
@@ -164,6 +166,8 @@ void TFBots::pollStates() {
                                                  : QString();
         } else if (QFileInfo::exists(botRecordPath(m_root, name))) {
             state = tr("ошибка: %1").arg(error);
+        } else if (m_startErrors.contains(name)) {
+            state = tr("ошибка: %1").arg(m_startErrors.value(name));
         }
         if (m_table->item(r, State)->text() != state) m_table->item(r, State)->setText(state);
         if (m_table->item(r, Window)->text() != window) m_table->item(r, Window)->setText(window);
@@ -208,17 +212,36 @@ void TFBots::start(bool windowed) {
     for (const BotConflict& c : m_conflicts)
         if (c.isConflict()) severe.append(c.text);
     if (!severe.isEmpty() &&
-        askQuestion(this, tr("Запустить, несмотря на конфликты?") + QStringLiteral("\n\n") + severe.join(u'\n'),
+        askQuestion(this,
+                    tr("Запустить, несмотря на конфликты?") + QStringLiteral("\n\n") + severe.join(u'\n'),
                     {tr("Запустить"), tr("Отмена")}, 1, 1) != 0)
         return;
-    Q_UNUSED(windowed);
-    // Bots beside each other get their own control folders: not built yet.
-    showMessage(this, MessageKind::Plain, tr("Запуск нескольких ботов рядом ещё не готов."));
+    if (!m_launcher) return;
+    // In turn: each start waits for the one before; a failed one shows in its row, the rest go on.
+    for (const QString& name : ticked) {
+        const int r = rowOf(name);
+        if (r < 0) continue;
+        QTableWidgetItem* state = m_table->item(r, State);
+        if (state->text() == tr("работает")) continue;
+        state->setText(tr("запускается"));
+        const BotLaunch::Result result =
+            startBeside(*m_launcher, windowed ? BotLaunch::Kind::Windowed : BotLaunch::Kind::Console, name,
+                        logsFolder(r));
+        if (result.ok)
+            m_startErrors.remove(name);
+        else
+            m_startErrors.insert(name, result.error);
+        pollStates();
+        for (const QString& warning : result.warnings)
+            showMessage(this, MessageKind::Warning, warning);
+    }
+    recheck();
 }
 
 void TFBots::BBotsExportClick() {
     QStringList chosen = tickedProfiles();
-    if (chosen.isEmpty() && m_table->currentRow() >= 0) chosen.append(m_table->item(m_table->currentRow(), Profile)->text());
+    if (chosen.isEmpty() && m_table->currentRow() >= 0)
+        chosen.append(m_table->item(m_table->currentRow(), Profile)->text());
     if (chosen.size() != 1) {
         showMessage(this, MessageKind::Error, tr("Выберите одну учетную запись для экспорта."));
         return;
@@ -239,11 +262,13 @@ bool exportProfile(QWidget* parent, const QString& root, const QString& profile,
     } else {
         const QString suggested = QDir(root).filePath(profile + QStringLiteral("-control.zip"));
         target = canWriteZip()
-                     ? QFileDialog::getSaveFileName(parent, QCoreApplication::translate("TFBots", "Экспорт без паролей"),
-                                                    suggested, QStringLiteral("Zip (*.zip)"), nullptr,
-                                                    QFileDialog::DontConfirmOverwrite)
-                     : QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("TFBots", "Экспорт без паролей"), root);
-        if (!canWriteZip() && !target.isEmpty()) target = QDir(target).filePath(profile + QStringLiteral("-control"));
+                     ? QFileDialog::getSaveFileName(
+                           parent, QCoreApplication::translate("TFBots", "Экспорт без паролей"), suggested,
+                           QStringLiteral("Zip (*.zip)"), nullptr, QFileDialog::DontConfirmOverwrite)
+                     : QFileDialog::getExistingDirectory(
+                           parent, QCoreApplication::translate("TFBots", "Экспорт без паролей"), root);
+        if (!canWriteZip() && !target.isEmpty())
+            target = QDir(target).filePath(profile + QStringLiteral("-control"));
     }
     if (target.isEmpty()) return false;
     QStringList lines;
@@ -256,7 +281,8 @@ bool exportProfile(QWidget* parent, const QString& root, const QString& profile,
     if (askQuestion(parent,
                     QCoreApplication::translate("TFBots", "Экспорт «%1» в %2:\n\n%3")
                         .arg(profile, QDir::toNativeSeparators(target), preview),
-                    {QCoreApplication::translate("TFBots", "Экспорт"), QCoreApplication::translate("TFBots", "Отмена")},
+                    {QCoreApplication::translate("TFBots", "Экспорт"),
+                     QCoreApplication::translate("TFBots", "Отмена")},
                     1, 0) != 0)
         return false;
     QString error;

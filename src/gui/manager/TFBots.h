@@ -57,6 +57,7 @@ private:
     QTimer* m_poll = nullptr;
     QList<BotKeys> m_keys;
     QList<BotConflict> m_conflicts;
+    QHash<QString, QString> m_startErrors; // the last failed start of a profile, shown until it starts
     bool m_filling = false;
 };
 

@@ -1,5 +1,6 @@
 #include "gui/manager/TFManager.h"
 
+#include "core/bots/Beside.h"
 #include "core/config/BotReading.h"
 #include "core/console/Folders.h"
 #include "core/install/ServersFile.h"
@@ -360,6 +361,11 @@ void TFManager::BdeleteClick() {
     const QString name = existingFolderName(resolvePath(m_root, QStringLiteral("accounts")), typed);
     if (name.isEmpty()) {
         showMessage(this, MessageKind::Error, QStringLiteral("Учетной записи \"%1\" нет.").arg(typed));
+        return;
+    }
+    if (isBotRunning(m_root, name)) {
+        showMessage(this, MessageKind::Error,
+                    tr("Бот учетной записи «%1» работает: её нельзя удалить.").arg(name));
         return;
     }
     if (askQuestion(this, QStringLiteral("Удалить профиль «%1»?").arg(name),
