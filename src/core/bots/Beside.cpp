@@ -17,7 +17,8 @@ BotLaunch::Result startBeside(BotLaunch& launch, BotLaunch::Kind kind, const QSt
                               const QString& logsFolder) {
     BotLaunch::Result result;
     const QString root = launch.root();
-    QString problem = isValidProfileName(profile) ? sideBySideNameProblem(profile) : invalidProfileNameMessage(profile);
+    QString problem =
+        isValidProfileName(profile) ? sideBySideNameProblem(profile) : invalidProfileNameMessage(profile);
     if (problem.isEmpty()) problem = logsFolderProblem(logsFolder);
     if (problem.isEmpty() && isBotRunning(root, profile))
         problem = QCoreApplication::translate("BotBeside", "бот этой учетной записи уже работает");
@@ -52,7 +53,8 @@ BotLaunch::Result startBeside(BotLaunch& launch, BotLaunch::Kind kind, const QSt
 
 bool isBotRunning(const QString& root, const QString& profile) {
     BotRecord record;
-    return readBotRecord(root, profile, &record) && record.window != 0 && osLayer().windowExists(record.window);
+    return readBotRecord(root, profile, &record) && record.window != 0 &&
+           osLayer().windowExists(record.window);
 }
 
 QString besideProfile(const QString& root, QString* problem) {
@@ -78,8 +80,10 @@ HandOverResult signalBesideBot(const QString& root, const QString& profile, Mode
         return result;
     }
     OsLayer& os = osLayer();
-    const QString notSent = QCoreApplication::translate(
-        "BotBeside", "Окно бота «%1» не найдено, команда \"reload all\" не отправлена.").arg(profile);
+    const QString notSent =
+        QCoreApplication::translate("BotBeside",
+                                    "Окно бота «%1» не найдено, команда \"reload all\" не отправлена.")
+            .arg(profile);
     if (mode != Mode::ConsoleBot && mode != Mode::WindowedBot) {
         result.completed = true;
         return result;
