@@ -98,7 +98,8 @@ void TstBotsBeside::threeBotsSideBySide() {
     // Three profiles apart from each other; Cyrillic, so that titles and folders carry it.
     const QStringList profiles = {u"Бот"_qs, u"Second"_qs, u"Wx"_qs};
     for (int i = 0; i < profiles.size(); ++i) {
-        inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo/control"), u"accounts/"_qs + profiles[i] + u"/control"_qs);
+        inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo/control"),
+                      u"accounts/"_qs + profiles[i] + u"/control"_qs);
         QByteArray config = inst.read(u"accounts/"_qs + profiles[i] + u"/control/config.txt"_qs);
         config.replace("\nusername ", "\nusername u" + QByteArray::number(i));
         inst.write(u"accounts/"_qs + profiles[i] + u"/control/config.txt"_qs, config);
@@ -153,17 +154,19 @@ void TstBotsBeside::threeBotsSideBySide() {
         const WindowId configurator = waitForTitle(u"NBL: config.txt [%1]"_qs.arg(p));
         QVERIFY2(configurator, qPrintable(p));
         QVERIFY(osLayer().setForegroundWindow(configurator));
-        QVERIFY(xdotool({u"mousemove"_qs, u"--window"_qs, QString::number(configurator), QString::number(box.x()),
-                         QString::number(box.y()), u"click"_qs, u"1"_qs}));
+        QVERIFY(xdotool({u"mousemove"_qs, u"--window"_qs, QString::number(configurator),
+                         QString::number(box.x()), QString::number(box.y()), u"click"_qs, u"1"_qs}));
         QVERIFY(osLayer().setForegroundWindow(configurator));
         QVERIFY(xdotool({u"key"_qs, u"ctrl+alt+s"_qs}));
         const QString profileConfig = inst.path(u"accounts/"_qs + p + u"/control/config.txt"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(readLines(profileConfig).lines.contains(u"attackLooters 1"_qs), kPatience);
         // That bot reloaded its own profile's files; the others nothing.
-        QTRY_VERIFY_WITH_TIMEOUT(logOf(p).contains(u"Loading accounts/%1/control/config.txt"_qs.arg(p)), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(logOf(p).contains(u"Loading accounts/%1/control/config.txt"_qs.arg(p)),
+                                 kPatience);
         QTest::qWait(500);
         for (const QString& other : profiles)
-            QCOMPARE(logOf(other).count(u"> reload all"_qs), profiles.indexOf(other) <= profiles.indexOf(p) ? 1 : 0);
+            QCOMPARE(logOf(other).count(u"> reload all"_qs),
+                     profiles.indexOf(other) <= profiles.indexOf(p) ? 1 : 0);
     }
     QCOMPARE(inst.read(u"control/config.txt"_qs), control);
     QCOMPARE(readLines(inst.path(u"data/nimset.cfg"_qs)).lines.mid(2, 3), handOff.mid(2, 3));

@@ -6,6 +6,7 @@
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -52,7 +53,8 @@ bool BotLaunch::removeHooks(QString* error) {
             if (error && allOut)
                 *error =
                     reason +
-                    QStringLiteral(" Вставка NBL осталась в нём; она будет удалена при следующем запуске.");
+                    QCoreApplication::translate(
+                        "BotLaunch", " Вставка NBL осталась в нём; она будет удалена при следующем запуске.");
             allOut = false;
             continue;
         }
@@ -110,7 +112,9 @@ BotLaunch::Result BotLaunch::start(Kind kind, const QString& profile, const Besi
     QString error;
     const QString profileControl = profileControlFolder(m_root, profile);
     if (!QFileInfo(profileControl).isDir())
-        return fail(result, QStringLiteral("Нет папки учетной записи \"%1\".").arg(profileControl));
+        return fail(
+            result,
+            QCoreApplication::translate("BotLaunch", "Нет папки учетной записи \"%1\".").arg(profileControl));
     if (!beside && !ReplaceFolder(profileControl, resolvePath(m_root, QStringLiteral("control")), &error))
         return fail(result, error);
 
@@ -145,7 +149,7 @@ BotLaunch::Result BotLaunch::start(Kind kind, const QString& profile, const Besi
     // Only a window that appears after the start is this bot's: another bot may be running already.
     const QList<WindowId> before = osLayer().topLevelWindows();
     if (!osLayer().startDetached(command, &error))
-        return fail(result, QStringLiteral("Бот не запущен: %1").arg(error));
+        return fail(result, QCoreApplication::translate("BotLaunch", "Бот не запущен: %1").arg(error));
 
     WindowId bot = 0;
     const QString title = consoleTitle();
@@ -164,8 +168,9 @@ BotLaunch::Result BotLaunch::start(Kind kind, const QString& profile, const Besi
         },
         waitLimit);
     if (!appeared)
-        return fail(result,
-                    QStringLiteral("Окно бота не появилось за %1 с. Запуск прерван.").arg(waitLimit / 1000));
+        return fail(result, QCoreApplication::translate("BotLaunch",
+                                                        "Окно бота не появилось за %1 с. Запуск прерван.")
+                                .arg(waitLimit / 1000));
 
     result.window = bot;
     if (!beside) {
@@ -182,8 +187,10 @@ BotLaunch::Result BotLaunch::start(Kind kind, const QString& profile, const Besi
         const bool retitled = waitFor(
             [&] { return osLayer().windowText(bot) != title || !osLayer().windowExists(bot); }, waitLimit);
         if (!retitled || !osLayer().windowExists(bot))
-            return fail(result, QStringLiteral("Бот не сменил заголовок своего окна за %1 с. Запуск прерван.")
-                                    .arg(waitLimit / 1000));
+            return fail(result,
+                        QCoreApplication::translate(
+                            "BotLaunch", "Бот не сменил заголовок своего окна за %1 с. Запуск прерван.")
+                            .arg(waitLimit / 1000));
         pause(settlePause);
     }
     if (!removeHooks(&error)) return fail(result, error);

@@ -8,11 +8,13 @@
 #include "core/platform/OsLayer.h"
 #include "core/text/PathResolver.h"
 #include "gui/common/Messages.h"
+#include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/manager/Launcher.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,9 +29,10 @@ namespace nbl {
 TFBots::TFBots(QString root, Launcher* launcher, QWidget* parent)
     : QWidget(parent, Qt::Window), m_root(std::move(root)), m_launcher(launcher) {
     setObjectName(QStringLiteral("FBots"));
-    setWindowTitle(tr("NBL: Группа ботов"));
+    setCaption(this, NBL_TR("TFBots", "NBL: Группа ботов"));
     buildControls();
     refresh();
+    retranslate();
     m_poll = new QTimer(this);
     m_poll->setInterval(1000);
     connect(m_poll, &QTimer::timeout, this, &TFBots::pollStates);
@@ -40,9 +43,6 @@ void TFBots::buildControls() {
     auto* layout = new QVBoxLayout(this);
     m_table = new QTableWidget(0, ColumnCount, this);
     m_table->setObjectName(QStringLiteral("GBots"));
-    m_table->setHorizontalHeaderLabels({QString(), tr("Учетная запись"), tr("Логин"), tr("Мастер-сервер"),
-                                        tr("Персонаж"), tr("Папка логов"), tr("Состояние"), tr("Окно"),
-                                        tr("Перезагрузка")});
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -60,16 +60,16 @@ void TFBots::buildControls() {
             osLayer().setForegroundWindow(record.window);
     });
     layout->addWidget(m_table, 3);
-    layout->addWidget(label(tr("Конфликты"), this));
+    layout->addWidget(label(NBL_TR("TFBots", "Конфликты"), this));
     m_conflictList = new QListWidget(this);
     m_conflictList->setObjectName(QStringLiteral("MConflicts"));
     layout->addWidget(m_conflictList, 1);
 
-    QPushButton* wx = button("BBotsWx", tr("Оконный Запуск"), this);
-    QPushButton* console = button("BBotsStart", tr("Консольный Запуск"), this);
-    QPushButton* edit = button("BBotsEdit", tr("Изменить параметр..."), this);
-    QPushButton* undo = button("BBotsUndo", tr("Отменить изменение..."), this);
-    QPushButton* exp = button("BBotsExport", tr("Экспорт без паролей..."), this);
+    QPushButton* wx = button("BBotsWx", NBL_TR("TFBots", "Оконный Запуск"), this);
+    QPushButton* console = button("BBotsStart", NBL_TR("TFBots", "Консольный Запуск"), this);
+    QPushButton* edit = button("BBotsEdit", NBL_TR("TFBots", "Изменить параметр..."), this);
+    QPushButton* undo = button("BBotsUndo", NBL_TR("TFBots", "Отменить изменение..."), this);
+    QPushButton* exp = button("BBotsExport", NBL_TR("TFBots", "Экспорт без паролей..."), this);
     connect(wx, &QPushButton::clicked, this, &TFBots::BBotsWxClick);
     connect(console, &QPushButton::clicked, this, &TFBots::BBotsStartClick);
     connect(exp, &QPushButton::clicked, this, &TFBots::BBotsExportClick);
@@ -78,6 +78,20 @@ void TFBots::buildControls() {
     undo->setEnabled(false);
     layout->addLayout(row({wx, console, edit, undo, exp}));
     resize(900, 460);
+}
+
+void TFBots::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void TFBots::retranslate() {
+    retranslateTexts(this);
+    m_table->setHorizontalHeaderLabels({QString(), tr("Учетная запись"), tr("Логин"), tr("Мастер-сервер"),
+                                        tr("Персонаж"), tr("Папка логов"), tr("Состояние"), tr("Окно"),
+                                        tr("Перезагрузка")});
+    pollStates();
+    recheck();
 }
 
 int TFBots::rowOf(const QString& profile) const {

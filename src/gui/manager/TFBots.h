@@ -39,10 +39,11 @@ public:
     // Where an export goes; tests answer it instead of the file dialog.
     std::function<QString(const QString& profile)> chooseExportTarget;
 
-Q_SIGNALS:
-    void profilesChanged();
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void buildControls();
     void recheck();
     void pollStates();
