@@ -29,6 +29,105 @@
     </message>
 </context>
 <context>
+    <name>BotBeside</name>
+    <message>
+        <source>бот этой учетной записи уже работает</source>
+        <translation>o bot desta conta já está rodando</translation>
+    </message>
+    <message>
+        <source>NBL_PROFILE=%1 без записи бота (%2)</source>
+        <translation>NBL_PROFILE=%1 sem registro de bot (%2)</translation>
+    </message>
+    <message>
+        <source>Окно бота «%1» не найдено, команда &quot;reload all&quot; не отправлена.</source>
+        <translation>A janela do bot “%1” não foi encontrada, o comando &quot;reload all&quot; não foi enviado.</translation>
+    </message>
+</context>
+<context>
+    <name>BotCommands</name>
+    <message>
+        <source>Нет профиля «%1»</source>
+        <translation>Não existe o perfil “%1”</translation>
+    </message>
+    <message>
+        <source>%1:%2: значение заменено на ***</source>
+        <translation>%1:%2: valor substituído por ***</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3 без значения</source>
+        <translation>%1:%2: %3 sem o valor</translation>
+    </message>
+    <message>
+        <source>Использование: nbl -export ПРОФИЛЬ ВЫХОД(.zip)</source>
+        <translation>Uso: nbl -export PERFIL SAÍDA(.zip)</translation>
+    </message>
+    <message>
+        <source>не экспортирован: %1</source>
+        <translation>não exportado: %1</translation>
+    </message>
+    <message>
+        <source>Записано: %1</source>
+        <translation>Gravado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BotConflicts</name>
+    <message>
+        <source>Конфликт: %1 и %2 — один аккаунт «%3» на «%4», тот же персонаж</source>
+        <translation>Conflito: %1 e %2 — uma só conta “%3” em “%4”, o mesmo personagem</translation>
+    </message>
+    <message>
+        <source>Конфликт: %1 и %2 — один аккаунт «%3» на «%4»</source>
+        <translation>Conflito: %1 e %2 — uma só conta “%3” em “%4”</translation>
+    </message>
+    <message>
+        <source>Конфликт: %1 и %2 — один порт %3</source>
+        <translation>Conflito: %1 e %2 — uma só porta %3</translation>
+    </message>
+    <message>
+        <source>Предупреждение: %1 и %2 — один bindIp %3</source>
+        <translation>Aviso: %1 e %2 — um só bindIp %3</translation>
+    </message>
+    <message>
+        <source>Предупреждение: %1 и %2 — одни файлы логов в %3</source>
+        <translation>Aviso: %1 e %2 — os mesmos arquivos de log em %3</translation>
+    </message>
+</context>
+<context>
+    <name>BotExport</name>
+    <message>
+        <source>не удалось создать %1</source>
+        <translation>não foi possível criar %1</translation>
+    </message>
+    <message>
+        <source>%1 уже существует</source>
+        <translation>%1 já existe</translation>
+    </message>
+    <message>
+        <source>эта сборка не пишет zip: укажите папку</source>
+        <translation>esta versão não grava zip: indique uma pasta</translation>
+    </message>
+    <message>
+        <source>Нет папки %1</source>
+        <translation>Não existe a pasta %1</translation>
+    </message>
+    <message>
+        <source>%1: ссылка</source>
+        <translation>%1: um link</translation>
+    </message>
+    <message>
+        <source>%1: не текст (байт NUL)</source>
+        <translation>%1: não é texto (um byte NUL)</translation>
+    </message>
+</context>
+<context>
+    <name>BotKeys</name>
+    <message>
+        <source>config.txt не прочитан: %1</source>
+        <translation>config.txt não lido: %1</translation>
+    </message>
+</context>
+<context>
     <name>BotLaunch</name>
     <message>
         <source> Вставка NBL осталась в нём; она будет удалена при следующем запуске.</source>
@@ -50,6 +149,10 @@
         <source>Бот не сменил заголовок своего окна за %1 с. Запуск прерван.</source>
         <translation>O bot não mudou o título da sua janela em %1 s. O início foi interrompido.</translation>
     </message>
+    <message>
+        <source>Другой запуск бота не закончился за %1 с.</source>
+        <translation>Outro início de bot não terminou em %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>BotReading</name>
@@ -68,6 +171,25 @@
     <message>
         <source>блок «%1» не закрыт до конца файла</source>
         <translation>o bloco “%1” não é fechado até o fim do arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>BotRecord</name>
+    <message>
+        <source>запись бота повреждена: %1</source>
+        <translation>o registro do bot está danificado: %1</translation>
+    </message>
+    <message>
+        <source>имя с «%1» нельзя запустить рядом с другими</source>
+        <translation>um nome com “%1” não pode ser iniciado ao lado de outros</translation>
+    </message>
+    <message>
+        <source>папка логов не указана</source>
+        <translation>nenhuma pasta de logs indicada</translation>
+    </message>
+    <message>
+        <source>папка логов должна быть латиницей</source>
+        <translation>a pasta de logs deve ter letras latinas</translation>
     </message>
 </context>
 <context>
@@ -726,6 +848,69 @@ Construir agora a base de referência a partir das tabelas do bot?</translation>
     </message>
 </context>
 <context>
+    <name>TFBots</name>
+    <message>
+        <source>NBL: Группа ботов</source>
+        <translation>NBL: Grupo de bots</translation>
+    </message>
+    <message>
+        <source>Конфликты</source>
+        <translation>Conflitos</translation>
+    </message>
+    <message>
+        <source>Оконный Запуск</source>
+        <translation>Iniciar janela</translation>
+    </message>
+    <message>
+        <source>Консольный Запуск</source>
+        <translation>Iniciar console</translation>
+    </message>
+    <message>
+        <source>Изменить параметр...</source>
+        <translation>Alterar opção...</translation>
+    </message>
+    <message>
+        <source>Отменить изменение...</source>
+        <translation>Desfazer alteração...</translation>
+    </message>
+    <message>
+        <source>Экспорт без паролей...</source>
+        <translation>Exportar sem senhas...</translation>
+    </message>
+    <message>
+        <source>Экспорт без паролей</source>
+        <translation>Exportar sem senhas</translation>
+    </message>
+    <message>
+        <source>не экспортирован: %1</source>
+        <translation>não exportado: %1</translation>
+    </message>
+    <message>
+        <source>Ничего не удаляется.</source>
+        <translation>Nada é removido.</translation>
+    </message>
+    <message>
+        <source>Экспорт «%1» в %2:
+
+%3</source>
+        <translation>Exportação de “%1” para %2:
+
+%3</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Записано: %1</source>
+        <translation>Gravado: %1</translation>
+    </message>
+</context>
+<context>
     <name>TFManager</name>
     <message>
         <source>NBL: Менеджер учетных записей</source>
@@ -778,6 +963,14 @@ Construir agora a base de referência a partir das tabelas do bot?</translation>
     <message>
         <source>Добавить/Изменить</source>
         <translation>Adicionar/Alterar</translation>
+    </message>
+    <message>
+        <source>Группа ботов...</source>
+        <translation>Grupo de bots...</translation>
+    </message>
+    <message>
+        <source>Экспорт без паролей...</source>
+        <translation>Exportar sem senhas...</translation>
     </message>
 </context>
 <context>
@@ -912,6 +1105,81 @@ Construir agora a base de referência a partir das tabelas do bot?</translation>
     </message>
 </context>
 <context>
+    <name>nbl::TFBots</name>
+    <message>
+        <source>Учетная запись</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Логин</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Мастер-сервер</source>
+        <translation>Servidor mestre</translation>
+    </message>
+    <message>
+        <source>Персонаж</source>
+        <translation>Personagem</translation>
+    </message>
+    <message>
+        <source>Папка логов</source>
+        <translation>Pasta de logs</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Окно</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Перезагрузка</source>
+        <translation>Recarga</translation>
+    </message>
+    <message>
+        <source>не запущен</source>
+        <translation>não iniciado</translation>
+    </message>
+    <message>
+        <source>ошибка: %1</source>
+        <translation>erro: %1</translation>
+    </message>
+    <message>
+        <source>работает</source>
+        <translation>rodando</translation>
+    </message>
+    <message>
+        <source>остановлен</source>
+        <translation>parado</translation>
+    </message>
+    <message>
+        <source>Отметьте учетные записи для запуска.</source>
+        <translation>Marque as contas a iniciar.</translation>
+    </message>
+    <message>
+        <source>Запустить, несмотря на конфликты?</source>
+        <translation>Iniciar apesar dos conflitos?</translation>
+    </message>
+    <message>
+        <source>Запустить</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>запускается</source>
+        <translation>iniciando</translation>
+    </message>
+    <message>
+        <source>Выберите одну учетную запись для экспорта.</source>
+        <translation>Escolha uma conta para exportar.</translation>
+    </message>
+</context>
+<context>
     <name>nbl::TFManager</name>
     <message>
         <source>%1 (нет в servers.txt)</source>
@@ -980,6 +1248,14 @@ está na pasta raiz do OpenKore.</translation>
     <message>
         <source>Выберите учетную запись для запуска.</source>
         <translation>Escolha uma conta para iniciar.</translation>
+    </message>
+    <message>
+        <source>Бот учетной записи «%1» работает: её нельзя удалить.</source>
+        <translation>O bot da conta “%1” está rodando: ela não pode ser excluída.</translation>
+    </message>
+    <message>
+        <source>Выберите учетную запись для экспорта.</source>
+        <translation>Escolha uma conta para exportar.</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1358,10 @@ Os arquivos não foram salvos. Corrija o config.txt e carregue-o de novo.</trans
     <message>
         <source>Не сохранять</source>
         <translation>Não salvar</translation>
+    </message>
+    <message>
+        <source>NBL: config.txt [%1]</source>
+        <translation>NBL: config.txt [%1]</translation>
     </message>
 </context>
 </TS>

@@ -105,7 +105,8 @@ BotLaunch::Result BotLaunch::start(Kind kind, const QString& profile, const Besi
     QLockFile lock(resolvePath(m_root, QStringLiteral("data/start.lock")));
     lock.setStaleLockTime(0);
     if (!waitFor([&] { return lock.tryLock(0); }, waitLimit)) {
-        result.error = QStringLiteral("Другой запуск бота не закончился за %1 с.").arg(waitLimit / 1000);
+        result.error = QCoreApplication::translate("BotLaunch", "Другой запуск бота не закончился за %1 с.")
+                           .arg(waitLimit / 1000);
         return result;
     }
 
