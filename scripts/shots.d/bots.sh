@@ -22,11 +22,25 @@ sleep 1
 bots=$(xdotool search --name 'NBL: Группа ботов' | head -1)
 xdotool windowmove "$bots" 400 20
 sleep 0.5
-# Tick Default and Third (first column, rows 1 and 3).
-eval "$(xdotool getwindowgeometry --shell "$bots")"
-xdotool mousemove --window "$bots" 22 50 click 1
-sleep 0.2
-xdotool mousemove --window "$bots" 22 110 click 1
+# Tick Default and Third from the keyboard (first column, rows 1 and 3).
+xdotool mousemove --window "$bots" 120 50 click 1
+xdotool key --window "$bots" ctrl+Home space Down Down space
 shoot bots-3-group-conflicts 0.8
-# The console start of the ticked ones: the question about the running bot's account.
-xdotool key --window "$bots" alt+F4 2>/dev/null || true
+# The console start of the ticked ones asks about the running bot's account.
+xdotool mousemove --window "$bots" 180 438 click 1
+shoot bots-4-start-question 0.8
+xdotool key Escape
+sleep 0.3
+# Export of Default from the manager's list: where to (the dialog's suggestion), then the preview of
+# every removal.
+xdotool mousemove --window "$mgr" 60 8 click 3
+sleep 0.5
+xdotool key Down Down Return
+sleep 1.2
+xdotool key Return
+shoot bots-5-export-preview 0.8
+xdotool key Return
+shoot bots-6-export-written 0.8
+xdotool key Return
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true

@@ -16,10 +16,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,7 +50,6 @@ void TFBots::buildControls() {
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::SelectedClicked);
-    m_table->horizontalHeader()->setStretchLastSection(true);
     connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (m_filling) return;
         if (item->column() == Tick || item->column() == Logs) recheck();
@@ -77,7 +79,7 @@ void TFBots::buildControls() {
     edit->setEnabled(false);
     undo->setEnabled(false);
     layout->addLayout(row({wx, console, edit, undo, exp}));
-    resize(900, 460);
+    resize(640, 460);
 }
 
 void TFBots::changeEvent(QEvent* event) {
@@ -92,6 +94,17 @@ void TFBots::retranslate() {
                                         tr("Перезагрузка")});
     pollStates();
     recheck();
+    fitColumns();
+}
+
+void TFBots::fitColumns() {
+    m_table->resizeColumnsToContents();
+    // The window as wide as its columns, within the screen.
+    const int wanted = m_table->horizontalHeader()->length() +
+                       m_table->verticalScrollBar()->sizeHint().width() + 2 * m_table->frameWidth() +
+                       layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    resize(std::min(std::max(wanted, width()), screen->availableGeometry().width() - 40), height());
 }
 
 int TFBots::rowOf(const QString& profile) const {
@@ -143,10 +156,10 @@ void TFBots::refresh() {
         cell(Window, QString());
         cell(Reload, QString());
     }
-    m_table->resizeColumnsToContents();
     m_filling = false;
     pollStates();
     recheck();
+    fitColumns();
 }
 
 void TFBots::setTicked(const QString& profile, bool ticked) {

@@ -44,6 +44,7 @@ protected:
 
 private:
     void retranslate();
+    void fitColumns();
     void buildControls();
     void recheck();
     void pollStates();
