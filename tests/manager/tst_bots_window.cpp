@@ -6,12 +6,15 @@
 #include "core/platform/RecordingLayer.h"
 #include "core/text/TextFile.h"
 #include "gui/manager/Launcher.h"
+#include "gui/manager/TFBatchEdit.h"
 #include "gui/manager/TFBots.h"
 #include "gui/manager/TFManager.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -58,6 +61,7 @@ private Q_SLOTS:
     void besideStarts_data();
     void besideStarts();
     void besideSaveSignalsItsOwnBot();
+    void batchEditPreviewsAndApplies();
 
 private:
     RecordingLayer m_os;
@@ -288,6 +292,46 @@ void TstBotsWindow::besideSaveSignalsItsOwnBot() {
     const int before = int(m_os.events.size());
     QVERIFY(!signalBesideBot(inst.root(), u"A"_qs, Mode::ConsoleBot).completed);
     QCOMPARE(m_os.events.size(), before);
+}
+
+void TstBotsWindow::batchEditPreviewsAndApplies() {
+    Installation inst;
+    writeProfiles(inst);
+    inst.write(u"accounts/C/control/extra.txt"_qs, "password from-include\n");
+    inst.write(u"accounts/C/control/config.txt"_qs, "master S\n!include extra.txt\n");
+    TFBots bots(inst.root(), nullptr);
+    for (const QString& p : {u"A"_qs, u"B"_qs, u"C"_qs})
+        bots.setTicked(p, true);
+    bots.BBotsEditClick();
+    auto* batch = bots.findChild<TFBatchEdit*>();
+    QVERIFY(batch && batch->isVisible());
+    QCOMPARE(batch->windowTitle(), u"NBL: Изменение параметра"_qs);
+    auto* key = batch->findChild<QComboBox*>(u"CBBatchKey"_qs);
+    auto* value = batch->findChild<QLineEdit*>(u"EBatchValue"_qs);
+    QVERIFY(key->findText(u"attackAuto"_qs) >= 0);
+    key->setEditText(u"password"_qs);
+    QCOMPARE(value->echoMode(), QLineEdit::Password);
+    value->setText(u"new-secret"_qs);
+    batch->BBatchPreviewClick();
+    auto* preview = batch->findChild<QTableWidget*>(u"GBatchPreview"_qs);
+    QCOMPARE(preview->rowCount(), 3);
+    const auto cell = [&](int r, int c) { return preview->item(r, c)->text(); };
+    QCOMPARE(cell(0, TFBatchEdit::Before), u"••••"_qs);
+    QCOMPARE(cell(0, TFBatchEdit::After), u"••••"_qs);
+    QCOMPARE(cell(0, TFBatchEdit::Outcome), u"изменится"_qs);
+    QCOMPARE(cell(1, TFBatchEdit::Outcome), u"нет в config.txt"_qs);
+    QCOMPARE(cell(2, TFBatchEdit::Outcome), u"бот читает другую строку: extra.txt:1"_qs);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < TFBatchEdit::ColumnCount; ++c)
+            QVERIFY(!cell(r, c).contains(u"secret"_qs) && !cell(r, c).contains(u"pw-of-a"_qs));
+    MessageLog log;
+    batch->BBatchApplyClick();
+    QCOMPARE(log.texts, QStringList{u"Изменено файлов: 1"_qs});
+    QCOMPARE(inst.read(u"accounts/A/control/config.txt"_qs),
+             QByteArray("master S\nusername hero\nchar 0\nbindIp 10.0.0.9\npassword new-secret\n"));
+    QCOMPARE(inst.read(u"accounts/B/control/config.txt"_qs), QByteArray("master S\nusername Hero\nchar 0\n"));
+    QCOMPARE(inst.read(u"accounts/C/control/extra.txt"_qs), QByteArray("password from-include\n"));
+    QCOMPARE(cell(0, TFBatchEdit::Outcome), u"без изменений"_qs);
 }
 
 QTEST_MAIN(TstBotsWindow)

@@ -11,6 +11,7 @@
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/manager/Launcher.h"
+#include "gui/manager/TFBatchEdit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,8 +76,8 @@ void TFBots::buildControls() {
     connect(wx, &QPushButton::clicked, this, &TFBots::BBotsWxClick);
     connect(console, &QPushButton::clicked, this, &TFBots::BBotsStartClick);
     connect(exp, &QPushButton::clicked, this, &TFBots::BBotsExportClick);
-    // The batch edit and its undo are not built yet.
-    edit->setEnabled(false);
+    connect(edit, &QPushButton::clicked, this, &TFBots::BBotsEditClick);
+    // Undo keeps the old bytes in the backup store, which this build does not have yet.
     undo->setEnabled(false);
     layout->addLayout(row({wx, console, edit, undo, exp}));
     resize(640, 460);
@@ -263,6 +264,36 @@ void TFBots::start(bool windowed) {
             showMessage(this, MessageKind::Warning, warning);
     }
     recheck();
+}
+
+void TFBots::BBotsEditClick() {
+    const QStringList ticked = tickedProfiles();
+    if (ticked.isEmpty()) {
+        showMessage(this, MessageKind::Error, tr("Отметьте учетные записи для изменения."));
+        return;
+    }
+    auto* batch = new TFBatchEdit(m_root, ticked, this);
+    batch->setAttribute(Qt::WA_DeleteOnClose);
+    connect(batch, &TFBatchEdit::applied, this, [this, batch](const QStringList& written) {
+        refresh();
+        // Running bots beside others read the change only after a reload.
+        QStringList running;
+        for (const QString& p : written)
+            if (isBotRunning(m_root, p)) running.append(p);
+        if (running.isEmpty() || askQuestion(batch,
+                                             tr("Перезагрузить работающих ботов (reload all): %1?")
+                                                 .arg(running.join(QStringLiteral(", "))),
+                                             {tr("Перезагрузить"), tr("Не перезагружать")}, 1, 0) != 0)
+            return;
+        for (const QString& p : running) {
+            BotRecord record;
+            readBotRecord(m_root, p, &record);
+            const Mode mode = record.kind == u"windowed" ? Mode::WindowedBot : Mode::ConsoleBot;
+            for (const QString& message : signalBesideBot(m_root, p, mode).messages)
+                showMessage(batch, MessageKind::Error, message);
+        }
+    });
+    batch->show();
 }
 
 void TFBots::BBotsExportClick() {

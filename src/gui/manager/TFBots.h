@@ -35,6 +35,8 @@ public:
     void BBotsWxClick();
     void BBotsStartClick();
     void BBotsExportClick();
+    // The batch edit of one option for the ticked profiles.
+    void BBotsEditClick();
 
     // Where an export goes; tests answer it instead of the file dialog.
     std::function<QString(const QString& profile)> chooseExportTarget;
