@@ -31,6 +31,17 @@ xdotool mousemove --window "$bots" 180 438 click 1
 shoot bots-4-start-question 0.8
 xdotool key Escape
 sleep 0.3
+# The batch edit of the ticked ones: one option, the preview per profile.
+xdotool mousemove --window "$bots" 314 438 click 1
+sleep 1
+batch=$(xdotool search --name 'NBL: Изменение параметра' | head -1)
+xdotool windowmove "$batch" 400 500
+sleep 0.4
+xdotool windowfocus --sync "$batch" type 'password'
+xdotool key --window "$batch" Tab
+xdotool type 'n3w-secret'
+xdotool key --window "$batch" Tab space
+shoot bots-4b-batch-preview 0.8
 # Export of Default from the manager's list: where to (the dialog's suggestion), then the preview of
 # every removal.
 xdotool mousemove --window "$mgr" 60 8 click 3

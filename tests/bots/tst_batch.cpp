@@ -20,7 +20,8 @@ QByteArray readShared(const char* relative) {
 // What the bot's own parser holds of a file: "key\tvalue" lines.
 QStringList botReading(const QString& path) {
     QProcess perl;
-    perl.start(u"perl"_qs, {QStringLiteral(NBL_SHARED_DIR "/openkore/parser/okparse.pl"), u"config"_qs, path});
+    perl.start(u"perl"_qs,
+               {QStringLiteral(NBL_SHARED_DIR "/openkore/parser/okparse.pl"), u"config"_qs, path});
     if (!perl.waitForFinished(30000) || perl.exitCode() != 0) return {u"<failed>"_qs};
     return QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n');
 }
@@ -52,46 +53,58 @@ void TstBatch::outcomes_data() {
     const QString will = u"изменится"_qs;
     QByteArray crlf = today;
     crlf.replace("\n", "\r\n");
-    QTest::newRow("today's, attackAuto") << today << QByteArray() << u"attackAuto"_qs << u"1"_qs << changes << will;
-    QTest::newRow("today's, an empty value") << today << QByteArray() << u"lockMap"_qs << u"prontera"_qs << changes << will;
+    QTest::newRow("today's, attackAuto")
+        << today << QByteArray() << u"attackAuto"_qs << u"1"_qs << changes << will;
+    QTest::newRow("today's, an empty value")
+        << today << QByteArray() << u"lockMap"_qs << u"prontera"_qs << changes << will;
     QTest::newRow("today's, a block member's name is not the key")
-        << today << QByteArray() << u"lvl"_qs << u"5"_qs << int(BatchRow::Outcome::Missing) << u"нет в config.txt"_qs;
-    QTest::newRow("today's, CR LF") << crlf << QByteArray() << u"route_randomWalk"_qs << u"0"_qs << changes << will;
-    QTest::newRow("today's, BOM") << QByteArray("\xEF\xBB\xBF") + today << QByteArray() << u"sitAuto_hp_lower"_qs
-                                  << u"33"_qs << changes << will;
+        << today << QByteArray() << u"lvl"_qs << u"5"_qs << int(BatchRow::Outcome::Missing)
+        << u"нет в config.txt"_qs;
+    QTest::newRow("today's, CR LF") << crlf << QByteArray() << u"route_randomWalk"_qs << u"0"_qs << changes
+                                    << will;
+    QTest::newRow("today's, BOM") << QByteArray("\xEF\xBB\xBF") + today << QByteArray()
+                                  << u"sitAuto_hp_lower"_qs << u"33"_qs << changes << will;
     QTest::newRow("today's, unchanged") << today << QByteArray() << u"XKore"_qs << u"0"_qs
                                         << int(BatchRow::Outcome::Unchanged) << u"без изменений"_qs;
-    QTest::newRow("today's, a later duplicate wins") << today + "attackAuto 0\n" << QByteArray() << u"attackAuto"_qs
-                                                     << u"1"_qs << changes << will;
+    QTest::newRow("today's, a later duplicate wins")
+        << today + "attackAuto 0\n"
+        << QByteArray() << u"attackAuto"_qs << u"1"_qs << changes << will;
     QTest::newRow("today's, a commented duplicate does not")
-        << today + "#attackAuto 0\n" << QByteArray() << u"attackAuto"_qs << u"1"_qs << changes << will;
-    QTest::newRow("today's, leading blanks") << today + "   teleportAuto_hp 10   \n" << QByteArray()
-                                             << u"teleportAuto_hp"_qs << u"20"_qs << changes << will;
+        << today + "#attackAuto 0\n"
+        << QByteArray() << u"attackAuto"_qs << u"1"_qs << changes << will;
+    QTest::newRow("today's, leading blanks")
+        << today + "   teleportAuto_hp 10   \n"
+        << QByteArray() << u"teleportAuto_hp"_qs << u"20"_qs << changes << will;
     QTest::newRow("today's, key missing") << today << QByteArray() << u"noSuchKey"_qs << u"1"_qs
                                           << int(BatchRow::Outcome::Missing) << u"нет в config.txt"_qs;
     QTest::newRow("today's, the key in an !include")
-        << today + "!include extra.txt\n" << QByteArray("attackAuto 2\n") << u"attackAuto"_qs << u"1"_qs
-        << int(BatchRow::Outcome::Elsewhere) << u"бот читает другую строку: extra.txt:1"_qs;
+        << today + "!include extra.txt\n"
+        << QByteArray("attackAuto 2\n") << u"attackAuto"_qs << u"1"_qs << int(BatchRow::Outcome::Elsewhere)
+        << u"бот читает другую строку: extra.txt:1"_qs;
     QTest::newRow("today's, the own line after the !include")
-        << "!include extra.txt\n" + today << QByteArray("attackAuto 2\n") << u"attackAuto"_qs << u"1"_qs << changes
-        << will;
-    QTest::newRow("today's, inside /* */") << today + "/*\nnewKey 1\n*/\n" << QByteArray() << u"newKey"_qs << u"2"_qs
+        << "!include extra.txt\n" + today << QByteArray("attackAuto 2\n") << u"attackAuto"_qs << u"1"_qs
+        << changes << will;
+    QTest::newRow("today's, inside /* */") << today + "/*\nnewKey 1\n*/\n"
+                                           << QByteArray() << u"newKey"_qs << u"2"_qs
                                            << int(BatchRow::Outcome::Missing) << u"нет в config.txt"_qs;
-    QTest::newRow("today's, a Cyrillic value") << today << QByteArray() << u"lockMap"_qs << u"Пронтера"_qs << changes
-                                               << will;
-    QTest::newRow("today's, a password") << today << QByteArray() << u"password"_qs << u"s3cret"_qs << changes << will;
-    QTest::newRow("today's, a block member key") << today + "attackSkillSlot Bash {\n\tlvl 5\n}\n" << QByteArray()
-                                                 << u"attackSkillSlot_1_lvl"_qs << u"10"_qs << changes << will;
-    QTest::newRow("today's, no line end at the end") << today + "dealAuto 1" << QByteArray() << u"dealAuto"_qs
-                                                     << u"2"_qs << changes << will;
-    QTest::newRow("today's, a tab in the key") << today + "tabbed\tkey 1\n" << QByteArray() << u"tabbed"_qs << u"2"_qs
+    QTest::newRow("today's, a Cyrillic value")
+        << today << QByteArray() << u"lockMap"_qs << u"Пронтера"_qs << changes << will;
+    QTest::newRow("today's, a password")
+        << today << QByteArray() << u"password"_qs << u"s3cret"_qs << changes << will;
+    QTest::newRow("today's, a block member key")
+        << today + "attackSkillSlot Bash {\n\tlvl 5\n}\n"
+        << QByteArray() << u"attackSkillSlot_1_lvl"_qs << u"10"_qs << changes << will;
+    QTest::newRow("today's, no line end at the end")
+        << today + "dealAuto 1" << QByteArray() << u"dealAuto"_qs << u"2"_qs << changes << will;
+    QTest::newRow("today's, a tab in the key") << today + "tabbed\tkey 1\n"
+                                               << QByteArray() << u"tabbed"_qs << u"2"_qs
                                                << int(BatchRow::Outcome::Missing) << u"нет в config.txt"_qs;
-    QTest::newRow("today's, value with blanks") << today << QByteArray() << u"lockMap"_qs << u"a b  c"_qs << changes
-                                                << will;
-    QTest::newRow("today's, a value to empty") << today << QByteArray() << u"XKore_exeName"_qs << QString() << changes
-                                               << will;
-    QTest::newRow("classic, CR LF, serverType") << classic << QByteArray() << u"serverType"_qs << u"8"_qs << changes
-                                                << will;
+    QTest::newRow("today's, value with blanks")
+        << today << QByteArray() << u"lockMap"_qs << u"a b  c"_qs << changes << will;
+    QTest::newRow("today's, a value to empty")
+        << today << QByteArray() << u"XKore_exeName"_qs << QString() << changes << will;
+    QTest::newRow("classic, CR LF, serverType")
+        << classic << QByteArray() << u"serverType"_qs << u"8"_qs << changes << will;
 }
 
 void TstBatch::outcomes() {

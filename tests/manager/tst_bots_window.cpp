@@ -2,6 +2,7 @@
 
 #include "core/bots/Beside.h"
 #include "core/bots/BotRecord.h"
+#include "core/bots/Redaction.h"
 #include "core/install/Hooks.h"
 #include "core/platform/RecordingLayer.h"
 #include "core/text/TextFile.h"
@@ -162,7 +163,7 @@ void TstBotsWindow::exportFromTheManager() {
     Installation inst;
     writeProfiles(inst);
     TFManager manager(inst.root());
-    const QString target = inst.path(u"out.zip"_qs);
+    const QString target = inst.path(canWriteZip() ? u"out.zip"_qs : u"out"_qs);
     manager.chooseExportTarget = [&](const QString&) { return target; };
     auto* list = manager.findChild<QListWidget*>(u"LBaccs"_qs);
     list->setCurrentRow(0);
@@ -186,9 +187,15 @@ void TstBotsWindow::besideStarts_data() {
 // nothing of the usual start touched (control/, lines 2-4, the sources afterwards).
 void TstBotsWindow::besideStarts() {
     QFETCH(bool, windowed);
+    // The separator of the bot's --control list on this system.
+#ifdef Q_OS_WIN
+    const QString split = u"a;b"_qs;
+#else
+    const QString split = u"a:b"_qs;
+#endif
     Installation inst;
     inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
-    for (const QString& name : {u"Бот"_qs, u"B"_qs, u"a:b"_qs})
+    for (const QString& name : {u"Бот"_qs, u"B"_qs, split})
         inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo/control"),
                       u"accounts/"_qs + name + u"/control"_qs);
     inst.write(u"accounts/B/control/config.txt"_qs, "username other\n");
@@ -212,7 +219,7 @@ void TstBotsWindow::besideStarts() {
     launcher.settlePause = 0;
     launcher.pollInterval = 5;
     TFBots bots(inst.root(), &launcher);
-    for (const QString& name : {u"Бот"_qs, u"B"_qs, u"a:b"_qs})
+    for (const QString& name : {u"Бот"_qs, u"B"_qs, split})
         bots.setTicked(name, true);
     MessageLog log;
     log.answers = {0}; // started despite the one account of the demo's profiles
@@ -225,7 +232,7 @@ void TstBotsWindow::besideStarts() {
         return QString();
     };
     // The name with the separator of --control is refused in its row; the others started in turn.
-    QVERIFY2(state(u"a:b"_qs).startsWith(u"ошибка: "_qs), qPrintable(state(u"a:b"_qs)));
+    QVERIFY2(state(split).startsWith(u"ошибка: "_qs), qPrintable(state(split)));
     QCOMPARE(state(u"Бот"_qs), u"работает"_qs);
     QCOMPARE(state(u"B"_qs), u"работает"_qs);
     QCOMPARE(starts.size(), 2);
@@ -250,7 +257,7 @@ void TstBotsWindow::besideStarts() {
 
     // A running profile is not started twice.
     bots.setTicked(u"B"_qs, false);
-    bots.setTicked(u"a:b"_qs, false);
+    bots.setTicked(split, false);
     windowed ? bots.BBotsWxClick() : bots.BBotsStartClick();
     QCOMPARE(starts.size(), 2);
     QCOMPARE(state(u"Бот"_qs), u"работает"_qs);

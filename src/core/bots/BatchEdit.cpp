@@ -79,8 +79,9 @@ QList<BatchRow> previewBatch(const QString& root, const QStringList& profiles, c
         row.before = trimmedEnd(option.value.value_or(QString()));
         if (!option.writable()) {
             row.outcome = BatchRow::Outcome::Elsewhere;
-            const QString file = option.file.isEmpty() ? QStringLiteral("config.txt")
-                                                       : QDir(QFileInfo(row.path).absolutePath()).relativeFilePath(option.file);
+            const QString file = option.file.isEmpty()
+                                     ? QStringLiteral("config.txt")
+                                     : QDir(QFileInfo(row.path).absolutePath()).relativeFilePath(option.file);
             row.where = QStringLiteral("%1:%2").arg(file).arg(row.line);
             rows.append(row);
             continue;

@@ -17,9 +17,9 @@ struct BatchRow {
     QString before;
     QString after;
     Outcome outcome = Outcome::Refused;
-    QString where;       // Elsewhere: "<file>:<N>"; Refused: why
-    QByteArray read;     // the file's bytes at the preview
-    QByteArray written;  // Changes: the bytes a write puts there
+    QString where;      // Elsewhere: "<file>:<N>"; Refused: why
+    QByteArray read;    // the file's bytes at the preview
+    QByteArray written; // Changes: the bytes a write puts there
 };
 
 // Why a key or a value cannot be written as one option line; empty when it can.

@@ -37,7 +37,8 @@ TFBatchEdit::TFBatchEdit(QString root, QStringList profiles, QWidget* parent)
     m_value->setObjectName(QStringLiteral("EBatchValue"));
     // Masked where the key holds a secret.
     connect(m_key, &QComboBox::currentTextChanged, this, [this](const QString& k) {
-        m_value->setEchoMode(isSecretKey(k.trimmed(), QStringLiteral("x")) ? QLineEdit::Password : QLineEdit::Normal);
+        m_value->setEchoMode(isSecretKey(k.trimmed(), QStringLiteral("x")) ? QLineEdit::Password
+                                                                           : QLineEdit::Normal);
     });
     QPushButton* preview = button("BBatchPreview", NBL_TR("TFBatchEdit", "Просмотр"), this);
     QPushButton* apply = button("BBatchApply", NBL_TR("TFBatchEdit", "Применить"), this);
@@ -82,7 +83,8 @@ void TFBatchEdit::showRows() {
     for (int r = 0; r < m_rows.size(); ++r) {
         const BatchRow& row = m_rows[r];
         const QString k = key();
-        const bool hasLine = row.outcome == BatchRow::Outcome::Changes || row.outcome == BatchRow::Outcome::Unchanged ||
+        const bool hasLine = row.outcome == BatchRow::Outcome::Changes ||
+                             row.outcome == BatchRow::Outcome::Unchanged ||
                              row.outcome == BatchRow::Outcome::Elsewhere;
         const QStringList cells = {row.profile, hasLine ? QString::number(row.line) : QString(),
                                    hasLine ? shownValue(k, row.before) : QString(), shownValue(k, row.after),
