@@ -28,7 +28,8 @@ namespace {
 constexpr int kRounds = 7;
 
 QByteArray todaysConfig() {
-    for (const char* p : {NBL_SHARED_DIR "/openkore/current/control/config.txt", NBL_SOURCE_DIR "/demo/control/config.txt"}) {
+    for (const char* p :
+         {NBL_SHARED_DIR "/openkore/current/control/config.txt", NBL_SOURCE_DIR "/demo/control/config.txt"}) {
         QFile f(QString::fromUtf8(p));
         if (f.open(QIODevice::ReadOnly)) return f.readAll();
     }
@@ -41,8 +42,8 @@ QString controlFolder() {
 }
 
 void report(const char* what, double measured, double baseline, const char* against) {
-    std::printf("%s: %.1f ms against %s %.1f ms, ratio %.2fx (median of %d)\n", what, measured, against, baseline,
-                measured / baseline, kRounds);
+    std::printf("%s: %.1f ms against %s %.1f ms, ratio %.2fx (median of %d)\n", what, measured, against,
+                baseline, measured / baseline, kRounds);
 }
 
 } // namespace
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
             QByteArray bytes;
             readFileBytes(path, &bytes, nullptr);
             kept.append(bytes);
-            zip_source_t* s = zip_source_buffer(zip, kept.last().constData(), zip_uint64_t(kept.last().size()), 0);
+            zip_source_t* s =
+                zip_source_buffer(zip, kept.last().constData(), zip_uint64_t(kept.last().size()), 0);
             zip_file_add(zip, QFileInfo(path).fileName().toUtf8().constData(), s, ZIP_FL_ENC_UTF_8);
         }
         zip_close(zip);
@@ -111,7 +113,8 @@ int main(int argc, char** argv) {
 #endif
     });
     const double exported = bench::measure(kRounds, [&](int round) {
-        const QString out = root + QStringLiteral("/export%1").arg(round) + (canWriteZip() ? u".zip"_qs : QString());
+        const QString out =
+            root + QStringLiteral("/export%1").arg(round) + (canWriteZip() ? u".zip"_qs : QString());
         writeExport(planExport(control), QStringLiteral("P"), out, nullptr);
     });
     report("an export without passwords of today's control/", exported, plain,

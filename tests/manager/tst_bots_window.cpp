@@ -63,6 +63,7 @@ private Q_SLOTS:
     void besideStarts();
     void besideSaveSignalsItsOwnBot();
     void batchEditPreviewsAndApplies();
+    void usualBotCountsAsRunning();
 
 private:
     RecordingLayer m_os;
@@ -339,6 +340,33 @@ void TstBotsWindow::batchEditPreviewsAndApplies() {
     QCOMPARE(inst.read(u"accounts/B/control/config.txt"_qs), QByteArray("master S\nusername Hero\nchar 0\n"));
     QCOMPARE(inst.read(u"accounts/C/control/extra.txt"_qs), QByteArray("password from-include\n"));
     QCOMPARE(cell(0, TFBatchEdit::Outcome), u"без изменений"_qs);
+}
+
+// The bot of the usual start (data/nimset.cfg lines 2 and 4) runs with its profile's account too: it
+// counts in the checks, and its profile is neither started beside it nor deleted.
+void TstBotsWindow::usualBotCountsAsRunning() {
+    Installation inst;
+    writeProfiles(inst);
+    const WindowId usual = m_os.addWindow(u"Not connected - OpenKore"_qs);
+    QStringList lines = readLines(inst.path(u"data/nimset.cfg"_qs)).lines;
+    lines[2] = QString::number(usual);
+    lines[4] = u"B"_qs;
+    inst.writeLines(u"data/nimset.cfg"_qs, lines);
+    TFBots bots(inst.root(), nullptr);
+    auto* table = bots.findChild<QTableWidget*>(u"GBots"_qs);
+    QCOMPARE(table->item(1, TFBots::State)->text(), u"работает"_qs);
+    bots.setTicked(u"A"_qs, true);
+    QCOMPARE(bots.conflicts().size(), 1);
+    QVERIFY(isBotRunning(inst.root(), u"b"_qs));
+    TFManager manager(inst.root());
+    manager.findChild<QLineEdit*>(u"Eacc"_qs)->setText(u"B"_qs);
+    MessageLog log;
+    manager.BdeleteClick();
+    QCOMPARE(log.errors(), QStringList{u"Бот учетной записи «B» работает: её нельзя удалить."_qs});
+    QVERIFY(QFileInfo::exists(inst.path(u"accounts/B/control/config.txt"_qs)));
+    // Once its window is gone, it is not running.
+    m_os = RecordingLayer();
+    QVERIFY(!isBotRunning(inst.root(), u"B"_qs));
 }
 
 QTEST_MAIN(TstBotsWindow)

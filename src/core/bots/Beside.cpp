@@ -3,12 +3,14 @@
 #include "core/bots/BotRecord.h"
 #include "core/console/Console.h"
 #include "core/console/Folders.h"
+#include "core/install/Settings.h"
 #include "core/platform/OsLayer.h"
 #include "core/text/PathResolver.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 
 namespace nbl {
@@ -51,10 +53,21 @@ BotLaunch::Result startBeside(BotLaunch& launch, BotLaunch::Kind kind, const QSt
     return result;
 }
 
+QString usualBotProfile(const QString& root) {
+    if (!QFileInfo::exists(resolvePath(root, QStringLiteral("data/nimset.cfg")))) return {};
+    SettingsFile settings(root);
+    settings.loadRepaired(nullptr);
+    const WindowId window = windowHandle(settings.lines().at(SettingsFile::kBotWindowLine)).value_or(0);
+    if (window == 0 || !osLayer().windowExists(window)) return {};
+    return profileOfControl(root);
+}
+
 bool isBotRunning(const QString& root, const QString& profile) {
     BotRecord record;
-    return readBotRecord(root, profile, &record) && record.window != 0 &&
-           osLayer().windowExists(record.window);
+    if (readBotRecord(root, profile, &record) && record.window != 0 && osLayer().windowExists(record.window))
+        return true;
+    const QString usual = usualBotProfile(root);
+    return !usual.isEmpty() && usual.compare(profile, Qt::CaseInsensitive) == 0;
 }
 
 QString besideProfile(const QString& root, QString* problem) {

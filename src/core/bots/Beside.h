@@ -11,7 +11,9 @@ namespace nbl {
 BotLaunch::Result startBeside(BotLaunch& launch, BotLaunch::Kind kind, const QString& profile,
                               const QString& logsFolder);
 
-// Its record names a window that still exists.
+// The profile of the usual bot (data/nimset.cfg line 4) while its window (line 2) exists; else empty.
+QString usualBotProfile(const QString& root);
+// Its record names a window that still exists, or it is the usual bot's profile.
 bool isBotRunning(const QString& root, const QString& profile);
 
 // The profile of the bot that started this configurator beside others: NBL_PROFILE with a record.

@@ -178,6 +178,8 @@ QStringList TFBots::tickedProfiles() const {
 
 void TFBots::pollStates() {
     m_filling = true;
+    // The usual bot, started from control/, runs with its profile's settings too.
+    const QString usual = usualBotProfile(m_root);
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const QString name = m_table->item(r, Profile)->text();
         if (r < m_keys.size() && !m_keys[r].problems.isEmpty()) continue;
@@ -192,6 +194,8 @@ void TFBots::pollStates() {
             window = record.window ? QString::number(record.window) : QString();
             reload = record.lastReload.isValid() ? QLocale().toString(record.lastReload, QLocale::ShortFormat)
                                                  : QString();
+        } else if (!usual.isEmpty() && usual.compare(name, Qt::CaseInsensitive) == 0) {
+            state = tr("работает");
         } else if (QFileInfo::exists(botRecordPath(m_root, name))) {
             state = tr("ошибка: %1").arg(error);
         } else if (m_startErrors.contains(name)) {
