@@ -5,6 +5,8 @@
 #include "core/bots/Redaction.h"
 #include "core/text/LineText.h"
 
+#include <QSet>
+
 #include <cstdint>
 #include <cstdlib>
 

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>BatchEdit</name>
+    <message>
+        <source>ключ не указан</source>
+        <translation>no key given</translation>
+    </message>
+    <message>
+        <source>в ключе «%1» пробел, #, { или }</source>
+        <translation>the key “%1” holds a blank, #, { or }</translation>
+    </message>
+    <message>
+        <source>«%1» — не ключ</source>
+        <translation>“%1” is not a key</translation>
+    </message>
+    <message>
+        <source>в значении перевод строки</source>
+        <translation>the value holds a line break</translation>
+    </message>
+    <message>
+        <source>config.txt в Windows-1251</source>
+        <translation>config.txt in Windows-1251</translation>
+    </message>
+    <message>
+        <source>изменён после просмотра</source>
+        <translation>changed after the preview</translation>
+    </message>
+    <message>
+        <source>изменится</source>
+        <translation>will change</translation>
+    </message>
+    <message>
+        <source>без изменений</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>нет в config.txt</source>
+        <translation>not in config.txt</translation>
+    </message>
+    <message>
+        <source>бот читает другую строку: %1</source>
+        <translation>the bot reads another line: %1</translation>
+    </message>
+    <message>
+        <source>ошибка: %1</source>
+        <translation>error: %1</translation>
+    </message>
+</context>
+<context>
     <name>BlockAreas</name>
     <message>
         <source>В config.txt нет строки «%1».</source>
@@ -848,6 +895,29 @@ Build the reference database from the bot&apos;s tables now?</translation>
     </message>
 </context>
 <context>
+    <name>TFBatchEdit</name>
+    <message>
+        <source>NBL: Изменение параметра</source>
+        <translation>NBL: Change of an option</translation>
+    </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
     <name>TFBots</name>
     <message>
         <source>NBL: Группа ботов</source>
@@ -1105,6 +1175,36 @@ Build the reference database from the bot&apos;s tables now?</translation>
     </message>
 </context>
 <context>
+    <name>nbl::TFBatchEdit</name>
+    <message>
+        <source>Учетная запись</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Было</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Станет</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Outcome</translation>
+    </message>
+    <message numerus="yes">
+        <source>Изменено файлов: %n</source>
+        <translation>
+            <numerusform>%n file changed</numerusform>
+            <numerusform>%n files changed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>nbl::TFBots</name>
     <message>
         <source>Учетная запись</source>
@@ -1177,6 +1277,22 @@ Build the reference database from the bot&apos;s tables now?</translation>
     <message>
         <source>Выберите одну учетную запись для экспорта.</source>
         <translation>Choose one account to export.</translation>
+    </message>
+    <message>
+        <source>Отметьте учетные записи для изменения.</source>
+        <translation>Tick the accounts to change.</translation>
+    </message>
+    <message>
+        <source>Перезагрузить работающих ботов (reload all): %1?</source>
+        <translation>Reload the running bots (reload all): %1?</translation>
+    </message>
+    <message>
+        <source>Перезагрузить</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Не перезагружать</source>
+        <translation>Do not reload</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="ru">
 <context>
+    <name>BatchEdit</name>
+    <message>
+        <source>ключ не указан</source>
+        <translation>nenhuma chave indicada</translation>
+    </message>
+    <message>
+        <source>в ключе «%1» пробел, #, { или }</source>
+        <translation>a chave “%1” contém espaço, #, { ou }</translation>
+    </message>
+    <message>
+        <source>«%1» — не ключ</source>
+        <translation>“%1” não é uma chave</translation>
+    </message>
+    <message>
+        <source>в значении перевод строки</source>
+        <translation>o valor contém uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>config.txt в Windows-1251</source>
+        <translation>config.txt em Windows-1251</translation>
+    </message>
+    <message>
+        <source>изменён после просмотра</source>
+        <translation>alterado depois da prévia</translation>
+    </message>
+    <message>
+        <source>изменится</source>
+        <translation>vai mudar</translation>
+    </message>
+    <message>
+        <source>без изменений</source>
+        <translation>sem mudança</translation>
+    </message>
+    <message>
+        <source>нет в config.txt</source>
+        <translation>não está no config.txt</translation>
+    </message>
+    <message>
+        <source>бот читает другую строку: %1</source>
+        <translation>o bot lê outra linha: %1</translation>
+    </message>
+    <message>
+        <source>ошибка: %1</source>
+        <translation>erro: %1</translation>
+    </message>
+</context>
+<context>
     <name>BlockAreas</name>
     <message>
         <source>В config.txt нет строки «%1».</source>
@@ -848,6 +895,29 @@ Construir agora a base de referência a partir das tabelas do bot?</translation>
     </message>
 </context>
 <context>
+    <name>TFBatchEdit</name>
+    <message>
+        <source>NBL: Изменение параметра</source>
+        <translation>NBL: Alteração de opção</translation>
+    </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Opção</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
     <name>TFBots</name>
     <message>
         <source>NBL: Группа ботов</source>
@@ -1105,6 +1175,36 @@ Construir agora a base de referência a partir das tabelas do bot?</translation>
     </message>
 </context>
 <context>
+    <name>nbl::TFBatchEdit</name>
+    <message>
+        <source>Учетная запись</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Было</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Станет</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Resultado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Изменено файлов: %n</source>
+        <translation>
+            <numerusform>%n arquivo alterado</numerusform>
+            <numerusform>%n arquivos alterados</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>nbl::TFBots</name>
     <message>
         <source>Учетная запись</source>
@@ -1177,6 +1277,22 @@ Construir agora a base de referência a partir das tabelas do bot?</translation>
     <message>
         <source>Выберите одну учетную запись для экспорта.</source>
         <translation>Escolha uma conta para exportar.</translation>
+    </message>
+    <message>
+        <source>Отметьте учетные записи для изменения.</source>
+        <translation>Marque as contas a alterar.</translation>
+    </message>
+    <message>
+        <source>Перезагрузить работающих ботов (reload all): %1?</source>
+        <translation>Recarregar os bots em execução (reload all): %1?</translation>
+    </message>
+    <message>
+        <source>Перезагрузить</source>
+        <translation>Recarregar</translation>
+    </message>
+    <message>
+        <source>Не перезагружать</source>
+        <translation>Não recarregar</translation>
     </message>
 </context>
 <context>
