@@ -180,6 +180,7 @@ void TFBots::pollStates() {
     m_filling = true;
     // The usual bot, started from control/, runs with its profile's settings too.
     const QString usual = usualBotProfile(m_root);
+    bool statesChanged = false;
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const QString name = m_table->item(r, Profile)->text();
         if (r < m_keys.size() && !m_keys[r].problems.isEmpty()) continue;
@@ -201,11 +202,16 @@ void TFBots::pollStates() {
         } else if (m_startErrors.contains(name)) {
             state = tr("ошибка: %1").arg(m_startErrors.value(name));
         }
-        if (m_table->item(r, State)->text() != state) m_table->item(r, State)->setText(state);
+        if (m_table->item(r, State)->text() != state) {
+            m_table->item(r, State)->setText(state);
+            statesChanged = true;
+        }
         if (m_table->item(r, Window)->text() != window) m_table->item(r, Window)->setText(window);
         if (m_table->item(r, Reload)->text() != reload) m_table->item(r, Reload)->setText(reload);
     }
     m_filling = false;
+    // A bot that started or stopped counts, or no longer counts, against the ticked ones.
+    if (statesChanged) recheck();
 }
 
 void TFBots::recheck() {
