@@ -916,6 +916,10 @@ Build the reference database from the bot&apos;s tables now?</translation>
         <source>Значение</source>
         <translation>Value</translation>
     </message>
+    <message>
+        <source>включено</source>
+        <translation>on</translation>
+    </message>
 </context>
 <context>
     <name>TFBots</name>

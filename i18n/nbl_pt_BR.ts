@@ -916,6 +916,10 @@ Construir agora a base de referência a partir das tabelas do bot?</translation>
         <source>Значение</source>
         <translation>Valor</translation>
     </message>
+    <message>
+        <source>включено</source>
+        <translation>ligado</translation>
+    </message>
 </context>
 <context>
     <name>TFBots</name>

@@ -12,6 +12,7 @@
 #include "gui/manager/TFManager.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -340,6 +341,21 @@ void TstBotsWindow::batchEditPreviewsAndApplies() {
     QCOMPARE(inst.read(u"accounts/B/control/config.txt"_qs), QByteArray("master S\nusername Hero\nchar 0\n"));
     QCOMPARE(inst.read(u"accounts/C/control/extra.txt"_qs), QByteArray("password from-include\n"));
     QCOMPARE(cell(0, TFBatchEdit::Outcome), u"без изменений"_qs);
+
+    // A check box option takes a check box, and its value as the configurator's save writes it.
+    key->setEditText(u"attackAuto_inLockOnly"_qs);
+    auto* box = batch->findChild<QCheckBox*>(u"CBBatchValue"_qs);
+    QVERIFY(!box->isHidden() && value->isHidden());
+    box->setChecked(true);
+    QCOMPARE(batch->valueToWrite(), u"1"_qs);
+    key->setEditText(u"dealAuto"_qs);
+    box->setChecked(true);
+    QCOMPARE(batch->valueToWrite(), u"3"_qs);
+    key->setEditText(u"attackAuto"_qs);
+    auto* choice = batch->findChild<QComboBox*>(u"CBBatchChoice"_qs);
+    QVERIFY(!choice->isHidden() && box->isHidden());
+    choice->setCurrentIndex(choice->count() - 1);
+    QCOMPARE(batch->valueToWrite(), choice->currentText());
 }
 
 // The bot of the usual start (data/nimset.cfg lines 2 and 4) runs with its profile's account too: it

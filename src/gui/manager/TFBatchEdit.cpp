@@ -1,11 +1,13 @@
 #include "gui/manager/TFBatchEdit.h"
 
 #include "core/bots/Redaction.h"
+#include "core/config/MemoryOptionControls.h"
 #include "core/config/OptionBinding.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -35,17 +37,17 @@ TFBatchEdit::TFBatchEdit(QString root, QStringList profiles, QWidget* parent)
     m_key->setCurrentIndex(-1);
     m_value = new QLineEdit(this);
     m_value->setObjectName(QStringLiteral("EBatchValue"));
-    // Masked where the key holds a secret.
-    connect(m_key, &QComboBox::currentTextChanged, this, [this](const QString& k) {
-        m_value->setEchoMode(isSecretKey(k.trimmed(), QStringLiteral("x")) ? QLineEdit::Password
-                                                                           : QLineEdit::Normal);
-    });
+    m_check = check("CBBatchValue", NBL_TR("TFBatchEdit", "включено"), this);
+    m_choice = new QComboBox(this);
+    m_choice->setObjectName(QStringLiteral("CBBatchChoice"));
+    connect(m_key, &QComboBox::currentTextChanged, this, &TFBatchEdit::showValueControl);
     QPushButton* preview = button("BBatchPreview", NBL_TR("TFBatchEdit", "Просмотр"), this);
     QPushButton* apply = button("BBatchApply", NBL_TR("TFBatchEdit", "Применить"), this);
     connect(preview, &QPushButton::clicked, this, &TFBatchEdit::BBatchPreviewClick);
     connect(apply, &QPushButton::clicked, this, &TFBatchEdit::BBatchApplyClick);
-    layout->addLayout(row({label(NBL_TR("TFBatchEdit", "Параметр"), this), m_key,
-                           label(NBL_TR("TFBatchEdit", "Значение"), this), m_value, preview}));
+    layout->addLayout(
+        row({label(NBL_TR("TFBatchEdit", "Параметр"), this), m_key,
+             label(NBL_TR("TFBatchEdit", "Значение"), this), m_value, m_check, m_choice, preview}));
     m_preview = new QTableWidget(0, ColumnCount, this);
     m_preview->setObjectName(QStringLiteral("GBatchPreview"));
     m_preview->verticalHeader()->hide();
@@ -54,7 +56,49 @@ TFBatchEdit::TFBatchEdit(QString root, QStringList profiles, QWidget* parent)
     layout->addWidget(m_preview);
     layout->addLayout(row({apply}));
     retranslate();
+    showValueControl();
     resize(720, 360);
+}
+
+namespace {
+
+const OptionRow* rowFor(const QString& key) {
+    for (const OptionRow& row : optionTable())
+        if (optionName(row) == key && row.kind != OptionKind::EmptyName) return &row;
+    return nullptr;
+}
+
+} // namespace
+
+void TFBatchEdit::showValueControl() {
+    const QString k = key();
+    const OptionRow* row = rowFor(k);
+    const bool radio = row && row->kind == OptionKind::Radio;
+    const bool flag = row && !radio && row->kind != OptionKind::Text;
+    m_check->setVisible(flag);
+    m_choice->setVisible(radio);
+    m_value->setVisible(!flag && !radio);
+    if (radio) {
+        m_choice->clear();
+        for (int i = row->first; i <= row->last; ++i)
+            m_choice->addItem(QString::number(i), i);
+    }
+    // Masked where the key holds a secret.
+    m_value->setEchoMode(isSecretKey(k, QStringLiteral("x")) ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+QString TFBatchEdit::value() const {
+    const OptionRow* row = rowFor(key());
+    if (!row || row->kind == OptionKind::Text) return m_value->text();
+    MemoryOptionControls controls;
+    const QStringList names = controlNames(*row);
+    if (row->kind == OptionKind::Radio) {
+        const int index = m_choice->currentData().toInt() - row->first;
+        if (index >= 0 && index < names.size()) controls.setChecked(names.at(index), true);
+    } else {
+        controls.setChecked(names.first(), m_check->isChecked());
+    }
+    return optionValue(*row, controls).value_or(m_value->text());
 }
 
 void TFBatchEdit::changeEvent(QEvent* event) {
@@ -74,7 +118,7 @@ QString TFBatchEdit::key() const {
 }
 
 void TFBatchEdit::BBatchPreviewClick() {
-    m_rows = previewBatch(m_root, m_profiles, key(), m_value->text());
+    m_rows = previewBatch(m_root, m_profiles, key(), value());
     showRows();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
@@ -21,6 +22,7 @@ public:
     void BBatchPreviewClick();
     void BBatchApplyClick();
     QList<BatchRow> rows() const { return m_rows; }
+    QString valueToWrite() const { return value(); }
 
 Q_SIGNALS:
     // The profiles whose config.txt was written.
@@ -33,11 +35,16 @@ private:
     void retranslate();
     void showRows();
     QString key() const;
+    // The value as the configurator's save writes it for the chosen option's control, or the typed line.
+    QString value() const;
+    void showValueControl();
 
     QString m_root;
     QStringList m_profiles;
     QComboBox* m_key = nullptr;
     QLineEdit* m_value = nullptr;
+    QCheckBox* m_check = nullptr;  // for a check box option
+    QComboBox* m_choice = nullptr; // for a radio group option
     QTableWidget* m_preview = nullptr;
     QList<BatchRow> m_rows;
 };
