@@ -11,6 +11,9 @@
 #                                       tools/nbl-bot-standin, which reads
 #                                       src/Interface/Wx.pm
 #  Every command and the bot's answers go to logs/standin.log.
+#  As the bot, it takes --control=FOLDER (the first of a ":" list; ";" on
+#  Windows) and --logs=FOLDER, and runs the plugin hooks that
+#  src/Commands.pm adds for its title (mainLoop::setTitle).
 #########################################################################
 
 use strict;
@@ -21,7 +24,35 @@ use FindBin qw($RealBin);
 chdir $RealBin or die "Cannot enter $RealBin: $!\n";
 
 my $windowed = grep { /^--interface=wx$/i } @ARGV;
-my $logFile = 'logs/standin.log';
+my ($control) = map { /^--control=(.*)$/ ? $1 : () } @ARGV;
+my ($logs) = map { /^--logs=(.*)$/ ? $1 : () } @ARGV;
+my $separator = $^O eq 'MSWin32' ? ';' : ':';
+$control = (split /\Q$separator\E/, defined $control ? $control : 'control')[0];
+$logs = 'logs' unless defined $logs && $logs ne '';
+my $logFile = "$logs/standin.log";
+
+# The bot's plugin hooks, as far as its sources here use them.
+use Encode ();
+use File::Path ();
+package Plugins {
+	our %hooks;
+	sub addHook { my ($name, $sub) = @_; push @{$hooks{$name}}, $sub; return scalar @{$hooks{$name}}; }
+	sub callHook { my ($name, $args) = @_; $_->($name, $args) for @{$hooks{$name} || []}; }
+}
+
+use lib "$RealBin/src";
+# Globals of Commands.pm, which is read at run time.
+package Commands { our (%handlers, $quit, $controlFolder); }
+$Commands::controlFolder = $control;
+require Commands;
+
+# The title the bot gives itself, after its hooks.
+sub botTitle {
+	my ($title) = @_;
+	my $args = { return => $title };
+	Plugins::callHook('mainLoop::setTitle', $args);
+	return $args->{return};
+}
 
 if ($windowed) {
 	my $program = './tools/nbl-bot-standin';
@@ -30,22 +61,18 @@ if ($windowed) {
 			. "nbl-bot-standin and copy it into the tools folder of this installation.\n";
 		exit 1;
 	}
-	mkdir 'logs';
-	exec $program, '--wx', 'src/Interface/Wx.pm', '--log', $logFile
+	File::Path::make_path($logs);
+	exec $program, '--wx', 'src/Interface/Wx.pm', '--log', $logFile, '--control', $control,
+		'--title', Encode::encode('UTF-8', botTitle('Not connected - OpenKore'))
 		or do { print STDERR "Cannot start $program: $!\n"; exit 1; };
 }
-
-use lib "$RealBin/src";
-# Globals of Commands.pm, which is read at run time.
-package Commands { our (%handlers, $quit); }
-require Commands;
 
 # NBL takes its hook out of Commands.pm once the console has its title, so
 # the command table must be read before.
 Commands::initHandlers() if defined &Commands::initHandlers;
 
 $| = 1;
-mkdir 'logs';
+File::Path::make_path($logs);
 open(my $log, '>>', $logFile) or die "Cannot open $logFile: $!\n";
 {
 	my $previous = select($log);
@@ -56,7 +83,7 @@ open(my $log, '>>', $logFile) or die "Cannot open $logFile: $!\n";
 # The real bot loads for a few seconds before it names its console; NBL
 # looks for the console by its first title meanwhile.
 select(undef, undef, undef, 1);
-my $title = 'NBL demo bot - OpenKore stand-in';
+my $title = Encode::encode('UTF-8', botTitle('NBL demo bot - OpenKore stand-in'));
 print "\e]2;$title\a" if defined $ENV{TERM} && $ENV{TERM} =~ /xterm|screen/;
 print "*** NBL demo bot: a stand-in for OpenKore ***\n";
 print "Type 'help' for the commands, 'nbl' for the configurator, 'quit' to end.\n";

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>BatchEdit</name>
+    <message>
+        <source>ключ не указан</source>
+        <translation>no key given</translation>
+    </message>
+    <message>
+        <source>в ключе «%1» пробел, #, { или }</source>
+        <translation>the key “%1” holds a blank, #, { or }</translation>
+    </message>
+    <message>
+        <source>«%1» — не ключ</source>
+        <translation>“%1” is not a key</translation>
+    </message>
+    <message>
+        <source>в значении перевод строки</source>
+        <translation>the value holds a line break</translation>
+    </message>
+    <message>
+        <source>config.txt в Windows-1251</source>
+        <translation>config.txt in Windows-1251</translation>
+    </message>
+    <message>
+        <source>изменён после просмотра</source>
+        <translation>changed after the preview</translation>
+    </message>
+    <message>
+        <source>изменится</source>
+        <translation>will change</translation>
+    </message>
+    <message>
+        <source>без изменений</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>нет в config.txt</source>
+        <translation>not in config.txt</translation>
+    </message>
+    <message>
+        <source>бот читает другую строку: %1</source>
+        <translation>the bot reads another line: %1</translation>
+    </message>
+    <message>
+        <source>ошибка: %1</source>
+        <translation>error: %1</translation>
+    </message>
+</context>
+<context>
     <name>BlockAreas</name>
     <message>
         <source>В config.txt нет строки «%1».</source>
@@ -29,6 +76,105 @@
     </message>
 </context>
 <context>
+    <name>BotBeside</name>
+    <message>
+        <source>бот этой учетной записи уже работает</source>
+        <translation>this account&apos;s bot is running already</translation>
+    </message>
+    <message>
+        <source>NBL_PROFILE=%1 без записи бота (%2)</source>
+        <translation>NBL_PROFILE=%1 without a bot record (%2)</translation>
+    </message>
+    <message>
+        <source>Окно бота «%1» не найдено, команда &quot;reload all&quot; не отправлена.</source>
+        <translation>The window of the bot “%1” was not found, the command &quot;reload all&quot; was not sent.</translation>
+    </message>
+</context>
+<context>
+    <name>BotCommands</name>
+    <message>
+        <source>Нет профиля «%1»</source>
+        <translation>There is no profile “%1”</translation>
+    </message>
+    <message>
+        <source>%1:%2: значение заменено на ***</source>
+        <translation>%1:%2: value replaced by ***</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3 без значения</source>
+        <translation>%1:%2: %3 without its value</translation>
+    </message>
+    <message>
+        <source>Использование: nbl -export ПРОФИЛЬ ВЫХОД(.zip)</source>
+        <translation>Usage: nbl -export PROFILE OUT(.zip)</translation>
+    </message>
+    <message>
+        <source>не экспортирован: %1</source>
+        <translation>not exported: %1</translation>
+    </message>
+    <message>
+        <source>Записано: %1</source>
+        <translation>Written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BotConflicts</name>
+    <message>
+        <source>Конфликт: %1 и %2 — один аккаунт «%3» на «%4», тот же персонаж</source>
+        <translation>Conflict: %1 and %2 — one account “%3” on “%4”, the same character</translation>
+    </message>
+    <message>
+        <source>Конфликт: %1 и %2 — один аккаунт «%3» на «%4»</source>
+        <translation>Conflict: %1 and %2 — one account “%3” on “%4”</translation>
+    </message>
+    <message>
+        <source>Конфликт: %1 и %2 — один порт %3</source>
+        <translation>Conflict: %1 and %2 — one port %3</translation>
+    </message>
+    <message>
+        <source>Предупреждение: %1 и %2 — один bindIp %3</source>
+        <translation>Warning: %1 and %2 — one bindIp %3</translation>
+    </message>
+    <message>
+        <source>Предупреждение: %1 и %2 — одни файлы логов в %3</source>
+        <translation>Warning: %1 and %2 — the same log files in %3</translation>
+    </message>
+</context>
+<context>
+    <name>BotExport</name>
+    <message>
+        <source>не удалось создать %1</source>
+        <translation>could not create %1</translation>
+    </message>
+    <message>
+        <source>%1 уже существует</source>
+        <translation>%1 exists already</translation>
+    </message>
+    <message>
+        <source>эта сборка не пишет zip: укажите папку</source>
+        <translation>this build writes no zip: give a folder</translation>
+    </message>
+    <message>
+        <source>Нет папки %1</source>
+        <translation>There is no folder %1</translation>
+    </message>
+    <message>
+        <source>%1: ссылка</source>
+        <translation>%1: a link</translation>
+    </message>
+    <message>
+        <source>%1: не текст (байт NUL)</source>
+        <translation>%1: not text (a NUL byte)</translation>
+    </message>
+</context>
+<context>
+    <name>BotKeys</name>
+    <message>
+        <source>config.txt не прочитан: %1</source>
+        <translation>config.txt not read: %1</translation>
+    </message>
+</context>
+<context>
     <name>BotLaunch</name>
     <message>
         <source> Вставка NBL осталась в нём; она будет удалена при следующем запуске.</source>
@@ -50,6 +196,10 @@
         <source>Бот не сменил заголовок своего окна за %1 с. Запуск прерван.</source>
         <translation>The bot did not change its window title within %1 s. The start was stopped.</translation>
     </message>
+    <message>
+        <source>Другой запуск бота не закончился за %1 с.</source>
+        <translation>Another start of a bot did not end within %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>BotReading</name>
@@ -68,6 +218,25 @@
     <message>
         <source>блок «%1» не закрыт до конца файла</source>
         <translation>block “%1” is not closed before the end of the file</translation>
+    </message>
+</context>
+<context>
+    <name>BotRecord</name>
+    <message>
+        <source>запись бота повреждена: %1</source>
+        <translation>the bot record is damaged: %1</translation>
+    </message>
+    <message>
+        <source>имя с «%1» нельзя запустить рядом с другими</source>
+        <translation>a name with “%1” cannot be started beside others</translation>
+    </message>
+    <message>
+        <source>папка логов не указана</source>
+        <translation>no logs folder given</translation>
+    </message>
+    <message>
+        <source>папка логов должна быть латиницей</source>
+        <translation>the logs folder must be in Latin letters</translation>
     </message>
 </context>
 <context>
@@ -857,6 +1026,10 @@ $.hooksaveN</extracomment>
     <message>
         <source>В src/Interface/Wx.pm не добавлено: %1.</source>
         <translation>Not added to src/Interface/Wx.pm: %1.</translation>
+    </message>
+    <message>
+        <source>В src/Commands.pm нет строки &quot;sub initHandlers {&quot;: окна ботов не будут подписаны именами учетных записей.</source>
+        <translation>src/Commands.pm has no line &quot;sub initHandlers {&quot;: the bots&apos; windows will not be titled with their profile names.</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2314,96 @@ target_timeout</extracomment>
     </message>
 </context>
 <context>
+    <name>TFBatchEdit</name>
+    <message>
+        <source>NBL: Изменение параметра</source>
+        <translation>NBL: Change of an option</translation>
+    </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>включено</source>
+        <translation>on</translation>
+    </message>
+</context>
+<context>
+    <name>TFBots</name>
+    <message>
+        <source>NBL: Группа ботов</source>
+        <translation>NBL: Group of bots</translation>
+    </message>
+    <message>
+        <source>Конфликты</source>
+        <translation>Conflicts</translation>
+    </message>
+    <message>
+        <source>Оконный Запуск</source>
+        <translation>Windowed Start</translation>
+    </message>
+    <message>
+        <source>Консольный Запуск</source>
+        <translation>Console Start</translation>
+    </message>
+    <message>
+        <source>Изменить параметр...</source>
+        <translation>Change an option...</translation>
+    </message>
+    <message>
+        <source>Отменить изменение...</source>
+        <translation>Undo a change...</translation>
+    </message>
+    <message>
+        <source>Экспорт без паролей...</source>
+        <translation>Export without passwords...</translation>
+    </message>
+    <message>
+        <source>Экспорт без паролей</source>
+        <translation>Export without passwords</translation>
+    </message>
+    <message>
+        <source>не экспортирован: %1</source>
+        <translation>not exported: %1</translation>
+    </message>
+    <message>
+        <source>Ничего не удаляется.</source>
+        <translation>Nothing is removed.</translation>
+    </message>
+    <message>
+        <source>Экспорт «%1» в %2:
+
+%3</source>
+        <translation>Export of “%1” to %2:
+
+%3</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Записано: %1</source>
+        <translation>Written: %1</translation>
+    </message>
+</context>
+<context>
     <name>TFDB</name>
     <message>
         <source>Шмотка</source>
@@ -2221,6 +2484,14 @@ target_timeout</extracomment>
     <message>
         <source>Добавить/Изменить</source>
         <translation>Add/Change</translation>
+    </message>
+    <message>
+        <source>Группа ботов...</source>
+        <translation>Group of bots...</translation>
+    </message>
+    <message>
+        <source>Экспорт без паролей...</source>
+        <translation>Export without passwords...</translation>
     </message>
 </context>
 <context>
@@ -2374,6 +2645,127 @@ target_timeout</extracomment>
     <message>
         <source>Конструктор Скиллов</source>
         <translation>Skill Builder</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFBatchEdit</name>
+    <message>
+        <source>Учетная запись</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Было</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Станет</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Outcome</translation>
+    </message>
+    <message numerus="yes">
+        <source>Изменено файлов: %n</source>
+        <translation>
+            <numerusform>%n file changed</numerusform>
+            <numerusform>%n files changed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFBots</name>
+    <message>
+        <source>Учетная запись</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Логин</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Мастер-сервер</source>
+        <translation>Master server</translation>
+    </message>
+    <message>
+        <source>Персонаж</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Папка логов</source>
+        <translation>Logs folder</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Окно</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Перезагрузка</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>не запущен</source>
+        <translation>not started</translation>
+    </message>
+    <message>
+        <source>ошибка: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>работает</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>остановлен</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>Отметьте учетные записи для запуска.</source>
+        <translation>Tick the accounts to start.</translation>
+    </message>
+    <message>
+        <source>Запустить, несмотря на конфликты?</source>
+        <translation>Start despite the conflicts?</translation>
+    </message>
+    <message>
+        <source>Запустить</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>запускается</source>
+        <translation>starting</translation>
+    </message>
+    <message>
+        <source>Выберите одну учетную запись для экспорта.</source>
+        <translation>Choose one account to export.</translation>
+    </message>
+    <message>
+        <source>Отметьте учетные записи для изменения.</source>
+        <translation>Tick the accounts to change.</translation>
+    </message>
+    <message>
+        <source>Перезагрузить работающих ботов (reload all): %1?</source>
+        <translation>Reload the running bots (reload all): %1?</translation>
+    </message>
+    <message>
+        <source>Перезагрузить</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Не перезагружать</source>
+        <translation>Do not reload</translation>
     </message>
 </context>
 <context>
@@ -2560,6 +2952,14 @@ is in the root folder of OpenKore.</translation>
         <source>Выберите учетную запись для запуска.</source>
         <translation>Choose an account to start.</translation>
     </message>
+    <message>
+        <source>Бот учетной записи «%1» работает: её нельзя удалить.</source>
+        <translation>The bot of the account “%1” is running: it cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Выберите учетную запись для экспорта.</source>
+        <translation>Choose an account to export.</translation>
+    </message>
 </context>
 <context>
     <name>nbl::TFMap</name>
@@ -2689,6 +3089,10 @@ The files were not saved. Correct config.txt and load it again.</translation>
     <message>
         <source>Не сохранять</source>
         <translation>Do not save</translation>
+    </message>
+    <message>
+        <source>NBL: config.txt [%1]</source>
+        <translation>NBL: config.txt [%1]</translation>
     </message>
 </context>
 <context>

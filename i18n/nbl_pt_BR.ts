@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="ru">
 <context>
+    <name>BatchEdit</name>
+    <message>
+        <source>ключ не указан</source>
+        <translation>nenhuma chave indicada</translation>
+    </message>
+    <message>
+        <source>в ключе «%1» пробел, #, { или }</source>
+        <translation>a chave “%1” contém espaço, #, { ou }</translation>
+    </message>
+    <message>
+        <source>«%1» — не ключ</source>
+        <translation>“%1” não é uma chave</translation>
+    </message>
+    <message>
+        <source>в значении перевод строки</source>
+        <translation>o valor contém uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>config.txt в Windows-1251</source>
+        <translation>config.txt em Windows-1251</translation>
+    </message>
+    <message>
+        <source>изменён после просмотра</source>
+        <translation>alterado depois da prévia</translation>
+    </message>
+    <message>
+        <source>изменится</source>
+        <translation>vai mudar</translation>
+    </message>
+    <message>
+        <source>без изменений</source>
+        <translation>sem mudança</translation>
+    </message>
+    <message>
+        <source>нет в config.txt</source>
+        <translation>não está no config.txt</translation>
+    </message>
+    <message>
+        <source>бот читает другую строку: %1</source>
+        <translation>o bot lê outra linha: %1</translation>
+    </message>
+    <message>
+        <source>ошибка: %1</source>
+        <translation>erro: %1</translation>
+    </message>
+</context>
+<context>
     <name>BlockAreas</name>
     <message>
         <source>В config.txt нет строки «%1».</source>
@@ -29,6 +76,105 @@
     </message>
 </context>
 <context>
+    <name>BotBeside</name>
+    <message>
+        <source>бот этой учетной записи уже работает</source>
+        <translation>o bot desta conta já está rodando</translation>
+    </message>
+    <message>
+        <source>NBL_PROFILE=%1 без записи бота (%2)</source>
+        <translation>NBL_PROFILE=%1 sem registro de bot (%2)</translation>
+    </message>
+    <message>
+        <source>Окно бота «%1» не найдено, команда &quot;reload all&quot; не отправлена.</source>
+        <translation>A janela do bot “%1” não foi encontrada, o comando &quot;reload all&quot; não foi enviado.</translation>
+    </message>
+</context>
+<context>
+    <name>BotCommands</name>
+    <message>
+        <source>Нет профиля «%1»</source>
+        <translation>Não existe o perfil “%1”</translation>
+    </message>
+    <message>
+        <source>%1:%2: значение заменено на ***</source>
+        <translation>%1:%2: valor substituído por ***</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3 без значения</source>
+        <translation>%1:%2: %3 sem o valor</translation>
+    </message>
+    <message>
+        <source>Использование: nbl -export ПРОФИЛЬ ВЫХОД(.zip)</source>
+        <translation>Uso: nbl -export PERFIL SAÍDA(.zip)</translation>
+    </message>
+    <message>
+        <source>не экспортирован: %1</source>
+        <translation>não exportado: %1</translation>
+    </message>
+    <message>
+        <source>Записано: %1</source>
+        <translation>Gravado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BotConflicts</name>
+    <message>
+        <source>Конфликт: %1 и %2 — один аккаунт «%3» на «%4», тот же персонаж</source>
+        <translation>Conflito: %1 e %2 — uma só conta “%3” em “%4”, o mesmo personagem</translation>
+    </message>
+    <message>
+        <source>Конфликт: %1 и %2 — один аккаунт «%3» на «%4»</source>
+        <translation>Conflito: %1 e %2 — uma só conta “%3” em “%4”</translation>
+    </message>
+    <message>
+        <source>Конфликт: %1 и %2 — один порт %3</source>
+        <translation>Conflito: %1 e %2 — uma só porta %3</translation>
+    </message>
+    <message>
+        <source>Предупреждение: %1 и %2 — один bindIp %3</source>
+        <translation>Aviso: %1 e %2 — um só bindIp %3</translation>
+    </message>
+    <message>
+        <source>Предупреждение: %1 и %2 — одни файлы логов в %3</source>
+        <translation>Aviso: %1 e %2 — os mesmos arquivos de log em %3</translation>
+    </message>
+</context>
+<context>
+    <name>BotExport</name>
+    <message>
+        <source>не удалось создать %1</source>
+        <translation>não foi possível criar %1</translation>
+    </message>
+    <message>
+        <source>%1 уже существует</source>
+        <translation>%1 já existe</translation>
+    </message>
+    <message>
+        <source>эта сборка не пишет zip: укажите папку</source>
+        <translation>esta versão não grava zip: indique uma pasta</translation>
+    </message>
+    <message>
+        <source>Нет папки %1</source>
+        <translation>Não existe a pasta %1</translation>
+    </message>
+    <message>
+        <source>%1: ссылка</source>
+        <translation>%1: um link</translation>
+    </message>
+    <message>
+        <source>%1: не текст (байт NUL)</source>
+        <translation>%1: não é texto (um byte NUL)</translation>
+    </message>
+</context>
+<context>
+    <name>BotKeys</name>
+    <message>
+        <source>config.txt не прочитан: %1</source>
+        <translation>config.txt não lido: %1</translation>
+    </message>
+</context>
+<context>
     <name>BotLaunch</name>
     <message>
         <source> Вставка NBL осталась в нём; она будет удалена при следующем запуске.</source>
@@ -50,6 +196,10 @@
         <source>Бот не сменил заголовок своего окна за %1 с. Запуск прерван.</source>
         <translation>O bot não mudou o título da sua janela em %1 s. O início foi interrompido.</translation>
     </message>
+    <message>
+        <source>Другой запуск бота не закончился за %1 с.</source>
+        <translation>Outro início de bot não terminou em %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>BotReading</name>
@@ -68,6 +218,25 @@
     <message>
         <source>блок «%1» не закрыт до конца файла</source>
         <translation>o bloco “%1” não é fechado até o fim do arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>BotRecord</name>
+    <message>
+        <source>запись бота повреждена: %1</source>
+        <translation>o registro do bot está danificado: %1</translation>
+    </message>
+    <message>
+        <source>имя с «%1» нельзя запустить рядом с другими</source>
+        <translation>um nome com “%1” não pode ser iniciado ao lado de outros</translation>
+    </message>
+    <message>
+        <source>папка логов не указана</source>
+        <translation>nenhuma pasta de logs indicada</translation>
+    </message>
+    <message>
+        <source>папка логов должна быть латиницей</source>
+        <translation>a pasta de logs deve ter letras latinas</translation>
     </message>
 </context>
 <context>
@@ -857,6 +1026,10 @@ $.hooksaveN</extracomment>
     <message>
         <source>В src/Interface/Wx.pm не добавлено: %1.</source>
         <translation>Não adicionado a src/Interface/Wx.pm: %1.</translation>
+    </message>
+    <message>
+        <source>В src/Commands.pm нет строки &quot;sub initHandlers {&quot;: окна ботов не будут подписаны именами учетных записей.</source>
+        <translation>src/Commands.pm não tem a linha &quot;sub initHandlers {&quot;: as janelas dos bots não serão marcadas com os nomes das contas.</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2314,96 @@ target_timeout</extracomment>
     </message>
 </context>
 <context>
+    <name>TFBatchEdit</name>
+    <message>
+        <source>NBL: Изменение параметра</source>
+        <translation>NBL: Alteração de opção</translation>
+    </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Opção</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>включено</source>
+        <translation>ligado</translation>
+    </message>
+</context>
+<context>
+    <name>TFBots</name>
+    <message>
+        <source>NBL: Группа ботов</source>
+        <translation>NBL: Grupo de bots</translation>
+    </message>
+    <message>
+        <source>Конфликты</source>
+        <translation>Conflitos</translation>
+    </message>
+    <message>
+        <source>Оконный Запуск</source>
+        <translation>Iniciar janela</translation>
+    </message>
+    <message>
+        <source>Консольный Запуск</source>
+        <translation>Iniciar console</translation>
+    </message>
+    <message>
+        <source>Изменить параметр...</source>
+        <translation>Alterar opção...</translation>
+    </message>
+    <message>
+        <source>Отменить изменение...</source>
+        <translation>Desfazer alteração...</translation>
+    </message>
+    <message>
+        <source>Экспорт без паролей...</source>
+        <translation>Exportar sem senhas...</translation>
+    </message>
+    <message>
+        <source>Экспорт без паролей</source>
+        <translation>Exportar sem senhas</translation>
+    </message>
+    <message>
+        <source>не экспортирован: %1</source>
+        <translation>não exportado: %1</translation>
+    </message>
+    <message>
+        <source>Ничего не удаляется.</source>
+        <translation>Nada é removido.</translation>
+    </message>
+    <message>
+        <source>Экспорт «%1» в %2:
+
+%3</source>
+        <translation>Exportação de “%1” para %2:
+
+%3</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Записано: %1</source>
+        <translation>Gravado: %1</translation>
+    </message>
+</context>
+<context>
     <name>TFDB</name>
     <message>
         <source>Шмотка</source>
@@ -2221,6 +2484,14 @@ target_timeout</extracomment>
     <message>
         <source>Добавить/Изменить</source>
         <translation>Adicionar/Alterar</translation>
+    </message>
+    <message>
+        <source>Группа ботов...</source>
+        <translation>Grupo de bots...</translation>
+    </message>
+    <message>
+        <source>Экспорт без паролей...</source>
+        <translation>Exportar sem senhas...</translation>
     </message>
 </context>
 <context>
@@ -2374,6 +2645,127 @@ target_timeout</extracomment>
     <message>
         <source>Конструктор Скиллов</source>
         <translation>Construtor de Habilidades</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFBatchEdit</name>
+    <message>
+        <source>Учетная запись</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Было</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Станет</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Resultado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Изменено файлов: %n</source>
+        <translation>
+            <numerusform>%n arquivo alterado</numerusform>
+            <numerusform>%n arquivos alterados</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFBots</name>
+    <message>
+        <source>Учетная запись</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Логин</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Мастер-сервер</source>
+        <translation>Servidor mestre</translation>
+    </message>
+    <message>
+        <source>Персонаж</source>
+        <translation>Personagem</translation>
+    </message>
+    <message>
+        <source>Папка логов</source>
+        <translation>Pasta de logs</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Окно</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Перезагрузка</source>
+        <translation>Recarga</translation>
+    </message>
+    <message>
+        <source>не запущен</source>
+        <translation>não iniciado</translation>
+    </message>
+    <message>
+        <source>ошибка: %1</source>
+        <translation>erro: %1</translation>
+    </message>
+    <message>
+        <source>работает</source>
+        <translation>rodando</translation>
+    </message>
+    <message>
+        <source>остановлен</source>
+        <translation>parado</translation>
+    </message>
+    <message>
+        <source>Отметьте учетные записи для запуска.</source>
+        <translation>Marque as contas a iniciar.</translation>
+    </message>
+    <message>
+        <source>Запустить, несмотря на конфликты?</source>
+        <translation>Iniciar apesar dos conflitos?</translation>
+    </message>
+    <message>
+        <source>Запустить</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>запускается</source>
+        <translation>iniciando</translation>
+    </message>
+    <message>
+        <source>Выберите одну учетную запись для экспорта.</source>
+        <translation>Escolha uma conta para exportar.</translation>
+    </message>
+    <message>
+        <source>Отметьте учетные записи для изменения.</source>
+        <translation>Marque as contas a alterar.</translation>
+    </message>
+    <message>
+        <source>Перезагрузить работающих ботов (reload all): %1?</source>
+        <translation>Recarregar os bots em execução (reload all): %1?</translation>
+    </message>
+    <message>
+        <source>Перезагрузить</source>
+        <translation>Recarregar</translation>
+    </message>
+    <message>
+        <source>Не перезагружать</source>
+        <translation>Não recarregar</translation>
     </message>
 </context>
 <context>
@@ -2560,6 +2952,14 @@ está na pasta raiz do OpenKore.</translation>
         <source>Выберите учетную запись для запуска.</source>
         <translation>Escolha uma conta para iniciar.</translation>
     </message>
+    <message>
+        <source>Бот учетной записи «%1» работает: её нельзя удалить.</source>
+        <translation>O bot da conta “%1” está rodando: ela não pode ser excluída.</translation>
+    </message>
+    <message>
+        <source>Выберите учетную запись для экспорта.</source>
+        <translation>Escolha uma conta para exportar.</translation>
+    </message>
 </context>
 <context>
     <name>nbl::TFMap</name>
@@ -2689,6 +3089,10 @@ Os arquivos não foram salvos. Corrija o config.txt e carregue-o de novo.</trans
     <message>
         <source>Не сохранять</source>
         <translation>Não salvar</translation>
+    </message>
+    <message>
+        <source>NBL: config.txt [%1]</source>
+        <translation>NBL: config.txt [%1]</translation>
     </message>
 </context>
 <context>

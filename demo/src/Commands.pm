@@ -232,8 +232,9 @@ sub cmdQuit {
 
 sub cmdReload {
 	my (undef, $args) = @_;
-	my @files = ('control/config.txt', 'control/items_control.txt',
-		'control/macros.txt', 'tables/servers.txt');
+	my $control = defined $Commands::controlFolder ? $Commands::controlFolder : 'control';
+	my @files = ("$control/config.txt", "$control/items_control.txt",
+		"$control/macros.txt", 'tables/servers.txt');
 	if ($args ne '' && $args ne 'all') {
 		my @names = split /\s+/, $args;
 		@files = grep {

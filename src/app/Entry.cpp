@@ -1,5 +1,8 @@
 #include "app/Entry.h"
 
+#include "core/bots/Beside.h"
+#include "core/bots/Commands.h"
+#include "core/console/Folders.h"
 #include "core/platform/Context.h"
 #include "core/platform/Detach.h"
 #include "core/refdb/Importer.h"
@@ -58,6 +61,17 @@ int runImport(int argc, char** argv) {
     return 0;
 }
 
+// "-check" and "-export" need no display either; the root is the program's folder.
+int runBotsCommand(Mode mode, int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString root = QCoreApplication::applicationDirPath();
+    const QStringList rest = QCoreApplication::arguments().mid(2);
+    if (mode == Mode::Check) return runCheckCommand(root, rest, out, err);
+    return runExportCommand(root, rest, out, err);
+}
+
 } // namespace
 
 int runNbl(int argc, char** argv) {
@@ -66,6 +80,7 @@ int runNbl(int argc, char** argv) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const Mode mode = modeFromArguments(arguments);
     if (mode == Mode::Import) return runImport(argc, argv);
+    if (mode == Mode::Check || mode == Mode::Export) return runBotsCommand(mode, argc, argv);
     // Called back by the bot: a configurator with unsaved edits must not die with the bot's terminal,
     // and its messages do not belong in the bot's console.
     const bool calledBack = mode == Mode::ConsoleBot || mode == Mode::WindowedBot;
@@ -108,8 +123,11 @@ int runNbl(int argc, char** argv) {
     if (isConfigurator(mode)) {
         SingleInstance instance;
         if (calledBack) {
-            const QString name =
-                SingleInstance::serverName(root, resolvePath(root, QStringLiteral("control")));
+            // A bot beside others has a configurator of its own, on its profile's folder.
+            const QString beside = besideProfile(root, nullptr);
+            const QString name = SingleInstance::serverName(
+                root, beside.isEmpty() ? resolvePath(root, QStringLiteral("control"))
+                                       : profileControlFolder(root, beside));
             if (SingleInstance::raiseRunning(name)) {
                 qInfo("a configurator for this folder runs already: it was brought to the front");
                 return 0;

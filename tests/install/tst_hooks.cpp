@@ -54,6 +54,8 @@ private Q_SLOTS:
     void wxLeftoversFromAnInterruptedStart();
     void todaysBotSources_data();
     void todaysBotSources();
+    void titleHook_data();
+    void titleHook();
 };
 
 void TstHooks::commandHook_data() {
@@ -261,6 +263,64 @@ void TstHooks::todaysBotSources() {
     const QString messages = QString::fromUtf8(perl.readAllStandardError());
     QVERIFY2(perl.exitCode() == 0, qPrintable(messages + u"\n"_qs + QString::fromUtf8(stub)));
     QVERIFY2(messages.trimmed() == u"- syntax OK"_qs, qPrintable(messages));
+}
+
+void TstHooks::titleHook_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("found");
+    QFile today(QStringLiteral(NBL_SHARED_DIR "/openkore/current/src/Commands.pm"));
+    if (today.open(QIODevice::ReadOnly)) QTest::newRow("today's Commands.pm") << today.readAll() << true;
+    QTest::newRow("classic, CR LF") << kClassic << true;
+    QTest::newRow("a leftover goes first")
+        << QByteArray("package Commands;\n" + titleHookLine() + "\nsub initHandlers {\n}\n") << true;
+    QTest::newRow("no initHandlers") << QByteArray("package Commands;\n1;\n") << false;
+}
+
+// The line that puts the profile's name in front of the bot's title: at file scope, before the command
+// table's sub, taken out byte for byte; perl runs it and the title reads "[Бот] Not connected - OpenKore".
+void TstHooks::titleHook() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, found);
+    const HookEdit edit = insertTitleHook(file);
+    QCOMPARE(edit.ok, found);
+    if (!found) {
+        QCOMPARE(edit.bytes, file);
+        QVERIFY(!edit.error.isEmpty());
+        return;
+    }
+    const QByteArray eol = file.contains("\r\n") ? "\r\n" : "\n";
+    QVERIFY(edit.bytes.contains(titleHookLine() + eol + "sub initHandlers {"));
+    QCOMPARE(edit.bytes.count(titleHookLine()), 1);
+    const QByteArray clean = removeHooks(edit.bytes, edit.inserted);
+    QCOMPARE(clean, QByteArray(file).replace(titleHookLine() + "\n", ""));
+    QCOMPARE(insertTitleHook(edit.bytes).bytes, edit.bytes);
+
+    if (QStandardPaths::findExecutable(u"perl"_qs).isEmpty()) QSKIP("perl is missing");
+    const QByteArray script =
+        "use strict;\nuse warnings;\nuse Encode;\nmy @hooks;\n"
+        "package Plugins;\nsub addHook { push @hooks, [@_] }\npackage Commands;\n" +
+        titleHookLine() +
+        "\npackage main;\nbinmode STDOUT, ':encoding(UTF-8)';\n"
+        "for my $h (@hooks) { my $args = { return => 'Not connected - OpenKore' };"
+        " $h->[1]->('mainLoop::setTitle', $args); print \"$h->[0]|$args->{return}\\n\" }\n";
+    for (const bool named : {true, false}) {
+        QProcess perl;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (named)
+            env.insert(u"NBL_PROFILE"_qs, u"Бот"_qs);
+        else
+            env.remove(u"NBL_PROFILE"_qs);
+        perl.setProcessEnvironment(env);
+        perl.start(u"perl"_qs, {u"-"_qs});
+        QVERIFY(perl.waitForStarted());
+        perl.write(script);
+        perl.closeWriteChannel();
+        QVERIFY(perl.waitForFinished(20000));
+        const QString err = QString::fromUtf8(perl.readAllStandardError());
+        QVERIFY2(perl.exitCode() == 0 && err.isEmpty(), qPrintable(err));
+        QCOMPARE(QString::fromUtf8(perl.readAllStandardOutput()),
+                 named ? u"mainLoop::setTitle|[Бот] Not connected - OpenKore\n"_qs : QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(TstHooks)

@@ -120,6 +120,8 @@ void TstSettings::mode_data() {
     QTest::newRow("second argument ignored") << QStringList{u"x"_qs, u"-cfg"_qs} << int(Mode::Manager);
     QTest::newRow("-nbc2") << QStringList{u"-nbc2"_qs} << int(Mode::Manager);
     QTest::newRow("-import") << QStringList{u"-import"_qs, u"/srv/bot"_qs} << int(Mode::Import);
+    QTest::newRow("-check") << QStringList{u"-check"_qs, u"A"_qs} << int(Mode::Check);
+    QTest::newRow("-export") << QStringList{u"-export"_qs, u"A"_qs, u"a.zip"_qs} << int(Mode::Export);
 }
 
 void TstSettings::mode() {

@@ -106,7 +106,8 @@ WxHooks readWxHooks(const QString& path) {
 
 class BotWindow : public QMainWindow {
 public:
-    BotWindow(const WxHooks& hooks, QString logPath) : m_logPath(std::move(logPath)) {
+    BotWindow(const WxHooks& hooks, QString logPath, QString control)
+        : m_logPath(std::move(logPath)), m_control(std::move(control)) {
         setWindowTitle(QStringLiteral("OpenKore"));
 
         // The real bot's top menus, in its order (createMenuBar in today's src/Interface/Wx.pm): a hook's
@@ -177,6 +178,9 @@ private:
         const QString command = line.simplified();
         if (command == u"reload all") {
             ++m_reloads;
+            // Like the bot's own reload: the files of the control folder it was given.
+            if (QFileInfo::exists(m_control + QStringLiteral("/config.txt")))
+                log(QStringLiteral("Loading %1/config.txt...").arg(m_control));
             log(QStringLiteral("All files were loaded"));
             showReloads();
         } else if (command == u"quit") {
@@ -219,6 +223,7 @@ private:
     void showReloads() { m_status->setText(QStringLiteral("Перезагрузок: %1").arg(m_reloads)); }
 
     QString m_logPath;
+    QString m_control;
     QLabel* m_status = nullptr;
     QPlainTextEdit* m_console = nullptr;
     QLineEdit* m_command = nullptr;
@@ -239,7 +244,14 @@ int main(int argc, char** argv) {
     const QCommandLineOption logFile(QStringLiteral("log"),
                                      QStringLiteral("File that receives the commands run."),
                                      QStringLiteral("file"));
-    parser.addOptions({wx, logFile});
+    const QCommandLineOption control(
+        QStringLiteral("control"), QStringLiteral("The control folder the bot reads (--control of the bot)."),
+        QStringLiteral("folder"), QStringLiteral("control"));
+    const QCommandLineOption title(
+        QStringLiteral("title"),
+        QStringLiteral("The title the bot gives itself after start, its hooks applied."),
+        QStringLiteral("text"), QStringLiteral("Not connected - OpenKore"));
+    parser.addOptions({wx, logFile, control, title});
     parser.addHelpOption();
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
@@ -259,12 +271,12 @@ int main(int argc, char** argv) {
     if (parser.isSet(wx) && !QFileInfo::exists(parser.value(wx)))
         std::fprintf(stderr, "nbl-bot-standin: cannot read %s; no hooks\n", qPrintable(parser.value(wx)));
 
-    BotWindow window(hooks, logPath);
+    BotWindow window(hooks, logPath, parser.value(control));
     window.show();
     std::printf("%llu\n", static_cast<unsigned long long>(window.winId()));
     std::fflush(stdout);
     // Like today's bot, which names its window after its state a moment after start.
-    QTimer::singleShot(300, &window,
-                       [&window] { window.setWindowTitle(QStringLiteral("Not connected - OpenKore")); });
+    const QString named = parser.value(title);
+    QTimer::singleShot(300, &window, [&window, named] { window.setWindowTitle(named); });
     return app.exec();
 }

@@ -1,7 +1,6 @@
 #include "core/console/BotLaunch.h"
 
 #include "core/console/Folders.h"
-#include "core/install/Hooks.h"
 #include "core/install/Settings.h"
 #include "core/platform/TerminationSignals.h"
 #include "core/text/PathResolver.h"
@@ -12,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLockFile>
 #include <QTimer>
 
 namespace nbl {
@@ -44,24 +44,38 @@ bool BotLaunch::waitFor(const std::function<bool()>& condition, int limit) {
 }
 
 bool BotLaunch::removeHooks(QString* error) {
-    if (m_hookedFile.isEmpty()) return true;
-    QByteArray now;
-    QString reason;
-    if (!readFileBytes(m_hookedFile, &now, &reason)) {
-        // The hook stays in the bot's source: the user has to know, and the next start takes it out.
-        if (error)
-            *error = reason + QCoreApplication::translate(
-                                  "BotLaunch",
-                                  " Вставка NBL осталась в нём; она будет удалена при следующем запуске.");
-        m_hookedFile.clear();
-        m_inserted.clear();
-        return false;
+    bool allOut = true;
+    for (const Hooked& h : std::as_const(m_hooked)) {
+        QByteArray now;
+        QString reason;
+        if (!readFileBytes(h.file, &now, &reason)) {
+            // The hook stays in the bot's source: the user has to know, and the next start takes it out.
+            if (error && allOut)
+                *error =
+                    reason +
+                    QCoreApplication::translate(
+                        "BotLaunch", " Вставка NBL осталась в нём; она будет удалена при следующем запуске.");
+            allOut = false;
+            continue;
+        }
+        const QByteArray clean = nbl::removeHooks(now, h.inserted);
+        if (clean != now && !writeBytesAtomically(h.file, clean, allOut ? error : nullptr)) allOut = false;
     }
-    const QByteArray clean = nbl::removeHooks(now, m_inserted);
-    const bool written = clean == now || writeBytesAtomically(m_hookedFile, clean, error);
-    m_hookedFile.clear();
-    m_inserted.clear();
-    return written;
+    m_hooked.clear();
+    return allOut;
+}
+
+bool BotLaunch::hook(const QString& file, const std::function<HookEdit(const QByteArray&)>& edit,
+                     Result& result, QString* error) {
+    QByteArray original;
+    if (!readFileBytes(file, &original, error)) return false;
+    const HookEdit made = edit(original);
+    if (!made.inserted.isEmpty()) {
+        if (!writeBytesAtomically(file, made.bytes, error)) return false;
+        m_hooked.append({file, made.inserted});
+    }
+    if (!made.error.isEmpty()) result.warnings.append(made.error);
+    return true;
 }
 
 BotLaunch::Result BotLaunch::fail(Result result, const QString& message) {
@@ -73,9 +87,26 @@ BotLaunch::Result BotLaunch::fail(Result result, const QString& message) {
 }
 
 BotLaunch::Result BotLaunch::run(Kind kind, const QString& profile) {
+    return start(kind, profile, nullptr);
+}
+
+BotLaunch::Result BotLaunch::runBeside(Kind kind, const QString& profile, const Beside& beside) {
+    return start(kind, profile, &beside);
+}
+
+BotLaunch::Result BotLaunch::start(Kind kind, const QString& profile, const Beside* beside) {
     Result result;
     if (!isValidProfileName(profile)) {
         result.error = invalidProfileNameMessage(profile);
+        return result;
+    }
+    // Starts never overlap: each waits until the one before has taken its hooks out again.
+    QDir().mkpath(resolvePath(m_root, QStringLiteral("data")));
+    QLockFile lock(resolvePath(m_root, QStringLiteral("data/start.lock")));
+    lock.setStaleLockTime(0);
+    if (!waitFor([&] { return lock.tryLock(0); }, waitLimit)) {
+        result.error = QCoreApplication::translate("BotLaunch", "Другой запуск бота не закончился за %1 с.")
+                           .arg(waitLimit / 1000);
         return result;
     }
 
@@ -85,31 +116,40 @@ BotLaunch::Result BotLaunch::run(Kind kind, const QString& profile) {
         return fail(
             result,
             QCoreApplication::translate("BotLaunch", "Нет папки учетной записи \"%1\".").arg(profileControl));
-    if (!ReplaceFolder(profileControl, resolvePath(m_root, QStringLiteral("control")), &error))
+    if (!beside && !ReplaceFolder(profileControl, resolvePath(m_root, QStringLiteral("control")), &error))
         return fail(result, error);
 
     const bool console = kind == Kind::Console;
-    const QString source = resolvePath(m_root, console ? QStringLiteral("src/Commands.pm")
-                                                       : QStringLiteral("src/Interface/Wx.pm"));
-    QByteArray original;
-    if (!readFileBytes(source, &original, &error)) return fail(result, error);
-    const HookEdit edit = console ? insertCommandHook(original) : insertWxHooks(original);
+    const QString commands = resolvePath(m_root, QStringLiteral("src/Commands.pm"));
     // A manager ended by a signal while the hook is in still takes it out.
     TerminationSignals signalGuard([this] {
         QString ignored;
         removeHooks(&ignored);
     });
-    if (!edit.inserted.isEmpty()) {
-        if (!writeBytesAtomically(source, edit.bytes, &error)) return fail(result, error);
-        m_hookedFile = source;
-        m_inserted = edit.inserted;
-    }
-    if (!edit.error.isEmpty()) result.warnings.append(edit.error);
+    const auto commandHooks = [beside, console](const QByteArray& bytes) {
+        HookEdit edit = console ? insertCommandHook(bytes) : HookEdit{true, {}, bytes, {}};
+        if (!beside) return edit;
+        const HookEdit title = insertTitleHook(edit.bytes);
+        edit.bytes = title.bytes;
+        edit.inserted += title.inserted;
+        if (!title.error.isEmpty())
+            edit.error = edit.error.isEmpty() ? title.error : edit.error + u'\n' + title.error;
+        return edit;
+    };
+    if ((console || beside) && !hook(commands, commandHooks, result, &error)) return fail(result, error);
+    if (!console && !hook(
+                        resolvePath(m_root, QStringLiteral("src/Interface/Wx.pm")),
+                        [](const QByteArray& b) { return insertWxHooks(b); }, result, &error))
+        return fail(result, error);
 
+    StartCommand command = botStartCommand(console ? BotKind::Console : BotKind::Windowed, m_root);
+    if (beside) {
+        command.arguments += beside->arguments;
+        command.environment += beside->environment;
+    }
     // Only a window that appears after the start is this bot's: another bot may be running already.
     const QList<WindowId> before = osLayer().topLevelWindows();
-    if (!osLayer().startDetached(botStartCommand(console ? BotKind::Console : BotKind::Windowed, m_root),
-                                 &error))
+    if (!osLayer().startDetached(command, &error))
         return fail(result, QCoreApplication::translate("BotLaunch", "Бот не запущен: %1").arg(error));
 
     WindowId bot = 0;
@@ -133,12 +173,15 @@ BotLaunch::Result BotLaunch::run(Kind kind, const QString& profile) {
                                                         "Окно бота не появилось за %1 с. Запуск прерван.")
                                 .arg(waitLimit / 1000));
 
-    SettingsFile settings(m_root);
-    settings.loadRepaired(nullptr);
-    settings.lines()[SettingsFile::kBotWindowLine] = QString::number(bot);
-    settings.lines()[SettingsFile::kReloadButtonLine] = QString();
-    settings.lines()[SettingsFile::kProfileLine] = profile;
-    if (!settings.save(&error)) return fail(result, error);
+    result.window = bot;
+    if (!beside) {
+        SettingsFile settings(m_root);
+        settings.loadRepaired(nullptr);
+        settings.lines()[SettingsFile::kBotWindowLine] = QString::number(bot);
+        settings.lines()[SettingsFile::kReloadButtonLine] = QString();
+        settings.lines()[SettingsFile::kProfileLine] = profile;
+        if (!settings.save(&error)) return fail(result, error);
+    }
 
     if (console) {
         // The bot names its console once it has read its sources; until then the hook must stay.

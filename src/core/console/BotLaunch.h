@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/install/Hooks.h"
 #include "core/platform/OsLayer.h"
 
 #include <QByteArray>
@@ -24,11 +25,20 @@ public:
         bool ok = false;
         QString error;        // why the bot does not run (the hooks are out again)
         QStringList warnings; // what the user should know although the bot runs
+        WindowId window = 0;  // the bot's window, once it appeared
+    };
+
+    // A bot beside others: control/ and data/nimset.cfg stay as they are; the bot gets these arguments
+    // and environment, and its window title the profile's name.
+    struct Beside {
+        QStringList arguments;
+        QStringList environment; // "NAME=value"
     };
 
     explicit BotLaunch(QString root, QObject* parent = nullptr);
 
     Result run(Kind kind, const QString& profile);
+    Result runBeside(Kind kind, const QString& profile, const Beside& beside);
     QString root() const { return m_root; }
 
     // Limits, in milliseconds; tests shorten them.
@@ -41,14 +51,21 @@ public:
     static bool isWindowedBotTitle(const QString& title);
 
 private:
+    Result start(Kind kind, const QString& profile, const Beside* beside);
     Result fail(Result result, const QString& message);
+    // Puts the hooks `edit` makes into the file; its warning goes into the result.
+    bool hook(const QString& file, const std::function<HookEdit(const QByteArray&)>& edit, Result& result,
+              QString* error);
     bool waitFor(const std::function<bool()>& condition, int limit);
     void pause(int ms);
     bool removeHooks(QString* error);
 
     QString m_root;
-    QString m_hookedFile;
-    QList<QList<QByteArray>> m_inserted;
+    struct Hooked {
+        QString file;
+        QList<QList<QByteArray>> inserted;
+    };
+    QList<Hooked> m_hooked;
 };
 
 } // namespace nbl

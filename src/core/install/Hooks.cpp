@@ -157,6 +157,30 @@ HookEdit insertCommandHook(const QByteArray& commandsPm, HookSystem system) {
     return edit;
 }
 
+QByteArray titleHookLine() {
+    return "Plugins::addHook('mainLoop::setTitle', sub { $_[1]{return} = '[' . Encode::decode('UTF-8', "
+           "$ENV{NBL_PROFILE}) . '] ' . $_[1]{return} }) if $ENV{NBL_PROFILE};";
+}
+
+HookEdit insertTitleHook(const QByteArray& commandsPm) {
+    HookEdit edit;
+    SourceLines lines(commandsPm);
+    lines.removeRuns({titleHookLine()});
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.text(i).trimmed() != "sub initHandlers {") continue;
+        lines.insert(i, {titleHookLine()});
+        edit.inserted.append({titleHookLine()});
+        edit.bytes = lines.bytes();
+        edit.ok = true;
+        return edit;
+    }
+    edit.error = QCoreApplication::translate(
+        "Hooks", "В src/Commands.pm нет строки \"sub initHandlers {\": окна ботов не будут подписаны "
+                 "именами учетных записей.");
+    edit.bytes = commandsPm;
+    return edit;
+}
+
 HookEdit insertWxHooks(const QByteArray& wxPm, HookSystem system) {
     HookEdit edit;
     SourceLines lines(wxPm);

@@ -48,6 +48,11 @@ HookEdit insertCommandHook(const QByteArray& commandsPm, HookSystem system = kTh
 // hook out (`error` says which).
 HookEdit insertWxHooks(const QByteArray& wxPm, HookSystem system = kThisHookSystem);
 
+// A bot started beside others with NBL_PROFILE set puts "[<profile>] " before its window's title: one
+// statement at file scope of src/Commands.pm (loaded by both kinds of bot), before "sub initHandlers {".
+QByteArray titleHookLine();
+HookEdit insertTitleHook(const QByteArray& commandsPm);
+
 // Takes out exactly the runs that the insertion put in (and leftovers of the same lines).
 QByteArray removeHooks(const QByteArray& bytes, const QList<QList<QByteArray>>& inserted);
 

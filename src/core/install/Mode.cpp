@@ -9,11 +9,13 @@ Mode modeFromArguments(const QStringList& arguments) {
     if (first == u"-nbc1") return Mode::WindowedBot;
     if (first == u"-cfg") return Mode::Standalone;
     if (first == u"-import") return Mode::Import;
+    if (first == u"-check") return Mode::Check;
+    if (first == u"-export") return Mode::Export;
     return Mode::Manager;
 }
 
 bool isConfigurator(Mode mode) {
-    return mode != Mode::Manager && mode != Mode::Import;
+    return mode == Mode::ConsoleBot || mode == Mode::WindowedBot || mode == Mode::Standalone;
 }
 
 } // namespace nbl

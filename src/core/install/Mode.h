@@ -10,6 +10,8 @@ enum class Mode {
     WindowedBot, // "-nbc1": called back by the windowed bot's menu
     Standalone,  // "-cfg": started by the user
     Import,      // "-import": builds the reference database from the tables, without a window
+    Check,       // "-check": the conflicts between profiles' bots, without a window
+    Export,      // "-export": a profile's control folder without its secrets, without a window
 };
 
 // Only the first argument counts, compared exactly; `arguments` excludes the program name.

@@ -2,8 +2,10 @@
 
 #include "gui/common/ToolWindow.h"
 
+#include "core/bots/Beside.h"
 #include "core/config/BlockAreas.h"
 #include "core/config/BotReading.h"
+#include "core/console/Folders.h"
 #include "core/console/HandOver.h"
 #include "core/install/Settings.h"
 #include "core/platform/Context.h"
@@ -269,6 +271,15 @@ void TForm1::FormCreate() {
     UseDroppedDir = false;
     FDestroying = false;
     if (m_mode == Mode::Standalone) setAcceptDrops(true);
+    if (m_mode == Mode::ConsoleBot || m_mode == Mode::WindowedBot) {
+        QString problem;
+        BotProfile = besideProfile(m_root, &problem);
+        if (!BotProfile.isEmpty()) {
+            UseDroppedDir = true;
+            DroppedDir = profileControlFolder(m_root, BotProfile);
+        }
+        if (!problem.isEmpty()) showMessage(this, MessageKind::Warning, problem);
+    }
 
     SettingsFile settings(m_root);
     QString problem;
@@ -304,7 +315,8 @@ void TForm1::NLOADClick() {
     LoadSkillBlocks();
     LoadTradeBlocks();
     m_doc.setShown(edits());
-    setWindowTitle(QStringLiteral("NBL: config.txt"));
+    setWindowTitle(BotProfile.isEmpty() ? QStringLiteral("NBL: config.txt")
+                                        : tr("NBL: config.txt [%1]").arg(BotProfile));
     if (!report.invalid.isEmpty())
         showMessage(this, MessageKind::Warning,
                     tr("Эти значения в config.txt не являются целыми числами:\n\n%1\n\n"
@@ -407,6 +419,10 @@ bool TForm1::NSAVEClick(QObject* sender) {
         for (const QString& message : handOver.messages)
             showMessage(this, message == botGlitchMessage() ? MessageKind::Plain : MessageKind::Error,
                         message);
+    } else if (!BotProfile.isEmpty()) {
+        // Saved into the bot's own profile: only that bot reloads, nothing is copied.
+        for (const QString& message : signalBesideBot(m_root, BotProfile, m_mode).messages)
+            showMessage(this, MessageKind::Error, message);
     }
     if (andHide) close();
     return true;

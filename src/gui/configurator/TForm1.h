@@ -73,6 +73,8 @@ public:
 
     bool UseDroppedDir = false;
     QString DroppedDir;
+    // The profile of the bot beside others that called this configurator back; empty for the usual bot.
+    QString BotProfile;
     bool FDestroying = false;
 
 protected:

@@ -1,5 +1,6 @@
 #include "gui/manager/TFManager.h"
 
+#include "core/bots/Beside.h"
 #include "core/config/BotReading.h"
 #include "core/console/Folders.h"
 #include "core/install/ServersFile.h"
@@ -10,7 +11,9 @@
 #include "gui/common/Messages.h"
 #include "gui/common/Widgets.h"
 #include "gui/manager/Launcher.h"
+#include "gui/manager/TFBots.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -70,6 +73,14 @@ void TFManager::buildControls() {
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_list, &QListWidget::itemClicked, this, [this] { LBaccsClick(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { LBaccsDblClick(); });
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* groupAction = captioned(new QAction(m_list), NBL_TR("TFManager", "Группа ботов..."));
+    groupAction->setObjectName(QStringLiteral("NBots"));
+    connect(groupAction, &QAction::triggered, this, &TFManager::BBotsClick);
+    auto* exportAction = captioned(new QAction(m_list), NBL_TR("TFManager", "Экспорт без паролей..."));
+    exportAction->setObjectName(QStringLiteral("NExport"));
+    connect(exportAction, &QAction::triggered, this, &TFManager::exportSelectedClick);
+    m_list->addActions({groupAction, exportAction});
     auto* wx = placed(captioned(new QPushButton(top), NBL_TR("TFManager", "Оконный Запуск")), "Bwxstart", 8,
                       112, 121, 25);
     connect(wx, &QPushButton::clicked, this, &TFManager::BwxstartClick);
@@ -134,6 +145,9 @@ void TFManager::buildControls() {
     auto* save = placed(captioned(new QPushButton(g1), NBL_TR("TFManager", "Добавить/Изменить")), "Bsave",
                         224, 256, 129, 25);
     connect(save, &QPushButton::clicked, this, &TFManager::BsaveClick);
+    auto* bots = placed(captioned(new QPushButton(g1), NBL_TR("TFManager", "Группа ботов...")), "BBots", 8,
+                        256, 153, 25);
+    connect(bots, &QPushButton::clicked, this, &TFManager::BBotsClick);
 }
 
 QString TFManager::profilePath(const QString& name, const QString& rest) const {
@@ -374,6 +388,11 @@ void TFManager::BdeleteClick() {
         showMessage(this, MessageKind::Error, tr("Учетной записи \"%1\" нет.").arg(typed));
         return;
     }
+    if (isBotRunning(m_root, name)) {
+        showMessage(this, MessageKind::Error,
+                    tr("Бот учетной записи «%1» работает: её нельзя удалить.").arg(name));
+        return;
+    }
     if (askQuestion(this, tr("Удалить профиль «%1»?").arg(name), {tr("Удалить"), tr("Отмена")}, 1, 1) != 0)
         return;
     QString error;
@@ -413,6 +432,28 @@ void TFManager::BwxstartClick() {
         return;
     }
     if (m_launcher->start(Launcher::Kind::Windowed, name)) finish();
+}
+
+void TFManager::BBotsClick() {
+    if (!m_bots) {
+        m_bots = new TFBots(m_root, m_launcher, this);
+        m_bots->chooseExportTarget = chooseExportTarget;
+        m_bots->move(frameGeometry().topRight() + QPoint(8, 0));
+    } else {
+        m_bots->refresh();
+    }
+    m_bots->show();
+    m_bots->raise();
+    m_bots->activateWindow();
+}
+
+void TFManager::exportSelectedClick() {
+    const QString name = selectedProfile();
+    if (name.isEmpty()) {
+        showMessage(this, MessageKind::Error, tr("Выберите учетную запись для экспорта."));
+        return;
+    }
+    exportProfile(this, m_root, name, chooseExportTarget);
 }
 
 void TFManager::finish() {

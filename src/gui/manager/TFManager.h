@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -14,6 +16,7 @@ class QToolButton;
 namespace nbl {
 
 class Launcher;
+class TFBots;
 
 // The account manager: the program's default mode. Profiles are folders accounts/<name>/control.
 class TFManager : public QWidget {
@@ -37,6 +40,13 @@ public:
     void LBaccsDblClick();
     void BstartClick();
     void BwxstartClick();
+    // The group of bots, made at its first opening.
+    void BBotsClick();
+    TFBots* bots() const { return m_bots; }
+    // The selected profile's control folder without its secrets.
+    void exportSelectedClick();
+    // Where an export goes; tests answer it instead of the file dialog.
+    std::function<QString(const QString& profile)> chooseExportTarget;
 
     // The selected profile's config.txt as read, kept from the selection to the save.
     LineText ProfileLines;
@@ -81,6 +91,7 @@ private:
     QComboBox* m_serverType = nullptr;
     QComboBox* m_server = nullptr;
     QComboBox* m_char = nullptr;
+    TFBots* m_bots = nullptr;
 };
 
 } // namespace nbl

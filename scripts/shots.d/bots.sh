@@ -1,0 +1,57 @@
+# The group of bots: the manager's entries, the group window with a running bot and conflicts, the
+# start's question, the export's preview. Sourced by scripts/screenshots.sh inside a copy of demo/.
+mkdir -p accounts/Default accounts/Second accounts/Third data/bots logs
+for p in Default Second Third; do cp -r control "accounts/$p/"; done
+printf 'bindIp 10.0.0.9\npassword hunter22\n' >>accounts/Default/control/config.txt
+sed -i 's/^username .*/username third_one/' accounts/Third/control/config.txt
+printf 'bindIp 10.0.0.9\n' >>accounts/Third/control/config.txt
+./nbl & pid=$!
+for _ in $(seq 50); do xdotool search --name 'NBL: Менеджер' >/dev/null 2>&1 && break; sleep 0.2; done
+mgr=$(xdotool search --name 'NBL: Менеджер' | head -1)
+xdotool windowmove "$mgr" 20 20
+sleep 0.4
+# Second runs: its record names a live window (the manager's own, for the picture).
+printf 'kind=console\nwindow=%s\nstart=2027-01-02T12:00:00\nreload=\nlogs=logs/Second\n' "$mgr" >data/bots/Second.cfg
+xdotool mousemove --window "$mgr" 60 20 click 3
+shoot bots-1-manager-menu 0.6
+xdotool key Escape
+xdotool mousemove --window "$mgr" 320 124 click 1
+shoot bots-2-manager-button 0.6
+xdotool mousemove --window "$mgr" 84 413 click 1
+sleep 1
+bots=$(xdotool search --name 'NBL: Группа ботов' | head -1)
+xdotool windowmove "$bots" 400 20
+sleep 0.5
+# Tick Default and Third from the keyboard (first column, rows 1 and 3).
+xdotool mousemove --window "$bots" 120 50 click 1
+xdotool key --window "$bots" ctrl+Home space Down Down space
+shoot bots-3-group-conflicts 0.8
+# The console start of the ticked ones asks about the running bot's account.
+xdotool mousemove --window "$bots" 180 438 click 1
+shoot bots-4-start-question 0.8
+xdotool key Escape
+sleep 0.3
+# The batch edit of the ticked ones: one option, the preview per profile.
+xdotool mousemove --window "$bots" 314 438 click 1
+sleep 1
+batch=$(xdotool search --name 'NBL: Изменение параметра' | head -1)
+xdotool windowmove "$batch" 400 500
+sleep 0.4
+xdotool windowfocus --sync "$batch" type 'password'
+xdotool key --window "$batch" Tab
+xdotool type 'n3w-secret'
+xdotool key --window "$batch" Tab space
+shoot bots-4b-batch-preview 0.8
+# Export of Default from the manager's list: where to (the dialog's suggestion), then the preview of
+# every removal.
+xdotool mousemove --window "$mgr" 60 8 click 3
+sleep 0.5
+xdotool key Down Down Return
+sleep 1.2
+xdotool key Return
+shoot bots-5-export-preview 0.8
+xdotool key Return
+shoot bots-6-export-written 0.8
+xdotool key Return
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true

@@ -1,0 +1,195 @@
+#include "core/bots/BatchEdit.h"
+
+#include "../common/Installation.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace nbl;
+using nbl::test::Installation;
+
+namespace {
+
+QByteArray readShared(const char* relative) {
+    QFile f(QStringLiteral(NBL_SHARED_DIR "/openkore/") + QString::fromLatin1(relative));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the bot's own parser holds of a file: "key\tvalue" lines.
+QStringList botReading(const QString& path) {
+    QProcess perl;
+    perl.start(u"perl"_qs,
+               {QStringLiteral(NBL_SHARED_DIR "/openkore/parser/okparse.pl"), u"config"_qs, path});
+    if (!perl.waitForFinished(30000) || perl.exitCode() != 0) return {u"<failed>"_qs};
+    return QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n');
+}
+
+} // namespace
+
+class TstBatch : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void outcomes_data();
+    void outcomes();
+    void changedSincePreviewIsSkipped();
+    void badKeysAndValues_data();
+    void badKeysAndValues();
+};
+
+// Variants of today's and the classic config.txt: only the line the bot reads changes, and only when
+// it lies in the profile's own file.
+void TstBatch::outcomes_data() {
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QByteArray>("included"); // extra.txt beside it
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("text");
+    const QByteArray today = readShared("current/control/config.txt");
+    const QByteArray classic = readShared("classic-2.0/control/config.txt");
+    const int changes = int(BatchRow::Outcome::Changes);
+    const QString will = u"изменится"_qs;
+    QByteArray crlf = today;
+    crlf.replace("\n", "\r\n");
+    QTest::newRow("today's, attackAuto")
+        << today << QByteArray() << u"attackAuto"_qs << u"1"_qs << changes << will;
+    QTest::newRow("today's, an empty value")
+        << today << QByteArray() << u"lockMap"_qs << u"prontera"_qs << changes << will;
+    QTest::newRow("today's, a block member's name is not the key")
+        << today << QByteArray() << u"lvl"_qs << u"5"_qs << int(BatchRow::Outcome::Missing)
+        << u"нет в config.txt"_qs;
+    QTest::newRow("today's, CR LF") << crlf << QByteArray() << u"route_randomWalk"_qs << u"0"_qs << changes
+                                    << will;
+    QTest::newRow("today's, BOM") << QByteArray("\xEF\xBB\xBF") + today << QByteArray()
+                                  << u"sitAuto_hp_lower"_qs << u"33"_qs << changes << will;
+    QTest::newRow("today's, unchanged") << today << QByteArray() << u"XKore"_qs << u"0"_qs
+                                        << int(BatchRow::Outcome::Unchanged) << u"без изменений"_qs;
+    QTest::newRow("today's, a later duplicate wins")
+        << today + "attackAuto 0\n"
+        << QByteArray() << u"attackAuto"_qs << u"1"_qs << changes << will;
+    QTest::newRow("today's, a commented duplicate does not")
+        << today + "#attackAuto 0\n"
+        << QByteArray() << u"attackAuto"_qs << u"1"_qs << changes << will;
+    QTest::newRow("today's, leading blanks")
+        << today + "   teleportAuto_hp 10   \n"
+        << QByteArray() << u"teleportAuto_hp"_qs << u"20"_qs << changes << will;
+    QTest::newRow("today's, key missing") << today << QByteArray() << u"noSuchKey"_qs << u"1"_qs
+                                          << int(BatchRow::Outcome::Missing) << u"нет в config.txt"_qs;
+    QTest::newRow("today's, the key in an !include")
+        << today + "!include extra.txt\n"
+        << QByteArray("attackAuto 2\n") << u"attackAuto"_qs << u"1"_qs << int(BatchRow::Outcome::Elsewhere)
+        << u"бот читает другую строку: extra.txt:1"_qs;
+    QTest::newRow("today's, the own line after the !include")
+        << "!include extra.txt\n" + today << QByteArray("attackAuto 2\n") << u"attackAuto"_qs << u"1"_qs
+        << changes << will;
+    QTest::newRow("today's, inside /* */") << today + "/*\nnewKey 1\n*/\n"
+                                           << QByteArray() << u"newKey"_qs << u"2"_qs
+                                           << int(BatchRow::Outcome::Missing) << u"нет в config.txt"_qs;
+    QTest::newRow("today's, a Cyrillic value")
+        << today << QByteArray() << u"lockMap"_qs << u"Пронтера"_qs << changes << will;
+    QTest::newRow("today's, a password")
+        << today << QByteArray() << u"password"_qs << u"s3cret"_qs << changes << will;
+    QTest::newRow("today's, a block member key")
+        << today + "attackSkillSlot Bash {\n\tlvl 5\n}\n"
+        << QByteArray() << u"attackSkillSlot_1_lvl"_qs << u"10"_qs << changes << will;
+    QTest::newRow("today's, no line end at the end")
+        << today + "dealAuto 1" << QByteArray() << u"dealAuto"_qs << u"2"_qs << changes << will;
+    QTest::newRow("today's, a tab in the key") << today + "tabbed\tkey 1\n"
+                                               << QByteArray() << u"tabbed"_qs << u"2"_qs
+                                               << int(BatchRow::Outcome::Missing) << u"нет в config.txt"_qs;
+    QTest::newRow("today's, value with blanks")
+        << today << QByteArray() << u"lockMap"_qs << u"a b  c"_qs << changes << will;
+    QTest::newRow("today's, a value to empty")
+        << today << QByteArray() << u"XKore_exeName"_qs << QString() << changes << will;
+    QTest::newRow("classic, CR LF, serverType")
+        << classic << QByteArray() << u"serverType"_qs << u"8"_qs << changes << will;
+}
+
+void TstBatch::outcomes() {
+    QFETCH(QByteArray, config);
+    QFETCH(QByteArray, included);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(int, outcome);
+    QFETCH(QString, text);
+    if (config.size() < 1000) QSKIP("../shared/openkore is absent");
+    Installation inst;
+    inst.write(u"accounts/P/control/config.txt"_qs, config);
+    if (!included.isEmpty()) inst.write(u"accounts/P/control/extra.txt"_qs, included);
+    const QList<BatchRow> rows = previewBatch(inst.root(), {u"P"_qs}, key, value);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(int(rows[0].outcome), outcome);
+    QCOMPARE(outcomeText(rows[0]), text);
+    const QList<BatchWrite> writes = applyBatch(rows);
+    const QByteArray after = inst.read(u"accounts/P/control/config.txt"_qs);
+    if (outcome != int(BatchRow::Outcome::Changes)) {
+        QVERIFY(writes.isEmpty());
+        QCOMPARE(after, config);
+        return;
+    }
+    QCOMPARE(writes.size(), 1);
+    QVERIFY2(writes[0].written, qPrintable(writes[0].problem));
+    // Every line but the target one byte for byte.
+    const QList<QByteArray> a = config.split('\n');
+    const QList<QByteArray> b = after.split('\n');
+    QCOMPARE(a.size(), b.size());
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (i != rows[0].line - 1) QCOMPARE(b[i], a[i]);
+    if (QStandardPaths::findExecutable(u"perl"_qs).isEmpty()) return;
+    // The bot reads the new value there and nothing else differently.
+    // Beside it, so that its !include finds the same file.
+    inst.write(u"accounts/P/control/before.txt"_qs, config);
+    QStringList was = botReading(inst.path(u"accounts/P/control/before.txt"_qs));
+    QStringList now = botReading(inst.path(u"accounts/P/control/config.txt"_qs));
+    const QString prefix = key + u'\t';
+    QVERIFY(now.contains(prefix + value));
+    was.removeIf([&](const QString& l) { return l.startsWith(prefix); });
+    now.removeIf([&](const QString& l) { return l.startsWith(prefix); });
+    QCOMPARE(now, was);
+}
+
+void TstBatch::changedSincePreviewIsSkipped() {
+    Installation inst;
+    inst.write(u"accounts/A/control/config.txt"_qs, "attackAuto 2\n");
+    inst.write(u"accounts/B/control/config.txt"_qs, "attackAuto 2\r\n");
+    const QList<BatchRow> rows = previewBatch(inst.root(), {u"A"_qs, u"B"_qs}, u"attackAuto"_qs, u"1"_qs);
+    // The bot's own "conf" rewrites A meanwhile.
+    inst.write(u"accounts/A/control/config.txt"_qs, "attackAuto 0\n");
+    const QList<BatchWrite> writes = applyBatch(rows);
+    QCOMPARE(writes.size(), 2);
+    QVERIFY(!writes[0].written);
+    QCOMPARE(writes[0].problem, u"изменён после просмотра"_qs);
+    QVERIFY(writes[1].written);
+    QCOMPARE(inst.read(u"accounts/A/control/config.txt"_qs), QByteArray("attackAuto 0\n"));
+    QCOMPARE(inst.read(u"accounts/B/control/config.txt"_qs), QByteArray("attackAuto 1\r\n"));
+    QCOMPARE(shownValue(u"password"_qs, u"x"_qs), u"••••"_qs);
+    QCOMPARE(shownValue(u"attackAuto"_qs, u"1"_qs), u"1"_qs);
+}
+
+void TstBatch::badKeysAndValues_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("blank in the key") << u"attack Auto"_qs << u"1"_qs;
+    QTest::newRow("# in the key") << u"#attackAuto"_qs << u"1"_qs;
+    QTest::newRow("{ in the key") << u"a{"_qs << u"1"_qs;
+    QTest::newRow("a line break in the value") << u"attackAuto"_qs << u"1\nxKore 1"_qs;
+    QTest::newRow("no key") << QString() << u"1"_qs;
+}
+
+void TstBatch::badKeysAndValues() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    Installation inst;
+    inst.write(u"accounts/A/control/config.txt"_qs, "attackAuto 2\n");
+    const QList<BatchRow> rows = previewBatch(inst.root(), {u"A"_qs, u"Missing"_qs}, key, value);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(int(rows[0].outcome), int(BatchRow::Outcome::Refused));
+    QVERIFY(outcomeText(rows[0]).startsWith(u"ошибка: "_qs));
+    QVERIFY(applyBatch(rows).isEmpty());
+    QCOMPARE(inst.read(u"accounts/A/control/config.txt"_qs), QByteArray("attackAuto 2\n"));
+}
+
+QTEST_GUILESS_MAIN(TstBatch)
+#include "tst_batch.moc"
