@@ -1,5 +1,6 @@
 #include "app/Entry.h"
 
+#include "core/check/LintRun.h"
 #include "core/platform/Context.h"
 #include "core/platform/Detach.h"
 #include "core/refdb/Importer.h"
@@ -53,6 +54,22 @@ int runImport(int argc, char** argv) {
     return 0;
 }
 
+// "-lint [ROOT]": no display either; exit 1 when the bot would meet an error.
+int runLint(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QStringList args = QCoreApplication::arguments().mid(2);
+    if (args.size() > 1) {
+        QTextStream(stderr) << QCoreApplication::translate("Check", "Запуск: nbl -lint [ПАПКА]") << Qt::endl;
+        return 2;
+    }
+    const QString root = args.isEmpty() ? QCoreApplication::applicationDirPath() : args.first();
+    const LintReport report = lintInstallation(root);
+    for (const QString& line : formatReport(report))
+        out << line << Qt::endl;
+    return report.hasErrors() ? 1 : 0;
+}
+
 } // namespace
 
 int runNbl(int argc, char** argv) {
@@ -61,6 +78,7 @@ int runNbl(int argc, char** argv) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const Mode mode = modeFromArguments(arguments);
     if (mode == Mode::Import) return runImport(argc, argv);
+    if (mode == Mode::Lint) return runLint(argc, argv);
     // Called back by the bot: a configurator with unsaved edits must not die with the bot's terminal,
     // and its messages do not belong in the bot's console.
     const bool calledBack = mode == Mode::ConsoleBot || mode == Mode::WindowedBot;

@@ -86,28 +86,43 @@ void compareWithParser(const QString& file, const BotWords& bot, QStringList* fa
     QSet<QPair<int, QString>> ours;
     bool stops = false;
     for (const Finding& f : findings) {
-        if (f.code == QLatin1String("unclosed") || f.code == QLatin1String("include")) stops = true;
-        else if (f.readingWarning) ours.insert({f.line, f.bot});
+        if (f.code == QLatin1String("unclosed") || f.code == QLatin1String("include"))
+            stops = true;
+        else if (f.readingWarning)
+            ours.insert({f.line, f.bot});
     }
     QSet<QPair<int, QString>> theirs(bot.warnings.begin(), bot.warnings.end());
     for (const auto& w : theirs - ours)
-        faults->append(QStringLiteral("%1: the plugin warns in line %2, we do not: %3").arg(file).arg(w.first + 1).arg(w.second));
+        faults->append(QStringLiteral("%1: the plugin warns in line %2, we do not: %3")
+                           .arg(file)
+                           .arg(w.first + 1)
+                           .arg(w.second));
     for (const auto& w : ours - theirs)
-        faults->append(QStringLiteral("%1: we quote the plugin in line %2, it does not: %3").arg(file).arg(w.first + 1).arg(w.second));
+        faults->append(QStringLiteral("%1: we quote the plugin in line %2, it does not: %3")
+                           .arg(file)
+                           .arg(w.first + 1)
+                           .arg(w.second));
     if (stops == bot.ok)
-        faults->append(QStringLiteral("%1: the plugin's reading %2, we %3").arg(file, bot.ok ? QStringLiteral("succeeds") : QStringLiteral("fails"),
-                                                                               stops ? QStringLiteral("say it stops") : QStringLiteral("do not")));
+        faults->append(QStringLiteral("%1: the plugin's reading %2, we %3")
+                           .arg(file, bot.ok ? QStringLiteral("succeeds") : QStringLiteral("fails"),
+                                stops ? QStringLiteral("say it stops") : QStringLiteral("do not")));
 }
 
-const QStringList kPieces = {
-    QStringLiteral("{"), QStringLiteral("}"), QStringLiteral("} else {"), QStringLiteral("} elsif ($a) {"),
-    QStringLiteral("call {"), QStringLiteral("call{"), QStringLiteral("if ($a) {"), QStringLiteral("else {"),
-    QStringLiteral("case (1) {"), QStringLiteral("switch ($x) {"), QStringLiteral("macro m {"),
-    QStringLiteral("automacro am {"), QStringLiteral("sub s {"), QStringLiteral("hp < 5"), QStringLiteral("InMap x"),
-    QStringLiteral("call m"), QStringLiteral("stray"), QStringLiteral("stray words"), QStringLiteral("# c"),
-    QStringLiteral("log x # y"), QStringLiteral("0"), QStringLiteral("  "), QStringLiteral("\t}"),
-    QStringLiteral("!include nowhere.txt"), QStringLiteral("els{"), QStringLiteral("macro{"), QStringLiteral("x {"),
-    QStringLiteral("} x {"), QStringLiteral("run-once 1"), QStringLiteral("\xc2\xa0}")};
+const QStringList kPieces = {QStringLiteral("{"),          QStringLiteral("}"),
+                             QStringLiteral("} else {"),   QStringLiteral("} elsif ($a) {"),
+                             QStringLiteral("call {"),     QStringLiteral("call{"),
+                             QStringLiteral("if ($a) {"),  QStringLiteral("else {"),
+                             QStringLiteral("case (1) {"), QStringLiteral("switch ($x) {"),
+                             QStringLiteral("macro m {"),  QStringLiteral("automacro am {"),
+                             QStringLiteral("sub s {"),    QStringLiteral("hp < 5"),
+                             QStringLiteral("InMap x"),    QStringLiteral("call m"),
+                             QStringLiteral("stray"),      QStringLiteral("stray words"),
+                             QStringLiteral("# c"),        QStringLiteral("log x # y"),
+                             QStringLiteral("0"),          QStringLiteral("  "),
+                             QStringLiteral("\t}"),        QStringLiteral("!include nowhere.txt"),
+                             QStringLiteral("els{"),       QStringLiteral("macro{"),
+                             QStringLiteral("x {"),        QStringLiteral("} x {"),
+                             QStringLiteral("run-once 1"), QStringLiteral("\xc2\xa0}")};
 
 QStringList mutate(QStringList lines, QRandomGenerator& random) {
     const int edits = 1 + random.bounded(4);
@@ -117,7 +132,9 @@ QStringList mutate(QStringList lines, QRandomGenerator& random) {
         case 0:
             if (!lines.isEmpty()) lines.removeAt(at);
             break;
-        case 1: lines.insert(at, kPieces.at(random.bounded(int(kPieces.size())))); break;
+        case 1:
+            lines.insert(at, kPieces.at(random.bounded(int(kPieces.size()))));
+            break;
         case 2:
             if (!lines.isEmpty()) lines.insert(at, lines.at(random.bounded(int(lines.size()))));
             break;
@@ -125,8 +142,10 @@ QStringList mutate(QStringList lines, QRandomGenerator& random) {
             if (!lines.isEmpty()) {
                 QString& line = lines[at];
                 const qsizetype brace = line.lastIndexOf(random.bounded(2) ? u'{' : u'}');
-                if (brace >= 0) line.remove(brace, 1);
-                else line.append(QStringLiteral(" {"));
+                if (brace >= 0)
+                    line.remove(brace, 1);
+                else
+                    line.append(QStringLiteral(" {"));
             }
             break;
         default:
@@ -141,8 +160,9 @@ QStringList fixtureFiles() {
     QStringList files;
     for (const char* name : {"macros.txt", "odd.txt", "nbsp.txt", "bom.txt"})
         files.append(dataDir() + u'/' + QLatin1String(name));
-    QDirIterator shared(test::sharedPath(QStringLiteral("openkore/current/plugins/eventMacro/test/textfiles")),
-                        {QStringLiteral("*.txt")}, QDir::Files);
+    QDirIterator shared(
+        test::sharedPath(QStringLiteral("openkore/current/plugins/eventMacro/test/textfiles")),
+        {QStringLiteral("*.txt")}, QDir::Files);
     while (shared.hasNext())
         files.append(shared.next());
     files.sort();
@@ -179,29 +199,34 @@ void TestMacroLint::findsEachCode_data() {
     QTest::addColumn<int>("line"); // from 1
     QTest::addColumn<QString>("message");
     const auto row = [](const char* name, const char* text, const char* code, int line, const char* message) {
-        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromLatin1(code) << line << QString::fromUtf8(message);
+        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromLatin1(code) << line
+                            << QString::fromUtf8(message);
     };
     row("unclosed macro", "macro a {\n  do sit\n", "unclosed", 1,
         "Блок «macro a» не закрыт: после запуска бота automacro не сработают");
     row("if eats the macro's brace", "macro a {\n  if ($x > 1) {\n    do sit\n}\n", "unclosed", 1,
         "Блок «macro a» не закрыт: после запуска бота automacro не сработают");
     row("misspelt block", "makro a {\n  do sit\n}\n", "strange-block", 1, "Блок «makro a» бот пропустит");
-    row("brace on its own line", "macro a\n{\n  do sit\n}\n", "strange-block", 2, "«{» — в конце строки заголовка");
+    row("brace on its own line", "macro a\n{\n  do sit\n}\n", "strange-block", 2,
+        "«{» — в конце строки заголовка");
     row("lone } else {", "macro a {\n  do sit\n} else {\n  do stand\n}\n", "else-alone", 3,
         "«} else {» без открытого if: строка пропущена");
     row("closed too early", "macro a {\n  do sit\n}\n  do stand\n}\n", "outside", 4,
         "Строка вне блоков: бот её пропустит — блок закрыт в строке 3");
     row("text before any block", "do sit\n", "outside", 1, "Строка вне блоков: бот её пропустит");
-    row("call{ in an automacro", "automacro a {\n  hp < 5\n  call{\n}\n", "not-pair", 3, "У «call{» нет значения");
+    row("call{ in an automacro", "automacro a {\n  hp < 5\n  call{\n}\n", "not-pair", 3,
+        "У «call{» нет значения");
     row("misspelt condition", "automacro a {\n  hpp < 5\n  call b\n}\nmacro b {\n}\n", "am-keyword", 2,
         "Неизвестное условие automacro «hpp»");
     row("condition in other case", "automacro a {\n  Hp < 5\n  call b\n}\nmacro b {\n}\n", "am-keyword", 2,
         "Неизвестное условие automacro «Hp»");
-    row("missing include", "!include other.txt\n", "include", 1, "Файл «other.txt» не найден: бот прервёт загрузку");
+    row("missing include", "!include other.txt\n", "include", 1,
+        "Файл «other.txt» не найден: бот прервёт загрузку");
     row("Windows path on Linux", "!include inc\\more.txt\n", "include", 1,
         "Файл «inc\\more.txt» не найден: бот прервёт загрузку");
     row("call of a missing macro", "macro a {\n  call b\n}\n", "call", 2, "macro «b» не найден");
-    row("automacro calls a missing macro", "automacro a {\n  hp < 5\n  call b\n}\n", "call", 3, "macro «b» не найден");
+    row("automacro calls a missing macro", "automacro a {\n  hp < 5\n  call b\n}\n", "call", 3,
+        "macro «b» не найден");
     row("automacro without call", "automacro a {\n  hp < 5\n}\n", "no-call", 1, "У automacro нет call");
     row("goto a missing label", "macro a {\n  goto loop\n}\n", "goto", 2, "Метки «loop» нет в macro «a»");
     row("goto a label of another macro", "macro a {\n  :loop\n}\nmacro b {\n  goto loop\n}\n", "goto", 5,
@@ -212,7 +237,8 @@ void TestMacroLint::findsEachCode_data() {
     row("while without end", "macro a {\n  while ($i < 10) as loop\n  $i++\n}\n", "while", 2,
         "Цикл: «while (…) as МЕТКА» … «end МЕТКА»");
     row("assignment without blanks", "macro a {\n  $x=5\n}\n", "assign", 2, "Пишите «$имя = значение»");
-    row("set orphan kill", "macro a {\n  set orphan kill\n}\n", "set", 2, "set: macro_delay, repeat, overrideAI, exclusive, orphan");
+    row("set orphan kill", "macro a {\n  set orphan kill\n}\n", "set", 2,
+        "set: macro_delay, repeat, overrideAI, exclusive, orphan");
     row("set repeat from a variable", "macro a {\n  set repeat $n\n}\n", "set", 2,
         "set: macro_delay, repeat, overrideAI, exclusive, orphan");
     row("if with a command", "macro a {\n  if ($x > 1) do sit\n}\n", "if-then", 2,
@@ -222,8 +248,10 @@ void TestMacroLint::findsEachCode_data() {
     row("&& and ||", "macro a {\n  if ($a > 1 && $b > 1 || $c > 1) goto x\n  :x\n}\n", "mixed-logic", 2,
         "&& и || вместе — только в скобках");
     row("unknown command", "macro a {\n  sit down\n}\n", "unknown", 2, "Неизвестная команда «sit»");
-    row("do macro", "macro a {\n  do macro b\n}\nmacro b {\n}\n", "do-macro", 2, "Вместо «do macro b» — «call b»");
-    row("release a missing automacro", "macro a {\n  release buy\n}\n", "release", 2, "automacro «buy» не найден");
+    row("do macro", "macro a {\n  do macro b\n}\nmacro b {\n}\n", "do-macro", 2,
+        "Вместо «do macro b» — «call b»");
+    row("release a missing automacro", "macro a {\n  release buy\n}\n", "release", 2,
+        "automacro «buy» не найден");
     row("lock a missing automacro", "macro a {\n  lock buy\n}\n", "lock", 2, "automacro «buy» не найден");
     row("name with a blank", "macro my macro {\n  log x\n}\nmacro a {\n  call my macro\n}\n", "name-space", 5,
         "Пробел в имени: call возьмёт «my»");
@@ -233,8 +261,8 @@ void TestMacroLint::findsEachCode_data() {
         "«orphan»: ожидается terminate, reregister или reregister_safe");
     row("run-once yes", "automacro a {\n  run-once yes\n  call b\n}\nmacro b {\n}\n", "value", 2,
         "«run-once»: ожидается 0 или 1");
-    row("eventMacro condition", "automacro a {\n  InMap prontera\n  call b\n}\nmacro b {\n}\n", "eventmacro", 2,
-        "Синтаксис eventMacro, а файл читает плагин macro");
+    row("eventMacro condition", "automacro a {\n  InMap prontera\n  call b\n}\nmacro b {\n}\n", "eventmacro",
+        2, "Синтаксис eventMacro, а файл читает плагин macro");
 }
 
 void TestMacroLint::findsEachCode() {
@@ -242,8 +270,10 @@ void TestMacroLint::findsEachCode() {
     QFETCH(QString, code);
     QFETCH(int, line);
     QFETCH(QString, message);
-    const std::vector<Finding> findings = lintMacroLines(linesOf(text), dataDir() + QStringLiteral("/macros.txt"));
-    const auto it = std::find_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.code == code; });
+    const std::vector<Finding> findings =
+        lintMacroLines(linesOf(text), dataDir() + QStringLiteral("/macros.txt"));
+    const auto it =
+        std::find_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.code == code; });
     QVERIFY2(it != findings.end(), qPrintable(describe(findings)));
     QCOMPARE(it->line + 1, line);
     QCOMPARE(it->message, message);
@@ -259,21 +289,23 @@ void TestMacroLint::acceptsSoundMacros_data() {
         << QStringLiteral("macro a {\n  call b 3\n  call b --x y\n}\nmacro b {\n  log $.param1\n}\n");
     QTest::newRow("automacro calls a name with a blank")
         << QStringLiteral("automacro a {\n  hp < 5\n  call my macro\n}\nmacro my macro {\n  log x\n}\n");
-    QTest::newRow("sub lines and statements")
-        << QStringLiteral("macro a {\n  $x = 1; $y = 2\n  do c a; do c b\n  myHelper(1)\n  [\n  log x\n  ]\n  "
-                          "$x++\n  pause\n  stop\n}\n");
+    QTest::newRow("sub lines and statements") << QStringLiteral(
+        "macro a {\n  $x = 1; $y = 2\n  do c a; do c b\n  myHelper(1)\n  [\n  log x\n  ]\n  "
+        "$x++\n  pause\n  stop\n}\n");
     QTest::newRow("comment and blank lines") << QStringLiteral("# only a comment\n\n   \n");
 }
 
 void TestMacroLint::acceptsSoundMacros() {
     QFETCH(QString, text);
-    const std::vector<Finding> findings = lintMacroLines(linesOf(text), dataDir() + QStringLiteral("/macros.txt"));
+    const std::vector<Finding> findings =
+        lintMacroLines(linesOf(text), dataDir() + QStringLiteral("/macros.txt"));
     QVERIFY2(findings.empty(), qPrintable(describe(findings)));
 }
 
 void TestMacroLint::quotesTheBot() {
-    const std::vector<Finding> f = lintMacroLines(
-        linesOf(QStringLiteral("macro a {\n  goto x\n  log y\n  sit\n}\nstray\n")), QStringLiteral("/x/control/macros.txt"));
+    const std::vector<Finding> f =
+        lintMacroLines(linesOf(QStringLiteral("macro a {\n  goto x\n  log y\n  sit\n}\nstray\n")),
+                       QStringLiteral("/x/control/macros.txt"));
     QCOMPARE(f.size(), size_t(3));
     QCOMPARE(f[0].bot, QStringLiteral("error in 0: cannot find label x"));
     QCOMPARE(f[1].bot, QStringLiteral("error in 2: syntax error"));
@@ -288,12 +320,14 @@ void TestMacroLint::quotesTheBot() {
 void TestMacroLint::includes() {
     // Defined in the included file: no "call" finding.
     const QString path = dataDir() + QStringLiteral("/macros.txt");
-    auto f = lintMacroLines(linesOf(QStringLiteral("!include inc/more.txt\nmacro a {\n  call fromInclude\n}\n")), path);
+    auto f = lintMacroLines(
+        linesOf(QStringLiteral("!include inc/more.txt\nmacro a {\n  call fromInclude\n}\n")), path);
     QVERIFY2(f.empty(), qPrintable(describe(f)));
     // A file that includes itself.
     QTemporaryDir dir;
     QVERIFY(writeLines(dir.filePath(QStringLiteral("loop.txt")), {QStringLiteral("!include loop.txt")}));
-    f = lintMacroLines(linesOf(QStringLiteral("!include loop.txt\n")), dir.filePath(QStringLiteral("macros.txt")));
+    f = lintMacroLines(linesOf(QStringLiteral("!include loop.txt\n")),
+                       dir.filePath(QStringLiteral("macros.txt")));
     QCOMPARE(f.size(), size_t(1));
     QCOMPARE(f[0].code, QStringLiteral("include"));
     QVERIFY2(f[0].message.contains(QStringLiteral("включает сам себя")), qPrintable(f[0].message));
@@ -305,8 +339,9 @@ void TestMacroLint::includes() {
 void TestMacroLint::badInputIsAFinding_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("code");
-    QTest::newRow("10,000-character line") << QStringLiteral("macro a {\n  ") + QString(10000, u'x') + QStringLiteral("\n}\n")
-                                           << QStringLiteral("unknown");
+    QTest::newRow("10,000-character line")
+        << QStringLiteral("macro a {\n  ") + QString(10000, u'x') + QStringLiteral("\n}\n")
+        << QStringLiteral("unknown");
     QTest::newRow("NUL") << QStringLiteral("macro a {\n  do \0sit\n  \0\n}\n") << QStringLiteral("unknown");
     QTest::newRow("Windows-1251 read as such")
         << decodeText(QByteArray("macro a {\n  \xcf\xf0\xe8\xe2\xe5\xf2\n}\n")) << QStringLiteral("unknown");
@@ -316,7 +351,8 @@ void TestMacroLint::badInputIsAFinding() {
     QFETCH(QString, text);
     QFETCH(QString, code);
     const auto f = lintMacroLines(linesOf(text));
-    QVERIFY2(std::any_of(f.begin(), f.end(), [&](const Finding& x) { return x.code == code; }), qPrintable(describe(f)));
+    QVERIFY2(std::any_of(f.begin(), f.end(), [&](const Finding& x) { return x.code == code; }),
+             qPrintable(describe(f)));
 }
 
 void TestMacroLint::agreesWithThePluginOnFixtures() {
@@ -389,7 +425,11 @@ void TestMacroLint::incrementalIsFull() {
         const QString incremental = describe(linter.findings());
         const QString full = describe(lintMacroLines(text, path));
         if (incremental != full)
-            QFAIL(qPrintable(QStringLiteral("round %1, lines %2-%3:\n%4\n--- full:\n%5").arg(round).arg(first).arg(removed).arg(incremental, full)));
+            QFAIL(qPrintable(QStringLiteral("round %1, lines %2-%3:\n%4\n--- full:\n%5")
+                                 .arg(round)
+                                 .arg(first)
+                                 .arg(removed)
+                                 .arg(incremental, full)));
     }
 }
 

@@ -120,6 +120,7 @@ void TstSettings::mode_data() {
     QTest::newRow("second argument ignored") << QStringList{u"x"_qs, u"-cfg"_qs} << int(Mode::Manager);
     QTest::newRow("-nbc2") << QStringList{u"-nbc2"_qs} << int(Mode::Manager);
     QTest::newRow("-import") << QStringList{u"-import"_qs, u"/srv/bot"_qs} << int(Mode::Import);
+    QTest::newRow("-lint") << QStringList{u"-lint"_qs} << int(Mode::Lint);
 }
 
 void TstSettings::mode() {

@@ -19,9 +19,12 @@ namespace nbl {
 
 QString severityName(Severity severity) {
     switch (severity) {
-    case Severity::Error: return QCoreApplication::translate("Check", "ошибка");
-    case Severity::Warning: return QCoreApplication::translate("Check", "предупреждение");
-    case Severity::Hint: break;
+    case Severity::Error:
+        return QCoreApplication::translate("Check", "ошибка");
+    case Severity::Warning:
+        return QCoreApplication::translate("Check", "предупреждение");
+    case Severity::Hint:
+        break;
     }
     return QCoreApplication::translate("Check", "подсказка");
 }
@@ -30,7 +33,8 @@ const MacroPluginRules& MacroPluginRules::builtin() {
     static const MacroPluginRules rules = [] {
         initCheckResources();
         QFile file(QStringLiteral(":/nbl/check/macro-plugins.json"));
-        if (!file.open(QIODevice::ReadOnly)) qFatal("the macro plugins' rules are missing from the resources");
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("the macro plugins' rules are missing from the resources");
         const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
         MacroPluginRules r;
         const auto set = [&](const char* key) {
@@ -61,7 +65,8 @@ namespace {
 bool isSpace(QChar c) {
     const char16_t u = c.unicode();
     return u == u' ' || (u >= 9 && u <= 13) || u == 0x85 || u == 0xA0 || u == 0x1680 ||
-           (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000;
+           (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F ||
+           u == 0x3000;
 }
 
 // The plugin's clean-up of a line before it reads it: the last " #" comment and a comment line
@@ -258,7 +263,8 @@ bool isNewCommandBlock(const QString& s) {
 bool isWrongCommandBlock(const QString& s) {
     const Patterns& p = patterns();
     if (!s.endsWith(u'{')) return false;
-    return p.elseAlone.match(s).hasMatch() || (s.contains(QLatin1String("elsif")) && p.elsifAlone.match(s).hasMatch()) ||
+    return p.elseAlone.match(s).hasMatch() ||
+           (s.contains(QLatin1String("elsif")) && p.elsifAlone.match(s).hasMatch()) ||
            s.startsWith(QLatin1String("case")) || p.elsAlone.match(s).hasMatch();
 }
 
@@ -267,8 +273,8 @@ bool unresolved(const QString& name) {
 }
 
 QString labelKey(const ParseState& st, const QString& label) {
-    return (st.block == Block::Auto ? QStringLiteral("l:a:") : QStringLiteral("l:m:")) + st.name + QChar(0x1f) +
-           label;
+    return (st.block == Block::Auto ? QStringLiteral("l:a:") : QStringLiteral("l:m:")) + st.name +
+           QChar(0x1f) + label;
 }
 
 // `&&` and `||` side by side outside brackets: the plugin refuses the condition.
@@ -345,7 +351,8 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
     };
     if (starts("goto")) {
         const QString label = p.gotoLabel.match(line).captured(1);
-        addUse(out, raw, labelKey(st, label), label, "goto", tr("Метки «%1» нет в macro «%2»").arg(label, st.name),
+        addUse(out, raw, labelKey(st, label), label, "goto",
+               tr("Метки «%1» нет в macro «%2»").arg(label, st.name),
                errIn + QStringLiteral(": cannot find label ") + label);
     } else if (starts("end")) {
         const QString label = p.endLabel.match(line).captured(1);
@@ -368,7 +375,8 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
     } else if (line.startsWith(u'}') || line.startsWith(QLatin1String("case")) ||
                line.startsWith(QLatin1String("else")) || line.startsWith(QLatin1String("switch"))) {
         if (line.startsWith(u'}') && line != QLatin1String("}") && !p.elseLine.match(line).hasMatch())
-            error("unknown", tr("Неизвестная команда «%1»").arg(line), errIn + QStringLiteral(": syntax error"));
+            error("unknown", tr("Неизвестная команда «%1»").arg(line),
+                  errIn + QStringLiteral(": syntax error"));
     } else if (starts("while")) {
         const QRegularExpressionMatch m = p.whileAs.match(line);
         if (!m.hasMatch()) {
@@ -380,12 +388,16 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
                    tr("Цикл: «while (…) as МЕТКА» … «end МЕТКА»"), QString());
         }
     } else if (line.startsWith(QLatin1String("${$"))) {
-        if (!line.contains(u';') && !p.doubleAssign.match(line).hasMatch() && !p.doubleStep.match(line).hasMatch())
-            error("assign", tr("Пишите «$имя = значение»"), errIn + QStringLiteral(": unrecognized assignment."));
-    } else if (line.startsWith(u'$') && line.size() > 1 && line.at(1).isLetter() && line.at(1).unicode() < 128) {
+        if (!line.contains(u';') && !p.doubleAssign.match(line).hasMatch() &&
+            !p.doubleStep.match(line).hasMatch())
+            error("assign", tr("Пишите «$имя = значение»"),
+                  errIn + QStringLiteral(": unrecognized assignment."));
+    } else if (line.startsWith(u'$') && line.size() > 1 && line.at(1).isLetter() &&
+               line.at(1).unicode() < 128) {
         if (!line.contains(u';') && !p.pop.match(line).hasMatch() && !p.assign.match(line).hasMatch() &&
             !p.step.match(line).hasMatch())
-            error("assign", tr("Пишите «$имя = значение»"), errIn + QStringLiteral(": unrecognized assignment"));
+            error("assign", tr("Пишите «$имя = значение»"),
+                  errIn + QStringLiteral(": unrecognized assignment"));
     } else if (line.startsWith(u':')) {
     } else if (starts("do")) {
         if (line.contains(u';') && !line.startsWith(QLatin1String("do eval"))) return;
@@ -408,7 +420,8 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
         if (name == QLatin1String("all") || unresolved(name)) return;
         addUse(out, raw, QStringLiteral("a:") + name, name, release ? "release" : "lock",
                tr("automacro «%1» не найден").arg(name),
-               QStringLiteral("%1: %2 %3 failed").arg(errIn, release ? QStringLiteral("releasing") : QStringLiteral("locking"), name),
+               QStringLiteral("%1: %2 %3 failed")
+                   .arg(errIn, release ? QStringLiteral("releasing") : QStringLiteral("locking"), name),
                Severity::Warning);
     } else if (starts("call")) {
         checkCall(out, raw, line.mid(5), errIn);
@@ -417,15 +430,15 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
         const QRegularExpressionMatch m = p.setLine.match(line);
         const QString key = m.captured(1);
         const QString value = m.captured(2);
-        const bool ok = m.hasMatch() &&
-                        ((key == QLatin1String("macro_delay") && p.delay.match(value).hasMatch()) ||
-                         (key == QLatin1String("repeat") && !value.isEmpty() &&
-                          std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); })) ||
-                         ((key == QLatin1String("overrideAI") || key == QLatin1String("exclusive")) &&
-                          (value == QLatin1String("0") || value == QLatin1String("1"))) ||
-                         (key == QLatin1String("orphan") &&
-                          (value == QLatin1String("terminate") || value == QLatin1String("reregister") ||
-                           value == QLatin1String("reregister_safe"))));
+        const bool ok =
+            m.hasMatch() && ((key == QLatin1String("macro_delay") && p.delay.match(value).hasMatch()) ||
+                             (key == QLatin1String("repeat") && !value.isEmpty() &&
+                              std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); })) ||
+                             ((key == QLatin1String("overrideAI") || key == QLatin1String("exclusive")) &&
+                              (value == QLatin1String("0") || value == QLatin1String("1"))) ||
+                             (key == QLatin1String("orphan") &&
+                              (value == QLatin1String("terminate") || value == QLatin1String("reregister") ||
+                               value == QLatin1String("reregister_safe"))));
         if (!ok)
             error("set", tr("set: macro_delay, repeat, overrideAI, exclusive, orphan"),
                   errIn + QStringLiteral(": unrecognized key or wrong value"));
@@ -434,7 +447,8 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
         qsizetype i = 0;
         while (i < line.size() && !isSpace(line.at(i)))
             ++i;
-        error("unknown", tr("Неизвестная команда «%1»").arg(line.left(i)), errIn + QStringLiteral(": syntax error"));
+        error("unknown", tr("Неизвестная команда «%1»").arg(line.left(i)),
+              errIn + QStringLiteral(": syntax error"));
     }
 }
 
@@ -498,10 +512,12 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
         } else {
             st.block = Block::Bogus;
             st.name.clear();
-            const QString message = s == QLatin1String("{") ? tr("«{» — в конце строки заголовка")
-                                                            : tr("Блок «%1» бот пропустит").arg(s.chopped(1).trimmed());
-            out.local->push_back(lineFinding(raw, Severity::Error, "strange-block", message,
-                                             readingWords(c, QStringLiteral("strange block"), true, s, lineNo), true));
+            const QString message = s == QLatin1String("{")
+                                        ? tr("«{» — в конце строки заголовка")
+                                        : tr("Блок «%1» бот пропустит").arg(s.chopped(1).trimmed());
+            out.local->push_back(
+                lineFinding(raw, Severity::Error, "strange-block", message,
+                            readingWords(c, QStringLiteral("strange block"), true, s, lineNo), true));
         }
         return st;
     }
@@ -510,9 +526,9 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
         if (isNewCommandBlock(s)) {
             ++st.open;
         } else if (!st.open && isWrongCommandBlock(s)) {
-            out.local->push_back(lineFinding(raw, Severity::Error, "else-alone", tr("«%1» без открытого if: строка пропущена").arg(s),
-                                             readingWords(c, QStringLiteral("not found the open block command"), false, s, lineNo),
-                                             true));
+            out.local->push_back(lineFinding(
+                raw, Severity::Error, "else-alone", tr("«%1» без открытого if: строка пропущена").arg(s),
+                readingWords(c, QStringLiteral("not found the open block command"), false, s, lineNo), true));
             return;
         }
         if (macroPlugin) {
@@ -549,8 +565,9 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
                 }
             } else {
                 if (macroPlugin && !st.hasCall) {
-                    Finding f = lineFinding(raw, Severity::Warning, "no-call", tr("У automacro нет call"),
-                                            QStringLiteral("[macro] automacro %1: call not defined.").arg(st.name));
+                    Finding f =
+                        lineFinding(raw, Severity::Warning, "no-call", tr("У automacro нет call"),
+                                    QStringLiteral("[macro] automacro %1: call not defined.").arg(st.name));
                     f.line = -st.sinceHead;
                     f.column = 0;
                     f.length = 9;
@@ -568,8 +585,9 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
         } else if (macroPlugin) {
             const QRegularExpressionMatch m = p.pair.match(s);
             if (!m.hasMatch()) {
-                out.local->push_back(lineFinding(raw, Severity::Error, "not-pair", tr("У «%1» нет значения").arg(s),
-                                                 readingWords(c, QStringLiteral("not a pair"), false, s, lineNo), true));
+                out.local->push_back(
+                    lineFinding(raw, Severity::Error, "not-pair", tr("У «%1» нет значения").arg(s),
+                                readingWords(c, QStringLiteral("not a pair"), false, s, lineNo), true));
                 return st;
             }
             const QString key = m.captured(1);
@@ -578,20 +596,25 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
                 if (key == QLatin1String("call")) {
                     st.hasCall = true;
                     if (!unresolved(value))
-                        addUse(out, raw, QStringLiteral("m:") + value, value, "call", tr("macro «%1» не найден").arg(value),
+                        addUse(out, raw, QStringLiteral("m:") + value, value, "call",
+                               tr("macro «%1» не найден").arg(value),
                                QStringLiteral("automacro %1: macro %2 not found.").arg(st.name, value));
                 }
                 const QString expected = expectedValue(key, value);
                 if (!expected.isEmpty())
-                    out.local->push_back(lineFinding(raw, Severity::Error, "value", tr("«%1»: ожидается %2").arg(key, expected)));
+                    out.local->push_back(lineFinding(raw, Severity::Error, "value",
+                                                     tr("«%1»: ожидается %2").arg(key, expected)));
             } else {
-                const QString bot = readingWords(c, QStringLiteral("unknown automacro keyword"), false, s, lineNo);
+                const QString bot =
+                    readingWords(c, QStringLiteral("unknown automacro keyword"), false, s, lineNo);
                 if (rules.eventMacroConditions.contains(key))
                     out.local->push_back(lineFinding(raw, Severity::Error, "eventmacro",
-                                                     tr("Синтаксис eventMacro, а файл читает плагин macro"), bot, true));
+                                                     tr("Синтаксис eventMacro, а файл читает плагин macro"),
+                                                     bot, true));
                 else
                     out.local->push_back(lineFinding(raw, Severity::Error, "am-keyword",
-                                                     tr("Неизвестное условие automacro «%1»").arg(key), bot, true));
+                                                     tr("Неизвестное условие automacro «%1»").arg(key), bot,
+                                                     true));
             }
         }
         return st;
@@ -615,7 +638,8 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
         }
         return st;
     case Block::None:
-    case Block::Stopped: break;
+    case Block::Stopped:
+        break;
     }
 
     const QRegularExpressionMatch m = p.outside.match(s);
@@ -637,8 +661,9 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
     }
     QString failure;
     if (!QFileInfo(target).isFile()) {
-        out.local->push_back(lineFinding(raw, Severity::Error, "include", tr("Файл «%1» не найден: бот прервёт загрузку").arg(value),
-                                         QStringLiteral("%1: Include file not found: %2").arg(fileName(c), target), true));
+        out.local->push_back(lineFinding(
+            raw, Severity::Error, "include", tr("Файл «%1» не найден: бот прервёт загрузку").arg(value),
+            QStringLiteral("%1: Include file not found: %2").arg(fileName(c), target), true));
         st.block = Block::Stopped;
     } else if (!readIncluded(target, c, out.defs, &failure)) {
         out.local->push_back(lineFinding(raw, Severity::Error, "include", failure,
@@ -728,7 +753,8 @@ void MacroLinter::replaceLines(int first, int removed, const QStringList& insert
         record->raw = line;
         added.push_back(std::move(record));
     }
-    m_lines.insert(m_lines.begin() + first, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    m_lines.insert(m_lines.begin() + first, std::make_move_iterator(added.begin()),
+                   std::make_move_iterator(added.end()));
     reread(first, first + int(inserted.size()), &changed);
     recheckNames(changed);
 }
@@ -791,7 +817,8 @@ void MacroLinter::reread(int first, int changedEnd, QSet<QString>* changed) {
         st = stepLine(st, r.raw, i, context, out, &r.closes);
         r.outside = !r.local.empty() && r.local.front().code == QLatin1String("outside");
         r.headerDef.clear();
-        if (r.start.block == Block::None && (st.block == Block::Macro || st.block == Block::Auto) && !r.defs.isEmpty())
+        if (r.start.block == Block::None && (st.block == Block::Macro || st.block == Block::Auto) &&
+            !r.defs.isEmpty())
             r.headerDef = r.defs.constFirst();
         addDefs(r, +1);
         if (!fresh) {
@@ -842,10 +869,11 @@ std::vector<Finding> MacroLinter::findings() const {
             if (it == firstDefinition.constEnd()) {
                 firstDefinition.insert(r.headerDef, i);
             } else {
-                Finding f = lineFinding(r.raw, Severity::Warning, "duplicate",
-                                        tr("«%1» уже в строке %2: останется последний (automacro: условия сольются)")
-                                            .arg(r.headerDef.mid(2))
-                                            .arg(*it + 1));
+                Finding f =
+                    lineFinding(r.raw, Severity::Warning, "duplicate",
+                                tr("«%1» уже в строке %2: останется последний (automacro: условия сольются)")
+                                    .arg(r.headerDef.mid(2))
+                                    .arg(*it + 1));
                 f.line = i;
                 all.push_back(f);
             }
@@ -856,8 +884,10 @@ std::vector<Finding> MacroLinter::findings() const {
                 f.bot.replace(kLineMark, QString::number(f.line + 1));
                 if (f.code == QLatin1String("no-call") && f.line >= 0) spanOfLine(m_lines[f.line]->raw, &f);
                 if (f.code == QLatin1String("outside")) {
-                    f.message = lastClose >= 0 ? tr("Строка вне блоков: бот её пропустит — блок закрыт в строке %1").arg(lastClose + 1)
-                                               : tr("Строка вне блоков: бот её пропустит");
+                    f.message = lastClose >= 0
+                                    ? tr("Строка вне блоков: бот её пропустит — блок закрыт в строке %1")
+                                          .arg(lastClose + 1)
+                                    : tr("Строка вне блоков: бот её пропустит");
                 }
                 all.push_back(f);
             }
@@ -887,7 +917,8 @@ std::vector<Finding> MacroLinter::findings() const {
             all.push_back(f);
         }
     }
-    std::stable_sort(all.begin(), all.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
     return all;
 }
 

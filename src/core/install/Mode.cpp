@@ -9,11 +9,12 @@ Mode modeFromArguments(const QStringList& arguments) {
     if (first == u"-nbc1") return Mode::WindowedBot;
     if (first == u"-cfg") return Mode::Standalone;
     if (first == u"-import") return Mode::Import;
+    if (first == u"-lint") return Mode::Lint;
     return Mode::Manager;
 }
 
 bool isConfigurator(Mode mode) {
-    return mode != Mode::Manager && mode != Mode::Import;
+    return mode != Mode::Manager && mode != Mode::Import && mode != Mode::Lint;
 }
 
 } // namespace nbl

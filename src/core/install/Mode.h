@@ -10,6 +10,7 @@ enum class Mode {
     WindowedBot, // "-nbc1": called back by the windowed bot's menu
     Standalone,  // "-cfg": started by the user
     Import,      // "-import": builds the reference database from the tables, without a window
+    Lint,        // "-lint": checks the bot's files as the bot reads them, without a window
 };
 
 // Only the first argument counts, compared exactly; `arguments` excludes the program name.

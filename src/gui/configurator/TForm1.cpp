@@ -2,6 +2,7 @@
 
 #include "gui/common/ToolWindow.h"
 
+#include "core/check/LintRun.h"
 #include "core/config/BlockAreas.h"
 #include "core/console/HandOver.h"
 #include "core/install/Settings.h"
@@ -16,6 +17,7 @@
 #include "gui/configurator/Configurator.h"
 #include "gui/configurator/OptionPages.h"
 #include "gui/items/ItemWindows.h"
+#include "gui/macros/MacroCheck.h"
 #include "gui/macros/MacroTab.h"
 #include "gui/skills/SkillsPage.h"
 
@@ -256,6 +258,8 @@ void TForm1::NLOADClick() {
     }
     findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(m_doc.macroText());
     m_macroTab->setUnmodified();
+    m_macroTab->check()->setFile(resolvePath(targetFolder(), QStringLiteral("macros.txt")),
+                                 pluginReading(targetFolder()));
 
     const LoadReport report = m_doc.loadOptions(m_controls);
     m_loadProblems.clear();
@@ -356,7 +360,10 @@ bool TForm1::NSAVEClick(QObject* sender) {
     QString error;
     if (!m_doc.commit(save, now, &error)) return fail(error);
     m_macroTab->setUnmodified();
-    statusBar()->showMessage(saveSummary(save, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    QString summary = saveSummary(save, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    if (const int errors = m_macroTab->check()->errorCount())
+        summary += tr("; ошибок в macros.txt: %1").arg(errors);
+    statusBar()->showMessage(summary);
     if (!UseDroppedDir) {
         setWindowTitle(QStringLiteral("NBL: config.txt"));
         const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);

@@ -19,6 +19,7 @@ class QTreeWidgetItem;
 namespace nbl {
 
 class CompletionPopup;
+class MacroCheck;
 class MacroHighlighter;
 
 // The five 16x16 pictures of the outline: automacro, macro, label, variable, group.
@@ -39,6 +40,8 @@ public:
     QTimer* TMacro = nullptr;
     MacroHighlighter* SynUniSyn1 = nullptr;
     CompletionPopup* SCPauto_macro = nullptr;
+    // The check of the text as the bot reads it, with its pane below the editor.
+    MacroCheck* check() const { return m_check; }
 
     // The outline's pictures, in the order of macroOutlineImages().
     void setImages(const QList<QIcon>& images);
@@ -78,6 +81,7 @@ private:
     QList<QIcon> m_images;
     QTimer* m_dotTimer = nullptr;
     int m_dotCaret = -1;
+    MacroCheck* m_check = nullptr;
 };
 
 } // namespace nbl

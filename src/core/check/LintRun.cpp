@@ -1,0 +1,90 @@
+#include "core/check/LintRun.h"
+
+#include "core/config/BotReading.h"
+#include "core/text/PathResolver.h"
+#include "core/text/TextFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace nbl {
+
+namespace {
+
+struct MacroFiles {
+    QString macro = QStringLiteral("macros.txt");
+    QString eventMacro = QStringLiteral("eventMacros.txt");
+    bool eventMacroNamed = false;
+};
+
+MacroFiles macroFiles(const QString& controlFolder) {
+    MacroFiles files;
+    QByteArray bytes;
+    const QString config = resolvePath(controlFolder, QStringLiteral("config.txt"));
+    if (!readFileBytes(config, &bytes, nullptr)) return files;
+    const BotReading reading = readAsBot(LineText::fromBytes(bytes), config);
+    const auto value = [&](const char* key) {
+        const auto it = reading.options.constFind(QLatin1String(key));
+        return it != reading.options.constEnd() && it->value ? it->value->trimmed() : QString();
+    };
+    if (const QString v = value("macro_file"); !v.isEmpty()) files.macro = v;
+    if (const QString v = value("eventMacro_file"); !v.isEmpty()) {
+        files.eventMacro = v;
+        files.eventMacroNamed = true;
+    }
+    return files;
+}
+
+} // namespace
+
+MacroPlugin pluginReading(const QString& controlFolder, const QString& macroFile) {
+    const MacroFiles files = macroFiles(controlFolder);
+    if (files.eventMacroNamed && files.eventMacro == macroFile && files.macro != macroFile)
+        return MacroPlugin::EventMacro;
+    return MacroPlugin::Macro;
+}
+
+bool LintReport::hasErrors() const {
+    for (const FileFindings& file : files)
+        for (const Finding& f : file.findings)
+            if (f.severity == Severity::Error) return true;
+    return false;
+}
+
+LintReport lintInstallation(const QString& root) {
+    LintReport report;
+    const QString control = resolvePath(root, QStringLiteral("control"));
+    const MacroFiles files = macroFiles(control);
+    const auto lint = [&](const QString& name, MacroPlugin plugin) {
+        const QString path = resolvePath(control, name);
+        QByteArray bytes;
+        if (!QFileInfo(path).isFile() || !readFileBytes(path, &bytes, nullptr)) return;
+        FileFindings file;
+        file.file = QStringLiteral("control/") + name;
+        file.plugin = plugin;
+        file.findings = lintMacroLines(botLines(decodeText(bytes)), path, plugin);
+        report.files.push_back(std::move(file));
+    };
+    lint(files.macro, MacroPlugin::Macro);
+    if (files.eventMacro != files.macro) lint(files.eventMacro, MacroPlugin::EventMacro);
+    return report;
+}
+
+QStringList formatReport(const LintReport& report) {
+    QStringList out;
+    for (const FileFindings& file : report.files) {
+        for (const Finding& f : file.findings) {
+            QString line = QStringLiteral("%1:%2: %3: %4: %5")
+                               .arg(file.file)
+                               .arg(f.line + 1)
+                               .arg(severityName(f.severity), f.code, f.message);
+            if (!f.bot.isEmpty()) line += QCoreApplication::translate("Check", " | бот: %1").arg(f.bot);
+            if (!f.suggestions.isEmpty())
+                line += QCoreApplication::translate("Check", " | варианты: %1").arg(f.suggestions.join(QStringLiteral("; ")));
+            out.append(line);
+        }
+    }
+    return out;
+}
+
+} // namespace nbl
