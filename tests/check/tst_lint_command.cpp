@@ -19,20 +19,22 @@ void TstLintCommand::commandLine_data() {
     QTest::addColumn<QByteArray>("macros");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
-    QTest::newRow("an error") << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  call b\n}\n") << 1
-                              << u"control/macros.txt:2: ошибка: call: macro «b» не найден | бот: error in 0: failed "
-                                 "to call script\n"_qs;
-    QTest::newRow("a warning only") << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n}\nstray\n") << 0
-                                    << u"control/macros.txt:3: предупреждение: outside: Строка вне блоков: бот её "
-                                       "пропустит — блок закрыт в строке 2 | бот: macros.txt: ignoring 'stray' in "
-                                       "line 3 (munch, munch, strange food)\n"_qs;
-    QTest::newRow("sound file") << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  log x\n}\n") << 0
-                                << QString();
-    QTest::newRow("macro_file of config.txt") << QByteArray("macro_file my.txt\n") << u"my.txt"_qs
-                                              << QByteArray("macro a {\n") << 1
-                                              << u"control/my.txt:1: ошибка: unclosed: Блок «macro a» не закрыт: "
-                                                 "после запуска бота automacro не сработают | бот: error loading "
-                                                 "my.txt.\n"_qs;
+    QTest::newRow("an error")
+        << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  call b\n}\n") << 1
+        << u"control/macros.txt:2: ошибка: call: macro «b» не найден | бот: error in 0: failed "
+           "to call script\n"_qs;
+    QTest::newRow("a warning only")
+        << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n}\nstray\n") << 0
+        << u"control/macros.txt:3: предупреждение: outside: Строка вне блоков: бот её "
+           "пропустит — блок закрыт в строке 2 | бот: macros.txt: ignoring 'stray' in "
+           "line 3 (munch, munch, strange food)\n"_qs;
+    QTest::newRow("sound file") << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  log x\n}\n")
+                                << 0 << QString();
+    QTest::newRow("macro_file of config.txt")
+        << QByteArray("macro_file my.txt\n") << u"my.txt"_qs << QByteArray("macro a {\n") << 1
+        << u"control/my.txt:1: ошибка: unclosed: Блок «macro a» не закрыт: "
+           "после запуска бота automacro не сработают | бот: error loading "
+           "my.txt.\n"_qs;
 }
 
 void TstLintCommand::commandLine() {
@@ -41,6 +43,8 @@ void TstLintCommand::commandLine() {
     QFETCH(QByteArray, macros);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
+    // No reference database here: the names are not judged, and the check says so first.
+    output.prepend(u"control/config.txt:1: подсказка: names: Имена не проверены: нет базы Data/rodb.db\n"_qs);
     Installation inst;
     inst.write(u"control/config.txt"_qs, config);
     inst.write(u"control/"_qs + file, macros);

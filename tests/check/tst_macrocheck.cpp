@@ -1,7 +1,7 @@
+#include "../common/Installation.h"
 #include <QApplication>
 #include <QScrollBar>
 #include <QToolTip>
-#include "../common/Installation.h"
 
 #include "gui/configurator/Configurator.h"
 #include "gui/macros/MacroCheck.h"

@@ -1,5 +1,6 @@
 #include "core/check/LintRun.h"
 
+#include "core/check/NameCheck.h"
 #include "core/config/BotReading.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
@@ -65,6 +66,14 @@ LintReport lintInstallation(const QString& root) {
         file.findings = lintMacroLines(botLines(decodeText(bytes)), path, plugin);
         report.files.push_back(std::move(file));
     };
+    const QString config = resolvePath(control, QStringLiteral("config.txt"));
+    QByteArray configBytes;
+    if (readFileBytes(config, &configBytes, nullptr)) {
+        FileFindings file;
+        file.file = QStringLiteral("control/config.txt");
+        file.findings = checkConfigNames(LineText::fromBytes(configBytes), config, NameBook::load(root));
+        report.files.push_back(std::move(file));
+    }
     lint(files.macro, MacroPlugin::Macro);
     if (files.eventMacro != files.macro) lint(files.eventMacro, MacroPlugin::EventMacro);
     return report;
@@ -80,7 +89,8 @@ QStringList formatReport(const LintReport& report) {
                                .arg(severityName(f.severity), f.code, f.message);
             if (!f.bot.isEmpty()) line += QCoreApplication::translate("Check", " | бот: %1").arg(f.bot);
             if (!f.suggestions.isEmpty())
-                line += QCoreApplication::translate("Check", " | варианты: %1").arg(f.suggestions.join(QStringLiteral("; ")));
+                line += QCoreApplication::translate("Check", " | варианты: %1")
+                            .arg(f.suggestions.join(QStringLiteral("; ")));
             out.append(line);
         }
     }

@@ -12,7 +12,8 @@ namespace nbl {
 
 // Which plugin reads `macroFile` (a name in control/), after config.txt's macro_file and
 // eventMacro_file as the bot read them.
-MacroPlugin pluginReading(const QString& controlFolder, const QString& macroFile = QStringLiteral("macros.txt"));
+MacroPlugin pluginReading(const QString& controlFolder,
+                          const QString& macroFile = QStringLiteral("macros.txt"));
 
 struct FileFindings {
     QString file; // relative to the root, as shown

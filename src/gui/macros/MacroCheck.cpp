@@ -20,9 +20,12 @@ constexpr int kFindingRole = Qt::UserRole + 1;
 
 QColor colourOf(Severity severity) {
     switch (severity) {
-    case Severity::Error: return Qt::red;
-    case Severity::Warning: return QColor(230, 140, 0);
-    case Severity::Hint: break;
+    case Severity::Error:
+        return Qt::red;
+    case Severity::Warning:
+        return QColor(230, 140, 0);
+    case Severity::Hint:
+        break;
     }
     return QColor(40, 110, 220);
 }
@@ -121,7 +124,8 @@ const std::vector<Finding>& MacroCheck::findings() {
 
 int MacroCheck::errorCount() {
     const auto& all = findings();
-    return int(std::count_if(all.begin(), all.end(), [](const Finding& f) { return f.severity == Severity::Error; }));
+    return int(std::count_if(all.begin(), all.end(),
+                             [](const Finding& f) { return f.severity == Severity::Error; }));
 }
 
 void MacroCheck::refresh() {
@@ -138,8 +142,10 @@ void MacroCheck::refresh() {
                                  .arg(counts[1])
                                  .arg(counts[2]));
     } else {
-        LMacroCheck->setText(
-            tr("Ошибок: %1, предупреждений: %2, подсказок: %3 (плагин macro)").arg(counts[0]).arg(counts[1]).arg(counts[2]));
+        LMacroCheck->setText(tr("Ошибок: %1, предупреждений: %2, подсказок: %3 (плагин macro)")
+                                 .arg(counts[0])
+                                 .arg(counts[1])
+                                 .arg(counts[2]));
     }
     LVMacroCheck->setUpdatesEnabled(false);
     LVMacroCheck->clear();
@@ -164,7 +170,8 @@ void MacroCheck::markVisibleLines() {
     const int bottom = m_editor->cursorForPosition(QPoint(0, m_editor->viewport()->height())).blockNumber();
     QList<QTextEdit::ExtraSelection> marks = m_otherMarks;
     const QTextDocument* doc = m_editor->document();
-    const auto from = std::lower_bound(all.begin(), all.end(), top, [](const Finding& f, int line) { return f.line < line; });
+    const auto from = std::lower_bound(all.begin(), all.end(), top,
+                                       [](const Finding& f, int line) { return f.line < line; });
     for (auto it = from; it != all.end() && it->line <= bottom; ++it) {
         const QTextBlock block = doc->findBlockByNumber(it->line);
         if (!block.isValid()) continue;
@@ -178,9 +185,11 @@ void MacroCheck::markVisibleLines() {
         c.setPosition(block.position() + start);
         c.setPosition(std::min(block.position() + end, block.position() + length), QTextCursor::KeepAnchor);
         // The outline's own mark of the same name says the same.
-        const bool marked = std::any_of(m_otherMarks.begin(), m_otherMarks.end(), [&](const QTextEdit::ExtraSelection& m) {
-            return m.cursor.selectionStart() == c.selectionStart() && m.cursor.selectionEnd() == c.selectionEnd();
-        });
+        const bool marked =
+            std::any_of(m_otherMarks.begin(), m_otherMarks.end(), [&](const QTextEdit::ExtraSelection& m) {
+                return m.cursor.selectionStart() == c.selectionStart() &&
+                       m.cursor.selectionEnd() == c.selectionEnd();
+            });
         if (!marked) marks.append({c, wave});
     }
     m_editor->setExtraSelections(marks);
