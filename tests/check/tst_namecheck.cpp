@@ -42,7 +42,8 @@ void TstNameCheck::names_data() {
     QTest::addColumn<QString>("config");
     QTest::addColumn<QString>("code");       // empty: accepted
     QTest::addColumn<QString>("suggestion"); // the first one
-    QTest::newRow("Increase AGI") << u"attackSkillSlot Increase AGI {\n}\n"_qs << u"skill"_qs << u"Increase Agility"_qs;
+    QTest::newRow("Increase AGI") << u"attackSkillSlot Increase AGI {\n}\n"_qs << u"skill"_qs
+                                  << u"Increase Agility"_qs;
     QTest::newRow("handle") << u"attackSkillSlot AL_INCAGI {\n}\n"_qs << QString() << QString();
     QTest::newRow("skill id") << u"useSelf_skill 28 {\n}\n"_qs << QString() << QString();
     QTest::newRow("Bless") << u"attackSkillSlot Bless {\n}\n"_qs << u"skill"_qs << u"Blessing"_qs;
@@ -57,9 +58,10 @@ void TstNameCheck::names_data() {
     QTest::newRow("item id and all") << u"buyAuto 501 {\n}\ngetAuto all {\n}\n"_qs << QString() << QString();
     QTest::newRow("prt_fild8") << u"lockMap prt_fild8\n"_qs << u"map"_qs << u"prt_fild08"_qs;
     QTest::newRow("map case") << u"lockMap Prontera\n"_qs << u"map"_qs << u"prontera"_qs;
-    QTest::newRow("npc's map") << u"storageAuto_npc prontera 146 89\nsellAuto_npc prt_fild8 1 2\n"_qs << u"map"_qs
-                               << u"prt_fild08"_qs;
-    QTest::newRow("not-in list") << u"route_teleport_notInMaps prontera, izlude\n"_qs << QString() << QString();
+    QTest::newRow("npc's map") << u"storageAuto_npc prontera 146 89\nsellAuto_npc prt_fild8 1 2\n"_qs
+                               << u"map"_qs << u"prt_fild08"_qs;
+    QTest::newRow("not-in list") << u"route_teleport_notInMaps prontera, izlude\n"_qs << QString()
+                                 << QString();
     QTest::newRow("included keys are not judged") << u"!include nowhere.txt\n"_qs << QString() << QString();
 }
 
@@ -67,7 +69,8 @@ void TstNameCheck::names() {
     QFETCH(QString, config);
     QFETCH(QString, code);
     QFETCH(QString, suggestion);
-    const auto findings = checkConfigNames(LineText::fromBytes(config.toUtf8()), m_inst->path(u"control/config.txt"_qs), m_book);
+    const auto findings = checkConfigNames(LineText::fromBytes(config.toUtf8()),
+                                           m_inst->path(u"control/config.txt"_qs), m_book);
     if (code.isEmpty()) {
         QVERIFY2(findings.empty(), qPrintable(findings.empty() ? QString() : findings.front().message));
         return;
@@ -88,7 +91,8 @@ void TstNameCheck::names() {
 void TstNameCheck::noDatabaseIsOneHint() {
     Installation inst;
     const NameBook book = NameBook::load(inst.root());
-    const auto findings = checkConfigNames(LineText::fromBytes("lockMap nowhere\n"), inst.path(u"control/config.txt"_qs), book);
+    const auto findings =
+        checkConfigNames(LineText::fromBytes("lockMap nowhere\n"), inst.path(u"control/config.txt"_qs), book);
     QCOMPARE(findings.size(), size_t(1));
     QCOMPARE(findings.front().severity, Severity::Hint);
     QCOMPARE(findings.front().message, u"Имена не проверены: нет базы Data/rodb.db"_qs);

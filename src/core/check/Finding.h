@@ -19,6 +19,7 @@ struct Finding {
     // The bot's words are a warning of the plugin's file reading (as opposed to a run-time error).
     bool readingWarning = false;
     QStringList suggestions;
+    QString option; // config.txt: the option as the bot names it ("lockMap", "attackSkillSlot_0")
 };
 
 // "ошибка", "предупреждение", "подсказка", translated.

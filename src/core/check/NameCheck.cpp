@@ -26,14 +26,16 @@ QString fold(const QString& s) {
 }
 
 bool isItemId(const QString& word) {
-    return word.size() >= 3 && std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return word.size() >= 3 &&
+           std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // Levenshtein distance up to `limit`, or limit + 1 beyond it; the stand-in where edlib is not built in.
 int boundedDistance(const QByteArray& a, const QByteArray& b, int limit) {
 #ifdef NBL_HAVE_EDLIB
-    const EdlibAlignResult r = edlibAlign(a.constData(), int(a.size()), b.constData(), int(b.size()),
-                                          edlibNewAlignConfig(limit, EDLIB_MODE_NW, EDLIB_TASK_DISTANCE, nullptr, 0));
+    const EdlibAlignResult r =
+        edlibAlign(a.constData(), int(a.size()), b.constData(), int(b.size()),
+                   edlibNewAlignConfig(limit, EDLIB_MODE_NW, EDLIB_TASK_DISTANCE, nullptr, 0));
     const int d = r.editDistance;
     edlibFreeAlignResult(r);
     return d < 0 ? limit + 1 : d;
@@ -108,9 +110,10 @@ NameBook NameBook::load(const QString& root) {
     RefConnection connection(root);
     const RefConnection::State state = connection.open();
     if (state != RefConnection::State::Open) {
-        book.m_problem = state == RefConnection::State::OldSchema
-                             ? QCoreApplication::translate("Check", "Имена не проверены: база устарела")
-                             : QCoreApplication::translate("Check", "Имена не проверены: нет базы Data/rodb.db");
+        book.m_problem =
+            state == RefConnection::State::OldSchema
+                ? QCoreApplication::translate("Check", "Имена не проверены: база устарела")
+                : QCoreApplication::translate("Check", "Имена не проверены: нет базы Data/rodb.db");
         return book;
     }
     {
@@ -125,16 +128,23 @@ NameBook NameBook::load(const QString& root) {
         rows("SELECT kod, handle, skills_name, \"skills_name(rus)\" FROM skills", [&](QSqlQuery& q) {
             const QString rus = q.value(3).toString();
             const QString name = q.value(2).toString();
-            skills.push_back({name, rus == name ? QString() : rus, q.value(1).toString(), q.value(0).toString()});
+            skills.push_back(
+                {name, rus == name ? QString() : rus, q.value(1).toString(), q.value(0).toString()});
         });
         rows("SELECT id, Item, \"Item(Rus)\" FROM ItemList", [&](QSqlQuery& q) {
             const QString rus = q.value(2).toString();
             const QString name = q.value(1).toString();
             items.push_back({name, rus == name ? QString() : rus, QString(), q.value(0).toString()});
         });
-        rows("SELECT name FROM maps", [&](QSqlQuery& q) { maps.push_back({q.value(0).toString(), {}, {}, {}}); });
-        rows("SELECT handle FROM statusHandles", [&](QSqlQuery& q) { statuses.push_back({q.value(0).toString(), {}, {}, {}}); });
-        rows("SELECT name FROM statusNames", [&](QSqlQuery& q) { statuses.push_back({q.value(0).toString(), {}, {}, {}}); });
+        rows("SELECT name FROM maps", [&](QSqlQuery& q) {
+            maps.push_back({q.value(0).toString(), {}, {}, {}});
+        });
+        rows("SELECT handle FROM statusHandles", [&](QSqlQuery& q) {
+            statuses.push_back({q.value(0).toString(), {}, {}, {}});
+        });
+        rows("SELECT name FROM statusNames", [&](QSqlQuery& q) {
+            statuses.push_back({q.value(0).toString(), {}, {}, {}});
+        });
         book.m_names[Skill].entries = std::move(skills);
         book.m_names[Item].entries = std::move(items);
         book.m_names[Map].entries = std::move(maps);
@@ -153,11 +163,13 @@ bool NameBook::accepts(Kind kind, const QString& word) const {
     case Skill:
         if (n.folded.contains(fold(word))) return true;
         return std::any_of(n.entries.begin(), n.entries.end(), [&](const Entry& e) { return e.id == word; });
-    case Item: return word == QLatin1String("all") || isItemId(word) || n.folded.contains(fold(word));
+    case Item:
+        return word == QLatin1String("all") || isItemId(word) || n.folded.contains(fold(word));
     case Map:
         // Without maps in the database (tables without maps.txt) nothing is judged.
         return n.entries.empty() || n.exact.contains(word);
-    case Status: return n.entries.empty() || n.exact.contains(word);
+    case Status:
+        return n.entries.empty() || n.exact.contains(word);
     }
     return true;
 }
@@ -189,7 +201,8 @@ QStringList NameBook::suggest(Kind kind, const QString& word) const {
         const int d = boundedDistance(query, c, limit);
         if (d <= limit) near.push_back({d, i});
     }
-    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [d, i] : near)
         add(n.entries[i].name);
     return out;
@@ -208,7 +221,8 @@ const std::vector<Rule>& rules() {
     static const std::vector<Rule> r = [] {
         const auto rx = [](const char* p) { return QRegularExpression(QString::fromLatin1(p)); };
         return std::vector<Rule>{
-            {rx(R"(^(attackSkillSlot|attackComboSlot|useSelf_skill|partySkill|monsterSkill)_\d+$)"), NameBook::Skill, false, false},
+            {rx(R"(^(attackSkillSlot|attackComboSlot|useSelf_skill|partySkill|monsterSkill)_\d+$)"),
+             NameBook::Skill, false, false},
             {rx(R"(^attackComboSlot_\d+_afterSkill$)"), NameBook::Skill, false, false},
             {rx(R"(^(buyAuto|getAuto)_\d+$)"), NameBook::Item, false, false},
             {rx(R"(^useSelf_item_\d+$)"), NameBook::Item, true, false},
@@ -223,32 +237,43 @@ const std::vector<Rule>& rules() {
 
 QString unknownText(NameBook::Kind kind, const QString& name) {
     switch (kind) {
-    case NameBook::Skill: return QCoreApplication::translate("Check", "Бот не знает скилл «%1»").arg(name);
-    case NameBook::Item: return QCoreApplication::translate("Check", "Бот не знает предмет «%1»").arg(name);
-    case NameBook::Map: return QCoreApplication::translate("Check", "Бот не знает локацию «%1»").arg(name);
-    case NameBook::Status: break;
+    case NameBook::Skill:
+        return QCoreApplication::translate("Check", "Бот не знает скилл «%1»").arg(name);
+    case NameBook::Item:
+        return QCoreApplication::translate("Check", "Бот не знает предмет «%1»").arg(name);
+    case NameBook::Map:
+        return QCoreApplication::translate("Check", "Бот не знает локацию «%1»").arg(name);
+    case NameBook::Status:
+        break;
     }
     return QCoreApplication::translate("Check", "Бот не знает статус «%1»").arg(name);
 }
 
 QString botWords(NameBook::Kind kind, const QString& key, const QString& name) {
     switch (kind) {
-    case NameBook::Skill: return QStringLiteral("Unknown skill name '%1'").arg(name);
+    case NameBook::Skill:
+        return QStringLiteral("Unknown skill name '%1'").arg(name);
     case NameBook::Map:
-        if (key == QLatin1String("lockMap")) return QStringLiteral("Invalid map specified for lockMap - map %1 doesn't exist").arg(name);
+        if (key == QLatin1String("lockMap"))
+            return QStringLiteral("Invalid map specified for lockMap - map %1 doesn't exist").arg(name);
         return {};
     case NameBook::Item:
-    case NameBook::Status: break;
+    case NameBook::Status:
+        break;
     }
     return {};
 }
 
 const char* codeOf(NameBook::Kind kind) {
     switch (kind) {
-    case NameBook::Skill: return "skill";
-    case NameBook::Item: return "item";
-    case NameBook::Map: return "map";
-    case NameBook::Status: break;
+    case NameBook::Skill:
+        return "skill";
+    case NameBook::Item:
+        return "item";
+    case NameBook::Map:
+        return "map";
+    case NameBook::Status:
+        break;
     }
     return "status";
 }
@@ -293,8 +318,10 @@ std::vector<Finding> checkConfigNames(const LineText& text, const QString& path,
                 f.suggestions = book.suggest(rule.kind, name);
                 f.message = unknownText(rule.kind, name);
                 if (!f.suggestions.isEmpty())
-                    f.message = QCoreApplication::translate("Check", "%1. Возможно: %2").arg(f.message, f.suggestions.first());
+                    f.message = QCoreApplication::translate("Check", "%1. Возможно: %2")
+                                    .arg(f.message, f.suggestions.first());
                 f.bot = botWords(rule.kind, it.key(), name);
+                f.option = it.key();
                 out.push_back(f);
             }
             break;

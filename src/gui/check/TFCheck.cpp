@@ -1,0 +1,91 @@
+#include "gui/check/TFCheck.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace nbl {
+
+namespace {
+
+constexpr int kRowRole = Qt::UserRole + 1;
+
+} // namespace
+
+TFCheck::TFCheck(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("FCheck"));
+    setWindowTitle(tr("NBL: Проверка файлов"));
+    auto* layout = new QVBoxLayout(this);
+    LVCheck = new QTreeWidget(this);
+    LVCheck->setObjectName(QStringLiteral("LVCheck"));
+    LVCheck->setRootIsDecorated(false);
+    LVCheck->setUniformRowHeights(true);
+    LVCheck->setHeaderLabels({tr("Файл"), tr("Строка"), tr("Сообщение"), tr("Бот пишет"), tr("Варианты")});
+    LVCheck->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    LVCheck->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    LVCheck->setColumnWidth(2, 360);
+    LVCheck->setColumnWidth(3, 260);
+    layout->addWidget(LVCheck);
+    auto* bottom = new QHBoxLayout;
+    const auto box = [&](const char* name, const QString& caption) {
+        auto* b = new QCheckBox(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setChecked(true);
+        connect(b, &QCheckBox::toggled, this, &TFCheck::filter);
+        bottom->addWidget(b);
+        return b;
+    };
+    CBErrors = box("CBErrors", tr("Ошибки"));
+    CBWarnings = box("CBWarnings", tr("Предупреждения"));
+    CBHints = box("CBHints", tr("Подсказки"));
+    bottom->addStretch();
+    BRecheck = new QPushButton(tr("Проверить снова"), this);
+    BRecheck->setObjectName(QStringLiteral("BRecheck"));
+    BCloseCheck = new QPushButton(tr("Закрыть"), this);
+    BCloseCheck->setObjectName(QStringLiteral("BCloseCheck"));
+    bottom->addWidget(BRecheck);
+    bottom->addWidget(BCloseCheck);
+    layout->addLayout(bottom);
+    connect(BRecheck, &QPushButton::clicked, this, &TFCheck::recheckRequested);
+    connect(BCloseCheck, &QPushButton::clicked, this, &QWidget::close);
+    connect(LVCheck, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        const int i = item->data(0, kRowRole).toInt();
+        if (i >= 0 && i < int(m_rows.size())) Q_EMIT jumpRequested(m_rows[i]);
+    });
+    resize(900, 360);
+}
+
+void TFCheck::setRows(std::vector<CheckRow> rows) {
+    m_rows = std::move(rows);
+    LVCheck->clear();
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        const Finding& f = m_rows[i].finding;
+        auto* item = new QTreeWidgetItem({m_rows[i].file, QString::number(f.line + 1), f.message, f.bot,
+                                          f.suggestions.join(QStringLiteral("; "))});
+        item->setData(0, kRowRole, i);
+        item->setData(0, Qt::UserRole, int(f.severity));
+        item->setToolTip(2, f.message);
+        item->setToolTip(3, f.bot);
+        if (f.severity == Severity::Error) item->setForeground(2, Qt::red);
+        items.append(item);
+    }
+    LVCheck->addTopLevelItems(items);
+    filter();
+}
+
+void TFCheck::filter() {
+    for (int i = 0; i < LVCheck->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = LVCheck->topLevelItem(i);
+        const auto severity = Severity(item->data(0, Qt::UserRole).toInt());
+        const bool shown = severity == Severity::Error     ? CBErrors->isChecked()
+                           : severity == Severity::Warning ? CBWarnings->isChecked()
+                                                           : CBHints->isChecked();
+        item->setHidden(!shown);
+    }
+}
+
+} // namespace nbl
