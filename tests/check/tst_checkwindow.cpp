@@ -10,8 +10,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -40,8 +40,12 @@ struct Session {
         w = createConfigurator(inst.root(), Mode::Standalone);
     }
     TForm1* form() const { return w->Form1; }
-    QLineEdit* field(const char* name) const { return form()->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    QPlainTextEdit* memo(const char* name) const { return form()->findChild<QPlainTextEdit*>(QString::fromLatin1(name)); }
+    QLineEdit* field(const char* name) const {
+        return form()->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    QPlainTextEdit* memo(const char* name) const {
+        return form()->findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+    }
     int row(const QString& file, const QString& code) const {
         const auto& rows = form()->checkWindow()->rows();
         for (int i = 0; i < int(rows.size()); ++i)
@@ -97,8 +101,8 @@ void TstCheckWindow::jump_data() {
     QTest::addColumn<QString>("selected");
     QTest::newRow("macro line") << u"macros.txt"_qs << u"unknown"_qs << u"SynEdit1"_qs << u"sit"_qs;
     QTest::newRow("field") << u"config.txt"_qs << u"map"_qs << u"EMap"_qs << u"prt_fild8"_qs;
-    QTest::newRow("not shown") << u"config.txt"_qs << u"skill"_qs << u"config.txt, строка %1 (не показана в окне)"_qs
-                               << QString();
+    QTest::newRow("not shown") << u"config.txt"_qs << u"skill"_qs
+                               << u"config.txt, строка %1 (не показана в окне)"_qs << QString();
 }
 
 void TstCheckWindow::jump() {

@@ -115,23 +115,18 @@ QRegularExpression rx(const char* pattern, bool caseless = false) {
 }
 
 struct Patterns {
-    QRegularExpression header = rx(R"(^(.*?)\s+(.*?)\s*\{\z)");
-    QRegularExpression pair = rx(R"(^(.*?)\s+(.*))");
     QRegularExpression outside = rx(R"((?:^(.*?)\s|\})+(.*))");
     QRegularExpression elseAlone = rx(R"(^\}\s*else\s*\{\z)");
     QRegularExpression elsifAlone = rx(R"(\}\s*elsif.*\{\z)");
     QRegularExpression elsAlone = rx(R"(^else*\{\z)");
     QRegularExpression postfixIf = rx(R"(.+\s+if\s*\((.*)\)\z)");
     QRegularExpression postfixStrip = rx(R"(\s+if\s*\(.*\)\z)");
-    QRegularExpression gotoLabel = rx(R"(^goto\s+([a-zA-Z][a-zA-Z\d]*))");
     QRegularExpression endLabel = rx(R"(^end\s+(.*))");
     QRegularExpression ifThen = rx(R"(^if\s+\(\s*(.*)\s*\)\s+(goto\s+.*|call\s+.*|stop|\{|)\s*)");
     QRegularExpression elseLine = rx(R"(^\}\s*else\s*\{|^\}\s*elsif.*\{\z|^case|^else)");
     QRegularExpression whileAs = rx(R"(^while\s+\(\s*(.*)\s*\)\s+as\s+(.*))");
     QRegularExpression asLabel = rx(R"(\s+as\s+(.*))");
     QRegularExpression pop = rx(R"(^\$[a-z][a-z\d]*\s+=\s+\[\s*\$[a-z][a-z\d]*\s*\]\z)", true);
-    QRegularExpression assign = rx(R"(^\$([a-z][a-z\d]*?)\s+=\s+(.*))", true);
-    QRegularExpression step = rx(R"(^\$([a-z][a-z\d]*?)([+-]{2})\z)", true);
     QRegularExpression doubleAssign = rx(R"(^\$\{\$([.a-z][a-z\d]*?)\}\s+=\s+(.*))", true);
     QRegularExpression doubleStep = rx(R"(^\$\{\$([.a-z][a-z\d]*?)\}([+-]{2})\z)", true);
     QRegularExpression doMacro = rx(R"(^do\s+macro\s+(.*))");
@@ -169,17 +164,18 @@ struct ParseState {
 };
 
 // A name looked up once all definitions are known.
+// The texts are made only for a name that is missing.
 struct NameUse {
+    enum Kind : quint8 { Call, AutomacroCall, Goto, End, While, Release, Lock };
     QString key;
     QString alternative; // a definition that means the name is right but cut at a blank
+    QString name;
+    QString owner; // the macro (goto), the automacro (its call)
+    int stored = 0;
     int column = 0;
     int length = 0;
     int lineDelta = 0; // where the finding goes, relative to the using line
-    Severity severity = Severity::Error;
-    QString code;
-    QString message;
-    QString bot;
-    QString spaceMessage;
+    Kind kind = Call;
 };
 
 struct MacroLinter::Record {
@@ -254,6 +250,66 @@ QString readingWords(const Context& c, const QString& what, bool line, const QSt
         .arg(fileName(c), line ? QStringLiteral("line ") : QString(), clean, QString(kLineMark), what);
 }
 
+// The hot ones of the plugin's patterns, by hand: each gives what its pattern (beside it) would.
+// ^(.*?)\s+(.*?)\s*\{\z : the key up to the first blank, the value after the blanks up to the brace.
+bool matchHeader(const QString& s, QString* key, QString* value) {
+    qsizetype i = 0;
+    while (i < s.size() && !isSpace(s.at(i)))
+        ++i;
+    if (i == s.size() || !s.endsWith(u'{')) return false;
+    qsizetype j = i;
+    while (j < s.size() - 1 && isSpace(s.at(j)))
+        ++j;
+    qsizetype e = s.size() - 1;
+    while (e > j && isSpace(s.at(e - 1)))
+        --e;
+    *key = s.left(i);
+    *value = s.mid(j, e - j);
+    return true;
+}
+
+bool isNameChar(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c.isDigit();
+}
+
+// ^goto\s+([a-zA-Z][a-zA-Z\d]*) : the label, empty when there is none.
+QString gotoLabel(const QString& line) {
+    qsizetype i = 4;
+    while (i < line.size() && isSpace(line.at(i)))
+        ++i;
+    if (i == 4 || i >= line.size() || line.at(i).isDigit() || !isNameChar(line.at(i))) return {};
+    qsizetype e = i;
+    while (e < line.size() && isNameChar(line.at(e)))
+        ++e;
+    return line.mid(i, e - i);
+}
+
+// Where the name of "$name..." ends (^\$[a-z][a-z\d]*, letter case ignored), or -1.
+qsizetype variableEnd(const QString& line) {
+    if (line.size() < 2 || line.at(0) != u'$' || line.at(1).isDigit() || !isNameChar(line.at(1))) return -1;
+    qsizetype e = 2;
+    while (e < line.size() && isNameChar(line.at(e)))
+        ++e;
+    return e;
+}
+
+// ^\$([a-z][a-z\d]*?)\s+=\s+(.*)
+bool isAssignment(const QString& line) {
+    qsizetype i = variableEnd(line);
+    if (i < 0 || i >= line.size() || !isSpace(line.at(i))) return false;
+    while (i < line.size() && isSpace(line.at(i)))
+        ++i;
+    if (i >= line.size() || line.at(i) != u'=') return false;
+    return i + 1 < line.size() && isSpace(line.at(i + 1));
+}
+
+// ^\$([a-z][a-z\d]*?)([+-]{2})\z
+bool isStep(const QString& line) {
+    const qsizetype i = variableEnd(line);
+    const auto sign = [](QChar c) { return c == u'+' || c == u'-'; };
+    return i >= 0 && line.size() - i == 2 && sign(line.at(i)) && sign(line.at(i + 1));
+}
+
 bool isNewCommandBlock(const QString& s) {
     if (!s.endsWith(u'{')) return false;
     return s.startsWith(QLatin1String("if")) || s.startsWith(QLatin1String("case")) ||
@@ -295,19 +351,60 @@ struct LineOut {
     std::vector<NameUse>* uses;
 };
 
-void addUse(LineOut& out, const QString& raw, const QString& key, const QString& name, const char* code,
-            const QString& message, const QString& bot, Severity severity = Severity::Error) {
+void addUse(LineOut& out, const QString& raw, const QString& key, const QString& name, NameUse::Kind kind,
+            const ParseState& st) {
     NameUse use;
     use.key = key;
+    use.name = name;
+    use.owner = st.name;
+    use.stored = st.stored;
+    use.kind = kind;
     spanOf(raw, name, &use.column, &use.length);
-    use.code = QString::fromLatin1(code);
-    use.message = message;
-    use.bot = bot;
-    use.severity = severity;
     out.uses->push_back(use);
 }
 
-void checkCall(LineOut& out, const QString& raw, const QString& rest, const QString& errIn) {
+void describe(const NameUse& use, Finding* f) {
+    const QString errIn = QStringLiteral("error in ") + QString::number(use.stored);
+    f->severity = Severity::Error;
+    switch (use.kind) {
+    case NameUse::Call:
+        f->code = QStringLiteral("call");
+        f->message = tr("macro «%1» не найден").arg(use.name);
+        f->bot = errIn + QStringLiteral(": failed to call script");
+        break;
+    case NameUse::AutomacroCall:
+        f->code = QStringLiteral("call");
+        f->message = tr("macro «%1» не найден").arg(use.name);
+        f->bot = QStringLiteral("automacro %1: macro %2 not found.").arg(use.owner, use.name);
+        break;
+    case NameUse::Goto:
+        f->code = QStringLiteral("goto");
+        f->message = tr("Метки «%1» нет в macro «%2»").arg(use.name, use.owner);
+        f->bot = errIn + QStringLiteral(": cannot find label ") + use.name;
+        break;
+    case NameUse::End:
+        f->code = QStringLiteral("end");
+        f->message = tr("Нет «while … as %1»").arg(use.name);
+        f->bot = errIn + QStringLiteral(": cannot find block start for ") + use.name;
+        break;
+    case NameUse::While:
+        f->code = QStringLiteral("while");
+        f->message = tr("Цикл: «while (…) as МЕТКА» … «end МЕТКА»");
+        break;
+    case NameUse::Release:
+    case NameUse::Lock: {
+        const bool release = use.kind == NameUse::Release;
+        f->code = release ? QStringLiteral("release") : QStringLiteral("lock");
+        f->message = tr("automacro «%1» не найден").arg(use.name);
+        f->bot = QStringLiteral("%1: %2 %3 failed")
+                     .arg(errIn, release ? QStringLiteral("releasing") : QStringLiteral("locking"), use.name);
+        f->severity = Severity::Warning;
+        break;
+    }
+    }
+}
+
+void checkCall(LineOut& out, const QString& raw, const QString& rest, const ParseState& st) {
     QString name = rest;
     const bool blank = containsSpace(rest);
     if (blank) {
@@ -317,26 +414,21 @@ void checkCall(LineOut& out, const QString& raw, const QString& rest, const QStr
         name = rest.left(i);
     }
     if (unresolved(name)) return;
-    addUse(out, raw, QStringLiteral("m:") + name, name, "call", tr("macro «%1» не найден").arg(name),
-           errIn + QStringLiteral(": failed to call script"));
-    if (blank) {
-        NameUse& use = out.uses->back();
-        use.alternative = QStringLiteral("m:") + rest;
-        use.spaceMessage = tr("Пробел в имени: call возьмёт «%1»").arg(name);
-    }
+    addUse(out, raw, QStringLiteral("m:") + name, name, NameUse::Call, st);
+    if (blank) out.uses->back().alternative = QStringLiteral("m:") + rest;
 }
 
 // What running the line in a macro would do (Script.pm's next), for the checks that need no state.
 void checkStatement(const ParseState& st, const QString& raw, QString line, LineOut& out) {
     const Patterns& p = patterns();
-    const QString errIn = QStringLiteral("error in %1").arg(st.stored);
+    const auto errInText = [&] { return QStringLiteral("error in ") + QString::number(st.stored); };
     const auto error = [&](const char* code, const QString& message, const QString& bot) {
         out.local->push_back(lineFinding(raw, Severity::Error, code, message, bot));
     };
     const auto checkLogic = [&](const QString& text) {
         if (mixesLogic(text))
             error("mixed-logic", tr("&& и || вместе — только в скобках"),
-                  QStringLiteral("Wrong Conditions: %1 (&& vs ||)").arg(errIn));
+                  QStringLiteral("Wrong Conditions: %1 (&& vs ||)").arg(errInText()));
     };
     if (line.endsWith(u')') && line.contains(QLatin1String("if"))) {
         const QRegularExpressionMatch m = p.postfixIf.match(line);
@@ -350,14 +442,11 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
         return line.startsWith(w) && line.size() > w.size() && isSpace(line.at(w.size()));
     };
     if (starts("goto")) {
-        const QString label = p.gotoLabel.match(line).captured(1);
-        addUse(out, raw, labelKey(st, label), label, "goto",
-               tr("Метки «%1» нет в macro «%2»").arg(label, st.name),
-               errIn + QStringLiteral(": cannot find label ") + label);
+        const QString label = gotoLabel(line);
+        addUse(out, raw, labelKey(st, label), label, NameUse::Goto, st);
     } else if (starts("end")) {
         const QString label = p.endLabel.match(line).captured(1);
-        addUse(out, raw, labelKey(st, label), label, "end", tr("Нет «while … as %1»").arg(label),
-               errIn + QStringLiteral(": cannot find block start for ") + label);
+        addUse(out, raw, labelKey(st, label), label, NameUse::End, st);
     } else if (line == QLatin1String("[") || line == QLatin1String("]")) {
     } else if (starts("if")) {
         const QRegularExpressionMatch m = p.ifThen.match(line);
@@ -369,14 +458,14 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
             if (then.startsWith(QLatin1String("goto"))) {
                 checkStatement(st, raw, then, out);
             } else if (then.startsWith(QLatin1String("call"))) {
-                checkCall(out, raw, then.mid(5).trimmed(), errIn);
+                checkCall(out, raw, then.mid(5).trimmed(), st);
             }
         }
     } else if (line.startsWith(u'}') || line.startsWith(QLatin1String("case")) ||
                line.startsWith(QLatin1String("else")) || line.startsWith(QLatin1String("switch"))) {
         if (line.startsWith(u'}') && line != QLatin1String("}") && !p.elseLine.match(line).hasMatch())
             error("unknown", tr("Неизвестная команда «%1»").arg(line),
-                  errIn + QStringLiteral(": syntax error"));
+                  errInText() + QStringLiteral(": syntax error"));
     } else if (starts("while")) {
         const QRegularExpressionMatch m = p.whileAs.match(line);
         if (!m.hasMatch()) {
@@ -384,24 +473,26 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
         } else {
             checkLogic(m.captured(1));
             const QString label = m.captured(2);
-            addUse(out, raw, labelKey(st, QStringLiteral("end ") + label), label, "while",
-                   tr("Цикл: «while (…) as МЕТКА» … «end МЕТКА»"), QString());
+            addUse(out, raw, labelKey(st, QStringLiteral("end ") + label), label, NameUse::While, st);
         }
     } else if (line.startsWith(QLatin1String("${$"))) {
         if (!line.contains(u';') && !p.doubleAssign.match(line).hasMatch() &&
             !p.doubleStep.match(line).hasMatch())
             error("assign", tr("Пишите «$имя = значение»"),
-                  errIn + QStringLiteral(": unrecognized assignment."));
+                  errInText() + QStringLiteral(": unrecognized assignment."));
     } else if (line.startsWith(u'$') && line.size() > 1 && line.at(1).isLetter() &&
                line.at(1).unicode() < 128) {
-        if (!line.contains(u';') && !p.pop.match(line).hasMatch() && !p.assign.match(line).hasMatch() &&
-            !p.step.match(line).hasMatch())
+        const bool stepped =
+            (line.endsWith(QLatin1String("++")) || line.endsWith(QLatin1String("--"))) && isStep(line);
+        if (!stepped && !line.contains(u';') && !isAssignment(line) &&
+            !(line.contains(u'[') && p.pop.match(line).hasMatch()))
             error("assign", tr("Пишите «$имя = значение»"),
-                  errIn + QStringLiteral(": unrecognized assignment"));
+                  errInText() + QStringLiteral(": unrecognized assignment"));
     } else if (line.startsWith(u':')) {
     } else if (starts("do")) {
         if (line.contains(u';') && !line.startsWith(QLatin1String("do eval"))) return;
-        const QRegularExpressionMatch m = p.doMacro.match(line);
+        const QRegularExpressionMatch m =
+            line.contains(QLatin1String("macro")) ? p.doMacro.match(line) : QRegularExpressionMatch();
         if (m.hasMatch()) {
             const QString arg = m.captured(1);
             static const QStringList allowed = {QStringLiteral("list"), QStringLiteral("status"),
@@ -410,7 +501,7 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
             if (!arg.startsWith(QLatin1String("reset")) && !arg.startsWith(QLatin1String("set ")) &&
                 !allowed.contains(arg))
                 error("do-macro", tr("Вместо «do macro %1» — «call %1»").arg(arg),
-                      QStringLiteral("%1: use 'call %2' instead of 'macro %2'").arg(errIn, arg));
+                      QStringLiteral("%1: use 'call %2' instead of 'macro %2'").arg(errInText(), arg));
         }
     } else if (starts("log") || line.startsWith(QLatin1String("pause")) || line == QLatin1String("stop")) {
     } else if (starts("release") || starts("lock")) {
@@ -418,13 +509,9 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
         const bool release = line.startsWith(u'r');
         const QString name = line.mid(release ? 8 : 5);
         if (name == QLatin1String("all") || unresolved(name)) return;
-        addUse(out, raw, QStringLiteral("a:") + name, name, release ? "release" : "lock",
-               tr("automacro «%1» не найден").arg(name),
-               QStringLiteral("%1: %2 %3 failed")
-                   .arg(errIn, release ? QStringLiteral("releasing") : QStringLiteral("locking"), name),
-               Severity::Warning);
+        addUse(out, raw, QStringLiteral("a:") + name, name, release ? NameUse::Release : NameUse::Lock, st);
     } else if (starts("call")) {
-        checkCall(out, raw, line.mid(5), errIn);
+        checkCall(out, raw, line.mid(5), st);
     } else if (starts("set")) {
         if (line.contains(u';')) return;
         const QRegularExpressionMatch m = p.setLine.match(line);
@@ -441,14 +528,14 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
                                value == QLatin1String("reregister_safe"))));
         if (!ok)
             error("set", tr("set: macro_delay, repeat, overrideAI, exclusive, orphan"),
-                  errIn + QStringLiteral(": unrecognized key or wrong value"));
+                  errInText() + QStringLiteral(": unrecognized key or wrong value"));
     } else if (p.subCall.match(line).hasMatch()) {
     } else {
         qsizetype i = 0;
         while (i < line.size() && !isSpace(line.at(i)))
             ++i;
         error("unknown", tr("Неизвестная команда «%1»").arg(line.left(i)),
-              errIn + QStringLiteral(": syntax error"));
+              errInText() + QStringLiteral(": syntax error"));
     }
 }
 
@@ -495,19 +582,18 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
     const bool macroPlugin = c.plugin == MacroPlugin::Macro;
 
     if (st.block == Block::None && s.endsWith(u'{')) {
-        const QRegularExpressionMatch m = p.header.match(s);
-        const QString key = m.captured(1);
-        const QString value = m.captured(2);
+        QString key, value;
+        const bool matched = matchHeader(s, &key, &value);
         st = ParseState();
         st.sinceHead = 0;
         st.name = value;
-        if (m.hasMatch() && key == QLatin1String("macro")) {
+        if (matched && key == QLatin1String("macro")) {
             st.block = Block::Macro;
             out.defs->append(QStringLiteral("m:") + value);
-        } else if (m.hasMatch() && key == QLatin1String("automacro")) {
+        } else if (matched && key == QLatin1String("automacro")) {
             st.block = Block::Auto;
             out.defs->append(QStringLiteral("a:") + value);
-        } else if (m.hasMatch() && key == QLatin1String("sub")) {
+        } else if (matched && key == QLatin1String("sub")) {
             st.block = Block::Sub;
         } else {
             st.block = Block::Bogus;
@@ -583,22 +669,25 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
         } else if (st.loadmacro) {
             body(true);
         } else if (macroPlugin) {
-            const QRegularExpressionMatch m = p.pair.match(s);
-            if (!m.hasMatch()) {
+            qsizetype blank = 0;
+            while (blank < s.size() && !isSpace(s.at(blank)))
+                ++blank;
+            if (blank == s.size()) {
                 out.local->push_back(
                     lineFinding(raw, Severity::Error, "not-pair", tr("У «%1» нет значения").arg(s),
                                 readingWords(c, QStringLiteral("not a pair"), false, s, lineNo), true));
                 return st;
             }
-            const QString key = m.captured(1);
-            const QString value = m.captured(2);
+            qsizetype valueAt = blank;
+            while (valueAt < s.size() && isSpace(s.at(valueAt)))
+                ++valueAt;
+            const QString key = s.left(blank);
+            const QString value = s.mid(valueAt);
             if (rules.amSingle.contains(key) || rules.amMulti.contains(key)) {
                 if (key == QLatin1String("call")) {
                     st.hasCall = true;
                     if (!unresolved(value))
-                        addUse(out, raw, QStringLiteral("m:") + value, value, "call",
-                               tr("macro «%1» не найден").arg(value),
-                               QStringLiteral("automacro %1: macro %2 not found.").arg(st.name, value));
+                        addUse(out, raw, QStringLiteral("m:") + value, value, NameUse::AutomacroCall, st);
                 }
                 const QString expected = expectedValue(key, value);
                 if (!expected.isEmpty())
@@ -721,18 +810,30 @@ void MacroLinter::setPlugin(MacroPlugin plugin) {
     m_plugin = plugin;
 }
 
+MacroLinter::Record* MacroLinter::newRecord(const QString& raw) {
+    Record* r;
+    if (!m_free.empty()) {
+        r = m_free.back();
+        m_free.pop_back();
+        *r = Record();
+    } else {
+        r = &m_pool.emplace_back();
+    }
+    r->raw = raw;
+    return r;
+}
+
 void MacroLinter::setText(const QStringList& lines) {
     m_lines.clear();
+    m_free.clear();
+    m_pool.clear();
     m_defined.clear();
     m_users.clear();
     m_lines.reserve(lines.size());
-    for (const QString& line : lines) {
-        auto record = std::make_unique<Record>();
-        record->raw = line;
-        m_lines.push_back(std::move(record));
-    }
+    for (const QString& line : lines)
+        m_lines.push_back(newRecord(line));
     reread(0, int(m_lines.size()), nullptr);
-    for (auto& record : m_lines)
+    for (Record* record : m_lines)
         checkNames(*record);
 }
 
@@ -741,20 +842,17 @@ void MacroLinter::replaceLines(int first, int removed, const QStringList& insert
     removed = std::clamp(removed, 0, int(m_lines.size()) - first);
     QSet<QString> changed;
     for (int i = first; i < first + removed; ++i) {
-        Record* r = m_lines[i].get();
+        Record* r = m_lines[i];
         for (const QString& d : r->defs)
             changed.insert(d);
         addDefs(*r, -1);
+        m_free.push_back(r);
     }
     m_lines.erase(m_lines.begin() + first, m_lines.begin() + first + removed);
-    std::vector<std::unique_ptr<Record>> added;
-    for (const QString& line : inserted) {
-        auto record = std::make_unique<Record>();
-        record->raw = line;
-        added.push_back(std::move(record));
-    }
-    m_lines.insert(m_lines.begin() + first, std::make_move_iterator(added.begin()),
-                   std::make_move_iterator(added.end()));
+    std::vector<Record*> added;
+    for (const QString& line : inserted)
+        added.push_back(newRecord(line));
+    m_lines.insert(m_lines.begin() + first, added.begin(), added.end());
     reread(first, first + int(inserted.size()), &changed);
     recheckNames(changed);
 }
@@ -769,12 +867,10 @@ void MacroLinter::addDefs(const Record& record, int sign) {
     for (const NameUse& use : record.uses) {
         for (const QString& key : {use.key, use.alternative}) {
             if (key.isEmpty()) continue;
-            if (sign > 0) {
-                m_users[key].insert(self);
-            } else if (auto it = m_users.find(key); it != m_users.end()) {
-                it->remove(self);
-                if (it->isEmpty()) m_users.erase(it);
-            }
+            if (sign > 0)
+                m_users.insert(key, self);
+            else
+                m_users.remove(key, self);
         }
     }
 }
@@ -832,7 +928,8 @@ void MacroLinter::reread(int first, int changedEnd, QSet<QString>* changed) {
 void MacroLinter::recheckNames(const QSet<QString>& changed) {
     QSet<Record*> dirty;
     for (const QString& key : changed)
-        if (const auto it = m_users.constFind(key); it != m_users.constEnd()) dirty.unite(*it);
+        for (auto it = m_users.constFind(key); it != m_users.constEnd() && it.key() == key; ++it)
+            dirty.insert(it.value());
     for (Record* r : dirty)
         checkNames(*r);
 }
@@ -845,13 +942,10 @@ void MacroLinter::checkNames(Record& r) const {
         f.line = use.lineDelta;
         f.column = use.column;
         f.length = use.length;
-        f.severity = use.severity;
-        f.code = use.code;
-        f.message = use.message;
-        f.bot = use.bot;
+        describe(use, &f);
         if (!use.alternative.isEmpty() && m_defined.contains(use.alternative)) {
             f.code = QStringLiteral("name-space");
-            f.message = use.spaceMessage;
+            f.message = tr("Пробел в имени: call возьмёт «%1»").arg(use.name);
             f.severity = Severity::Warning;
         }
         r.named.push_back(f);
@@ -864,7 +958,7 @@ std::vector<Finding> MacroLinter::findings() const {
     int lastClose = -1;
     for (int i = 0; i < int(m_lines.size()); ++i) {
         const Record& r = *m_lines[i];
-        if (!r.headerDef.isEmpty()) {
+        if (!r.headerDef.isEmpty() && m_defined.value(r.headerDef) > 1) {
             const auto it = firstDefinition.constFind(r.headerDef);
             if (it == firstDefinition.constEnd()) {
                 firstDefinition.insert(r.headerDef, i);

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+#include <deque>
 #include <vector>
 
 namespace nbl {
@@ -63,9 +63,14 @@ private:
 
     QString m_path;
     MacroPlugin m_plugin = MacroPlugin::Macro;
-    std::vector<std::unique_ptr<Record>> m_lines;
+    Record* newRecord(const QString& raw);
+
+    // Records live in the pool (no allocation each); those of removed lines are taken again.
+    std::deque<Record> m_pool;
+    std::vector<Record*> m_free;
+    std::vector<Record*> m_lines;
     QHash<QString, int> m_defined;
-    QHash<QString, QSet<Record*>> m_users;
+    QMultiHash<QString, Record*> m_users;
     int m_linesRead = 0;
 };
 

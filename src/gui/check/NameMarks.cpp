@@ -61,7 +61,8 @@ void NameMarks::paintMemo(QPlainTextEdit* memo) {
         if (!b.isValid()) continue;
         QTextCursor c(b);
         c.setPosition(b.position() + std::min(m.column, int(b.text().size())));
-        c.setPosition(b.position() + std::min(m.column + m.length, int(b.text().size())), QTextCursor::KeepAnchor);
+        c.setPosition(b.position() + std::min(m.column + m.length, int(b.text().size())),
+                      QTextCursor::KeepAnchor);
         QTextCharFormat wave;
         wave.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
         wave.setUnderlineColor(Qt::red);
@@ -107,15 +108,18 @@ bool NameMarks::eventFilter(QObject* watched, QEvent* event) {
             hit = m_marks.value(widget).first();
         }
         if (!hit || hit->finding.suggestions.isEmpty()) return false;
-        QMenu* menu = memo ? memo->createStandardContextMenu() : qobject_cast<QLineEdit*>(widget)->createStandardContextMenu();
+        QMenu* menu = memo ? memo->createStandardContextMenu()
+                           : qobject_cast<QLineEdit*>(widget)->createStandardContextMenu();
         QAction* first = menu->actions().value(0);
         for (const QString& s : hit->finding.suggestions) {
             QAction* a = new QAction(tr("Заменить на «%1»").arg(s), menu);
             connect(a, &QAction::triggered, this, [this, widget, m = *hit, s] {
                 replace(widget, m, s);
-                m_marks[widget].removeIf([&](const Mark& x) { return x.line == m.line && x.column == m.column; });
+                m_marks[widget].removeIf(
+                    [&](const Mark& x) { return x.line == m.line && x.column == m.column; });
                 if (auto* e = qobject_cast<QPlainTextEdit*>(widget)) paintMemo(e);
-                if (auto* f = qobject_cast<QLineEdit*>(widget); f && m_marks.value(widget).isEmpty()) setField(f, {});
+                if (auto* f = qobject_cast<QLineEdit*>(widget); f && m_marks.value(widget).isEmpty())
+                    setField(f, {});
             });
             menu->insertAction(first, a);
         }

@@ -98,8 +98,13 @@ void MacroCheck::relint() {
     refresh();
 }
 
+void MacroCheck::setActive(bool active) {
+    m_active = active;
+    if (active) relint();
+}
+
 void MacroCheck::textChanged(int position, int removed, int added) {
-    if (removed == 0 && added == 0) return;
+    if (!m_active || (removed == 0 && added == 0)) return;
     const QTextDocument* doc = m_editor->document();
     const int first = doc->findBlock(position).blockNumber();
     const int last = doc->findBlock(position + added).blockNumber();

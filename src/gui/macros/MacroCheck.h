@@ -37,6 +37,8 @@ public:
     // Selects the finding's span in the editor.
     void select(const Finding& finding);
     const MacroLinter& linter() const { return m_linter; }
+    // Off: edits are not checked (the benchmarks' baseline); on again reads the whole text.
+    void setActive(bool active);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +54,7 @@ private:
     MacroLinter m_linter;
     std::vector<Finding> m_findings;
     bool m_stale = true;
+    bool m_active = true;
     QList<QTextEdit::ExtraSelection> m_otherMarks;
     QTimer* m_refresh = nullptr;
 };
