@@ -74,17 +74,23 @@ int main(int argc, char** argv) {
     MacroLinter linter;
     linter.setText(lines);
     const int mid = 14000 + 4; // "do move" inside a macro
+    // What a keystroke runs (the re-reading); the list of findings follows once typing pauses.
     const double keystroke = measure(41, [&](int i) {
+        linter.replaceLines(mid, 1, {lines.at(mid) + QString(i % 2 ? QStringLiteral("x") : QString())});
+    });
+    const double listed = measure(41, [&](int i) {
         linter.replaceLines(mid, 1, {lines.at(mid) + QString(i % 2 ? QStringLiteral("x") : QString())});
         linter.findings();
     });
     // Line 5 (from 1): "\tcall restock0" of the first automacro.
     const QStringList brace{lines.at(4) + u'{'};
-    const double braceTyped = measure(9, [&](int) {
-        linter.replaceLines(4, 1, brace);
-        linter.findings();
-        linter.replaceLines(4, 1, {lines.at(4)});
-    }) - measure(9, [&](int) { linter.replaceLines(4, 1, {lines.at(4)}); });
+    const double braceTyped = measure(9,
+                                      [&](int) {
+                                          linter.replaceLines(4, 1, brace);
+                                          linter.findings();
+                                          linter.replaceLines(4, 1, {lines.at(4)});
+                                      }) -
+                              measure(9, [&](int) { linter.replaceLines(4, 1, {lines.at(4)}); });
 
     QTextCursor c(tab.SynEdit1->document()->findBlockByNumber(mid));
     c.movePosition(QTextCursor::EndOfBlock);
@@ -115,15 +121,19 @@ int main(int argc, char** argv) {
     }
 
     std::printf("check (%lld lines):\n", qlonglong(lines.size()));
-    std::printf("  full lint %.1f ms, TMacroTimer steady %.1f ms, ratio %.2fx\n", full, outline, full / outline);
-    std::printf("  a keystroke mid-macro %.3f ms, full lint %.1f ms, ratio %.2f %%\n", keystroke, full,
-                100 * keystroke / full);
+    std::printf("  full lint %.1f ms, TMacroTimer steady %.1f ms, ratio %.2fx\n", full, outline,
+                full / outline);
+    std::printf(
+        "  a keystroke mid-macro %.3f ms (with the findings' list %.3f ms), full lint %.1f ms, ratio %.2f %% "
+        "(%.2f %%)\n",
+        keystroke, listed, full, 100 * keystroke / full, 100 * listed / full);
     std::printf("  \"{\" typed at line 5's end %.1f ms, full lint %.1f ms, ratio %.2fx\n", braceTyped, full,
                 braceTyped / full);
-    std::printf("  keystroke in SynEdit1, check on %.2f ms, off %.2f ms (medians), ratio %.2fx\n", keyOn, keyOff,
-                keyOn / keyOff);
+    std::printf("  keystroke in SynEdit1, check on %.2f ms, off %.2f ms (medians), ratio %.2fx\n", keyOn,
+                keyOff, keyOn / keyOff);
     if (itemCount)
-        std::printf("  suggestions, one of %d items %.2f ms, a contains(CaseInsensitive) pass %.2f ms, ratio %.1fx\n",
-                    itemCount, suggest, scan, suggest / scan);
+        std::printf(
+            "  suggestions, one of %d items %.2f ms, a contains(CaseInsensitive) pass %.2f ms, ratio %.1fx\n",
+            itemCount, suggest, scan, suggest / scan);
     return 0;
 }

@@ -35,7 +35,7 @@ struct Tab {
     QList<QPair<int, QString>> underlines() const {
         QList<QPair<int, QString>> out;
         for (const auto& m : edit()->extraSelections())
-            if (m.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            if (m.format.boolProperty(MacroCheck::kCheckMark))
                 out.append({m.cursor.blockNumber(), m.cursor.selectedText()});
         return out;
     }
@@ -80,6 +80,11 @@ void TstMacroCheck::onlyVisibleLinesAreMarked() {
     const int shown = int(t.underlines().size());
     QVERIFY2(shown < 100, qPrintable(QString::number(shown)));
     t.edit()->verticalScrollBar()->setValue(t.edit()->verticalScrollBar()->maximum());
+    QTRY_VERIFY(t.underlines().constLast().first == 400);
+    // The caret's jumps scroll the view too.
+    QTest::keyClick(t.edit(), Qt::Key_Home, Qt::ControlModifier);
+    QTRY_VERIFY(t.underlines().constFirst().first == 1);
+    QTest::keyClick(t.edit(), Qt::Key_End, Qt::ControlModifier);
     QTRY_VERIFY(t.underlines().constLast().first == 400);
     QCOMPARE(t.check()->LVMacroCheck->topLevelItemCount(), 400);
 }

@@ -64,7 +64,7 @@ void NameMarks::paintMemo(QPlainTextEdit* memo) {
         c.setPosition(b.position() + std::min(m.column + m.length, int(b.text().size())),
                       QTextCursor::KeepAnchor);
         QTextCharFormat wave;
-        wave.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+        wave.setUnderlineStyle(QTextCharFormat::WaveUnderline);
         wave.setUnderlineColor(Qt::red);
         wave.setToolTip(m.finding.message);
         selections.append({c, wave});

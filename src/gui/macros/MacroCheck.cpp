@@ -71,6 +71,10 @@ MacroCheck::MacroCheck(QSplitter* outer, QPlainTextEdit* editor) : QObject(edito
     connect(m_refresh, &QTimer::timeout, this, &MacroCheck::refresh);
     connect(editor->document(), &QTextDocument::contentsChange, this, &MacroCheck::textChanged);
     connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this, &MacroCheck::markVisibleLines);
+    // A jump of the caret scrolls the view without the scroll bar's signal.
+    connect(editor, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int dy) {
+        if (dy != 0) markVisibleLines();
+    });
     connect(LVMacroCheck, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         const int i = item->data(0, kFindingRole).toInt();
         if (i >= 0 && i < int(m_findings.size())) select(m_findings[i]);
@@ -184,7 +188,9 @@ void MacroCheck::markVisibleLines() {
         const int start = std::min(it->column, length);
         const int end = std::min(it->column + it->length, std::max(length, start + 1));
         QTextCharFormat wave;
-        wave.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+        // The platform's spell-check style draws nothing on some desktops: the wave itself.
+        wave.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        wave.setProperty(kCheckMark, true);
         wave.setUnderlineColor(colourOf(it->severity));
         QTextCursor c(block);
         c.setPosition(block.position() + start);

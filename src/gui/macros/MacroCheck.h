@@ -20,6 +20,9 @@ namespace nbl {
 class MacroCheck : public QObject {
     Q_OBJECT
 public:
+    // The text format property that tells the check's underlines from the editor's other marks.
+    static constexpr int kCheckMark = QTextFormat::UserProperty + 19;
+
     // Puts `SplitterCheck` in the editor's place in `outer`, the editor above the pane.
     MacroCheck(QSplitter* outer, QPlainTextEdit* editor);
 
