@@ -73,9 +73,10 @@ void TstCheckWindow::f7OpensTheCheck() {
     QVERIFY(action);
     QCOMPARE(action->text(), u"Проверить"_qs);
     QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F7));
-    // Directly above "Выход".
+    // Directly above "Язык", which is above "Выход".
     const QList<QAction*> menu = s.form()->findChild<QMenu*>(u"N1"_qs)->actions();
-    QCOMPARE(menu.at(menu.indexOf(action) + 1)->objectName(), u"N9"_qs);
+    QCOMPARE(menu.at(menu.indexOf(action) + 1)->menu()->objectName(), u"NLanguage"_qs);
+    QCOMPARE(menu.at(menu.indexOf(action) + 2)->objectName(), u"N9"_qs);
     QTest::keyClick(s.form(), Qt::Key_F7);
     TFCheck* check = s.form()->checkWindow();
     QVERIFY(check && check->isVisible());
