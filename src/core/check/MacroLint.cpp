@@ -141,10 +141,6 @@ const Patterns& patterns() {
     return p;
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("MacroLint", text);
-}
-
 enum class Block : quint8 { None, Macro, Auto, Sub, Bogus, Stopped };
 
 } // namespace
@@ -369,33 +365,34 @@ void describe(const NameUse& use, Finding* f) {
     switch (use.kind) {
     case NameUse::Call:
         f->code = QStringLiteral("call");
-        f->message = tr("macro «%1» не найден").arg(use.name);
+        f->message = QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(use.name);
         f->bot = errIn + QStringLiteral(": failed to call script");
         break;
     case NameUse::AutomacroCall:
         f->code = QStringLiteral("call");
-        f->message = tr("macro «%1» не найден").arg(use.name);
+        f->message = QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(use.name);
         f->bot = QStringLiteral("automacro %1: macro %2 not found.").arg(use.owner, use.name);
         break;
     case NameUse::Goto:
         f->code = QStringLiteral("goto");
-        f->message = tr("Метки «%1» нет в macro «%2»").arg(use.name, use.owner);
+        f->message =
+            QCoreApplication::translate("MacroLint", "Метки «%1» нет в macro «%2»").arg(use.name, use.owner);
         f->bot = errIn + QStringLiteral(": cannot find label ") + use.name;
         break;
     case NameUse::End:
         f->code = QStringLiteral("end");
-        f->message = tr("Нет «while … as %1»").arg(use.name);
+        f->message = QCoreApplication::translate("MacroLint", "Нет «while … as %1»").arg(use.name);
         f->bot = errIn + QStringLiteral(": cannot find block start for ") + use.name;
         break;
     case NameUse::While:
         f->code = QStringLiteral("while");
-        f->message = tr("Цикл: «while (…) as МЕТКА» … «end МЕТКА»");
+        f->message = QCoreApplication::translate("MacroLint", "Цикл: «while (…) as МЕТКА» … «end МЕТКА»");
         break;
     case NameUse::Release:
     case NameUse::Lock: {
         const bool release = use.kind == NameUse::Release;
         f->code = release ? QStringLiteral("release") : QStringLiteral("lock");
-        f->message = tr("automacro «%1» не найден").arg(use.name);
+        f->message = QCoreApplication::translate("MacroLint", "automacro «%1» не найден").arg(use.name);
         f->bot = QStringLiteral("%1: %2 %3 failed")
                      .arg(errIn, release ? QStringLiteral("releasing") : QStringLiteral("locking"), use.name);
         f->severity = Severity::Warning;
@@ -427,7 +424,8 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
     };
     const auto checkLogic = [&](const QString& text) {
         if (mixesLogic(text))
-            error("mixed-logic", tr("&& и || вместе — только в скобках"),
+            error("mixed-logic",
+                  QCoreApplication::translate("MacroLint", "&& и || вместе — только в скобках"),
                   QStringLiteral("Wrong Conditions: %1 (&& vs ||)").arg(errInText()));
     };
     if (line.endsWith(u')') && line.contains(QLatin1String("if"))) {
@@ -451,7 +449,10 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
     } else if (starts("if")) {
         const QRegularExpressionMatch m = p.ifThen.match(line);
         if (!m.hasMatch() || m.capturedLength(2) == 0) {
-            error("if-then", tr("После if бот выполнит только goto, call, stop или «{»"), QString());
+            error("if-then",
+                  QCoreApplication::translate("MacroLint",
+                                              "После if бот выполнит только goto, call, stop или «{»"),
+                  QString());
         } else {
             checkLogic(m.captured(1));
             const QString then = m.captured(2);
@@ -464,12 +465,14 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
     } else if (line.startsWith(u'}') || line.startsWith(QLatin1String("case")) ||
                line.startsWith(QLatin1String("else")) || line.startsWith(QLatin1String("switch"))) {
         if (line.startsWith(u'}') && line != QLatin1String("}") && !p.elseLine.match(line).hasMatch())
-            error("unknown", tr("Неизвестная команда «%1»").arg(line),
+            error("unknown", QCoreApplication::translate("MacroLint", "Неизвестная команда «%1»").arg(line),
                   errInText() + QStringLiteral(": syntax error"));
     } else if (starts("while")) {
         const QRegularExpressionMatch m = p.whileAs.match(line);
         if (!m.hasMatch()) {
-            error("while", tr("Цикл: «while (…) as МЕТКА» … «end МЕТКА»"), QString());
+            error("while",
+                  QCoreApplication::translate("MacroLint", "Цикл: «while (…) as МЕТКА» … «end МЕТКА»"),
+                  QString());
         } else {
             checkLogic(m.captured(1));
             const QString label = m.captured(2);
@@ -478,7 +481,7 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
     } else if (line.startsWith(QLatin1String("${$"))) {
         if (!line.contains(u';') && !p.doubleAssign.match(line).hasMatch() &&
             !p.doubleStep.match(line).hasMatch())
-            error("assign", tr("Пишите «$имя = значение»"),
+            error("assign", QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
                   errInText() + QStringLiteral(": unrecognized assignment."));
     } else if (line.startsWith(u'$') && line.size() > 1 && line.at(1).isLetter() &&
                line.at(1).unicode() < 128) {
@@ -486,7 +489,7 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
             (line.endsWith(QLatin1String("++")) || line.endsWith(QLatin1String("--"))) && isStep(line);
         if (!stepped && !line.contains(u';') && !isAssignment(line) &&
             !(line.contains(u'[') && p.pop.match(line).hasMatch()))
-            error("assign", tr("Пишите «$имя = значение»"),
+            error("assign", QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
                   errInText() + QStringLiteral(": unrecognized assignment"));
     } else if (line.startsWith(u':')) {
     } else if (starts("do")) {
@@ -500,7 +503,8 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
                                                 QStringLiteral("stop")};
             if (!arg.startsWith(QLatin1String("reset")) && !arg.startsWith(QLatin1String("set ")) &&
                 !allowed.contains(arg))
-                error("do-macro", tr("Вместо «do macro %1» — «call %1»").arg(arg),
+                error("do-macro",
+                      QCoreApplication::translate("MacroLint", "Вместо «do macro %1» — «call %1»").arg(arg),
                       QStringLiteral("%1: use 'call %2' instead of 'macro %2'").arg(errInText(), arg));
         }
     } else if (starts("log") || line.startsWith(QLatin1String("pause")) || line == QLatin1String("stop")) {
@@ -527,14 +531,17 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
                               (value == QLatin1String("terminate") || value == QLatin1String("reregister") ||
                                value == QLatin1String("reregister_safe"))));
         if (!ok)
-            error("set", tr("set: macro_delay, repeat, overrideAI, exclusive, orphan"),
+            error("set",
+                  QCoreApplication::translate("MacroLint",
+                                              "set: macro_delay, repeat, overrideAI, exclusive, orphan"),
                   errInText() + QStringLiteral(": unrecognized key or wrong value"));
     } else if (p.subCall.match(line).hasMatch()) {
     } else {
         qsizetype i = 0;
         while (i < line.size() && !isSpace(line.at(i)))
             ++i;
-        error("unknown", tr("Неизвестная команда «%1»").arg(line.left(i)),
+        error("unknown",
+              QCoreApplication::translate("MacroLint", "Неизвестная команда «%1»").arg(line.left(i)),
               errInText() + QStringLiteral(": syntax error"));
     }
 }
@@ -556,13 +563,15 @@ QString expectedValue(const QString& key, const QString& value) {
     static const QSet<QString> numbers = {QStringLiteral("timeout"), QStringLiteral("delay"),
                                           QStringLiteral("macro_delay"), QStringLiteral("priority")};
     if (flags.contains(key)) {
-        if (value != QLatin1String("0") && value != QLatin1String("1")) return tr("0 или 1");
+        if (value != QLatin1String("0") && value != QLatin1String("1"))
+            return QCoreApplication::translate("MacroLint", "0 или 1");
     } else if (numbers.contains(key)) {
-        if (!unresolved(value) && !patterns().number.match(value).hasMatch()) return tr("число");
+        if (!unresolved(value) && !patterns().number.match(value).hasMatch())
+            return QCoreApplication::translate("MacroLint", "число");
     } else if (key == QLatin1String("orphan")) {
         if (value != QLatin1String("terminate") && value != QLatin1String("reregister") &&
             value != QLatin1String("reregister_safe"))
-            return tr("terminate, reregister или reregister_safe");
+            return QCoreApplication::translate("MacroLint", "terminate, reregister или reregister_safe");
     }
     return {};
 }
@@ -598,9 +607,11 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
         } else {
             st.block = Block::Bogus;
             st.name.clear();
-            const QString message = s == QLatin1String("{")
-                                        ? tr("«{» — в конце строки заголовка")
-                                        : tr("Блок «%1» бот пропустит").arg(s.chopped(1).trimmed());
+            const QString message =
+                s == QLatin1String("{")
+                    ? QCoreApplication::translate("MacroLint", "«{» — в конце строки заголовка")
+                    : QCoreApplication::translate("MacroLint", "Блок «%1» бот пропустит")
+                          .arg(s.chopped(1).trimmed());
             out.local->push_back(
                 lineFinding(raw, Severity::Error, "strange-block", message,
                             readingWords(c, QStringLiteral("strange block"), true, s, lineNo), true));
@@ -613,7 +624,8 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
             ++st.open;
         } else if (!st.open && isWrongCommandBlock(s)) {
             out.local->push_back(lineFinding(
-                raw, Severity::Error, "else-alone", tr("«%1» без открытого if: строка пропущена").arg(s),
+                raw, Severity::Error, "else-alone",
+                QCoreApplication::translate("MacroLint", "«%1» без открытого if: строка пропущена").arg(s),
                 readingWords(c, QStringLiteral("not found the open block command"), false, s, lineNo), true));
             return;
         }
@@ -652,7 +664,8 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
             } else {
                 if (macroPlugin && !st.hasCall) {
                     Finding f =
-                        lineFinding(raw, Severity::Warning, "no-call", tr("У automacro нет call"),
+                        lineFinding(raw, Severity::Warning, "no-call",
+                                    QCoreApplication::translate("MacroLint", "У automacro нет call"),
                                     QStringLiteral("[macro] automacro %1: call not defined.").arg(st.name));
                     f.line = -st.sinceHead;
                     f.column = 0;
@@ -674,7 +687,8 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
                 ++blank;
             if (blank == s.size()) {
                 out.local->push_back(
-                    lineFinding(raw, Severity::Error, "not-pair", tr("У «%1» нет значения").arg(s),
+                    lineFinding(raw, Severity::Error, "not-pair",
+                                QCoreApplication::translate("MacroLint", "У «%1» нет значения").arg(s),
                                 readingWords(c, QStringLiteral("not a pair"), false, s, lineNo), true));
                 return st;
             }
@@ -691,19 +705,24 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
                 }
                 const QString expected = expectedValue(key, value);
                 if (!expected.isEmpty())
-                    out.local->push_back(lineFinding(raw, Severity::Error, "value",
-                                                     tr("«%1»: ожидается %2").arg(key, expected)));
+                    out.local->push_back(lineFinding(
+                        raw, Severity::Error, "value",
+                        QCoreApplication::translate("MacroLint", "«%1»: ожидается %2").arg(key, expected)));
             } else {
                 const QString bot =
                     readingWords(c, QStringLiteral("unknown automacro keyword"), false, s, lineNo);
                 if (rules.eventMacroConditions.contains(key))
-                    out.local->push_back(lineFinding(raw, Severity::Error, "eventmacro",
-                                                     tr("Синтаксис eventMacro, а файл читает плагин macro"),
-                                                     bot, true));
+                    out.local->push_back(
+                        lineFinding(raw, Severity::Error, "eventmacro",
+                                    QCoreApplication::translate(
+                                        "MacroLint", "Синтаксис eventMacro, а файл читает плагин macro"),
+                                    bot, true));
                 else
-                    out.local->push_back(lineFinding(raw, Severity::Error, "am-keyword",
-                                                     tr("Неизвестное условие automacro «%1»").arg(key), bot,
-                                                     true));
+                    out.local->push_back(lineFinding(
+                        raw, Severity::Error, "am-keyword",
+                        QCoreApplication::translate("MacroLint", "Неизвестное условие automacro «%1»")
+                            .arg(key),
+                        bot, true));
             }
         }
         return st;
@@ -751,7 +770,8 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
     QString failure;
     if (!QFileInfo(target).isFile()) {
         out.local->push_back(lineFinding(
-            raw, Severity::Error, "include", tr("Файл «%1» не найден: бот прервёт загрузку").arg(value),
+            raw, Severity::Error, "include",
+            QCoreApplication::translate("MacroLint", "Файл «%1» не найден: бот прервёт загрузку").arg(value),
             QStringLiteral("%1: Include file not found: %2").arg(fileName(c), target), true));
         st.block = Block::Stopped;
     } else if (!readIncluded(target, c, out.defs, &failure)) {
@@ -765,7 +785,9 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
 bool readIncluded(const QString& path, Context context, QStringList* defs, QString* failure) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (context.chain.contains(canonical) || context.chain.size() > 32) {
-        *failure = tr("Файл «%1» включает сам себя: бот прервёт загрузку").arg(QFileInfo(path).fileName());
+        *failure =
+            QCoreApplication::translate("MacroLint", "Файл «%1» включает сам себя: бот прервёт загрузку")
+                .arg(QFileInfo(path).fileName());
         return false;
     }
     QByteArray bytes;
@@ -791,7 +813,9 @@ bool readIncluded(const QString& path, Context context, QStringList* defs, QStri
         }
     }
     if (st.block != Block::None) {
-        *failure = tr("В файле «%1» блок не закрыт: бот прервёт загрузку").arg(QFileInfo(path).fileName());
+        *failure =
+            QCoreApplication::translate("MacroLint", "В файле «%1» блок не закрыт: бот прервёт загрузку")
+                .arg(QFileInfo(path).fileName());
         return false;
     }
     return true;
@@ -945,7 +969,8 @@ void MacroLinter::checkNames(Record& r) const {
         describe(use, &f);
         if (!use.alternative.isEmpty() && m_defined.contains(use.alternative)) {
             f.code = QStringLiteral("name-space");
-            f.message = tr("Пробел в имени: call возьмёт «%1»").arg(use.name);
+            f.message =
+                QCoreApplication::translate("MacroLint", "Пробел в имени: call возьмёт «%1»").arg(use.name);
             f.severity = Severity::Warning;
         }
         r.named.push_back(f);
@@ -965,7 +990,9 @@ std::vector<Finding> MacroLinter::findings() const {
             } else {
                 Finding f =
                     lineFinding(r.raw, Severity::Warning, "duplicate",
-                                tr("«%1» уже в строке %2: останется последний (automacro: условия сольются)")
+                                QCoreApplication::translate(
+                                    "MacroLint",
+                                    "«%1» уже в строке %2: останется последний (automacro: условия сольются)")
                                     .arg(r.headerDef.mid(2))
                                     .arg(*it + 1));
                 f.line = i;
@@ -978,10 +1005,13 @@ std::vector<Finding> MacroLinter::findings() const {
                 f.bot.replace(kLineMark, QString::number(f.line + 1));
                 if (f.code == QLatin1String("no-call") && f.line >= 0) spanOfLine(m_lines[f.line]->raw, &f);
                 if (f.code == QLatin1String("outside")) {
-                    f.message = lastClose >= 0
-                                    ? tr("Строка вне блоков: бот её пропустит — блок закрыт в строке %1")
-                                          .arg(lastClose + 1)
-                                    : tr("Строка вне блоков: бот её пропустит");
+                    f.message =
+                        lastClose >= 0
+                            ? QCoreApplication::translate(
+                                  "MacroLint",
+                                  "Строка вне блоков: бот её пропустит — блок закрыт в строке %1")
+                                  .arg(lastClose + 1)
+                            : QCoreApplication::translate("MacroLint", "Строка вне блоков: бот её пропустит");
                 }
                 all.push_back(f);
             }
@@ -1003,10 +1033,12 @@ std::vector<Finding> MacroLinter::findings() const {
             const int header = int(m_lines.size()) - 1 - end.sinceHead;
             const Record& h = *m_lines[std::max(0, header)];
             const QString text = cleanLine(h.raw, header == 0);
-            Finding f = lineFinding(h.raw, Severity::Error, "unclosed",
-                                    tr("Блок «%1» не закрыт: после запуска бота automacro не сработают")
-                                        .arg(text.endsWith(u'{') ? text.chopped(1).trimmed() : text),
-                                    QStringLiteral("error loading %1.").arg(fileName(context)), true);
+            Finding f =
+                lineFinding(h.raw, Severity::Error, "unclosed",
+                            QCoreApplication::translate(
+                                "MacroLint", "Блок «%1» не закрыт: после запуска бота automacro не сработают")
+                                .arg(text.endsWith(u'{') ? text.chopped(1).trimmed() : text),
+                            QStringLiteral("error loading %1.").arg(fileName(context)), true);
             f.line = std::max(0, header);
             all.push_back(f);
         }

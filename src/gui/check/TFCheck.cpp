@@ -1,6 +1,7 @@
 #include "gui/check/TFCheck.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -17,34 +18,34 @@ constexpr int kRowRole = Qt::UserRole + 1;
 
 TFCheck::TFCheck(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FCheck"));
-    setWindowTitle(tr("NBL: Проверка файлов"));
     auto* layout = new QVBoxLayout(this);
     LVCheck = new QTreeWidget(this);
     LVCheck->setObjectName(QStringLiteral("LVCheck"));
     LVCheck->setRootIsDecorated(false);
     LVCheck->setUniformRowHeights(true);
-    LVCheck->setHeaderLabels({tr("Файл"), tr("Строка"), tr("Сообщение"), tr("Бот пишет"), tr("Варианты")});
+    // The columns before their resize modes: the header mishandles modes of columns still to come.
+    LVCheck->setColumnCount(5);
     LVCheck->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     LVCheck->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     LVCheck->setColumnWidth(2, 360);
     LVCheck->setColumnWidth(3, 260);
     layout->addWidget(LVCheck);
     auto* bottom = new QHBoxLayout;
-    const auto box = [&](const char* name, const QString& caption) {
-        auto* b = new QCheckBox(caption, this);
+    const auto box = [&](const char* name) {
+        auto* b = new QCheckBox(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setChecked(true);
         connect(b, &QCheckBox::toggled, this, &TFCheck::filter);
         bottom->addWidget(b);
         return b;
     };
-    CBErrors = box("CBErrors", tr("Ошибки"));
-    CBWarnings = box("CBWarnings", tr("Предупреждения"));
-    CBHints = box("CBHints", tr("Подсказки"));
+    CBErrors = box("CBErrors");
+    CBWarnings = box("CBWarnings");
+    CBHints = box("CBHints");
     bottom->addStretch();
-    BRecheck = new QPushButton(tr("Проверить снова"), this);
+    BRecheck = new QPushButton(this);
     BRecheck->setObjectName(QStringLiteral("BRecheck"));
-    BCloseCheck = new QPushButton(tr("Закрыть"), this);
+    BCloseCheck = new QPushButton(this);
     BCloseCheck->setObjectName(QStringLiteral("BCloseCheck"));
     bottom->addWidget(BRecheck);
     bottom->addWidget(BCloseCheck);
@@ -56,6 +57,26 @@ TFCheck::TFCheck(QWidget* parent) : QWidget(parent, Qt::Window) {
         if (i >= 0 && i < int(m_rows.size())) Q_EMIT jumpRequested(m_rows[i]);
     });
     resize(900, 360);
+    retranslate();
+}
+
+void TFCheck::retranslate() {
+    setWindowTitle(tr("NBL: Проверка файлов"));
+    LVCheck->setHeaderLabels({tr("Файл"), tr("Строка"), tr("Сообщение"), tr("Бот пишет"), tr("Варианты")});
+    CBErrors->setText(tr("Ошибки"));
+    CBWarnings->setText(tr("Предупреждения"));
+    CBHints->setText(tr("Подсказки"));
+    BRecheck->setText(tr("Проверить снова"));
+    BCloseCheck->setText(tr("Закрыть"));
+}
+
+void TFCheck::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The findings' texts are made in the language in force.
+        if (!m_rows.empty()) Q_EMIT recheckRequested();
+    }
 }
 
 void TFCheck::setRows(std::vector<CheckRow> rows) {

@@ -38,7 +38,11 @@ Q_SIGNALS:
     void recheckRequested();
     void jumpRequested(const nbl::CheckRow& row);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void filter();
     std::vector<CheckRow> m_rows;
 };

@@ -57,6 +57,7 @@ MacroCheck::MacroCheck(QSplitter* outer, QPlainTextEdit* editor) : QObject(edito
     LVMacroCheck->setRootIsDecorated(false);
     LVMacroCheck->setUniformRowHeights(true);
     LVMacroCheck->setHeaderLabels({tr("Строка"), tr("Сообщение"), tr("Бот пишет")});
+    LVMacroCheck->installEventFilter(this);
     LVMacroCheck->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     LVMacroCheck->setColumnWidth(1, 330);
     layout->addWidget(LMacroCheck);
@@ -232,6 +233,10 @@ void MacroCheck::select(const Finding& f) {
 }
 
 bool MacroCheck::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LVMacroCheck && event->type() == QEvent::LanguageChange) {
+        LVMacroCheck->setHeaderLabels({tr("Строка"), tr("Сообщение"), tr("Бот пишет")});
+        relint(); // the findings' texts are made in the language in force
+    }
     if (watched == m_editor->viewport()) {
         if (event->type() == QEvent::ToolTip) {
             const auto* help = static_cast<QHelpEvent*>(event);
