@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     tab.SynEdit1->setPlainText(text);
     QCoreApplication::processEvents();
     tab.TMacroTimer();
-    const double outline = measure(9, [&](int) { tab.TMacroTimer(); });
-    const double full = measure(9, [&](int) { lintMacroLines(lines); });
+    const double outline = measure(21, [&](int) { tab.TMacroTimer(); });
+    const double full = measure(21, [&](int) { lintMacroLines(lines); });
 
     MacroLinter linter;
     linter.setText(lines);

@@ -853,6 +853,7 @@ void MacroLinter::setText(const QStringList& lines) {
     m_pool.clear();
     m_defined.clear();
     m_users.clear();
+    m_usersIndexed = false;
     m_lines.reserve(lines.size());
     for (const QString& line : lines)
         m_lines.push_back(newRecord(line));
@@ -862,6 +863,13 @@ void MacroLinter::setText(const QStringList& lines) {
 }
 
 void MacroLinter::replaceLines(int first, int removed, const QStringList& inserted) {
+    if (!m_usersIndexed) {
+        m_usersIndexed = true;
+        for (Record* r : m_lines)
+            for (const NameUse& use : r->uses)
+                for (const QString& key : {use.key, use.alternative})
+                    if (!key.isEmpty()) m_users.insert(key, r);
+    }
     first = std::clamp(first, 0, int(m_lines.size()));
     removed = std::clamp(removed, 0, int(m_lines.size()) - first);
     QSet<QString> changed;
@@ -887,6 +895,8 @@ void MacroLinter::addDefs(const Record& record, int sign) {
         n += sign;
         if (n <= 0) m_defined.remove(d);
     }
+    // Who uses a name matters only once the text is edited: a whole text read once needs no index.
+    if (!m_usersIndexed) return;
     Record* self = const_cast<Record*>(&record);
     for (const NameUse& use : record.uses) {
         for (const QString& key : {use.key, use.alternative}) {

@@ -71,6 +71,7 @@ private:
     std::vector<Record*> m_lines;
     QHash<QString, int> m_defined;
     QMultiHash<QString, Record*> m_users;
+    bool m_usersIndexed = false;
     int m_linesRead = 0;
 };
 
