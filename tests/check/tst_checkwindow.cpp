@@ -1,9 +1,11 @@
 #include "../common/Installation.h"
 
+#include "core/items/ItemControlTable.h"
 #include "gui/check/NameMarks.h"
 #include "gui/check/TFCheck.h"
 #include "gui/configurator/Configurator.h"
 #include "gui/configurator/TForm1.h"
+#include "gui/items/TFItemCon.h"
 #include "gui/macros/MacroCheck.h"
 #include "gui/macros/MacroTab.h"
 
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
@@ -63,7 +66,34 @@ private Q_SLOTS:
     void jump_data();
     void jump();
     void replaceIsOneUndo();
+    void itemEditorNamesInRed();
 };
+
+void TstCheckWindow::itemEditorNamesInRed() {
+    Session s;
+    s.inst.write(u"control/items_control.txt"_qs, "all 0 1 0\nRed Potoin 10 0 0\nRed Potion 5 0 0\n");
+    TFItemCon* items = s.w->FItemCon;
+    items->FormCreate();
+    s.form()->NCheckClick();
+    const int row = s.row(u"items_control.txt"_qs, u"item"_qs);
+    QVERIFY(row >= 0);
+    QCOMPARE(s.form()->checkWindow()->rows().at(row).finding.suggestions.value(0), u"Red Potion"_qs);
+    QCOMPARE(int(std::count_if(s.form()->checkWindow()->rows().begin(), s.form()->checkWindow()->rows().end(),
+                               [](const CheckRow& r) { return r.file == u"items_control.txt"_qs; })),
+             1);
+    ItemControlTable* table = items->table();
+    int red = 0;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->data(table->index(r, 0), Qt::ForegroundRole).value<QColor>() == QColor(Qt::red)) {
+            ++red;
+            QCOMPARE(table->data(table->index(r, 0)).toString(), u"Red Potoin"_qs);
+        }
+    QCOMPARE(red, 1);
+    QTreeWidgetItem* item = s.form()->checkWindow()->LVCheck->topLevelItem(row);
+    Q_EMIT s.form()->checkWindow()->LVCheck->itemDoubleClicked(item, 0);
+    QVERIFY(items->isVisible());
+    QCOMPARE(items->findChild<QTableView*>()->currentIndex().data().toString(), u"Red Potoin"_qs);
+}
 
 void TstCheckWindow::f7OpensTheCheck() {
     Session s;

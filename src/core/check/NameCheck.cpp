@@ -280,6 +280,22 @@ const char* codeOf(NameBook::Kind kind) {
 
 } // namespace
 
+Finding unknownNameFinding(const NameBook& book, NameBook::Kind kind, const QString& name,
+                           const QString& option) {
+    Finding f;
+    f.severity = Severity::Error;
+    f.code = QString::fromLatin1(codeOf(kind));
+    f.suggestions = book.suggest(kind, name);
+    f.message = unknownText(kind, name);
+    if (!f.suggestions.isEmpty())
+        f.message =
+            QCoreApplication::translate("Check", "%1. Возможно: %2").arg(f.message, f.suggestions.first());
+    f.bot = botWords(kind, option, name);
+    f.option = option;
+    f.length = int(name.size());
+    return f;
+}
+
 std::vector<Finding> checkConfigNames(const LineText& text, const QString& path, const NameBook& book) {
     std::vector<Finding> out;
     if (!book.usable()) {

@@ -57,6 +57,10 @@ private:
     QString m_problem;
 };
 
+// A finding for a name the bot does not know: the message, the bot's words and the suggestions.
+Finding unknownNameFinding(const NameBook& book, NameBook::Kind kind, const QString& name,
+                           const QString& option = {});
+
 // The game names in config.txt as the bot reads it (skills of the skill blocks, items of buyAuto, getAuto
 // and useSelf_item, maps, statuses), each unknown one a finding with its suggestions. Lines from 0 of
 // `text`; options the bot reads from an included file are not judged.

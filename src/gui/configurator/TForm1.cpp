@@ -7,6 +7,7 @@
 #include "core/config/BlockAreas.h"
 #include "core/console/HandOver.h"
 #include "core/install/Settings.h"
+#include "core/items/ItemControlTable.h"
 #include "core/platform/Context.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
@@ -21,6 +22,7 @@
 #include "gui/configurator/Configurator.h"
 #include "gui/configurator/OptionPages.h"
 #include "gui/items/ItemWindows.h"
+#include "gui/items/TFItemCon.h"
 #include "gui/macros/MacroCheck.h"
 #include "gui/macros/MacroTab.h"
 #include "gui/skills/SkillsPage.h"
@@ -47,6 +49,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTime>
@@ -722,6 +725,21 @@ std::vector<CheckRow> TForm1::runChecks() {
     }
     for (const Finding& f : names)
         rows.push_back({QStringLiteral("config.txt"), f});
+    // The item editor's records, once it has read items_control.txt.
+    if (m_windows && m_windows->FItemCon && m_nameBook->usable()) {
+        ItemControlTable* table = m_windows->FItemCon->table();
+        QHash<QString, QString> unknown;
+        const QList<ItemRecord> records = table->records();
+        for (int i = 0; i < records.size(); ++i) {
+            const QString& item = records.at(i).item;
+            if (item.isEmpty() || m_nameBook->accepts(NameBook::Item, item)) continue;
+            Finding f = unknownNameFinding(*m_nameBook, NameBook::Item, item);
+            f.line = i;
+            unknown.insert(item, f.message);
+            rows.push_back({QStringLiteral("items_control.txt"), f});
+        }
+        table->setUnknownNames(unknown);
+    }
     for (const Finding& f : m_macroTab->check()->findings())
         rows.push_back({QStringLiteral("macros.txt"), f});
     return rows;
@@ -743,6 +761,18 @@ void TForm1::NCheckClick() {
 
 void TForm1::jumpToFinding(const CheckRow& row) {
     const Finding& f = row.finding;
+    if (row.file == QLatin1String("items_control.txt") && m_windows && m_windows->FItemCon) {
+        TFItemCon* items = m_windows->FItemCon;
+        items->show();
+        items->raise();
+        if (auto* grid = items->findChild<QTableView*>()) {
+            const QString name = f.message.section(u'«', 1).section(u'»', 0, 0);
+            const QModelIndexList hit =
+                grid->model()->match(grid->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            if (!hit.isEmpty()) grid->setCurrentIndex(hit.first());
+        }
+        return;
+    }
     if (row.file == QLatin1String("macros.txt")) {
         showPageOf(m_macroTab->SynEdit1);
         activateWindow();
