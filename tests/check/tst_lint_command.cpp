@@ -30,6 +30,12 @@ void TstLintCommand::commandLine_data() {
            "line 3 (munch, munch, strange food)\n"_qs;
     QTest::newRow("sound file") << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  log x\n}\n")
                                 << 0 << QString();
+    // b is defined in the included file.
+    QTest::newRow("an included file's own findings")
+        << QByteArray() << u"macros.txt"_qs << QByteArray("!include more.txt\nmacro a {\n  call b\n}\n") << 0
+        << u"control/more.txt:1: предупреждение: outside: Строка вне блоков: бот её пропустит | бот: "
+           u"more.txt: "
+           "ignoring 'stray' in line 1 (munch, munch, strange food)\n"_qs;
     QTest::newRow("macro_file of config.txt")
         << QByteArray("macro_file my.txt\n") << u"my.txt"_qs << QByteArray("macro a {\n") << 1
         << u"control/my.txt:1: ошибка: unclosed: Блок «macro a» не закрыт: "
@@ -48,6 +54,7 @@ void TstLintCommand::commandLine() {
     Installation inst;
     inst.write(u"control/config.txt"_qs, config);
     inst.write(u"control/"_qs + file, macros);
+    inst.write(u"control/more.txt"_qs, "stray\nmacro b {\n}\n");
     QProcess nbl;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(u"DISPLAY"_qs);

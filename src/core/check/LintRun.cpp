@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
+
+#include <functional>
 
 namespace nbl {
 
@@ -56,15 +59,30 @@ LintReport lintInstallation(const QString& root) {
     LintReport report;
     const QString control = resolvePath(root, QStringLiteral("control"));
     const MacroFiles files = macroFiles(control);
-    const auto lint = [&](const QString& name, MacroPlugin plugin) {
+    QSet<QString> seen;
+    // The file and, each once, the files it includes (their own findings under their own names).
+    std::function<void(const QString&, MacroPlugin)> lint = [&](const QString& name, MacroPlugin plugin) {
         const QString path = resolvePath(control, name);
         QByteArray bytes;
-        if (!QFileInfo(path).isFile() || !readFileBytes(path, &bytes, nullptr)) return;
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (canonical.isEmpty() || seen.contains(canonical) || !QFileInfo(path).isFile() ||
+            !readFileBytes(path, &bytes, nullptr))
+            return;
+        seen.insert(canonical);
         FileFindings file;
         file.file = QStringLiteral("control/") + name;
         file.plugin = plugin;
-        file.findings = lintMacroLines(botLines(decodeText(bytes)), path, plugin);
+        const QStringList lines = botLines(decodeText(bytes));
+        file.findings = lintMacroLines(lines, path, plugin);
         report.files.push_back(std::move(file));
+        const qsizetype slash = name.lastIndexOf(u'/');
+        for (const QString& line : lines) {
+            const QString t = line.trimmed();
+            if (!t.startsWith(QLatin1String("!include "))) continue;
+            const QString target = t.mid(9).trimmed();
+            if (!target.isEmpty() && !QFileInfo(target).isAbsolute())
+                lint(slash < 0 ? target : name.left(slash + 1) + target, plugin);
+        }
     };
     const QString config = resolvePath(control, QStringLiteral("config.txt"));
     QByteArray configBytes;
