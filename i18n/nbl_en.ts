@@ -240,6 +240,61 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>Запуск: nbl -lint [ПАПКА]</source>
+        <translation>Usage: nbl -lint [FOLDER]</translation>
+    </message>
+    <message>
+        <source> | бот: %1</source>
+        <translation> | bot: %1</translation>
+    </message>
+    <message>
+        <source> | варианты: %1</source>
+        <translation> | suggestions: %1</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>предупреждение</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>подсказка</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>Имена не проверены: база устарела</source>
+        <translation>Names not checked: the database is out of date</translation>
+    </message>
+    <message>
+        <source>Имена не проверены: нет базы Data/rodb.db</source>
+        <translation>Names not checked: no database Data/rodb.db</translation>
+    </message>
+    <message>
+        <source>Бот не знает скилл «%1»</source>
+        <translation>The bot does not know the skill “%1”</translation>
+    </message>
+    <message>
+        <source>Бот не знает предмет «%1»</source>
+        <translation>The bot does not know the item “%1”</translation>
+    </message>
+    <message>
+        <source>Бот не знает локацию «%1»</source>
+        <translation>The bot does not know the map “%1”</translation>
+    </message>
+    <message>
+        <source>Бот не знает статус «%1»</source>
+        <translation>The bot does not know the status “%1”</translation>
+    </message>
+    <message>
+        <source>%1. Возможно: %2</source>
+        <translation>%1. Perhaps: %2</translation>
+    </message>
+</context>
+<context>
     <name>Completion</name>
     <message>
         <source>состояние</source>
@@ -1259,6 +1314,129 @@ No server chosen: %1.</translation>
     <message>
         <source>Как в системе</source>
         <translation>As in the system</translation>
+    </message>
+</context>
+<context>
+    <name>MacroLint</name>
+    <message>
+        <source>macro «%1» не найден</source>
+        <translation>macro “%1” not found</translation>
+    </message>
+    <message>
+        <source>Метки «%1» нет в macro «%2»</source>
+        <translation>Macro “%2” has no label “%1”</translation>
+    </message>
+    <message>
+        <source>Нет «while … as %1»</source>
+        <translation>No “while … as %1”</translation>
+    </message>
+    <message>
+        <source>Цикл: «while (…) as МЕТКА» … «end МЕТКА»</source>
+        <translation>A loop: “while (…) as LABEL” … “end LABEL”</translation>
+    </message>
+    <message>
+        <source>automacro «%1» не найден</source>
+        <translation>automacro “%1” not found</translation>
+    </message>
+    <message>
+        <source>&amp;&amp; и || вместе — только в скобках</source>
+        <translation>&amp;&amp; and || together only in brackets</translation>
+    </message>
+    <message>
+        <source>После if бот выполнит только goto, call, stop или «{»</source>
+        <translation>After if the bot runs only goto, call, stop or “{”</translation>
+    </message>
+    <message>
+        <source>Неизвестная команда «%1»</source>
+        <translation>Unknown command “%1”</translation>
+    </message>
+    <message>
+        <source>Пишите «$имя = значение»</source>
+        <translation>Write “$name = value”</translation>
+    </message>
+    <message>
+        <source>Вместо «do macro %1» — «call %1»</source>
+        <translation>Instead of “do macro %1”: “call %1”</translation>
+    </message>
+    <message>
+        <source>set: macro_delay, repeat, overrideAI, exclusive, orphan</source>
+        <translation>set: macro_delay, repeat, overrideAI, exclusive, orphan</translation>
+    </message>
+    <message>
+        <source>0 или 1</source>
+        <translation>0 or 1</translation>
+    </message>
+    <message>
+        <source>число</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>terminate, reregister или reregister_safe</source>
+        <translation>terminate, reregister or reregister_safe</translation>
+    </message>
+    <message>
+        <source>«{» — в конце строки заголовка</source>
+        <translation>“{” belongs at the end of the header line</translation>
+    </message>
+    <message>
+        <source>Блок «%1» бот пропустит</source>
+        <translation>The bot skips the block “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» без открытого if: строка пропущена</source>
+        <translation>“%1” without an open if: the line is skipped</translation>
+    </message>
+    <message>
+        <source>У automacro нет call</source>
+        <translation>The automacro has no call</translation>
+    </message>
+    <message>
+        <source>У «%1» нет значения</source>
+        <translation>“%1” has no value</translation>
+    </message>
+    <message>
+        <source>«%1»: ожидается %2</source>
+        <translation>“%1”: %2 expected</translation>
+    </message>
+    <message>
+        <source>Синтаксис eventMacro, а файл читает плагин macro</source>
+        <translation>eventMacro syntax, but the macro plugin reads the file</translation>
+    </message>
+    <message>
+        <source>Неизвестное условие automacro «%1»</source>
+        <translation>Unknown automacro condition “%1”</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не найден: бот прервёт загрузку</source>
+        <translation>File “%1” not found: the bot stops loading</translation>
+    </message>
+    <message>
+        <source>Файл «%1» включает сам себя: бот прервёт загрузку</source>
+        <translation>File “%1” includes itself: the bot stops loading</translation>
+    </message>
+    <message>
+        <source>В файле «%1» блок не закрыт: бот прервёт загрузку</source>
+        <translation>A block in “%1” is not closed: the bot stops loading</translation>
+    </message>
+    <message>
+        <source>Пробел в имени: call возьмёт «%1»</source>
+        <translation>A blank in the name: call takes “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» уже в строке %2: останется последний (automacro: условия сольются)</source>
+        <translation>“%1” is already in line %2: the last one stays (automacro: the conditions merge)</translation>
+    </message>
+    <message>
+        <source>Строка вне блоков: бот её пропустит — блок закрыт в строке %1</source>
+        <translation>A line outside blocks: the bot skips it (a block closed in line %1)</translation>
+    </message>
+    <message>
+        <source>Строка вне блоков: бот её пропустит</source>
+        <translation>A line outside blocks: the bot skips it</translation>
+    </message>
+    <message>
+        <source>Блок «%1» не закрыт: после запуска бота automacro не сработают</source>
+        <translation>Block “%1” is not closed: once the bot starts, no automacro works</translation>
     </message>
 </context>
 <context>
@@ -2567,6 +2745,14 @@ target_timeout</extracomment>
         <source>Телепорт</source>
         <translation>Teleport</translation>
     </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>; ошибок в macros.txt: %1</source>
+        <translation>; errors in macros.txt: %1</translation>
+    </message>
 </context>
 <context>
     <name>TableFolders</name>
@@ -2630,6 +2816,46 @@ target_timeout</extracomment>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::MacroCheck</name>
+    <message>
+        <source>Строка</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Бот пишет</source>
+        <translation>The bot says</translation>
+    </message>
+    <message>
+        <source>Ошибок не найдено</source>
+        <translation>No errors found</translation>
+    </message>
+    <message>
+        <source>Ошибок: %1, предупреждений: %2, подсказок: %3 (плагин eventMacro)</source>
+        <translation>Errors: %1, warnings: %2, hints: %3 (eventMacro plugin)</translation>
+    </message>
+    <message>
+        <source>Ошибок: %1, предупреждений: %2, подсказок: %3 (плагин macro)</source>
+        <translation>Errors: %1, warnings: %2, hints: %3 (macro plugin)</translation>
+    </message>
+    <message>
+        <source>%1
+Бот пишет: %2</source>
+        <translation>%1
+The bot says: %2</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::NameMarks</name>
+    <message>
+        <source>Заменить на «%1»</source>
+        <translation>Replace with “%1”</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2992,53 @@ target_timeout</extracomment>
     <message>
         <source>Не перезагружать</source>
         <translation>Do not reload</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFCheck</name>
+    <message>
+        <source>NBL: Проверка файлов</source>
+        <translation>NBL: File check</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Бот пишет</source>
+        <translation>The bot says</translation>
+    </message>
+    <message>
+        <source>Варианты</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <source>Ошибки</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Предупреждения</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Подсказки</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Проверить снова</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -3093,6 +3366,10 @@ The files were not saved. Correct config.txt and load it again.</translation>
     <message>
         <source>NBL: config.txt [%1]</source>
         <translation>NBL: config.txt [%1]</translation>
+    </message>
+    <message>
+        <source>config.txt, строка %1 (не показана в окне)</source>
+        <translation>config.txt, line %1 (not shown in the window)</translation>
     </message>
 </context>
 <context>

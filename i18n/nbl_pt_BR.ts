@@ -240,6 +240,61 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>Запуск: nbl -lint [ПАПКА]</source>
+        <translation>Uso: nbl -lint [PASTA]</translation>
+    </message>
+    <message>
+        <source> | бот: %1</source>
+        <translation> | bot: %1</translation>
+    </message>
+    <message>
+        <source> | варианты: %1</source>
+        <translation> | sugestões: %1</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>erro</translation>
+    </message>
+    <message>
+        <source>предупреждение</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>подсказка</source>
+        <translation>dica</translation>
+    </message>
+    <message>
+        <source>Имена не проверены: база устарела</source>
+        <translation>Nomes não verificados: a base está desatualizada</translation>
+    </message>
+    <message>
+        <source>Имена не проверены: нет базы Data/rodb.db</source>
+        <translation>Nomes não verificados: não há a base Data/rodb.db</translation>
+    </message>
+    <message>
+        <source>Бот не знает скилл «%1»</source>
+        <translation>O bot não conhece a habilidade “%1”</translation>
+    </message>
+    <message>
+        <source>Бот не знает предмет «%1»</source>
+        <translation>O bot não conhece o item “%1”</translation>
+    </message>
+    <message>
+        <source>Бот не знает локацию «%1»</source>
+        <translation>O bot não conhece o mapa “%1”</translation>
+    </message>
+    <message>
+        <source>Бот не знает статус «%1»</source>
+        <translation>O bot não conhece o status “%1”</translation>
+    </message>
+    <message>
+        <source>%1. Возможно: %2</source>
+        <translation>%1. Talvez: %2</translation>
+    </message>
+</context>
+<context>
     <name>Completion</name>
     <message>
         <source>состояние</source>
@@ -1259,6 +1314,129 @@ Nenhum servidor escolhido: %1.</translation>
     <message>
         <source>Как в системе</source>
         <translation>Como no sistema</translation>
+    </message>
+</context>
+<context>
+    <name>MacroLint</name>
+    <message>
+        <source>macro «%1» не найден</source>
+        <translation>macro “%1” não encontrada</translation>
+    </message>
+    <message>
+        <source>Метки «%1» нет в macro «%2»</source>
+        <translation>A macro “%2” não tem o rótulo “%1”</translation>
+    </message>
+    <message>
+        <source>Нет «while … as %1»</source>
+        <translation>Não há “while … as %1”</translation>
+    </message>
+    <message>
+        <source>Цикл: «while (…) as МЕТКА» … «end МЕТКА»</source>
+        <translation>Um laço: “while (…) as RÓTULO” … “end RÓTULO”</translation>
+    </message>
+    <message>
+        <source>automacro «%1» не найден</source>
+        <translation>automacro “%1” não encontrada</translation>
+    </message>
+    <message>
+        <source>&amp;&amp; и || вместе — только в скобках</source>
+        <translation>&amp;&amp; e || juntos só entre parênteses</translation>
+    </message>
+    <message>
+        <source>После if бот выполнит только goto, call, stop или «{»</source>
+        <translation>Depois de if o bot executa só goto, call, stop ou “{”</translation>
+    </message>
+    <message>
+        <source>Неизвестная команда «%1»</source>
+        <translation>Comando desconhecido “%1”</translation>
+    </message>
+    <message>
+        <source>Пишите «$имя = значение»</source>
+        <translation>Escreva “$nome = valor”</translation>
+    </message>
+    <message>
+        <source>Вместо «do macro %1» — «call %1»</source>
+        <translation>Em vez de “do macro %1”: “call %1”</translation>
+    </message>
+    <message>
+        <source>set: macro_delay, repeat, overrideAI, exclusive, orphan</source>
+        <translation>set: macro_delay, repeat, overrideAI, exclusive, orphan</translation>
+    </message>
+    <message>
+        <source>0 или 1</source>
+        <translation>0 ou 1</translation>
+    </message>
+    <message>
+        <source>число</source>
+        <translation>um número</translation>
+    </message>
+    <message>
+        <source>terminate, reregister или reregister_safe</source>
+        <translation>terminate, reregister ou reregister_safe</translation>
+    </message>
+    <message>
+        <source>«{» — в конце строки заголовка</source>
+        <translation>“{” vai no fim da linha do cabeçalho</translation>
+    </message>
+    <message>
+        <source>Блок «%1» бот пропустит</source>
+        <translation>O bot ignora o bloco “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» без открытого if: строка пропущена</source>
+        <translation>“%1” sem um if aberto: a linha é ignorada</translation>
+    </message>
+    <message>
+        <source>У automacro нет call</source>
+        <translation>A automacro não tem call</translation>
+    </message>
+    <message>
+        <source>У «%1» нет значения</source>
+        <translation>“%1” não tem valor</translation>
+    </message>
+    <message>
+        <source>«%1»: ожидается %2</source>
+        <translation>“%1”: espera-se %2</translation>
+    </message>
+    <message>
+        <source>Синтаксис eventMacro, а файл читает плагин macro</source>
+        <translation>Sintaxe do eventMacro, mas quem lê o arquivo é o plugin macro</translation>
+    </message>
+    <message>
+        <source>Неизвестное условие automacro «%1»</source>
+        <translation>Condição de automacro desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не найден: бот прервёт загрузку</source>
+        <translation>Arquivo “%1” não encontrado: o bot interrompe o carregamento</translation>
+    </message>
+    <message>
+        <source>Файл «%1» включает сам себя: бот прервёт загрузку</source>
+        <translation>O arquivo “%1” inclui a si mesmo: o bot interrompe o carregamento</translation>
+    </message>
+    <message>
+        <source>В файле «%1» блок не закрыт: бот прервёт загрузку</source>
+        <translation>Um bloco em “%1” não é fechado: o bot interrompe o carregamento</translation>
+    </message>
+    <message>
+        <source>Пробел в имени: call возьмёт «%1»</source>
+        <translation>Um espaço no nome: call usa “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» уже в строке %2: останется последний (automacro: условия сольются)</source>
+        <translation>“%1” já está na linha %2: fica o último (automacro: as condições se juntam)</translation>
+    </message>
+    <message>
+        <source>Строка вне блоков: бот её пропустит — блок закрыт в строке %1</source>
+        <translation>Uma linha fora dos blocos: o bot a ignora (um bloco foi fechado na linha %1)</translation>
+    </message>
+    <message>
+        <source>Строка вне блоков: бот её пропустит</source>
+        <translation>Uma linha fora dos blocos: o bot a ignora</translation>
+    </message>
+    <message>
+        <source>Блок «%1» не закрыт: после запуска бота automacro не сработают</source>
+        <translation>O bloco “%1” não é fechado: com o bot iniciado, nenhuma automacro funciona</translation>
     </message>
 </context>
 <context>
@@ -2567,6 +2745,14 @@ target_timeout</extracomment>
         <source>Телепорт</source>
         <translation>Teleporte</translation>
     </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>; ошибок в macros.txt: %1</source>
+        <translation>; erros no macros.txt: %1</translation>
+    </message>
 </context>
 <context>
     <name>TableFolders</name>
@@ -2630,6 +2816,46 @@ target_timeout</extracomment>
     <message>
         <source>Отмена</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::MacroCheck</name>
+    <message>
+        <source>Строка</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Бот пишет</source>
+        <translation>O bot diz</translation>
+    </message>
+    <message>
+        <source>Ошибок не найдено</source>
+        <translation>Nenhum erro encontrado</translation>
+    </message>
+    <message>
+        <source>Ошибок: %1, предупреждений: %2, подсказок: %3 (плагин eventMacro)</source>
+        <translation>Erros: %1, avisos: %2, dicas: %3 (plugin eventMacro)</translation>
+    </message>
+    <message>
+        <source>Ошибок: %1, предупреждений: %2, подсказок: %3 (плагин macro)</source>
+        <translation>Erros: %1, avisos: %2, dicas: %3 (plugin macro)</translation>
+    </message>
+    <message>
+        <source>%1
+Бот пишет: %2</source>
+        <translation>%1
+O bot diz: %2</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::NameMarks</name>
+    <message>
+        <source>Заменить на «%1»</source>
+        <translation>Substituir por “%1”</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2992,53 @@ target_timeout</extracomment>
     <message>
         <source>Не перезагружать</source>
         <translation>Não recarregar</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFCheck</name>
+    <message>
+        <source>NBL: Проверка файлов</source>
+        <translation>NBL: Verificação dos arquivos</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Бот пишет</source>
+        <translation>O bot diz</translation>
+    </message>
+    <message>
+        <source>Варианты</source>
+        <translation>Sugestões</translation>
+    </message>
+    <message>
+        <source>Ошибки</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>Предупреждения</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Подсказки</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>Проверить снова</source>
+        <translation>Verificar de novo</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -3093,6 +3366,10 @@ Os arquivos não foram salvos. Corrija o config.txt e carregue-o de novo.</trans
     <message>
         <source>NBL: config.txt [%1]</source>
         <translation>NBL: config.txt [%1]</translation>
+    </message>
+    <message>
+        <source>config.txt, строка %1 (не показана в окне)</source>
+        <translation>config.txt, linha %1 (não mostrada na janela)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "core/bots/Beside.h"
 #include "core/bots/Commands.h"
+#include "core/check/LintRun.h"
 #include "core/console/Folders.h"
 #include "core/platform/Context.h"
 #include "core/platform/Detach.h"
@@ -72,6 +73,22 @@ int runBotsCommand(Mode mode, int argc, char** argv) {
     return runExportCommand(root, rest, out, err);
 }
 
+// "-lint [ROOT]": no display either; exit 1 when the bot would meet an error.
+int runLint(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QStringList args = QCoreApplication::arguments().mid(2);
+    if (args.size() > 1) {
+        QTextStream(stderr) << QCoreApplication::translate("Check", "Запуск: nbl -lint [ПАПКА]") << Qt::endl;
+        return 2;
+    }
+    const QString root = args.isEmpty() ? QCoreApplication::applicationDirPath() : args.first();
+    const LintReport report = lintInstallation(root);
+    for (const QString& line : formatReport(report))
+        out << line << Qt::endl;
+    return report.hasErrors() ? 1 : 0;
+}
+
 } // namespace
 
 int runNbl(int argc, char** argv) {
@@ -81,6 +98,7 @@ int runNbl(int argc, char** argv) {
     const Mode mode = modeFromArguments(arguments);
     if (mode == Mode::Import) return runImport(argc, argv);
     if (mode == Mode::Check || mode == Mode::Export) return runBotsCommand(mode, argc, argv);
+    if (mode == Mode::Lint) return runLint(argc, argv);
     // Called back by the bot: a configurator with unsaved edits must not die with the bot's terminal,
     // and its messages do not belong in the bot's console.
     const bool calledBack = mode == Mode::ConsoleBot || mode == Mode::WindowedBot;

@@ -122,6 +122,7 @@ void TstSettings::mode_data() {
     QTest::newRow("-import") << QStringList{u"-import"_qs, u"/srv/bot"_qs} << int(Mode::Import);
     QTest::newRow("-check") << QStringList{u"-check"_qs, u"A"_qs} << int(Mode::Check);
     QTest::newRow("-export") << QStringList{u"-export"_qs, u"A"_qs, u"a.zip"_qs} << int(Mode::Export);
+    QTest::newRow("-lint") << QStringList{u"-lint"_qs} << int(Mode::Lint);
 }
 
 void TstSettings::mode() {

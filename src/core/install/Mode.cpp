@@ -11,6 +11,7 @@ Mode modeFromArguments(const QStringList& arguments) {
     if (first == u"-import") return Mode::Import;
     if (first == u"-check") return Mode::Check;
     if (first == u"-export") return Mode::Export;
+    if (first == u"-lint") return Mode::Lint;
     return Mode::Manager;
 }
 

@@ -12,6 +12,7 @@ enum class Mode {
     Import,      // "-import": builds the reference database from the tables, without a window
     Check,       // "-check": the conflicts between profiles' bots, without a window
     Export,      // "-export": a profile's control folder without its secrets, without a window
+    Lint,        // "-lint": checks the bot's files as the bot reads them, without a window
 };
 
 // Only the first argument counts, compared exactly; `arguments` excludes the program name.

@@ -4,6 +4,8 @@
 
 #include "core/refdb/SearchText.h"
 
+#include <QColor>
+
 #include <QItemSelectionModel>
 
 namespace nbl {
@@ -115,8 +117,22 @@ int ItemControlTable::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : 4;
 }
 
+void ItemControlTable::setUnknownNames(const QHash<QString, QString>& why) {
+    m_unknown = why;
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}
+
 QVariant ItemControlTable::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+    if (!index.isValid()) return {};
+    if (role == Qt::ForegroundRole && index.column() == 0) {
+        if (m_unknown.contains(m_rows.at(m_shown.at(index.row())).item)) return QColor(Qt::red);
+        return {};
+    }
+    if (role == Qt::ToolTipRole && index.column() == 0) {
+        const auto it = m_unknown.constFind(m_rows.at(m_shown.at(index.row())).item);
+        if (it != m_unknown.constEnd()) return *it;
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     const ItemRecord& r = m_rows.at(m_shown.at(index.row()));
     switch (index.column()) {
     case 0:

@@ -25,6 +25,9 @@ public:
     void setRecords(const QList<ItemRecord>& records);
     // The reference database's item names by id: a record named by an id shows its name beside it.
     void setIdNames(const QHash<QString, QString>& names);
+    // Names the bot does not know (the check's): shown in red with `why` as their tooltip.
+    void setUnknownNames(const QHash<QString, QString>& why);
+    QHash<QString, QString> unknownNames() const { return m_unknown; }
     QList<ItemRecord> records() const { return m_rows; }
     std::optional<ItemRecord> find(const QString& item) const;
     void update(const ItemRecord& record); // by its name
@@ -59,6 +62,7 @@ private:
 
     QList<ItemRecord> m_rows;
     QHash<QString, QString> m_idNames;
+    QHash<QString, QString> m_unknown;
     QList<QString> m_folded;
     QString m_filter;
     QList<int> m_shown;

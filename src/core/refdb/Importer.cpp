@@ -298,6 +298,31 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
         parseSkillNames(fixed(QStringLiteral("tables/rRO/skillnametable.txt")).lines);
     const QHash<QString, QString> baseHandles =
         parseSkillHandles(fixed(QStringLiteral("tables/SKILL_id_handle.txt")).lines);
+    // Tables only the checks of config.txt read: a missing one is no fault of the import.
+    auto optional = [&](const char* name) {
+        const QString path = folders.find(QString::fromLatin1(name));
+        return path.isEmpty() ? QStringList() : readTable(path, QString::fromLatin1(name), &s).lines;
+    };
+    QStringList mapNames;
+    for (const QString& line : optional("maps.txt")) {
+        const qsizetype hash = line.indexOf(u'#');
+        QString key = (hash < 0 ? QString() : line.left(hash)).trimmed();
+        if (key.startsWith(QChar(0xFEFF))) key.remove(0, 1);
+        if (key.isEmpty() || key.startsWith(QLatin1String("//"))) continue;
+        if (key.endsWith(QLatin1String(".rsw"))) key.chop(4);
+        mapNames.append(key);
+    }
+    QStringList statusHandles;
+    for (const char* name :
+         {"STATUS_id_handle.txt", "STATE_id_handle.txt", "LOOK_id_handle.txt", "AILMENT_id_handle.txt"}) {
+        for (const QString& line : optional(name)) {
+            const QStringList words = line.simplified().split(u' ');
+            if (words.size() < 2 || words.first().startsWith(u'#') ||
+                words.first().startsWith(QLatin1String("//")))
+                continue;
+            statusHandles.append(words.at(1));
+        }
+    }
     const Facts& f = facts();
     if (!step(20, QCoreApplication::translate("Importer", "Разбор таблиц"))) return cancelled();
 
@@ -450,6 +475,12 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
                 if (!w.prepare(QStringLiteral("INSERT INTO statusNames (name) VALUES (?)"))) return false;
                 for (const QString& name : statusNames)
                     if (!w.row({name})) return false;
+                if (!w.prepare(QStringLiteral("INSERT INTO maps (name) VALUES (?)"))) return false;
+                for (const QString& name : mapNames)
+                    if (!w.row({name})) return false;
+                if (!w.prepare(QStringLiteral("INSERT INTO statusHandles (handle) VALUES (?)"))) return false;
+                for (const QString& handle : statusHandles)
+                    if (!w.row({handle})) return false;
                 if (!step(75, QCoreApplication::translate("Importer", "Торговцы"))) return false;
 
                 if (!w.prepare(

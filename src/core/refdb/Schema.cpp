@@ -21,6 +21,10 @@ QStringList refdbSchema() {
         QStringLiteral("CREATE TABLE skilltype (skill_type1 TEXT, skills1 TEXT, fullskill TEXT)"),
         QStringLiteral("CREATE TABLE ClearSkill (skill_slot TEXT, clear_skill_slot TEXT)"),
         QStringLiteral("CREATE TABLE statusNames (name TEXT)"),
+        // What the bot's checks of config.txt accept: map names (maps.txt without ".rsw") and the status
+        // handles of the four id_handle tables.
+        QStringLiteral("CREATE TABLE maps (name TEXT)"),
+        QStringLiteral("CREATE TABLE statusHandles (handle TEXT)"),
     };
 }
 

@@ -8,7 +8,7 @@ namespace nbl {
 
 // The reference database's layout. Every column holds text; the *_fold columns hold the case-folded
 // names the prefix searches run on.
-constexpr int kRefdbSchemaVersion = 2;
+constexpr int kRefdbSchemaVersion = 3;
 
 // Statements that create the tables and indexes of an empty database.
 QStringList refdbSchema();

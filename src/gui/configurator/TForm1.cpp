@@ -3,15 +3,20 @@
 #include "gui/common/ToolWindow.h"
 
 #include "core/bots/Beside.h"
+#include "core/check/LintRun.h"
+#include "core/check/NameCheck.h"
 #include "core/config/BlockAreas.h"
 #include "core/config/BotReading.h"
 #include "core/console/Folders.h"
 #include "core/console/HandOver.h"
 #include "core/install/Settings.h"
+#include "core/items/ItemControlTable.h"
 #include "core/platform/Context.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 #include "core/worldmap/MapPick.h"
+#include "gui/check/NameMarks.h"
+#include "gui/check/TFCheck.h"
 #include "gui/common/Language.h"
 #include "gui/common/Messages.h"
 #include "gui/common/TabImages.h"
@@ -20,6 +25,8 @@
 #include "gui/configurator/Configurator.h"
 #include "gui/configurator/OptionPages.h"
 #include "gui/items/ItemWindows.h"
+#include "gui/items/TFItemCon.h"
+#include "gui/macros/MacroCheck.h"
 #include "gui/macros/MacroTab.h"
 #include "gui/skills/SkillsPage.h"
 
@@ -45,6 +52,8 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTime>
 #include <QToolButton>
@@ -172,6 +181,8 @@ void TForm1::buildMenu() {
     connect(add(settings, "N2", NBL_TR("TForm1", "Сохранить и скрыться"), QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &TForm1::N2Click);
     // Entries added later go above the language.
+    connect(add(settings, "NCheck", NBL_TR("TForm1", "Проверить"), QKeySequence(Qt::Key_F7)),
+            &QAction::triggered, this, &TForm1::NCheckClick);
     settings->addMenu(languageMenu(m_root, this));
     connect(add(settings, "N9", NBL_TR("TForm1", "Выход"), QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &TForm1::N9Click);
@@ -309,6 +320,8 @@ void TForm1::NLOADClick() {
     }
     m_doc.fields().setMacroText(m_doc.macroText(), true);
     m_macroTab->setUnmodified();
+    m_macroTab->check()->setFile(resolvePath(targetFolder(), QStringLiteral("macros.txt")),
+                                 pluginReading(targetFolder()));
 
     const LoadReport report = m_doc.loadOptions(m_controls);
     m_loadProblems.clear();
@@ -410,8 +423,12 @@ bool TForm1::NSAVEClick(QObject* sender) {
     summary.configText = {};
     summary.config.clear();
     summary.macros.clear();
-    showStatus([summary, time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))] {
-        return saveSummary(summary, time);
+    const int macroErrors = m_macroTab->check()->errorCount();
+    showStatus([summary, macroErrors, time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))] {
+        QString text = saveSummary(summary, time);
+        if (macroErrors)
+            text += QCoreApplication::translate("TForm1", "; ошибок в macros.txt: %1").arg(macroErrors);
+        return text;
     });
     if (!UseDroppedDir) {
         setWindowTitle(QStringLiteral("NBL: config.txt"));
@@ -667,6 +684,148 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace nbl
+
+namespace nbl {
+
+namespace {
+
+// The fields that show one option each.
+const QHash<QString, QString>& fieldOfOption() {
+    static const QHash<QString, QString> fields = {
+        {QStringLiteral("lockMap"), QStringLiteral("EMap")},
+        {QStringLiteral("storageAuto_npc"), QStringLiteral("EStoreCapra")},
+        {QStringLiteral("sellAuto_npc"), QStringLiteral("ESellNPC")},
+        {QStringLiteral("route_teleport_notInMaps"), QStringLiteral("ETPnotp")}};
+    return fields;
+}
+
+const char* const kNameMemos[] = {"MSkills", "MBUY", "MSTORE"};
+
+// Every tab page on the way to the widget becomes the current one.
+void showPageOf(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        auto* tabs =
+            qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        if (tabs && tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
+    }
+}
+
+} // namespace
+
+std::vector<CheckRow> TForm1::runChecks() {
+    std::vector<CheckRow> rows;
+    if (!m_nameBook) m_nameBook = std::make_shared<NameBook>(NameBook::load(m_root));
+    std::vector<Finding> names;
+    if (m_doc.isLoaded()) {
+        const PendingSave save = m_doc.prepare(edits());
+        if (save.ok()) {
+            names = checkConfigNames(save.configText,
+                                     resolvePath(targetFolder(), QStringLiteral("config.txt")), *m_nameBook);
+            if (!m_nameMarks) m_nameMarks = new NameMarks(this);
+            QHash<QString, std::vector<Finding>> byField;
+            std::vector<std::pair<Finding, QString>> inMemos;
+            for (const Finding& f : names) {
+                if (const auto it = fieldOfOption().constFind(f.option); it != fieldOfOption().constEnd())
+                    byField[*it].push_back(f);
+                else if (f.line >= 0 && f.line < save.configText.size())
+                    inMemos.push_back({f, save.configText.text(f.line)});
+            }
+            for (auto it = fieldOfOption().constBegin(); it != fieldOfOption().constEnd(); ++it)
+                if (auto* field = findChild<QLineEdit*>(it.value()))
+                    m_nameMarks->setField(field, byField.value(it.value()));
+            for (const char* memo : kNameMemos)
+                if (auto* edit = findChild<QPlainTextEdit*>(QString::fromLatin1(memo)))
+                    m_nameMarks->setMemo(edit, inMemos);
+        }
+    }
+    for (const Finding& f : names)
+        rows.push_back({QStringLiteral("config.txt"), f});
+    // The item editor's records, once it has read items_control.txt.
+    if (m_windows && m_windows->FItemCon && m_nameBook->usable()) {
+        ItemControlTable* table = m_windows->FItemCon->table();
+        QHash<QString, QString> unknown;
+        const QList<ItemRecord> records = table->records();
+        for (int i = 0; i < records.size(); ++i) {
+            const QString& item = records.at(i).item;
+            if (item.isEmpty() || m_nameBook->accepts(NameBook::Item, item)) continue;
+            Finding f = unknownNameFinding(*m_nameBook, NameBook::Item, item);
+            f.line = i;
+            unknown.insert(item, f.message);
+            rows.push_back({QStringLiteral("items_control.txt"), f});
+        }
+        table->setUnknownNames(unknown);
+    }
+    for (const Finding& f : m_macroTab->check()->findings())
+        rows.push_back({QStringLiteral("macros.txt"), f});
+    return rows;
+}
+
+void TForm1::NCheckClick() {
+    if (!m_checkWindow) {
+        m_checkWindow = new TFCheck(this);
+        connect(m_checkWindow, &TFCheck::recheckRequested, this, [this] {
+            m_nameBook.reset();
+            m_checkWindow->setRows(runChecks());
+        });
+        connect(m_checkWindow, &TFCheck::jumpRequested, this, &TForm1::jumpToFinding);
+    }
+    m_checkWindow->setRows(runChecks());
+    m_checkWindow->show();
+    m_checkWindow->raise();
+}
+
+void TForm1::jumpToFinding(const CheckRow& row) {
+    const Finding& f = row.finding;
+    if (row.file == QLatin1String("items_control.txt") && m_windows && m_windows->FItemCon) {
+        TFItemCon* items = m_windows->FItemCon;
+        items->show();
+        items->raise();
+        if (auto* grid = items->findChild<QTableView*>()) {
+            const QString name = f.message.section(u'«', 1).section(u'»', 0, 0);
+            const QModelIndexList hit =
+                grid->model()->match(grid->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            if (!hit.isEmpty()) grid->setCurrentIndex(hit.first());
+        }
+        return;
+    }
+    if (row.file == QLatin1String("macros.txt")) {
+        showPageOf(m_macroTab->SynEdit1);
+        activateWindow();
+        m_macroTab->check()->select(f);
+        return;
+    }
+    if (const auto it = fieldOfOption().constFind(f.option); it != fieldOfOption().constEnd()) {
+        if (auto* field = findChild<QLineEdit*>(it.value()); field && field->isEnabled()) {
+            showPageOf(field);
+            activateWindow();
+            field->setFocus();
+            for (const NameMarks::Mark& m : m_nameMarks->marks(field))
+                if (m.finding.column == f.column) field->setSelection(m.column, m.length);
+            return;
+        }
+    }
+    if (m_nameMarks) {
+        for (const char* name : kNameMemos) {
+            auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+            if (!memo) continue;
+            for (const NameMarks::Mark& m : m_nameMarks->marks(memo)) {
+                if (m.finding.line != f.line || m.finding.column != f.column) continue;
+                showPageOf(memo);
+                activateWindow();
+                const QTextBlock b = memo->document()->findBlockByNumber(m.line);
+                QTextCursor c(b);
+                c.setPosition(b.position() + m.column);
+                c.setPosition(b.position() + m.column + m.length, QTextCursor::KeepAnchor);
+                memo->setFocus();
+                memo->setTextCursor(c);
+                return;
+            }
+        }
+    }
+    statusBar()->showMessage(tr("config.txt, строка %1 (не показана в окне)").arg(f.line + 1));
 }
 
 } // namespace nbl

@@ -50,6 +50,11 @@ public:
     void BTPnotmapClick();
     // False when nothing was saved (the reason has been shown).
     bool NSAVEClick(QObject* sender);
+    // "Проверить": checks what a save would write and macros.txt, marks the names, opens `TFCheck`.
+    void NCheckClick();
+    class TFCheck* checkWindow() const {
+        return m_checkWindow;
+    }
     // The drop of local paths; only "-cfg" takes one, and only one whose last 7 characters are "control".
     void WMDropFiles(const QStringList& paths);
     void PageControl1Change();
@@ -123,6 +128,11 @@ private:
     MacroTab* m_macroTab = nullptr;
     class SkillsPage* m_skills = nullptr;
     QList<QAction*> m_menuActions;
+    std::vector<struct CheckRow> runChecks();
+    void jumpToFinding(const struct CheckRow& row);
+    std::shared_ptr<class NameBook> m_nameBook;
+    class TFCheck* m_checkWindow = nullptr;
+    class NameMarks* m_nameMarks = nullptr;
     std::function<QString()> m_statusText;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;

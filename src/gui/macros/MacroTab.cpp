@@ -6,6 +6,7 @@
 #include "core/macros/MacroJump.h"
 #include "core/macros/References.h"
 #include "gui/macros/CompletionPopup.h"
+#include "gui/macros/MacroCheck.h"
 #include "gui/macros/MacroHighlighter.h"
 
 #include <QHBoxLayout>
@@ -171,6 +172,7 @@ MacroTab::MacroTab(QWidget* page) : QObject(page) {
     Splitter1->setSizes({113, 530});
     Splitter1->setStretchFactor(1, 1);
     layout->addWidget(Splitter1);
+    m_check = new MacroCheck(Splitter1, SynEdit1);
 
     SynUniSyn1 = new MacroHighlighter(this);
     SCPauto_macro = new CompletionPopup(SynEdit1);
@@ -252,7 +254,7 @@ void MacroTab::markDanglingReferences(const QStringList& lines) {
         c.setPosition(block.position() + r.column + r.length, QTextCursor::KeepAnchor);
         marks.append({c, wave});
     }
-    SynEdit1->setExtraSelections(marks);
+    m_check->setOtherMarks(marks);
 }
 
 void MacroTab::syncTree() {

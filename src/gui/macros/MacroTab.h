@@ -20,6 +20,7 @@ class QTreeWidgetItem;
 namespace nbl {
 
 class CompletionPopup;
+class MacroCheck;
 class MacroHighlighter;
 
 // The five 16x16 pictures of the outline: automacro, macro, label, variable, group.
@@ -40,6 +41,8 @@ public:
     QTimer* TMacro = nullptr;
     MacroHighlighter* SynUniSyn1 = nullptr;
     CompletionPopup* SCPauto_macro = nullptr;
+    // The check of the text as the bot reads it, with its pane below the editor.
+    MacroCheck* check() const { return m_check; }
 
     // The outline's pictures, in the order of macroOutlineImages().
     void setImages(const QList<QIcon>& images);
@@ -83,6 +86,7 @@ private:
     QWidget* m_page = nullptr;
     // Where the completion lists were last made.
     CompletionContext m_listsContext = CompletionContext::TopLevel;
+    MacroCheck* m_check = nullptr;
 };
 
 } // namespace nbl

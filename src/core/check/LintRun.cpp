@@ -1,0 +1,118 @@
+#include "core/check/LintRun.h"
+
+#include "core/check/NameCheck.h"
+#include "core/config/BotReading.h"
+#include "core/text/PathResolver.h"
+#include "core/text/TextFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSet>
+
+#include <functional>
+
+namespace nbl {
+
+namespace {
+
+struct MacroFiles {
+    QString macro = QStringLiteral("macros.txt");
+    QString eventMacro = QStringLiteral("eventMacros.txt");
+    bool eventMacroNamed = false;
+};
+
+MacroFiles macroFiles(const QString& controlFolder) {
+    MacroFiles files;
+    QByteArray bytes;
+    const QString config = resolvePath(controlFolder, QStringLiteral("config.txt"));
+    if (!readFileBytes(config, &bytes, nullptr)) return files;
+    const BotReading reading = readAsBot(LineText::fromBytes(bytes), config);
+    const auto value = [&](const char* key) {
+        const auto it = reading.options.constFind(QLatin1String(key));
+        return it != reading.options.constEnd() && it->value ? it->value->trimmed() : QString();
+    };
+    if (const QString v = value("macro_file"); !v.isEmpty()) files.macro = v;
+    if (const QString v = value("eventMacro_file"); !v.isEmpty()) {
+        files.eventMacro = v;
+        files.eventMacroNamed = true;
+    }
+    return files;
+}
+
+} // namespace
+
+MacroPlugin pluginReading(const QString& controlFolder, const QString& macroFile) {
+    const MacroFiles files = macroFiles(controlFolder);
+    if (files.eventMacroNamed && files.eventMacro == macroFile && files.macro != macroFile)
+        return MacroPlugin::EventMacro;
+    return MacroPlugin::Macro;
+}
+
+bool LintReport::hasErrors() const {
+    for (const FileFindings& file : files)
+        for (const Finding& f : file.findings)
+            if (f.severity == Severity::Error) return true;
+    return false;
+}
+
+LintReport lintInstallation(const QString& root) {
+    LintReport report;
+    const QString control = resolvePath(root, QStringLiteral("control"));
+    const MacroFiles files = macroFiles(control);
+    QSet<QString> seen;
+    // The file and, each once, the files it includes (their own findings under their own names).
+    std::function<void(const QString&, MacroPlugin)> lint = [&](const QString& name, MacroPlugin plugin) {
+        const QString path = resolvePath(control, name);
+        QByteArray bytes;
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (canonical.isEmpty() || seen.contains(canonical) || !QFileInfo(path).isFile() ||
+            !readFileBytes(path, &bytes, nullptr))
+            return;
+        seen.insert(canonical);
+        FileFindings file;
+        file.file = QStringLiteral("control/") + name;
+        file.plugin = plugin;
+        const QStringList lines = botLines(decodeText(bytes));
+        file.findings = lintMacroLines(lines, path, plugin);
+        report.files.push_back(std::move(file));
+        const qsizetype slash = name.lastIndexOf(u'/');
+        for (const QString& line : lines) {
+            const QString t = line.trimmed();
+            if (!t.startsWith(QLatin1String("!include "))) continue;
+            const QString target = t.mid(9).trimmed();
+            if (!target.isEmpty() && !QFileInfo(target).isAbsolute())
+                lint(slash < 0 ? target : name.left(slash + 1) + target, plugin);
+        }
+    };
+    const QString config = resolvePath(control, QStringLiteral("config.txt"));
+    QByteArray configBytes;
+    if (readFileBytes(config, &configBytes, nullptr)) {
+        FileFindings file;
+        file.file = QStringLiteral("control/config.txt");
+        file.findings = checkConfigNames(LineText::fromBytes(configBytes), config, NameBook::load(root));
+        report.files.push_back(std::move(file));
+    }
+    lint(files.macro, MacroPlugin::Macro);
+    if (files.eventMacro != files.macro) lint(files.eventMacro, MacroPlugin::EventMacro);
+    return report;
+}
+
+QStringList formatReport(const LintReport& report) {
+    QStringList out;
+    for (const FileFindings& file : report.files) {
+        for (const Finding& f : file.findings) {
+            QString line = QStringLiteral("%1:%2: %3: %4: %5")
+                               .arg(file.file)
+                               .arg(f.line + 1)
+                               .arg(severityName(f.severity), f.code, f.message);
+            if (!f.bot.isEmpty()) line += QCoreApplication::translate("Check", " | бот: %1").arg(f.bot);
+            if (!f.suggestions.isEmpty())
+                line += QCoreApplication::translate("Check", " | варианты: %1")
+                            .arg(f.suggestions.join(QStringLiteral("; ")));
+            out.append(line);
+        }
+    }
+    return out;
+}
+
+} // namespace nbl

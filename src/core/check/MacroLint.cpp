@@ -1,0 +1,1069 @@
+#include "core/check/MacroLint.h"
+
+#include "core/text/TextFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+static void initCheckResources() {
+    Q_INIT_RESOURCE(check);
+}
+
+namespace nbl {
+
+QString severityName(Severity severity) {
+    switch (severity) {
+    case Severity::Error:
+        return QCoreApplication::translate("Check", "ошибка");
+    case Severity::Warning:
+        return QCoreApplication::translate("Check", "предупреждение");
+    case Severity::Hint:
+        break;
+    }
+    return QCoreApplication::translate("Check", "подсказка");
+}
+
+const MacroPluginRules& MacroPluginRules::builtin() {
+    static const MacroPluginRules rules = [] {
+        initCheckResources();
+        QFile file(QStringLiteral(":/nbl/check/macro-plugins.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("the macro plugins' rules are missing from the resources");
+        const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+        MacroPluginRules r;
+        const auto set = [&](const char* key) {
+            QSet<QString> words;
+            for (const QJsonValue& v : json.value(QLatin1String(key)).toArray())
+                words.insert(v.toString());
+            return words;
+        };
+        r.amSingle = set("amSingle");
+        r.amMulti = set("amMulti");
+        r.eventMacroConditions = set("eventMacroConditions");
+        r.macroKeywords = json.value(QLatin1String("macroKeywords")).toString();
+        if (r.amSingle.isEmpty() || r.amMulti.isEmpty()) qFatal("the macro plugins' rules are empty");
+        return r;
+    }();
+    return rules;
+}
+
+QStringList botLines(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+namespace {
+
+// Perl's \s on a character string.
+bool isSpace(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= 9 && u <= 13) || u == 0x85 || u == 0xA0 || u == 0x1680 ||
+           (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F ||
+           u == 0x3000;
+}
+
+// The plugin's clean-up of a line before it reads it: the last " #" comment and a comment line
+// dropped, blanks trimmed, runs of spaces made one.
+QString cleanLine(const QString& raw, bool firstLine) {
+    QString s = raw;
+    if (firstLine && s.startsWith(QChar(0xFEFF))) s.remove(0, 1);
+    for (qsizetype q = s.size() - 1; q >= 1; --q) {
+        if (s.at(q) == u'#' && isSpace(s.at(q - 1))) {
+            s.truncate(q - 1);
+            break;
+        }
+    }
+    qsizetype b = 0;
+    while (b < s.size() && isSpace(s.at(b)))
+        ++b;
+    if (b < s.size() && s.at(b) == u'#') return {};
+    qsizetype e = s.size();
+    while (e > b && isSpace(s.at(e - 1)))
+        --e;
+    s = s.mid(b, e - b);
+    if (s.contains(QLatin1String("  "))) {
+        QString out;
+        out.reserve(s.size());
+        for (qsizetype i = 0; i < s.size(); ++i)
+            if (!(s.at(i) == u' ' && i > 0 && s.at(i - 1) == u' ')) out.append(s.at(i));
+        s = out;
+    }
+    if (s == QLatin1String("0")) return {};
+    return s;
+}
+
+bool containsSpace(const QString& s) {
+    for (QChar c : s)
+        if (isSpace(c)) return true;
+    return false;
+}
+
+QRegularExpression rx(const char* pattern, bool caseless = false) {
+    QRegularExpression::PatternOptions options =
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::UseUnicodePropertiesOption;
+    if (caseless) options |= QRegularExpression::CaseInsensitiveOption;
+    QRegularExpression r(QString::fromLatin1(pattern), options);
+    r.optimize();
+    return r;
+}
+
+struct Patterns {
+    QRegularExpression outside = rx(R"((?:^(.*?)\s|\})+(.*))");
+    QRegularExpression elseAlone = rx(R"(^\}\s*else\s*\{\z)");
+    QRegularExpression elsifAlone = rx(R"(\}\s*elsif.*\{\z)");
+    QRegularExpression elsAlone = rx(R"(^else*\{\z)");
+    QRegularExpression postfixIf = rx(R"(.+\s+if\s*\((.*)\)\z)");
+    QRegularExpression postfixStrip = rx(R"(\s+if\s*\(.*\)\z)");
+    QRegularExpression endLabel = rx(R"(^end\s+(.*))");
+    QRegularExpression ifThen = rx(R"(^if\s+\(\s*(.*)\s*\)\s+(goto\s+.*|call\s+.*|stop|\{|)\s*)");
+    QRegularExpression elseLine = rx(R"(^\}\s*else\s*\{|^\}\s*elsif.*\{\z|^case|^else)");
+    QRegularExpression whileAs = rx(R"(^while\s+\(\s*(.*)\s*\)\s+as\s+(.*))");
+    QRegularExpression asLabel = rx(R"(\s+as\s+(.*))");
+    QRegularExpression pop = rx(R"(^\$[a-z][a-z\d]*\s+=\s+\[\s*\$[a-z][a-z\d]*\s*\]\z)", true);
+    QRegularExpression doubleAssign = rx(R"(^\$\{\$([.a-z][a-z\d]*?)\}\s+=\s+(.*))", true);
+    QRegularExpression doubleStep = rx(R"(^\$\{\$([.a-z][a-z\d]*?)\}([+-]{2})\z)", true);
+    QRegularExpression doMacro = rx(R"(^do\s+macro\s+(.*))");
+    QRegularExpression setLine = rx(R"(^set\s+(\w+)\s+(.*)\z)");
+    QRegularExpression delay = rx(R"(^[\d\.]*\d+\z)");
+    QRegularExpression subCall = rx(R"(^(?:\w+)\s*\(.*?\))");
+    QRegularExpression number = rx(R"(^\d+(?:\.\d+)?\z)");
+};
+
+const Patterns& patterns() {
+    static const Patterns p;
+    return p;
+}
+
+enum class Block : quint8 { None, Macro, Auto, Sub, Bogus, Stopped };
+
+} // namespace
+
+// The plugin's reading state at a line's start. Lines are counted from the block's header, so that
+// the state after an unchanged stretch of lines is the same wherever that stretch now stands.
+struct ParseState {
+    Block block = Block::None;
+    bool loadmacro = false;
+    bool hasCall = false;
+    int open = 0;      // `if|case|switch|else … {` still open in the current macro body
+    int inBlock = 0;   // braces open in a sub
+    int sinceHead = 0; // lines since the block's header
+    int stored = 0;    // lines the current macro body holds so far (the bot's "error in N")
+    QString name;      // the block's name ("" outside)
+    bool operator==(const ParseState&) const = default;
+};
+
+// A name looked up once all definitions are known.
+// The texts are made only for a name that is missing.
+struct NameUse {
+    enum Kind : quint8 { Call, AutomacroCall, Goto, End, While, Release, Lock };
+    QString key;
+    QString alternative; // a definition that means the name is right but cut at a blank
+    QString name;
+    QString owner; // the macro (goto), the automacro (its call)
+    int stored = 0;
+    int column = 0;
+    int length = 0;
+    int lineDelta = 0; // where the finding goes, relative to the using line
+    Kind kind = Call;
+};
+
+struct MacroLinter::Record {
+    QString raw;
+    ParseState start;
+    std::vector<Finding> local; // line: relative to this record
+    QStringList defs;
+    QString headerDef; // "m:name" or "a:name" when this line opens a macro or automacro
+    std::vector<NameUse> uses;
+    std::vector<Finding> named;
+    bool closes = false;  // this line's "}" closed a block
+    bool outside = false; // the one local finding is "outside", whose text names the last close
+};
+
+namespace {
+
+struct Context {
+    QString path;
+    MacroPlugin plugin = MacroPlugin::Macro;
+    QStringList chain; // canonical paths of the files being read, for looping includes
+};
+
+void spanOfLine(const QString& raw, Finding* f) {
+    int b = 0;
+    while (b < raw.size() && raw.at(b).isSpace())
+        ++b;
+    int e = int(raw.size());
+    while (e > b && raw.at(e - 1).isSpace())
+        --e;
+    f->column = b;
+    f->length = std::max(1, e - b);
+}
+
+void spanOf(const QString& raw, const QString& word, int* column, int* length) {
+    int b = 0;
+    while (b < raw.size() && raw.at(b).isSpace())
+        ++b;
+    const qsizetype at = word.isEmpty() ? -1 : raw.indexOf(word, b);
+    if (at >= 0) {
+        *column = int(at);
+        *length = int(word.size());
+        return;
+    }
+    Finding f;
+    spanOfLine(raw, &f);
+    *column = f.column;
+    *length = f.length;
+}
+
+Finding lineFinding(const QString& raw, Severity severity, const char* code, const QString& message,
+                    const QString& bot = {}, bool reading = false) {
+    Finding f;
+    spanOfLine(raw, &f);
+    f.severity = severity;
+    f.code = QString::fromLatin1(code);
+    f.message = message;
+    f.bot = bot;
+    f.readingWarning = reading;
+    return f;
+}
+
+QString fileName(const Context& c) {
+    return c.path.isEmpty() ? QStringLiteral("macros.txt") : QFileInfo(c.path).fileName();
+}
+
+// Stands for the line's number in the bot's words until the line's place is known.
+constexpr QChar kLineMark(0xE000);
+
+QString readingWords(const Context& c, const QString& what, bool line, const QString& clean, int lineNo) {
+    Q_UNUSED(lineNo);
+    return QStringLiteral("%1: ignoring %2'%3' in line %4 (munch, munch, %5)")
+        .arg(fileName(c), line ? QStringLiteral("line ") : QString(), clean, QString(kLineMark), what);
+}
+
+// The hot ones of the plugin's patterns, by hand: each gives what its pattern (beside it) would.
+// ^(.*?)\s+(.*?)\s*\{\z : the key up to the first blank, the value after the blanks up to the brace.
+bool matchHeader(const QString& s, QString* key, QString* value) {
+    qsizetype i = 0;
+    while (i < s.size() && !isSpace(s.at(i)))
+        ++i;
+    if (i == s.size() || !s.endsWith(u'{')) return false;
+    qsizetype j = i;
+    while (j < s.size() - 1 && isSpace(s.at(j)))
+        ++j;
+    qsizetype e = s.size() - 1;
+    while (e > j && isSpace(s.at(e - 1)))
+        --e;
+    *key = s.left(i);
+    *value = s.mid(j, e - j);
+    return true;
+}
+
+bool isNameChar(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c.isDigit();
+}
+
+// ^goto\s+([a-zA-Z][a-zA-Z\d]*) : the label, empty when there is none.
+QString gotoLabel(const QString& line) {
+    qsizetype i = 4;
+    while (i < line.size() && isSpace(line.at(i)))
+        ++i;
+    if (i == 4 || i >= line.size() || line.at(i).isDigit() || !isNameChar(line.at(i))) return {};
+    qsizetype e = i;
+    while (e < line.size() && isNameChar(line.at(e)))
+        ++e;
+    return line.mid(i, e - i);
+}
+
+// Where the name of "$name..." ends (^\$[a-z][a-z\d]*, letter case ignored), or -1.
+qsizetype variableEnd(const QString& line) {
+    if (line.size() < 2 || line.at(0) != u'$' || line.at(1).isDigit() || !isNameChar(line.at(1))) return -1;
+    qsizetype e = 2;
+    while (e < line.size() && isNameChar(line.at(e)))
+        ++e;
+    return e;
+}
+
+// ^\$([a-z][a-z\d]*?)\s+=\s+(.*)
+bool isAssignment(const QString& line) {
+    qsizetype i = variableEnd(line);
+    if (i < 0 || i >= line.size() || !isSpace(line.at(i))) return false;
+    while (i < line.size() && isSpace(line.at(i)))
+        ++i;
+    if (i >= line.size() || line.at(i) != u'=') return false;
+    return i + 1 < line.size() && isSpace(line.at(i + 1));
+}
+
+// ^\$([a-z][a-z\d]*?)([+-]{2})\z
+bool isStep(const QString& line) {
+    const qsizetype i = variableEnd(line);
+    const auto sign = [](QChar c) { return c == u'+' || c == u'-'; };
+    return i >= 0 && line.size() - i == 2 && sign(line.at(i)) && sign(line.at(i + 1));
+}
+
+bool isNewCommandBlock(const QString& s) {
+    if (!s.endsWith(u'{')) return false;
+    return s.startsWith(QLatin1String("if")) || s.startsWith(QLatin1String("case")) ||
+           s.startsWith(QLatin1String("switch")) || s.startsWith(QLatin1String("else"));
+}
+
+bool isWrongCommandBlock(const QString& s) {
+    const Patterns& p = patterns();
+    if (!s.endsWith(u'{')) return false;
+    return p.elseAlone.match(s).hasMatch() ||
+           (s.contains(QLatin1String("elsif")) && p.elsifAlone.match(s).hasMatch()) ||
+           s.startsWith(QLatin1String("case")) || p.elsAlone.match(s).hasMatch();
+}
+
+bool unresolved(const QString& name) {
+    return name.contains(u'$') || name.contains(u'@');
+}
+
+QString labelKey(const ParseState& st, const QString& label) {
+    return (st.block == Block::Auto ? QStringLiteral("l:a:") : QStringLiteral("l:m:")) + st.name +
+           QChar(0x1f) + label;
+}
+
+// `&&` and `||` side by side outside brackets: the plugin refuses the condition.
+bool mixesLogic(QString text) {
+    for (;;) {
+        const qsizetype close = text.indexOf(u')');
+        if (close < 0) break;
+        const qsizetype open = text.lastIndexOf(u'(', close);
+        if (open < 0) break;
+        text.remove(open, close - open + 1);
+    }
+    return text.contains(QLatin1String("&&")) && text.contains(QLatin1String("||"));
+}
+
+struct LineOut {
+    std::vector<Finding>* local;
+    QStringList* defs;
+    std::vector<NameUse>* uses;
+};
+
+void addUse(LineOut& out, const QString& raw, const QString& key, const QString& name, NameUse::Kind kind,
+            const ParseState& st) {
+    NameUse use;
+    use.key = key;
+    use.name = name;
+    use.owner = st.name;
+    use.stored = st.stored;
+    use.kind = kind;
+    spanOf(raw, name, &use.column, &use.length);
+    out.uses->push_back(use);
+}
+
+void describe(const NameUse& use, Finding* f) {
+    const QString errIn = QStringLiteral("error in ") + QString::number(use.stored);
+    f->severity = Severity::Error;
+    switch (use.kind) {
+    case NameUse::Call:
+        f->code = QStringLiteral("call");
+        f->message = QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(use.name);
+        f->bot = errIn + QStringLiteral(": failed to call script");
+        break;
+    case NameUse::AutomacroCall:
+        f->code = QStringLiteral("call");
+        f->message = QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(use.name);
+        f->bot = QStringLiteral("automacro %1: macro %2 not found.").arg(use.owner, use.name);
+        break;
+    case NameUse::Goto:
+        f->code = QStringLiteral("goto");
+        f->message =
+            QCoreApplication::translate("MacroLint", "Метки «%1» нет в macro «%2»").arg(use.name, use.owner);
+        f->bot = errIn + QStringLiteral(": cannot find label ") + use.name;
+        break;
+    case NameUse::End:
+        f->code = QStringLiteral("end");
+        f->message = QCoreApplication::translate("MacroLint", "Нет «while … as %1»").arg(use.name);
+        f->bot = errIn + QStringLiteral(": cannot find block start for ") + use.name;
+        break;
+    case NameUse::While:
+        f->code = QStringLiteral("while");
+        f->message = QCoreApplication::translate("MacroLint", "Цикл: «while (…) as МЕТКА» … «end МЕТКА»");
+        break;
+    case NameUse::Release:
+    case NameUse::Lock: {
+        const bool release = use.kind == NameUse::Release;
+        f->code = release ? QStringLiteral("release") : QStringLiteral("lock");
+        f->message = QCoreApplication::translate("MacroLint", "automacro «%1» не найден").arg(use.name);
+        f->bot = QStringLiteral("%1: %2 %3 failed")
+                     .arg(errIn, release ? QStringLiteral("releasing") : QStringLiteral("locking"), use.name);
+        f->severity = Severity::Warning;
+        break;
+    }
+    }
+}
+
+void checkCall(LineOut& out, const QString& raw, const QString& rest, const ParseState& st) {
+    QString name = rest;
+    const bool blank = containsSpace(rest);
+    if (blank) {
+        qsizetype i = 0;
+        while (i < rest.size() && !isSpace(rest.at(i)))
+            ++i;
+        name = rest.left(i);
+    }
+    if (unresolved(name)) return;
+    addUse(out, raw, QStringLiteral("m:") + name, name, NameUse::Call, st);
+    if (blank) out.uses->back().alternative = QStringLiteral("m:") + rest;
+}
+
+// What running the line in a macro would do (Script.pm's next), for the checks that need no state.
+void checkStatement(const ParseState& st, const QString& raw, QString line, LineOut& out) {
+    const Patterns& p = patterns();
+    const auto errInText = [&] { return QStringLiteral("error in ") + QString::number(st.stored); };
+    const auto error = [&](const char* code, const QString& message, const QString& bot) {
+        out.local->push_back(lineFinding(raw, Severity::Error, code, message, bot));
+    };
+    const auto checkLogic = [&](const QString& text) {
+        if (mixesLogic(text))
+            error("mixed-logic",
+                  QCoreApplication::translate("MacroLint", "&& и || вместе — только в скобках"),
+                  QStringLiteral("Wrong Conditions: %1 (&& vs ||)").arg(errInText()));
+    };
+    if (line.endsWith(u')') && line.contains(QLatin1String("if"))) {
+        const QRegularExpressionMatch m = p.postfixIf.match(line);
+        if (m.hasMatch()) {
+            checkLogic(m.captured(1));
+            line.remove(p.postfixStrip);
+        }
+    }
+    const auto starts = [&](const char* word) {
+        const QLatin1String w(word);
+        return line.startsWith(w) && line.size() > w.size() && isSpace(line.at(w.size()));
+    };
+    if (starts("goto")) {
+        const QString label = gotoLabel(line);
+        addUse(out, raw, labelKey(st, label), label, NameUse::Goto, st);
+    } else if (starts("end")) {
+        const QString label = p.endLabel.match(line).captured(1);
+        addUse(out, raw, labelKey(st, label), label, NameUse::End, st);
+    } else if (line == QLatin1String("[") || line == QLatin1String("]")) {
+    } else if (starts("if")) {
+        const QRegularExpressionMatch m = p.ifThen.match(line);
+        if (!m.hasMatch() || m.capturedLength(2) == 0) {
+            error("if-then",
+                  QCoreApplication::translate("MacroLint",
+                                              "После if бот выполнит только goto, call, stop или «{»"),
+                  QString());
+        } else {
+            checkLogic(m.captured(1));
+            const QString then = m.captured(2);
+            if (then.startsWith(QLatin1String("goto"))) {
+                checkStatement(st, raw, then, out);
+            } else if (then.startsWith(QLatin1String("call"))) {
+                checkCall(out, raw, then.mid(5).trimmed(), st);
+            }
+        }
+    } else if (line.startsWith(u'}') || line.startsWith(QLatin1String("case")) ||
+               line.startsWith(QLatin1String("else")) || line.startsWith(QLatin1String("switch"))) {
+        if (line.startsWith(u'}') && line != QLatin1String("}") && !p.elseLine.match(line).hasMatch())
+            error("unknown", QCoreApplication::translate("MacroLint", "Неизвестная команда «%1»").arg(line),
+                  errInText() + QStringLiteral(": syntax error"));
+    } else if (starts("while")) {
+        const QRegularExpressionMatch m = p.whileAs.match(line);
+        if (!m.hasMatch()) {
+            error("while",
+                  QCoreApplication::translate("MacroLint", "Цикл: «while (…) as МЕТКА» … «end МЕТКА»"),
+                  QString());
+        } else {
+            checkLogic(m.captured(1));
+            const QString label = m.captured(2);
+            addUse(out, raw, labelKey(st, QStringLiteral("end ") + label), label, NameUse::While, st);
+        }
+    } else if (line.startsWith(QLatin1String("${$"))) {
+        if (!line.contains(u';') && !p.doubleAssign.match(line).hasMatch() &&
+            !p.doubleStep.match(line).hasMatch())
+            error("assign", QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
+                  errInText() + QStringLiteral(": unrecognized assignment."));
+    } else if (line.startsWith(u'$') && line.size() > 1 && line.at(1).isLetter() &&
+               line.at(1).unicode() < 128) {
+        const bool stepped =
+            (line.endsWith(QLatin1String("++")) || line.endsWith(QLatin1String("--"))) && isStep(line);
+        if (!stepped && !line.contains(u';') && !isAssignment(line) &&
+            !(line.contains(u'[') && p.pop.match(line).hasMatch()))
+            error("assign", QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
+                  errInText() + QStringLiteral(": unrecognized assignment"));
+    } else if (line.startsWith(u':')) {
+    } else if (starts("do")) {
+        if (line.contains(u';') && !line.startsWith(QLatin1String("do eval"))) return;
+        const QRegularExpressionMatch m =
+            line.contains(QLatin1String("macro")) ? p.doMacro.match(line) : QRegularExpressionMatch();
+        if (m.hasMatch()) {
+            const QString arg = m.captured(1);
+            static const QStringList allowed = {QStringLiteral("list"), QStringLiteral("status"),
+                                                QStringLiteral("pause"), QStringLiteral("resume"),
+                                                QStringLiteral("stop")};
+            if (!arg.startsWith(QLatin1String("reset")) && !arg.startsWith(QLatin1String("set ")) &&
+                !allowed.contains(arg))
+                error("do-macro",
+                      QCoreApplication::translate("MacroLint", "Вместо «do macro %1» — «call %1»").arg(arg),
+                      QStringLiteral("%1: use 'call %2' instead of 'macro %2'").arg(errInText(), arg));
+        }
+    } else if (starts("log") || line.startsWith(QLatin1String("pause")) || line == QLatin1String("stop")) {
+    } else if (starts("release") || starts("lock")) {
+        if (line.contains(u';')) return;
+        const bool release = line.startsWith(u'r');
+        const QString name = line.mid(release ? 8 : 5);
+        if (name == QLatin1String("all") || unresolved(name)) return;
+        addUse(out, raw, QStringLiteral("a:") + name, name, release ? NameUse::Release : NameUse::Lock, st);
+    } else if (starts("call")) {
+        checkCall(out, raw, line.mid(5), st);
+    } else if (starts("set")) {
+        if (line.contains(u';')) return;
+        const QRegularExpressionMatch m = p.setLine.match(line);
+        const QString key = m.captured(1);
+        const QString value = m.captured(2);
+        const bool ok =
+            m.hasMatch() && ((key == QLatin1String("macro_delay") && p.delay.match(value).hasMatch()) ||
+                             (key == QLatin1String("repeat") && !value.isEmpty() &&
+                              std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); })) ||
+                             ((key == QLatin1String("overrideAI") || key == QLatin1String("exclusive")) &&
+                              (value == QLatin1String("0") || value == QLatin1String("1"))) ||
+                             (key == QLatin1String("orphan") &&
+                              (value == QLatin1String("terminate") || value == QLatin1String("reregister") ||
+                               value == QLatin1String("reregister_safe"))));
+        if (!ok)
+            error("set",
+                  QCoreApplication::translate("MacroLint",
+                                              "set: macro_delay, repeat, overrideAI, exclusive, orphan"),
+                  errInText() + QStringLiteral(": unrecognized key or wrong value"));
+    } else if (p.subCall.match(line).hasMatch()) {
+    } else {
+        qsizetype i = 0;
+        while (i < line.size() && !isSpace(line.at(i)))
+            ++i;
+        error("unknown",
+              QCoreApplication::translate("MacroLint", "Неизвестная команда «%1»").arg(line.left(i)),
+              errInText() + QStringLiteral(": syntax error"));
+    }
+}
+
+void defineLabels(const ParseState& st, const QString& line, QStringList* defs) {
+    const Patterns& p = patterns();
+    if (line.startsWith(u':')) defs->append(labelKey(st, line.mid(1)));
+    if (line.startsWith(QLatin1String("while")) && line.size() > 5 && isSpace(line.at(5))) {
+        const QRegularExpressionMatch m = p.asLabel.match(line);
+        defs->append(labelKey(st, m.captured(1)));
+    }
+    if (line.startsWith(QLatin1String("end")) && line.size() > 3 && isSpace(line.at(3)))
+        defs->append(labelKey(st, QStringLiteral("end ") + p.endLabel.match(line).captured(1)));
+}
+
+QString expectedValue(const QString& key, const QString& value) {
+    static const QSet<QString> flags = {QStringLiteral("run-once"), QStringLiteral("overrideAI"),
+                                        QStringLiteral("exclusive"), QStringLiteral("disabled")};
+    static const QSet<QString> numbers = {QStringLiteral("timeout"), QStringLiteral("delay"),
+                                          QStringLiteral("macro_delay"), QStringLiteral("priority")};
+    if (flags.contains(key)) {
+        if (value != QLatin1String("0") && value != QLatin1String("1"))
+            return QCoreApplication::translate("MacroLint", "0 или 1");
+    } else if (numbers.contains(key)) {
+        if (!unresolved(value) && !patterns().number.match(value).hasMatch())
+            return QCoreApplication::translate("MacroLint", "число");
+    } else if (key == QLatin1String("orphan")) {
+        if (value != QLatin1String("terminate") && value != QLatin1String("reregister") &&
+            value != QLatin1String("reregister_safe"))
+            return QCoreApplication::translate("MacroLint", "terminate, reregister или reregister_safe");
+    }
+    return {};
+}
+
+bool readIncluded(const QString& path, Context context, QStringList* defs, QString* failure);
+
+// One line of the plugin's parseMacroFile: the state after it, and the line's facts.
+ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const Context& c, LineOut& out,
+                    bool* closes) {
+    ParseState st = in;
+    if (st.block == Block::Stopped) return st;
+    if (st.block != Block::None) ++st.sinceHead;
+    const QString s = cleanLine(raw, lineNo == 0);
+    if (s.isEmpty()) return st;
+    const Patterns& p = patterns();
+    const MacroPluginRules& rules = MacroPluginRules::builtin();
+    const bool macroPlugin = c.plugin == MacroPlugin::Macro;
+
+    if (st.block == Block::None && s.endsWith(u'{')) {
+        QString key, value;
+        const bool matched = matchHeader(s, &key, &value);
+        st = ParseState();
+        st.sinceHead = 0;
+        st.name = value;
+        if (matched && key == QLatin1String("macro")) {
+            st.block = Block::Macro;
+            out.defs->append(QStringLiteral("m:") + value);
+        } else if (matched && key == QLatin1String("automacro")) {
+            st.block = Block::Auto;
+            out.defs->append(QStringLiteral("a:") + value);
+        } else if (matched && key == QLatin1String("sub")) {
+            st.block = Block::Sub;
+        } else {
+            st.block = Block::Bogus;
+            st.name.clear();
+            const QString message =
+                s == QLatin1String("{")
+                    ? QCoreApplication::translate("MacroLint", "«{» — в конце строки заголовка")
+                    : QCoreApplication::translate("MacroLint", "Блок «%1» бот пропустит")
+                          .arg(s.chopped(1).trimmed());
+            out.local->push_back(
+                lineFinding(raw, Severity::Error, "strange-block", message,
+                            readingWords(c, QStringLiteral("strange block"), true, s, lineNo), true));
+        }
+        return st;
+    }
+
+    const auto body = [&](bool inAuto) {
+        if (isNewCommandBlock(s)) {
+            ++st.open;
+        } else if (!st.open && isWrongCommandBlock(s)) {
+            out.local->push_back(lineFinding(
+                raw, Severity::Error, "else-alone",
+                QCoreApplication::translate("MacroLint", "«%1» без открытого if: строка пропущена").arg(s),
+                readingWords(c, QStringLiteral("not found the open block command"), false, s, lineNo), true));
+            return;
+        }
+        if (macroPlugin) {
+            ParseState named = st;
+            if (inAuto) named.block = Block::Auto;
+            defineLabels(named, s, out.defs);
+            checkStatement(named, raw, s, out);
+        }
+        ++st.stored;
+    };
+
+    switch (st.block) {
+    case Block::Macro:
+        if (s == QLatin1String("}")) {
+            if (st.open) {
+                --st.open;
+                ++st.stored;
+            } else {
+                st = ParseState();
+                *closes = true;
+            }
+        } else {
+            body(false);
+        }
+        return st;
+    case Block::Auto:
+        if (s == QLatin1String("}")) {
+            if (st.loadmacro) {
+                if (st.open) {
+                    --st.open;
+                    ++st.stored;
+                } else {
+                    st.loadmacro = false;
+                }
+            } else {
+                if (macroPlugin && !st.hasCall) {
+                    Finding f =
+                        lineFinding(raw, Severity::Warning, "no-call",
+                                    QCoreApplication::translate("MacroLint", "У automacro нет call"),
+                                    QStringLiteral("[macro] automacro %1: call not defined.").arg(st.name));
+                    f.line = -st.sinceHead;
+                    f.column = 0;
+                    f.length = 9;
+                    out.local->push_back(f);
+                }
+                st = ParseState();
+                *closes = true;
+            }
+        } else if (s == QLatin1String("call {")) {
+            st.loadmacro = true;
+            st.hasCall = true;
+            st.stored = 0;
+        } else if (st.loadmacro) {
+            body(true);
+        } else if (macroPlugin) {
+            qsizetype blank = 0;
+            while (blank < s.size() && !isSpace(s.at(blank)))
+                ++blank;
+            if (blank == s.size()) {
+                out.local->push_back(
+                    lineFinding(raw, Severity::Error, "not-pair",
+                                QCoreApplication::translate("MacroLint", "У «%1» нет значения").arg(s),
+                                readingWords(c, QStringLiteral("not a pair"), false, s, lineNo), true));
+                return st;
+            }
+            qsizetype valueAt = blank;
+            while (valueAt < s.size() && isSpace(s.at(valueAt)))
+                ++valueAt;
+            const QString key = s.left(blank);
+            const QString value = s.mid(valueAt);
+            if (rules.amSingle.contains(key) || rules.amMulti.contains(key)) {
+                if (key == QLatin1String("call")) {
+                    st.hasCall = true;
+                    if (!unresolved(value))
+                        addUse(out, raw, QStringLiteral("m:") + value, value, NameUse::AutomacroCall, st);
+                }
+                const QString expected = expectedValue(key, value);
+                if (!expected.isEmpty())
+                    out.local->push_back(lineFinding(
+                        raw, Severity::Error, "value",
+                        QCoreApplication::translate("MacroLint", "«%1»: ожидается %2").arg(key, expected)));
+            } else {
+                const QString bot =
+                    readingWords(c, QStringLiteral("unknown automacro keyword"), false, s, lineNo);
+                if (rules.eventMacroConditions.contains(key))
+                    out.local->push_back(
+                        lineFinding(raw, Severity::Error, "eventmacro",
+                                    QCoreApplication::translate(
+                                        "MacroLint", "Синтаксис eventMacro, а файл читает плагин macro"),
+                                    bot, true));
+                else
+                    out.local->push_back(lineFinding(
+                        raw, Severity::Error, "am-keyword",
+                        QCoreApplication::translate("MacroLint", "Неизвестное условие automacro «%1»")
+                            .arg(key),
+                        bot, true));
+            }
+        }
+        return st;
+    case Block::Sub:
+        if (s == QLatin1String("}")) {
+            if (st.inBlock > 0) {
+                --st.inBlock;
+            } else {
+                st = ParseState();
+                *closes = true;
+            }
+        } else if (s.startsWith(u'}') && s.endsWith(u'{') && st.inBlock > 0) {
+        } else if (s.endsWith(u'{')) {
+            ++st.inBlock;
+        }
+        return st;
+    case Block::Bogus:
+        if (s == QLatin1String("}")) {
+            st = ParseState();
+            *closes = true;
+        }
+        return st;
+    case Block::None:
+    case Block::Stopped:
+        break;
+    }
+
+    const QRegularExpressionMatch m = p.outside.match(s);
+    if (!m.hasMatch() || !m.hasCaptured(1)) {
+        Finding f = lineFinding(raw, Severity::Warning, "outside", QString(),
+                                readingWords(c, QStringLiteral("strange food"), false, s, lineNo), true);
+        out.local->push_back(f);
+        return st;
+    }
+    if (m.captured(1) != QLatin1String("!include")) {
+        out.local->push_back(lineFinding(raw, Severity::Warning, "outside", QString()));
+        return st;
+    }
+    const QString value = m.captured(2);
+    QString target = value;
+    if (!QDir::isAbsolutePath(value) && !value.startsWith(u'/')) {
+        const qsizetype slash = std::max(c.path.lastIndexOf(u'/'), c.path.lastIndexOf(u'\\'));
+        if (slash >= 0) target = c.path.left(slash) + u'/' + value;
+    }
+    QString failure;
+    if (!QFileInfo(target).isFile()) {
+        out.local->push_back(lineFinding(
+            raw, Severity::Error, "include",
+            QCoreApplication::translate("MacroLint", "Файл «%1» не найден: бот прервёт загрузку").arg(value),
+            QStringLiteral("%1: Include file not found: %2").arg(fileName(c), target), true));
+        st.block = Block::Stopped;
+    } else if (!readIncluded(target, c, out.defs, &failure)) {
+        out.local->push_back(lineFinding(raw, Severity::Error, "include", failure,
+                                         QStringLiteral("error loading %1.").arg(fileName(c))));
+        st.block = Block::Stopped;
+    }
+    return st;
+}
+
+bool readIncluded(const QString& path, Context context, QStringList* defs, QString* failure) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (context.chain.contains(canonical) || context.chain.size() > 32) {
+        *failure =
+            QCoreApplication::translate("MacroLint", "Файл «%1» включает сам себя: бот прервёт загрузку")
+                .arg(QFileInfo(path).fileName());
+        return false;
+    }
+    QByteArray bytes;
+    QString error;
+    if (!readFileBytes(path, &bytes, &error)) {
+        *failure = error;
+        return false;
+    }
+    context.chain.append(canonical);
+    context.path = path;
+    const QStringList lines = botLines(decodeText(bytes));
+    ParseState st;
+    std::vector<Finding> local;
+    std::vector<NameUse> uses;
+    LineOut out{&local, defs, &uses};
+    for (int i = 0; i < lines.size(); ++i) {
+        bool closes = false;
+        st = stepLine(st, lines.at(i), i, context, out, &closes);
+        if (st.block == Block::Stopped) {
+            for (const Finding& f : local)
+                if (f.code == QLatin1String("include")) *failure = f.message;
+            return false;
+        }
+    }
+    if (st.block != Block::None) {
+        *failure =
+            QCoreApplication::translate("MacroLint", "В файле «%1» блок не закрыт: бот прервёт загрузку")
+                .arg(QFileInfo(path).fileName());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+MacroLinter::MacroLinter() = default;
+MacroLinter::~MacroLinter() = default;
+
+void MacroLinter::setFilePath(const QString& path) {
+    m_path = path;
+}
+
+void MacroLinter::setPlugin(MacroPlugin plugin) {
+    m_plugin = plugin;
+}
+
+MacroLinter::Record* MacroLinter::newRecord(const QString& raw) {
+    Record* r;
+    if (!m_free.empty()) {
+        r = m_free.back();
+        m_free.pop_back();
+        *r = Record();
+    } else {
+        r = &m_pool.emplace_back();
+    }
+    r->raw = raw;
+    return r;
+}
+
+void MacroLinter::setText(const QStringList& lines) {
+    m_lines.clear();
+    m_free.clear();
+    m_pool.clear();
+    m_defined.clear();
+    m_users.clear();
+    m_usersIndexed = false;
+    m_lines.reserve(lines.size());
+    for (const QString& line : lines)
+        m_lines.push_back(newRecord(line));
+    reread(0, int(m_lines.size()), nullptr);
+    for (Record* record : m_lines)
+        checkNames(*record);
+}
+
+void MacroLinter::replaceLines(int first, int removed, const QStringList& inserted) {
+    if (!m_usersIndexed) {
+        m_usersIndexed = true;
+        for (Record* r : m_lines)
+            for (const NameUse& use : r->uses)
+                for (const QString& key : {use.key, use.alternative})
+                    if (!key.isEmpty()) m_users.insert(key, r);
+    }
+    first = std::clamp(first, 0, int(m_lines.size()));
+    removed = std::clamp(removed, 0, int(m_lines.size()) - first);
+    QSet<QString> changed;
+    for (int i = first; i < first + removed; ++i) {
+        Record* r = m_lines[i];
+        for (const QString& d : r->defs)
+            changed.insert(d);
+        addDefs(*r, -1);
+        m_free.push_back(r);
+    }
+    m_lines.erase(m_lines.begin() + first, m_lines.begin() + first + removed);
+    std::vector<Record*> added;
+    for (const QString& line : inserted)
+        added.push_back(newRecord(line));
+    m_lines.insert(m_lines.begin() + first, added.begin(), added.end());
+    reread(first, first + int(inserted.size()), &changed);
+    recheckNames(changed);
+}
+
+void MacroLinter::addDefs(const Record& record, int sign) {
+    for (const QString& d : record.defs) {
+        int& n = m_defined[d];
+        n += sign;
+        if (n <= 0) m_defined.remove(d);
+    }
+    // Who uses a name matters only once the text is edited: a whole text read once needs no index.
+    if (!m_usersIndexed) return;
+    Record* self = const_cast<Record*>(&record);
+    for (const NameUse& use : record.uses) {
+        for (const QString& key : {use.key, use.alternative}) {
+            if (key.isEmpty()) continue;
+            if (sign > 0)
+                m_users.insert(key, self);
+            else
+                m_users.remove(key, self);
+        }
+    }
+}
+
+// Reads from `first` on; lines before `changedEnd` are new or changed, so the reading goes at least
+// that far, and then on until a line's stored start state is the one the reading reaches.
+void MacroLinter::reread(int first, int changedEnd, QSet<QString>* changed) {
+    Context context;
+    context.path = m_path;
+    context.plugin = m_plugin;
+    ParseState st;
+    if (first > 0) {
+        // The state after the line before: re-run that line with no outputs kept.
+        const Record& prev = *m_lines[first - 1];
+        std::vector<Finding> local;
+        QStringList defs;
+        std::vector<NameUse> uses;
+        LineOut out{&local, &defs, &uses};
+        bool closes = false;
+        st = stepLine(prev.start, prev.raw, first - 1, context, out, &closes);
+    }
+    m_linesRead = 0;
+    const bool fresh = changed == nullptr;
+    for (int i = first; i < int(m_lines.size()); ++i) {
+        Record& r = *m_lines[i];
+        if (i >= changedEnd && r.start == st && !fresh) break;
+        ++m_linesRead;
+        if (!fresh) {
+            addDefs(r, -1);
+            for (const QString& d : r.defs)
+                changed->insert(d);
+        }
+        r.start = st;
+        r.local.clear();
+        r.defs.clear();
+        r.uses.clear();
+        r.named.clear();
+        r.closes = false;
+        LineOut out{&r.local, &r.defs, &r.uses};
+        st = stepLine(st, r.raw, i, context, out, &r.closes);
+        r.outside = !r.local.empty() && r.local.front().code == QLatin1String("outside");
+        r.headerDef.clear();
+        if (r.start.block == Block::None && (st.block == Block::Macro || st.block == Block::Auto) &&
+            !r.defs.isEmpty())
+            r.headerDef = r.defs.constFirst();
+        addDefs(r, +1);
+        if (!fresh) {
+            for (const QString& d : r.defs)
+                changed->insert(d);
+            checkNames(r);
+        }
+    }
+}
+
+void MacroLinter::recheckNames(const QSet<QString>& changed) {
+    QSet<Record*> dirty;
+    for (const QString& key : changed)
+        for (auto it = m_users.constFind(key); it != m_users.constEnd() && it.key() == key; ++it)
+            dirty.insert(it.value());
+    for (Record* r : dirty)
+        checkNames(*r);
+}
+
+void MacroLinter::checkNames(Record& r) const {
+    r.named.clear();
+    for (const NameUse& use : r.uses) {
+        if (m_defined.contains(use.key)) continue;
+        Finding f;
+        f.line = use.lineDelta;
+        f.column = use.column;
+        f.length = use.length;
+        describe(use, &f);
+        if (!use.alternative.isEmpty() && m_defined.contains(use.alternative)) {
+            f.code = QStringLiteral("name-space");
+            f.message =
+                QCoreApplication::translate("MacroLint", "Пробел в имени: call возьмёт «%1»").arg(use.name);
+            f.severity = Severity::Warning;
+        }
+        r.named.push_back(f);
+    }
+}
+
+std::vector<Finding> MacroLinter::findings() const {
+    std::vector<Finding> all;
+    QHash<QString, int> firstDefinition;
+    int lastClose = -1;
+    for (int i = 0; i < int(m_lines.size()); ++i) {
+        const Record& r = *m_lines[i];
+        if (!r.headerDef.isEmpty() && m_defined.value(r.headerDef) > 1) {
+            const auto it = firstDefinition.constFind(r.headerDef);
+            if (it == firstDefinition.constEnd()) {
+                firstDefinition.insert(r.headerDef, i);
+            } else {
+                Finding f =
+                    lineFinding(r.raw, Severity::Warning, "duplicate",
+                                QCoreApplication::translate(
+                                    "MacroLint",
+                                    "«%1» уже в строке %2: останется последний (automacro: условия сольются)")
+                                    .arg(r.headerDef.mid(2))
+                                    .arg(*it + 1));
+                f.line = i;
+                all.push_back(f);
+            }
+        }
+        for (const auto* list : {&r.local, &r.named}) {
+            for (Finding f : *list) {
+                f.line += i;
+                f.bot.replace(kLineMark, QString::number(f.line + 1));
+                if (f.code == QLatin1String("no-call") && f.line >= 0) spanOfLine(m_lines[f.line]->raw, &f);
+                if (f.code == QLatin1String("outside")) {
+                    f.message =
+                        lastClose >= 0
+                            ? QCoreApplication::translate(
+                                  "MacroLint",
+                                  "Строка вне блоков: бот её пропустит — блок закрыт в строке %1")
+                                  .arg(lastClose + 1)
+                            : QCoreApplication::translate("MacroLint", "Строка вне блоков: бот её пропустит");
+                }
+                all.push_back(f);
+            }
+        }
+        if (r.closes) lastClose = i;
+    }
+    if (!m_lines.empty()) {
+        Context context;
+        context.path = m_path;
+        context.plugin = m_plugin;
+        const Record& last = *m_lines.back();
+        std::vector<Finding> local;
+        QStringList defs;
+        std::vector<NameUse> uses;
+        LineOut out{&local, &defs, &uses};
+        bool closes = false;
+        const ParseState end = stepLine(last.start, last.raw, int(m_lines.size()) - 1, context, out, &closes);
+        if (end.block != Block::None && end.block != Block::Stopped) {
+            const int header = int(m_lines.size()) - 1 - end.sinceHead;
+            const Record& h = *m_lines[std::max(0, header)];
+            const QString text = cleanLine(h.raw, header == 0);
+            Finding f =
+                lineFinding(h.raw, Severity::Error, "unclosed",
+                            QCoreApplication::translate(
+                                "MacroLint", "Блок «%1» не закрыт: после запуска бота automacro не сработают")
+                                .arg(text.endsWith(u'{') ? text.chopped(1).trimmed() : text),
+                            QStringLiteral("error loading %1.").arg(fileName(context)), true);
+            f.line = std::max(0, header);
+            all.push_back(f);
+        }
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    return all;
+}
+
+std::vector<Finding> lintMacroLines(const QStringList& lines, const QString& path, MacroPlugin plugin) {
+    MacroLinter linter;
+    linter.setFilePath(path);
+    linter.setPlugin(plugin);
+    linter.setText(lines);
+    return linter.findings();
+}
+
+} // namespace nbl

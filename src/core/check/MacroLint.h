@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/check/Finding.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace nbl {
+
+// Which plugin reads the file: config.txt's macro_file names the macro plugin's file (macros.txt by
+// default), eventMacro_file eventMacro's (eventMacros.txt).
+enum class MacroPlugin { Macro, EventMacro };
+
+// The plugin's words: automacro keywords, @keyword( names, eventMacro's condition names; made from
+// the plugins' sources (rules/make_rules.py).
+struct MacroPluginRules {
+    QSet<QString> amSingle;
+    QSet<QString> amMulti;
+    QSet<QString> eventMacroConditions;
+    QString macroKeywords;
+    static const MacroPluginRules& builtin();
+};
+
+// Lints a macro file the way the plugin reads it (its file reading, then what running each statement
+// would do). Kept per line: the reading's state at the line's start and the line's facts (names it
+// defines and uses), so that an edit re-reads from the first changed line only until the state is
+// the one stored, and re-checks only the uses of names whose definitions changed.
+class MacroLinter {
+public:
+    MacroLinter();
+    ~MacroLinter();
+    MacroLinter(const MacroLinter&) = delete;
+    MacroLinter& operator=(const MacroLinter&) = delete;
+
+    // The file's own path: its includes are taken relative to its folder, as the bot takes them.
+    // Empty: includes are not looked up.
+    void setFilePath(const QString& path);
+    void setPlugin(MacroPlugin plugin);
+    MacroPlugin plugin() const { return m_plugin; }
+
+    void setText(const QStringList& lines);
+    // Lines [first, first + removed) become `inserted`.
+    void replaceLines(int first, int removed, const QStringList& inserted);
+    int lineCount() const { return int(m_lines.size()); }
+    // How many lines the last setText or replaceLines read (the rest kept their facts).
+    int linesRead() const { return m_linesRead; }
+
+    // In line order.
+    std::vector<Finding> findings() const;
+
+    struct Record;
+
+private:
+    void reread(int first, int changedEnd, QSet<QString>* changed);
+    void recheckNames(const QSet<QString>& changed);
+    void checkNames(Record& record) const;
+    void addDefs(const Record& record, int sign);
+
+    QString m_path;
+    MacroPlugin m_plugin = MacroPlugin::Macro;
+    Record* newRecord(const QString& raw);
+
+    // Records live in the pool (no allocation each); those of removed lines are taken again.
+    std::deque<Record> m_pool;
+    std::vector<Record*> m_free;
+    std::vector<Record*> m_lines;
+    QHash<QString, int> m_defined;
+    QMultiHash<QString, Record*> m_users;
+    bool m_usersIndexed = false;
+    int m_linesRead = 0;
+};
+
+// A whole text at once.
+std::vector<Finding> lintMacroLines(const QStringList& lines, const QString& path = {},
+                                    MacroPlugin plugin = MacroPlugin::Macro);
+
+// The file's lines as the bot splits them: at LF only (a CR before it is a blank the bot drops).
+QStringList botLines(const QString& text);
+
+} // namespace nbl

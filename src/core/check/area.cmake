@@ -1,0 +1,16 @@
+# edlib (libedlib-dev) gives the names' suggestions their edit distance; a build without it (the Windows
+# cross build, which has no edlib for its toolchain) uses a plain bounded Levenshtein of its own.
+find_path(NBL_EDLIB_INCLUDE edlib.h)
+find_library(NBL_EDLIB_LIBRARY edlib)
+if(NBL_EDLIB_INCLUDE AND NBL_EDLIB_LIBRARY)
+  option(NBL_EDLIB "Use edlib for the suggestions' edit distance" ON)
+else()
+  option(NBL_EDLIB "Use edlib for the suggestions' edit distance" OFF)
+endif()
+if(NBL_EDLIB)
+  target_include_directories(nbl_core PRIVATE ${NBL_EDLIB_INCLUDE})
+  target_link_libraries(nbl_core PUBLIC ${NBL_EDLIB_LIBRARY})
+  target_compile_definitions(nbl_core PRIVATE NBL_HAVE_EDLIB)
+else()
+  message(STATUS "edlib not used: the suggestions' edit distance is NBL's own")
+endif()

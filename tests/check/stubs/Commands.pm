@@ -1,0 +1,3 @@
+package Commands;
+sub run { }
+1;

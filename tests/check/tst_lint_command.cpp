@@ -1,0 +1,71 @@
+#include "../common/Installation.h"
+
+#include <QProcess>
+#include <QTest>
+
+using nbl::test::Installation;
+
+// "nbl -lint" as a user runs it: no display, one line per finding, exit 1 on an error.
+class TstLintCommand : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void commandLine_data();
+    void commandLine();
+};
+
+void TstLintCommand::commandLine_data() {
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("macros");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("an error")
+        << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  call b\n}\n") << 1
+        << u"control/macros.txt:2: ошибка: call: macro «b» не найден | бот: error in 0: failed "
+           "to call script\n"_qs;
+    QTest::newRow("a warning only")
+        << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n}\nstray\n") << 0
+        << u"control/macros.txt:3: предупреждение: outside: Строка вне блоков: бот её "
+           "пропустит — блок закрыт в строке 2 | бот: macros.txt: ignoring 'stray' in "
+           "line 3 (munch, munch, strange food)\n"_qs;
+    QTest::newRow("sound file") << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  log x\n}\n")
+                                << 0 << QString();
+    // b is defined in the included file.
+    QTest::newRow("an included file's own findings")
+        << QByteArray() << u"macros.txt"_qs << QByteArray("!include more.txt\nmacro a {\n  call b\n}\n") << 0
+        << u"control/more.txt:1: предупреждение: outside: Строка вне блоков: бот её пропустит | бот: "
+           u"more.txt: "
+           "ignoring 'stray' in line 1 (munch, munch, strange food)\n"_qs;
+    QTest::newRow("macro_file of config.txt")
+        << QByteArray("macro_file my.txt\n") << u"my.txt"_qs << QByteArray("macro a {\n") << 1
+        << u"control/my.txt:1: ошибка: unclosed: Блок «macro a» не закрыт: "
+           "после запуска бота automacro не сработают | бот: error loading "
+           "my.txt.\n"_qs;
+}
+
+void TstLintCommand::commandLine() {
+    QFETCH(QByteArray, config);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, macros);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    // No reference database here: the names are not judged, and the check says so first.
+    output.prepend(u"control/config.txt:1: подсказка: names: Имена не проверены: нет базы Data/rodb.db\n"_qs);
+    Installation inst;
+    inst.write(u"control/config.txt"_qs, config);
+    inst.write(u"control/"_qs + file, macros);
+    inst.write(u"control/more.txt"_qs, "stray\nmacro b {\n}\n");
+    QProcess nbl;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_qs);
+    env.remove(u"QT_QPA_PLATFORM"_qs);
+    nbl.setProcessEnvironment(env);
+    nbl.start(QStringLiteral(NBL_BINARY_DIR "/nbl"), {u"-lint"_qs, inst.root()});
+    QVERIFY(nbl.waitForFinished(60000));
+    const QString out = QString::fromUtf8(nbl.readAllStandardOutput()).replace(u"\r\n"_qs, u"\n"_qs);
+    QCOMPARE(out, output);
+    QCOMPARE(nbl.exitCode(), exitCode);
+}
+
+QTEST_GUILESS_MAIN(TstLintCommand)
+#include "tst_lint_command.moc"

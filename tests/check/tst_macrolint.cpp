@@ -1,0 +1,454 @@
+#include "core/check/MacroLint.h"
+#include "core/text/TextFile.h"
+
+#include "../common/Shared.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nbl;
+
+namespace {
+
+QStringList linesOf(const QString& text) {
+    return botLines(text);
+}
+
+QString describe(const std::vector<Finding>& findings) {
+    QStringList out;
+    for (const Finding& f : findings)
+        out.append(QStringLiteral("%1:%2+%3 %4 «%5» [%6]")
+                       .arg(f.line + 1)
+                       .arg(f.column)
+                       .arg(f.length)
+                       .arg(f.code, f.message, f.bot));
+    return out.join(u'\n');
+}
+
+QString dataDir() {
+    return QStringLiteral(NBL_SOURCE_DIR "/tests/check/data");
+}
+
+QString pluginDir() {
+    return test::sharedPath(QStringLiteral("openkore/current/plugins/macro"));
+}
+
+struct BotWords {
+    bool ok = true;
+    QList<QPair<int, QString>> warnings; // line from 0, the words without the file's path
+};
+
+// The plugin's own Parser.pm on every file, in one perl process.
+QHash<QString, BotWords> runParser(const QStringList& files) {
+    QHash<QString, BotWords> result;
+    QProcess perl;
+    QStringList args{QStringLiteral(NBL_SOURCE_DIR "/tests/check/macroparse_many.pl"), pluginDir()};
+    args += files;
+    perl.start(QStringLiteral("perl"), args);
+    if (!perl.waitForFinished(600000)) return result;
+    const QStringList out = QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n');
+    static const QRegularExpression lineNo(QStringLiteral(R"( in line (\d+) \()"));
+    QString file;
+    for (const QString& line : out) {
+        if (line.startsWith(u'\x01')) {
+            file = line.mid(1);
+            result.insert(file, BotWords());
+        } else if (line.startsWith(u'\x02')) {
+            result[file].ok = line.mid(1) == QLatin1String("ok");
+        } else if (line.startsWith(u'\x03')) {
+            QString words = line.section(u'\t', 1);
+            words.replace(file, QFileInfo(file).fileName());
+            const QRegularExpressionMatch m = lineNo.match(words);
+            if (words.contains(QLatin1String("Include file not found"))) continue; // seen as the fail
+            result[file].warnings.append({m.hasMatch() ? m.captured(1).toInt() - 1 : -1, words});
+        }
+    }
+    return result;
+}
+
+// Both ways: every warning of the plugin's reading has a finding on its line with its words, and
+// every finding that quotes the plugin's reading is one it warns; the reading fails exactly when
+// a finding says it stops.
+void compareWithParser(const QString& file, const BotWords& bot, QStringList* faults) {
+    QByteArray bytes;
+    QString error;
+    if (!readFileBytes(file, &bytes, &error)) {
+        faults->append(error);
+        return;
+    }
+    const std::vector<Finding> findings = lintMacroLines(botLines(decodeText(bytes)), file);
+    QSet<QPair<int, QString>> ours;
+    bool stops = false;
+    for (const Finding& f : findings) {
+        if (f.code == QLatin1String("unclosed") || f.code == QLatin1String("include"))
+            stops = true;
+        else if (f.readingWarning)
+            ours.insert({f.line, f.bot});
+    }
+    QSet<QPair<int, QString>> theirs(bot.warnings.begin(), bot.warnings.end());
+    for (const auto& w : theirs - ours)
+        faults->append(QStringLiteral("%1: the plugin warns in line %2, we do not: %3")
+                           .arg(file)
+                           .arg(w.first + 1)
+                           .arg(w.second));
+    for (const auto& w : ours - theirs)
+        faults->append(QStringLiteral("%1: we quote the plugin in line %2, it does not: %3")
+                           .arg(file)
+                           .arg(w.first + 1)
+                           .arg(w.second));
+    if (stops == bot.ok)
+        faults->append(QStringLiteral("%1: the plugin's reading %2, we %3")
+                           .arg(file, bot.ok ? QStringLiteral("succeeds") : QStringLiteral("fails"),
+                                stops ? QStringLiteral("say it stops") : QStringLiteral("do not")));
+}
+
+const QStringList kPieces = {QStringLiteral("{"),          QStringLiteral("}"),
+                             QStringLiteral("} else {"),   QStringLiteral("} elsif ($a) {"),
+                             QStringLiteral("call {"),     QStringLiteral("call{"),
+                             QStringLiteral("if ($a) {"),  QStringLiteral("else {"),
+                             QStringLiteral("case (1) {"), QStringLiteral("switch ($x) {"),
+                             QStringLiteral("macro m {"),  QStringLiteral("automacro am {"),
+                             QStringLiteral("sub s {"),    QStringLiteral("hp < 5"),
+                             QStringLiteral("InMap x"),    QStringLiteral("call m"),
+                             QStringLiteral("stray"),      QStringLiteral("stray words"),
+                             QStringLiteral("# c"),        QStringLiteral("log x # y"),
+                             QStringLiteral("0"),          QStringLiteral("  "),
+                             QStringLiteral("\t}"),        QStringLiteral("!include nowhere.txt"),
+                             QStringLiteral("els{"),       QStringLiteral("macro{"),
+                             QStringLiteral("x {"),        QStringLiteral("} x {"),
+                             QStringLiteral("run-once 1"), QStringLiteral("\xc2\xa0}")};
+
+QStringList mutate(QStringList lines, QRandomGenerator& random) {
+    const int edits = 1 + random.bounded(4);
+    for (int e = 0; e < edits; ++e) {
+        const int at = lines.isEmpty() ? 0 : random.bounded(int(lines.size()));
+        switch (random.bounded(5)) {
+        case 0:
+            if (!lines.isEmpty()) lines.removeAt(at);
+            break;
+        case 1:
+            lines.insert(at, kPieces.at(random.bounded(int(kPieces.size()))));
+            break;
+        case 2:
+            if (!lines.isEmpty()) lines.insert(at, lines.at(random.bounded(int(lines.size()))));
+            break;
+        case 3:
+            if (!lines.isEmpty()) {
+                QString& line = lines[at];
+                const qsizetype brace = line.lastIndexOf(random.bounded(2) ? u'{' : u'}');
+                if (brace >= 0)
+                    line.remove(brace, 1);
+                else
+                    line.append(QStringLiteral(" {"));
+            }
+            break;
+        default:
+            if (!lines.isEmpty()) lines[at] = lines.at(at).trimmed();
+            break;
+        }
+    }
+    return lines;
+}
+
+QStringList fixtureFiles() {
+    QStringList files;
+    for (const char* name : {"macros.txt", "odd.txt", "nbsp.txt", "bom.txt"})
+        files.append(dataDir() + u'/' + QLatin1String(name));
+    QDirIterator shared(
+        test::sharedPath(QStringLiteral("openkore/current/plugins/eventMacro/test/textfiles")),
+        {QStringLiteral("*.txt")}, QDir::Files);
+    while (shared.hasNext())
+        files.append(shared.next());
+    files.sort();
+    return files;
+}
+
+bool haveParser() {
+    return !QStandardPaths::findExecutable(QStringLiteral("perl")).isEmpty() &&
+           QFileInfo::exists(pluginDir() + QStringLiteral("/Macro/Parser.pm"));
+}
+
+} // namespace
+
+class TestMacroLint : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void findsEachCode_data();
+    void findsEachCode();
+    void acceptsSoundMacros_data();
+    void acceptsSoundMacros();
+    void quotesTheBot();
+    void includes();
+    void badInputIsAFinding_data();
+    void badInputIsAFinding();
+    void agreesWithThePluginOnFixtures();
+    void agreesWithThePluginOnMutatedFiles();
+    void incrementalIsFull();
+    void rereadsOnlyWhatChanged();
+};
+
+void TestMacroLint::findsEachCode_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("line"); // from 1
+    QTest::addColumn<QString>("message");
+    const auto row = [](const char* name, const char* text, const char* code, int line, const char* message) {
+        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromLatin1(code) << line
+                            << QString::fromUtf8(message);
+    };
+    row("unclosed macro", "macro a {\n  do sit\n", "unclosed", 1,
+        "Блок «macro a» не закрыт: после запуска бота automacro не сработают");
+    row("if eats the macro's brace", "macro a {\n  if ($x > 1) {\n    do sit\n}\n", "unclosed", 1,
+        "Блок «macro a» не закрыт: после запуска бота automacro не сработают");
+    row("misspelt block", "makro a {\n  do sit\n}\n", "strange-block", 1, "Блок «makro a» бот пропустит");
+    row("brace on its own line", "macro a\n{\n  do sit\n}\n", "strange-block", 2,
+        "«{» — в конце строки заголовка");
+    row("lone } else {", "macro a {\n  do sit\n} else {\n  do stand\n}\n", "else-alone", 3,
+        "«} else {» без открытого if: строка пропущена");
+    row("closed too early", "macro a {\n  do sit\n}\n  do stand\n}\n", "outside", 4,
+        "Строка вне блоков: бот её пропустит — блок закрыт в строке 3");
+    row("text before any block", "do sit\n", "outside", 1, "Строка вне блоков: бот её пропустит");
+    row("call{ in an automacro", "automacro a {\n  hp < 5\n  call{\n}\n", "not-pair", 3,
+        "У «call{» нет значения");
+    row("misspelt condition", "automacro a {\n  hpp < 5\n  call b\n}\nmacro b {\n}\n", "am-keyword", 2,
+        "Неизвестное условие automacro «hpp»");
+    row("condition in other case", "automacro a {\n  Hp < 5\n  call b\n}\nmacro b {\n}\n", "am-keyword", 2,
+        "Неизвестное условие automacro «Hp»");
+    row("missing include", "!include other.txt\n", "include", 1,
+        "Файл «other.txt» не найден: бот прервёт загрузку");
+    row("Windows path on Linux", "!include inc\\more.txt\n", "include", 1,
+        "Файл «inc\\more.txt» не найден: бот прервёт загрузку");
+    row("call of a missing macro", "macro a {\n  call b\n}\n", "call", 2, "macro «b» не найден");
+    row("automacro calls a missing macro", "automacro a {\n  hp < 5\n  call b\n}\n", "call", 3,
+        "macro «b» не найден");
+    row("automacro without call", "automacro a {\n  hp < 5\n}\n", "no-call", 1, "У automacro нет call");
+    row("goto a missing label", "macro a {\n  goto loop\n}\n", "goto", 2, "Метки «loop» нет в macro «a»");
+    row("goto a label of another macro", "macro a {\n  :loop\n}\nmacro b {\n  goto loop\n}\n", "goto", 5,
+        "Метки «loop» нет в macro «b»");
+    row("end without while", "macro a {\n  end heal\n}\n", "end", 2, "Нет «while … as heal»");
+    row("while ($i < 10){", "macro a {\n  while ($i < 10){\n  $i++\n  }\n}\n", "while", 2,
+        "Цикл: «while (…) as МЕТКА» … «end МЕТКА»");
+    row("while without end", "macro a {\n  while ($i < 10) as loop\n  $i++\n}\n", "while", 2,
+        "Цикл: «while (…) as МЕТКА» … «end МЕТКА»");
+    row("assignment without blanks", "macro a {\n  $x=5\n}\n", "assign", 2, "Пишите «$имя = значение»");
+    row("set orphan kill", "macro a {\n  set orphan kill\n}\n", "set", 2,
+        "set: macro_delay, repeat, overrideAI, exclusive, orphan");
+    row("set repeat from a variable", "macro a {\n  set repeat $n\n}\n", "set", 2,
+        "set: macro_delay, repeat, overrideAI, exclusive, orphan");
+    row("if with a command", "macro a {\n  if ($x > 1) do sit\n}\n", "if-then", 2,
+        "После if бот выполнит только goto, call, stop или «{»");
+    row("if ($a){", "macro a {\n  if ($a){\n    do sit\n  }\n}\n", "if-then", 2,
+        "После if бот выполнит только goto, call, stop или «{»");
+    row("&& and ||", "macro a {\n  if ($a > 1 && $b > 1 || $c > 1) goto x\n  :x\n}\n", "mixed-logic", 2,
+        "&& и || вместе — только в скобках");
+    row("unknown command", "macro a {\n  sit down\n}\n", "unknown", 2, "Неизвестная команда «sit»");
+    row("do macro", "macro a {\n  do macro b\n}\nmacro b {\n}\n", "do-macro", 2,
+        "Вместо «do macro b» — «call b»");
+    row("release a missing automacro", "macro a {\n  release buy\n}\n", "release", 2,
+        "automacro «buy» не найден");
+    row("lock a missing automacro", "macro a {\n  lock buy\n}\n", "lock", 2, "automacro «buy» не найден");
+    row("name with a blank", "macro my macro {\n  log x\n}\nmacro a {\n  call my macro\n}\n", "name-space", 5,
+        "Пробел в имени: call возьмёт «my»");
+    row("macro twice", "macro a {\n}\nmacro b {\n}\nmacro a {\n}\n", "duplicate", 5,
+        "«a» уже в строке 1: останется последний (automacro: условия сольются)");
+    row("orphan values", "automacro a {\n  orphan kill\n  call b\n}\nmacro b {\n}\n", "value", 2,
+        "«orphan»: ожидается terminate, reregister или reregister_safe");
+    row("run-once yes", "automacro a {\n  run-once yes\n  call b\n}\nmacro b {\n}\n", "value", 2,
+        "«run-once»: ожидается 0 или 1");
+    row("eventMacro condition", "automacro a {\n  InMap prontera\n  call b\n}\nmacro b {\n}\n", "eventmacro",
+        2, "Синтаксис eventMacro, а файл читает плагин macro");
+}
+
+void TestMacroLint::findsEachCode() {
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    const std::vector<Finding> findings =
+        lintMacroLines(linesOf(text), dataDir() + QStringLiteral("/macros.txt"));
+    const auto it =
+        std::find_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.code == code; });
+    QVERIFY2(it != findings.end(), qPrintable(describe(findings)));
+    QCOMPARE(it->line + 1, line);
+    QCOMPARE(it->message, message);
+    QVERIFY(it->length > 0);
+}
+
+void TestMacroLint::acceptsSoundMacros_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fixture") << readLines(dataDir() + QStringLiteral("/macros.txt")).lines.join(u'\n');
+    QTest::newRow("names from a variable")
+        << QStringLiteral("macro a {\n  call $next\n  release $am\n  lock all\n  goto x\n  :x\n}\n");
+    QTest::newRow("call with repeat and arguments")
+        << QStringLiteral("macro a {\n  call b 3\n  call b --x y\n}\nmacro b {\n  log $.param1\n}\n");
+    QTest::newRow("automacro calls a name with a blank")
+        << QStringLiteral("automacro a {\n  hp < 5\n  call my macro\n}\nmacro my macro {\n  log x\n}\n");
+    QTest::newRow("sub lines and statements") << QStringLiteral(
+        "macro a {\n  $x = 1; $y = 2\n  do c a; do c b\n  myHelper(1)\n  [\n  log x\n  ]\n  "
+        "$x++\n  pause\n  stop\n}\n");
+    QTest::newRow("comment and blank lines") << QStringLiteral("# only a comment\n\n   \n");
+}
+
+void TestMacroLint::acceptsSoundMacros() {
+    QFETCH(QString, text);
+    const std::vector<Finding> findings =
+        lintMacroLines(linesOf(text), dataDir() + QStringLiteral("/macros.txt"));
+    QVERIFY2(findings.empty(), qPrintable(describe(findings)));
+}
+
+void TestMacroLint::quotesTheBot() {
+    const std::vector<Finding> f =
+        lintMacroLines(linesOf(QStringLiteral("macro a {\n  goto x\n  log y\n  sit\n}\nstray\n")),
+                       QStringLiteral("/x/control/macros.txt"));
+    QCOMPARE(f.size(), size_t(3));
+    QCOMPARE(f[0].bot, QStringLiteral("error in 0: cannot find label x"));
+    QCOMPARE(f[1].bot, QStringLiteral("error in 2: syntax error"));
+    QCOMPARE(f[2].bot, QStringLiteral("macros.txt: ignoring 'stray' in line 6 (munch, munch, strange food)"));
+    QCOMPARE(f[2].severity, Severity::Warning);
+    QCOMPARE(f[0].severity, Severity::Error);
+    // The span is the name, where the line names it.
+    QCOMPARE(f[0].column, 7);
+    QCOMPARE(f[0].length, 1);
+}
+
+void TestMacroLint::includes() {
+    // Defined in the included file: no "call" finding.
+    const QString path = dataDir() + QStringLiteral("/macros.txt");
+    auto f = lintMacroLines(
+        linesOf(QStringLiteral("!include inc/more.txt\nmacro a {\n  call fromInclude\n}\n")), path);
+    QVERIFY2(f.empty(), qPrintable(describe(f)));
+    // A file that includes itself.
+    QTemporaryDir dir;
+    QVERIFY(writeLines(dir.filePath(QStringLiteral("loop.txt")), {QStringLiteral("!include loop.txt")}));
+    f = lintMacroLines(linesOf(QStringLiteral("!include loop.txt\n")),
+                       dir.filePath(QStringLiteral("macros.txt")));
+    QCOMPARE(f.size(), size_t(1));
+    QCOMPARE(f[0].code, QStringLiteral("include"));
+    QVERIFY2(f[0].message.contains(QStringLiteral("включает сам себя")), qPrintable(f[0].message));
+    // After a failed include the bot reads no further: nothing is said about what follows.
+    f = lintMacroLines(linesOf(QStringLiteral("!include none.txt\nstray\n")), path);
+    QCOMPARE(f.size(), size_t(1));
+}
+
+void TestMacroLint::badInputIsAFinding_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("10,000-character line")
+        << QStringLiteral("macro a {\n  ") + QString(10000, u'x') + QStringLiteral("\n}\n")
+        << QStringLiteral("unknown");
+    QTest::newRow("NUL") << QStringLiteral("macro a {\n  do \0sit\n  \0\n}\n") << QStringLiteral("unknown");
+    QTest::newRow("Windows-1251 read as such")
+        << decodeText(QByteArray("macro a {\n  \xcf\xf0\xe8\xe2\xe5\xf2\n}\n")) << QStringLiteral("unknown");
+}
+
+void TestMacroLint::badInputIsAFinding() {
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    const auto f = lintMacroLines(linesOf(text));
+    QVERIFY2(std::any_of(f.begin(), f.end(), [&](const Finding& x) { return x.code == code; }),
+             qPrintable(describe(f)));
+}
+
+void TestMacroLint::agreesWithThePluginOnFixtures() {
+    NBL_REQUIRE_SHARED();
+    if (!haveParser()) QSKIP("perl or the plugin's Parser.pm missing");
+    const QStringList files = fixtureFiles();
+    const QHash<QString, BotWords> bot = runParser(files);
+    QStringList faults;
+    for (const QString& file : files)
+        compareWithParser(file, bot.value(file), &faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    int warnings = 0;
+    for (const BotWords& w : bot)
+        warnings += int(w.warnings.size());
+    QVERIFY(warnings > 10); // the comparison saw the plugin's words
+}
+
+void TestMacroLint::agreesWithThePluginOnMutatedFiles() {
+    NBL_REQUIRE_SHARED();
+    if (!haveParser()) QSKIP("perl or the plugin's Parser.pm missing");
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("inc"))));
+    QFile::copy(dataDir() + QStringLiteral("/inc/more.txt"), dir.filePath(QStringLiteral("inc/more.txt")));
+    QList<QStringList> sources;
+    for (const QString& file : fixtureFiles())
+        sources.append(botLines(decodeText([&] {
+            QByteArray b;
+            QString e;
+            readFileBytes(file, &b, &e);
+            return b;
+        }())));
+    QRandomGenerator random(19);
+    QStringList files;
+    for (int i = 0; i < 1000; ++i) {
+        const QStringList lines = mutate(sources.at(i % sources.size()), random);
+        const QString path = dir.filePath(QStringLiteral("m%1.txt").arg(i));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write((lines.join(u'\n') + u'\n').toUtf8());
+        files.append(path);
+    }
+    const QHash<QString, BotWords> bot = runParser(files);
+    QCOMPARE(bot.size(), files.size());
+    QStringList faults;
+    for (const QString& file : files)
+        compareWithParser(file, bot.value(file), &faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(u'\n')));
+}
+
+void TestMacroLint::incrementalIsFull() {
+    QStringList text = readLines(dataDir() + QStringLiteral("/macros.txt")).lines;
+    text += readLines(dataDir() + QStringLiteral("/odd.txt")).lines;
+    const QString path = dataDir() + QStringLiteral("/macros.txt");
+    MacroLinter linter;
+    linter.setFilePath(path);
+    linter.setText(text);
+    QRandomGenerator random(7);
+    for (int round = 0; round < 400; ++round) {
+        const int first = random.bounded(int(text.size()) + 1);
+        const int removed = random.bounded(std::min<int>(3, int(text.size()) - first) + 1);
+        QStringList inserted;
+        for (int n = random.bounded(3); n > 0; --n)
+            inserted.append(random.bounded(3) ? kPieces.at(random.bounded(int(kPieces.size())))
+                                              : text.value(random.bounded(int(text.size()))));
+        for (int r = 0; r < removed; ++r)
+            text.removeAt(first);
+        for (int n = 0; n < inserted.size(); ++n)
+            text.insert(first + n, inserted.at(n));
+        linter.replaceLines(first, removed, inserted);
+        const QString incremental = describe(linter.findings());
+        const QString full = describe(lintMacroLines(text, path));
+        if (incremental != full)
+            QFAIL(qPrintable(QStringLiteral("round %1, lines %2-%3:\n%4\n--- full:\n%5")
+                                 .arg(round)
+                                 .arg(first)
+                                 .arg(removed)
+                                 .arg(incremental, full)));
+    }
+}
+
+void TestMacroLint::rereadsOnlyWhatChanged() {
+    QStringList text;
+    for (int m = 0; m < 200; ++m)
+        text << QStringLiteral("macro m%1 {").arg(m) << QStringLiteral("  log a") << QStringLiteral("  log b")
+             << QStringLiteral("}");
+    MacroLinter linter;
+    linter.setText(text);
+    linter.replaceLines(5, 1, {QStringLiteral("  log changed")});
+    QCOMPARE(linter.linesRead(), 1);
+    // A new line inside a macro shifts what the rest of that macro holds, and no further.
+    linter.replaceLines(5, 0, {QStringLiteral("  log new")});
+    QCOMPARE(linter.linesRead(), 4);
+    // A renamed macro is read again to its end.
+    linter.replaceLines(4, 1, {QStringLiteral("macro q {")});
+    QCOMPARE(linter.linesRead(), 5);
+}
+
+QTEST_GUILESS_MAIN(TestMacroLint)
+#include "tst_macrolint.moc"
