@@ -10,7 +10,10 @@ build=${NBL_BUILD_WINDOWS_DIR:-$here/build-windows}
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()
-for p in wine wine64 g++-mingw-w64-x86-64-posix xvfb cmake ninja-build qt6-base-dev-tools qt6-translations-l10n locales qt6-l10n-tools \
+# The host's tools make what the Windows build compiles in: moc, rcc and uic (qt6-base-dev-tools), the
+# translations (lrelease of qt6-l10n-tools, found through qt6-tools-dev's CMake files).
+for p in wine wine64 g++-mingw-w64-x86-64-posix xvfb cmake ninja-build qt6-base-dev-tools qt6-translations-l10n \
+  locales qt6-l10n-tools qt6-tools-dev \
   fonts-dejavu-core; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done

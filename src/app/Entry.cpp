@@ -5,7 +5,8 @@
 #include "core/check/LintRun.h"
 #include "core/console/Folders.h"
 #include "core/platform/Context.h"
-#include "core/platform/Detach.h"
+#include "core/platform/MessageLog.h"
+#include "core/platform/OsLayer.h"
 #include "core/refdb/Importer.h"
 #include "core/refdb/TableFolders.h"
 #include "core/text/PathResolver.h"
@@ -96,6 +97,16 @@ int runNbl(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const Mode mode = modeFromArguments(arguments);
+    // The system's layer comes first: detaching and the log precede the application object, and the
+    // import's file calls go through it too. Neither layer touches the display until a window call.
+#ifdef Q_OS_WIN
+    Win32Layer system;
+#else
+    X11Layer system;
+#endif
+    Context program;
+    program.os = &system;
+    const ContextScope scope(std::move(program));
     if (mode == Mode::Import) return runImport(argc, argv);
     if (mode == Mode::Check || mode == Mode::Export) return runBotsCommand(mode, argc, argv);
     if (mode == Mode::Lint) return runLint(argc, argv);
@@ -103,11 +114,7 @@ int runNbl(int argc, char** argv) {
     // and its messages do not belong in the bot's console.
     const bool calledBack = mode == Mode::ConsoleBot || mode == Mode::WindowedBot;
     if (calledBack) {
-#ifdef Q_OS_WIN
-        Win32Layer::detachFromConsole();
-#else
-        detachFromCaller();
-#endif
+        const bool detached = system.detachFromCaller();
         // Before the application object, so that its own start-up messages go there too.
 #ifdef Q_OS_WIN
         const QString programFolder = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
@@ -116,6 +123,8 @@ int runNbl(int argc, char** argv) {
             QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
 #endif
         sendMessagesTo(resolvePath(programFolder, QStringLiteral("logs/nbl.log")));
+        if (!detached)
+            qWarning("the caller's session was not left: the configurator ends with the bot's terminal");
     }
 
     QApplication app(argc, argv);
@@ -125,17 +134,8 @@ int runNbl(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(NBL_VERSION));
     installQtTexts(&app);
     applyProgramFont();
-    // What the program reaches outside itself through: the system's layer, the copy progress window;
-    // the message and question boxes are the context's defaults.
-    Context program;
-#ifdef Q_OS_WIN
-    Win32Layer system(root);
-#else
-    X11Layer system;
-#endif
-    program.os = &system;
-    program.copyProgress = copyProgressWindow();
-    const ContextScope scope(std::move(program));
+    // The copy progress window; the message and question boxes are the context's defaults.
+    context().copyProgress = copyProgressWindow();
 
     int result = 1;
     if (isConfigurator(mode)) {

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,7 +17,10 @@
 #endif
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
 #include <shellapi.h>
+#include <sys/stat.h>
 #include <tlhelp32.h>
 
 namespace nbl {
@@ -144,8 +148,10 @@ BOOL WINAPI onConsoleControl(DWORD event) {
 
 } // namespace
 
-Win32Layer::Win32Layer(QString root) : m_root(std::move(root)) {
-    if (m_root.isEmpty() && QCoreApplication::instance()) m_root = QCoreApplication::applicationDirPath();
+Win32Layer::Win32Layer(QString root) : m_root(std::move(root)) {}
+
+QString Win32Layer::root() const {
+    return m_root.isEmpty() ? QCoreApplication::applicationDirPath() : m_root;
 }
 
 Win32Layer::~Win32Layer() {
@@ -170,8 +176,35 @@ QString Win32Layer::longPath(const QString& path) {
     return u"\\\\?\\"_qs + native;
 }
 
-void Win32Layer::detachFromConsole() {
+bool Win32Layer::detachFromCaller() {
     FreeConsole();
+    return GetConsoleWindow() == nullptr;
+}
+
+bool Win32Layer::redirectStandardStreams(const QString& path) {
+    const int log = _wopen(wide(QDir::toNativeSeparators(path)),
+                           _O_WRONLY | _O_CREAT | _O_APPEND | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (log < 0) return false;
+    const int none = _open("NUL", _O_RDONLY | _O_NOINHERIT);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (none >= 0) {
+        _dup2(none, 0);
+        _close(none);
+    }
+    _dup2(log, 1);
+    _dup2(log, 2);
+    _close(log);
+    return true;
+}
+
+bool Win32Layer::syncFile(const QString& path) {
+    const HANDLE file = CreateFileW(wide(longPath(path)), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool ok = FlushFileBuffers(file);
+    CloseHandle(file);
+    return ok;
 }
 
 QList<WindowId> Win32Layer::findTopLevelWindows(const QString& title) {
@@ -277,7 +310,7 @@ ConsoleWrite Win32Layer::writeConsoleInput(WindowId console, const QString& text
     // window the bot was started in.
     QList<DWORD> candidates;
     if (const DWORD owner = processOf(hwnd)) candidates.append(owner);
-    const QString startExe = QDir::toNativeSeparators(QDir(m_root).absoluteFilePath(u"start.exe"_qs));
+    const QString startExe = QDir::toNativeSeparators(QDir(root()).absoluteFilePath(u"start.exe"_qs));
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot != INVALID_HANDLE_VALUE) {
         PROCESSENTRY32W entry{};

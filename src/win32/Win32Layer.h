@@ -11,7 +11,8 @@ namespace nbl {
 // Qt's.
 class Win32Layer : public OsLayer {
 public:
-    // `root`: the installation whose start.exe runs the console bot (the program's folder by default).
+    // `root`: the installation whose start.exe runs the console bot (the program's folder by default,
+    // looked up when first needed, so the layer may be made before the application object).
     explicit Win32Layer(QString root = QString());
     ~Win32Layer() override;
 
@@ -37,15 +38,18 @@ public:
     bool copyFile(const QString& from, const QString& to, QString* error) override;
     bool removeTree(const QString& path, QString* error) override;
     void setTerminationHandler(std::function<void()> handler) override;
-
-    // Leaves the console a caller may have handed down (a GUI program started from a console one).
-    static void detachFromConsole();
+    // Leaves the console a caller may have handed down (a GUI program started from a console one): a
+    // process's own form of DETACHED_PROCESS. The bot's Ctrl+C and the console's close then pass it by.
+    bool detachFromCaller() override;
+    bool redirectStandardStreams(const QString& path) override;
+    bool syncFile(const QString& path) override;
     // `path` as Win32 takes it beyond 260 characters: absolute, backslashes, with the \\?\ prefix.
     static QString longPath(const QString& path);
     // The system's message for an error code, without the trailing line break.
     static QString systemMessage(unsigned long code);
 
 private:
+    QString root() const;
     QString m_root;
 };
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QHash>
+#include <QObject>
 
 #include <algorithm>
 #include <chrono>
@@ -410,7 +411,9 @@ struct X11Layer::Private {
 };
 
 X11Layer::X11Layer() : d(std::make_unique<Private>()) {}
-X11Layer::~X11Layer() = default;
+X11Layer::~X11Layer() {
+    setTerminationHandler({});
+}
 
 QList<WindowId> X11Layer::findTopLevelWindows(const QString& title) {
     QList<WindowId> found;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QObject;
+
 namespace nbl {
 
 // Xlib + XTest. Keeps its own connection to the display named by $DISPLAY, opened on first use;
@@ -27,9 +29,18 @@ public:
     // xdg-open URL, the URL one argument of its own.
     bool openUrl(const QString& url, QString* error) override;
 
+    // The process's side, in POSIX's forms (PosixProcess.cpp): setsid, the standard descriptors,
+    // termination signals through a pipe into the event loop, fsync, the umask's mode.
+    void setTerminationHandler(std::function<void()> handler) override;
+    bool detachFromCaller() override;
+    bool redirectStandardStreams(const QString& path) override;
+    bool syncFile(const QString& path) override;
+    void setOrdinaryFileMode(const QString& path) override;
+
 private:
     struct Private;
     std::unique_ptr<Private> d;
+    std::unique_ptr<QObject> m_signals;
 };
 
 } // namespace nbl

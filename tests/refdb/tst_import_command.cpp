@@ -1,6 +1,7 @@
 #include "RefdbFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -76,9 +77,16 @@ void TstImportCommand::commandLine() {
     if (!stdoutPart.isEmpty()) QVERIFY2(out.contains(stdoutPart), qPrintable(out));
     if (!stderrPart.isEmpty()) QVERIFY2(err.contains(stderrPart), qPrintable(err));
     if (exitCode != 0) QVERIFY(out.isEmpty());
-    if (!written.isEmpty())
+    if (!written.isEmpty()) {
         QVERIFY(QFileInfo(inst.path(written)).isFile());
-    else
+        if (written.endsWith(u".db")) {
+            // Built in a temporary file, private to its owner; the database is an ordinary file.
+            QFile ordinary(inst.path(u"ordinary"_qs));
+            QVERIFY(ordinary.open(QIODevice::WriteOnly));
+            ordinary.close();
+            QCOMPARE(QFileInfo(inst.path(written)).permissions(), QFileInfo(ordinary).permissions());
+        }
+    } else
         QVERIFY(!QFileInfo::exists(inst.path(u"data/rodb.db"_qs)));
 }
 

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cstring>
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -21,6 +23,42 @@ using nbl::test::Installation;
 namespace {
 const wchar_t* wide(const QString& s) {
     return reinterpret_cast<const wchar_t*>(s.utf16());
+}
+
+// A junction at `link` (an empty folder) to the folder `target`, as mklink /J makes it; false with the
+// system's error code when the file system takes none.
+bool makeJunction(const QString& link, const QString& target) {
+    const QString substitute = u"\\??\\"_qs + target;
+    struct {
+        DWORD ReparseTag;
+        WORD ReparseDataLength;
+        WORD Reserved;
+        WORD SubstituteNameOffset;
+        WORD SubstituteNameLength;
+        WORD PrintNameOffset;
+        WORD PrintNameLength;
+        wchar_t PathBuffer[1024];
+    } data{};
+    const WORD substituteBytes = WORD(substitute.size() * 2);
+    const WORD printBytes = WORD(target.size() * 2);
+    memcpy(data.PathBuffer, substitute.utf16(), substituteBytes);
+    memcpy(reinterpret_cast<char*>(data.PathBuffer) + substituteBytes + 2, target.utf16(), printBytes);
+    data.ReparseTag = IO_REPARSE_TAG_MOUNT_POINT;
+    data.SubstituteNameLength = substituteBytes;
+    data.PrintNameOffset = WORD(substituteBytes + 2);
+    data.PrintNameLength = printBytes;
+    data.ReparseDataLength = WORD(8 + substituteBytes + 2 + printBytes + 2);
+    if (!CreateDirectoryW(wide(link), nullptr)) return false;
+    HANDLE folder = CreateFileW(wide(link), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) return false;
+    DWORD returned = 0;
+    const bool made = DeviceIoControl(folder, FSCTL_SET_REPARSE_POINT, &data, data.ReparseDataLength + 8,
+                                      nullptr, 0, &returned, nullptr);
+    const DWORD code = GetLastError();
+    CloseHandle(folder);
+    SetLastError(code);
+    return made;
 }
 } // namespace
 
@@ -34,6 +72,7 @@ private Q_SLOTS:
     void copyKeepsAttributesAndOverwritesReadOnly();
     void deleteTakesReadOnlyFiles();
     void heldFileIsNamed();
+    void junctionIsRemovedNotEntered();
 
 private:
     Win32Layer m_layer;
@@ -111,6 +150,22 @@ void TstWin32Layer::heldFileIsNamed() {
     QVERIFY(!deleted);
     QVERIFY2(error.startsWith(held + u": "_qs), qPrintable(error));
     QCOMPARE(inst.read(u"accounts/Bot/control/config.txt"_qs), QByteArray("x"));
+}
+
+void TstWin32Layer::junctionIsRemovedNotEntered() {
+    // A profile's folder link goes as itself; the folder it names keeps its files.
+    Installation inst;
+    inst.write(u"accounts/Bot/control/config.txt"_qs, "x");
+    inst.write(u"shared logs/keep.txt"_qs, "k");
+    const QString link = QDir::toNativeSeparators(inst.path(u"accounts/Bot/logs"_qs));
+    if (!makeJunction(link, QDir::toNativeSeparators(inst.path(u"shared logs"_qs))))
+        QSKIP(qPrintable(u"no junction made here: "_qs + Win32Layer::systemMessage(GetLastError())));
+    QVERIFY(GetFileAttributesW(wide(link)) & FILE_ATTRIBUTE_REPARSE_POINT);
+    QCOMPARE(inst.read(u"accounts/Bot/logs/keep.txt"_qs), QByteArray("k"));
+    QString error;
+    QVERIFY2(DeleteFolder(inst.path(u"accounts/Bot"_qs), &error), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(inst.path(u"accounts/Bot"_qs)));
+    QCOMPARE(inst.read(u"shared logs/keep.txt"_qs), QByteArray("k"));
 }
 
 QTEST_MAIN(TstWin32Layer)

@@ -53,6 +53,19 @@ HWND hwndOf(WindowId w) {
     return reinterpret_cast<HWND>(static_cast<intptr_t>(static_cast<qint32>(static_cast<quint32>(w))));
 }
 
+// What the visible windows say (a message box's text is a child's), for a failure's message.
+QString shownTexts() {
+    QStringList texts;
+    for (WindowId w : osLayer().topLevelWindows()) {
+        if (!IsWindowVisible(hwndOf(w))) continue;
+        QStringList line{osLayer().windowText(w)};
+        for (WindowId child : osLayer().childWindows(w))
+            if (!osLayer().windowText(child).isEmpty()) line.append(osLayer().windowText(child));
+        texts.append(line.join(u" | "_qs));
+    }
+    return texts.join(u"\n"_qs);
+}
+
 // A left click at a point of the window's client area, as the mouse gives it.
 void clickAt(WindowId window, QPoint point) {
     POINT p{point.x(), point.y()};
@@ -147,18 +160,32 @@ void TstWin32RoundTrip::roundTrip_data() {
     QTest::addColumn<bool>("windowed");
     QTest::addColumn<int>("buttons");    // RAll buttons the windowed stand-in makes; 0: as the hook says
     QTest::addColumn<QString>("folder"); // the bot's folder below the test's own
-    QTest::newRow("console: start.exe") << false << 0 << QString();
-    QTest::newRow("windowed: wxstart.exe") << true << 0 << QString();
-    QTest::newRow("windowed, two RAll buttons") << true << 2 << QString();
-    QTest::newRow("console, blanks and Cyrillic") << false << 0 << u"Мои боты/open kore"_qs;
-    QTest::newRow("windowed, blanks and Cyrillic") << true << 0 << u"Мои боты/open kore"_qs;
+    QTest::addColumn<int>("length");     // the folder made longer, to a root of this many characters
+    QTest::newRow("console: start.exe") << false << 0 << QString() << 0;
+    QTest::newRow("windowed: wxstart.exe") << true << 0 << QString() << 0;
+    QTest::newRow("windowed, two RAll buttons") << true << 2 << QString() << 0;
+    QTest::newRow("console, blanks and Cyrillic") << false << 0 << u"Мои боты/open kore"_qs << 0;
+    QTest::newRow("windowed, blanks and Cyrillic") << true << 0 << u"Мои боты/open kore"_qs << 0;
+    // <root>\start.exe is then 260 characters long, as long as MAX_PATH, and the profile's files longer.
+    // Latin, so that the manager's message reaches the test whole through Wine's ANSI code page.
+    QTest::newRow("console, a root of 250 characters") << false << 0 << u"long path"_qs << 250;
+    QTest::newRow("windowed, a root of 250 characters") << true << 0 << u"long path"_qs << 250;
 }
 
 void TstWin32RoundTrip::roundTrip() {
     QFETCH(bool, windowed);
     QFETCH(int, buttons);
     QFETCH(QString, folder);
+    QFETCH(int, length);
     Installation outer;
+    if (length > 0) {
+        const qsizetype missing = length - QDir::toNativeSeparators(outer.path(folder)).size();
+        // One more folder, in Latin letters: a name has at most 255 bytes on the Linux file system under
+        // Wine.
+        QVERIFY(missing > 1 && missing <= 256);
+        folder += u'/' + QString(int(missing - 1), u'x');
+        QCOMPARE(QDir::toNativeSeparators(outer.path(folder)).size(), length);
+    }
     struct Root {
         QString dir;
         QString root() const { return dir; }
@@ -203,9 +230,31 @@ void TstWin32RoundTrip::roundTrip() {
     const QList<WindowId> before = osLayer().topLevelWindows();
     clickAt(managerWindow, windowed ? QPoint(8 + 60, 112 + 12) : QPoint(136 + 60, 112 + 12));
 
-    const WindowId bot =
-        waitForTitle([](const QString& t) { return t == u"Not connected - OpenKore"; }, before);
-    QVERIFY2(bot, "the bot's window did not show");
+    // The bot's window, or what the manager said instead.
+    WindowId bot = 0;
+    QByteArray said;
+    [[maybe_unused]] const bool ended = QTest::qWaitFor(
+        [&] {
+            said += manager.readAllStandardError();
+            bot = waitForTitle([](const QString& t) { return t == u"Not connected - OpenKore"; }, before, 0);
+            return bot != 0 || said.contains("message: ");
+        },
+        kPatience);
+    const QString program =
+        QDir::toNativeSeparators(inst.path(windowed ? u"wxstart.exe"_qs : u"start.exe"_qs));
+    if (!bot && length > 0) {
+        // Wine starts no program named by MAX_PATH characters or more (ShellExecuteExW: error 3, and
+        // CreateProcessW refuses it too), nor may Windows: the manager tells the start's failure in the
+        // system's words, and the bot's sources are as they were.
+        QVERIFY2(said.contains((program + u": "_qs).toLatin1()), said.constData());
+        QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
+        QCOMPARE(inst.read(u"src/Interface/Wx.pm"_qs), wx);
+        manager.kill();
+        manager.waitForFinished(kPatience);
+        return;
+    }
+    QVERIFY2(bot, qPrintable(u"the bot's window did not show; shown:\n"_qs + shownTexts() + u"\nsaid: "_qs +
+                             QString::fromLocal8Bit(said)));
     QVERIFY(manager.state() == QProcess::NotRunning || manager.waitForFinished(kPatience));
     QCOMPARE(manager.exitCode(), 0);
     QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);

@@ -1,6 +1,7 @@
 #include "core/platform/OsLayer.h"
 
 #include "core/platform/Context.h"
+#include "core/platform/FileSystemPath.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -96,15 +97,8 @@ bool OsLayer::startDetached(const StartCommand& command, QString* error) {
 bool OsLayer::copyFile(const QString& from, const QString& to, QString* error) {
     // One system copy (permissions with it), not QFile::copy's temporary file and rename per file: a
     // profile holds thousands of log files.
-    const auto fsPath = [](const QString& path) {
-#ifdef Q_OS_WIN
-        return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
-#else
-        return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-    };
-    const std::filesystem::path source = fsPath(from);
-    const std::filesystem::path target = fsPath(to);
+    const std::filesystem::path source = fileSystemPath(from);
+    const std::filesystem::path target = fileSystemPath(to);
     std::error_code failed;
     // A link at the target is replaced, never followed.
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, failed)))

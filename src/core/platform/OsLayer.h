@@ -95,9 +95,22 @@ public:
     // when none could be started.
     virtual bool openUrl(const QString& url, QString* error);
 
-    // Runs `handler` when the system asks the program to end through its console (closed, Ctrl+C, a
-    // logoff); an empty handler stops that. Where signals do this (POSIX), TerminationSignals catches them.
+    // Runs `handler` in the event loop when the system asks the program to end: SIGTERM, SIGINT or SIGHUP
+    // (then the process ends as the signal would have), or its console closed, Ctrl+C or a logoff. An
+    // empty handler stops that.
     virtual void setTerminationHandler(std::function<void()>) {}
+
+    // Leaves what ties the program to its caller's terminal (a session and process group, or a console),
+    // so that it outlives the bot that started it. Call before any thread exists: it may fork. False
+    // when the system refused.
+    virtual bool detachFromCaller() { return true; }
+    // From here on standard input reads nothing and standard output and error go to the end of `path`,
+    // byte for byte. False when the file cannot be opened (then nothing changes).
+    virtual bool redirectStandardStreams(const QString&) { return false; }
+    // The file's data is on the disk, not only in the system's cache.
+    virtual bool syncFile(const QString&) { return true; }
+    // A file made private to its owner (a temporary one) gets the mode of an ordinary new file.
+    virtual void setOrdinaryFileMode(const QString&) {}
 
     // One file over whatever is at `to`, with its permissions or attributes; false with
     // "<path>: <reason>" for the path that failed.

@@ -1,5 +1,7 @@
 #include "core/refdb/Importer.h"
 
+#include "core/platform/FileSystemPath.h"
+#include "core/platform/OsLayer.h"
 #include "core/refdb/Facts.h"
 #include "core/refdb/Schema.h"
 #include "core/refdb/SearchText.h"
@@ -23,14 +25,6 @@
 #include <atomic>
 #include <filesystem>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace nbl {
 
@@ -138,21 +132,6 @@ private:
     QSqlQuery m_query;
     QString m_error;
 };
-
-bool syncFile(const QString& path) {
-#ifdef Q_OS_WIN
-    const int fd = ::_wopen(reinterpret_cast<const wchar_t*>(path.utf16()), _O_RDWR | _O_BINARY);
-    if (fd < 0) return false;
-    const bool ok = ::_commit(fd) == 0;
-    ::_close(fd);
-#else
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-#endif
-    return ok;
-}
 
 } // namespace
 
@@ -377,12 +356,8 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
         temp.setAutoRemove(false);
         tempPath = temp.fileName();
     }
-#ifndef Q_OS_WIN
     // A temporary file is private to its owner; the database is an ordinary file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(QFile::encodeName(tempPath).constData(), 0666 & ~mask);
-#endif
+    osLayer().setOrdinaryFileMode(tempPath);
 
     static std::atomic<int> counter{0};
     const QString connection = QStringLiteral("nbl_import_%1").arg(++counter);
@@ -556,16 +531,9 @@ ImportResult importTables(const ImportOptions& options, const ImportProgress& pr
         return result;
     }
     std::error_code ec;
-    if (!syncFile(tempPath)) ec = std::make_error_code(std::errc::io_error);
+    if (!osLayer().syncFile(tempPath)) ec = std::make_error_code(std::errc::io_error);
     // Over the old database in one step, where plain QFile::rename refuses an existing target.
-    auto fsPath = [](const QString& path) {
-#ifdef Q_OS_WIN
-        return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
-#else
-        return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-    };
-    if (!ec) std::filesystem::rename(fsPath(tempPath), fsPath(s.outPath), ec);
+    if (!ec) std::filesystem::rename(fileSystemPath(tempPath), fileSystemPath(s.outPath), ec);
     if (ec) {
         QFile::remove(tempPath);
         result.error =
