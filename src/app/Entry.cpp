@@ -4,8 +4,10 @@
 #include "core/platform/Detach.h"
 #include "core/refdb/Importer.h"
 #include "core/refdb/TableFolders.h"
+#include "core/safety/Overwrite.h"
 #include "core/text/PathResolver.h"
 #include "gui/common/CopyProgressWindow.h"
+#include "gui/common/Messages.h"
 #include "gui/common/ProgramFont.h"
 #include "gui/common/QtTexts.h"
 #include "gui/configurator/Configurator.h"
@@ -98,6 +100,13 @@ int runNbl(int argc, char** argv) {
     program.os = &system;
     program.copyProgress = copyProgressWindow();
     const ContextScope scope(std::move(program));
+    // The bot's files are kept in data/backups/ before any overwrite.
+    safetyNet().root = root;
+    safetyNet().mode =
+        isConfigurator(mode) && !arguments.isEmpty() ? arguments.first() : QStringLiteral("manager");
+    safetyNet().question = [](const QString& text, const QStringList& choices, int defaultChoice) {
+        return askQuestion(QApplication::activeWindow(), text, choices, defaultChoice, defaultChoice);
+    };
 
     int result = 1;
     if (isConfigurator(mode)) {

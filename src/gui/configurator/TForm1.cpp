@@ -3,9 +3,11 @@
 #include "gui/common/ToolWindow.h"
 
 #include "core/config/BlockAreas.h"
+#include "core/console/Folders.h"
 #include "core/console/HandOver.h"
 #include "core/install/Settings.h"
 #include "core/platform/Context.h"
+#include "core/safety/Overwrite.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 #include "core/worldmap/MapPick.h"
@@ -359,6 +361,13 @@ bool TForm1::NSAVEClick(QObject* sender) {
     statusBar()->showMessage(saveSummary(save, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     if (!UseDroppedDir) {
         setWindowTitle(QStringLiteral("NBL: config.txt"));
+        const QString profile = profileOfControl(m_root);
+        const QString profileControl = profileControlFolder(m_root, profile);
+        const QString control = resolvePath(m_root, QStringLiteral("control"));
+        if (!profile.isEmpty() &&
+            !keepBeforeOverwrite(profileControl, filesDifferingFrom(profileControl, control),
+                                 BackupReason::ProfileCopy, &error))
+            return fail(error);
         const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);
         for (const QString& message : handOver.messages)
             showMessage(this, message == botGlitchMessage() ? MessageKind::Plain : MessageKind::Error,

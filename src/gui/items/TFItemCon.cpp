@@ -1,6 +1,7 @@
 #include "gui/items/TFItemCon.h"
 
 #include "core/refdb/TDM.h"
+#include "core/safety/Overwrite.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 #include "gui/common/Messages.h"
@@ -374,7 +375,10 @@ bool TFItemCon::Button2Click() {
     if (m_state != FileState::Missing) text.setTexts(lines);
     const QByteArray bytes = text.toBytes();
     QString error;
-    if ((m_state == FileState::Missing || bytes != m_bytes) && !writeBytesAtomically(path, bytes, &error)) {
+    if ((m_state == FileState::Missing || bytes != m_bytes) &&
+        (!keepBeforeOverwrite(QFileInfo(path).absolutePath(), {QFileInfo(path).fileName()},
+                              BackupReason::ItemsControl, &error) ||
+         !writeBytesAtomically(path, bytes, &error))) {
         showMessage(this, MessageKind::Error, error);
         return false;
     }
