@@ -68,12 +68,16 @@ void TestBackupStore::setsOfFolders_data() {
     QTest::addColumn<QByteArray>("profileLine");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("set");
-    QTest::newRow("control of the started profile") << QByteArray("Default") << "control" << "profiles/Default";
-    QTest::newRow("control, no profile") << QByteArray("") << "control" << "control";
-    QTest::newRow("control, a name the rule refuses") << QByteArray("..") << "control" << "control";
+    QTest::newRow("control of the started profile") << QByteArray("Default") << "control"
+                                                    << "profiles/Default";
+    QTest::newRow("control, no profile") << QByteArray("") << "control"
+                                         << "control";
+    QTest::newRow("control, a name the rule refuses") << QByteArray("..") << "control"
+                                                      << "control";
     QTest::newRow("a profile's control") << QByteArray("Default") << "accounts/Второй/control"
                                          << "profiles/Второй";
-    QTest::newRow("a dropped folder elsewhere") << QByteArray("Default") << "elsewhere/control" << "folders/";
+    QTest::newRow("a dropped folder elsewhere") << QByteArray("Default") << "elsewhere/control"
+                                                << "folders/";
 }
 
 void TestBackupStore::setsOfFolders() {
@@ -133,7 +137,8 @@ void TestBackupStore::keepsBytesOncePerChange() {
              int(QFile::permissions(inst.path(QStringLiteral("control/config.txt")))) & bits);
 #ifndef Q_OS_WIN
     // Passwords are inside: only the owner enters the store.
-    for (const QString& folder : {store.folder(), store.folder() + QStringLiteral("/profiles"), list.at(1).path})
+    for (const QString& folder :
+         {store.folder(), store.folder() + QStringLiteral("/profiles"), list.at(1).path})
         QCOMPARE(int(QFile::permissions(folder)) & bits, 0x7000);
 #endif
 }
@@ -151,15 +156,16 @@ void TestBackupStore::rotation_data() {
         return d;
     };
     QTest::newRow("count: newest 3 of 8") << 3 << 90 << days(8, 0) << 0 << QList<int>({8, 7, 6, 5, 4, 1});
-    QTest::newRow("age: older than 10 days go") << 30 << 10 << days(8, 5) << 40
-                                                << QList<int>({8, 7, 6, 5, 4, 1});
-    QTest::newRow("all young, all within count") << 30 << 90 << days(8, 1) << 8 << QList<int>({8, 7, 6, 5, 4, 3, 2, 1});
+    QTest::newRow("age: older than 10 days go")
+        << 30 << 10 << days(8, 5) << 40 << QList<int>({8, 7, 6, 5, 4, 1});
+    QTest::newRow("all young, all within count")
+        << 30 << 90 << days(8, 1) << 8 << QList<int>({8, 7, 6, 5, 4, 3, 2, 1});
     // The clock went back: versions made "later" are dated ahead of today, age 0; order stays the
     // sequence's, so the newest are still the highest numbers.
     QTest::newRow("clock back") << 6 << 10 << QList<int>({0, 30, 60, 90, 120, 121, 122, 5}) << 5
                                 << QList<int>({8, 7, 6, 5, 4, 3, 1});
-    QTest::newRow("clock forward: five newest stay") << 30 << 1 << days(8, 0) << 1000
-                                                     << QList<int>({8, 7, 6, 5, 4, 1});
+    QTest::newRow("clock forward: five newest stay")
+        << 30 << 1 << days(8, 0) << 1000 << QList<int>({8, 7, 6, 5, 4, 1});
 }
 
 void TestBackupStore::rotation() {
@@ -181,8 +187,9 @@ void TestBackupStore::rotation() {
     for (int i = 0; i < dayOfVersion.size(); ++i) {
         clock.now = kStart.addDays(dayOfVersion.at(i));
         inst.write(QStringLiteral("control/config.txt"), QByteArray::number(i));
-        const QStringList names = i == 0 ? QStringList{QStringLiteral("config.txt"), QStringLiteral("macros.txt")}
-                                         : QStringList{QStringLiteral("config.txt")};
+        const QStringList names =
+            i == 0 ? QStringList{QStringLiteral("config.txt"), QStringLiteral("macros.txt")}
+                   : QStringList{QStringLiteral("config.txt")};
         QVERIFY(!store.keep(control, names, BackupReason::Save).version.isEmpty());
     }
     s.keepCount = keepCount;
@@ -204,7 +211,8 @@ void TestBackupStore::twoWriters() {
     // second, and the unfinished one is not listed.
     QVERIFY(QDir().mkpath(mine.folder() + QStringLiteral("/profiles/Default/000002-20270102-120000")));
     inst.write(QStringLiteral("control/config.txt"), "attackAuto 1\r\n");
-    const BackupStore::Kept kept = theirs.keep(control, {QStringLiteral("config.txt")}, BackupReason::Manager);
+    const BackupStore::Kept kept =
+        theirs.keep(control, {QStringLiteral("config.txt")}, BackupReason::Manager);
     QVERIFY(kept.ok);
     QCOMPARE(QFileInfo(kept.version).fileName(), QStringLiteral("000003-20270102-120000"));
     QCOMPARE(sequences(mine.versions(QStringLiteral("profiles/Default"))), QList<int>({3, 1}));
@@ -241,11 +249,12 @@ void TestBackupStore::settingsFromIni_data() {
     QTest::addColumn<int>("keepDays");
     QTest::addColumn<bool>("confirmSave");
     QTest::newRow("no file") << QByteArray() << true << 30 << 90 << false;
-    QTest::newRow("set") << QByteArray("[backups]\nenabled=false\nkeepCount=7\nkeepDays=3\nconfirmSave=true\n")
+    QTest::newRow("set") << QByteArray(
+                                "[backups]\nenabled=false\nkeepCount=7\nkeepDays=3\nconfirmSave=true\n")
                          << false << 7 << 3 << true;
     QTest::newRow("bad values are defaults")
-        << QByteArray("[backups]\r\nenabled=maybe\r\nkeepCount=-2\r\nkeepDays=ten\r\nconfirmSave=\r\n") << true
-        << 30 << 90 << false;
+        << QByteArray("[backups]\r\nenabled=maybe\r\nkeepCount=-2\r\nkeepDays=ten\r\nconfirmSave=\r\n")
+        << true << 30 << 90 << false;
     QTest::newRow("another section") << QByteArray("[import]\nkeepCount=3\n") << true << 30 << 90 << false;
 }
 
@@ -264,9 +273,9 @@ void TestBackupStore::alteredVersionFiles() {
     Installation inst;
     inst.write(QStringLiteral("control/macros.txt"), "macro x {\n}\n");
     BackupStore store(inst.root());
-    const BackupStore::Kept kept = store.keep(inst.path(QStringLiteral("control")),
-                                              {QStringLiteral("config.txt"), QStringLiteral("macros.txt")},
-                                              BackupReason::Save);
+    const BackupStore::Kept kept =
+        store.keep(inst.path(QStringLiteral("control")),
+                   {QStringLiteral("config.txt"), QStringLiteral("macros.txt")}, BackupReason::Save);
     QVERIFY(QFile::remove(kept.version + QStringLiteral("/config.txt")));
     QFile altered(kept.version + QStringLiteral("/macros.txt"));
     QVERIFY(altered.open(QIODevice::Append));
@@ -302,7 +311,8 @@ void TestBackupStore::unwritableStore() {
     QVERIFY2(log.questions.first().startsWith(QStringLiteral("Не удалось сохранить резервную копию")),
              qPrintable(log.questions.first()));
     QVERIFY(log.questions.first().endsWith(QStringLiteral("Сохранить без копии?")));
-    QCOMPARE(log.choices.first(), QStringList({QStringLiteral("Сохранить без копии"), QStringLiteral("Отмена")}));
+    QCOMPARE(log.choices.first(),
+             QStringList({QStringLiteral("Сохранить без копии"), QStringLiteral("Отмена")}));
     QCOMPARE(log.defaults.first(), 1);
     QCOMPARE(error.isEmpty(), goesOn);
     QCOMPARE(inst.read(QStringLiteral("data/backups")), QByteArray("not a folder"));
@@ -316,9 +326,8 @@ void TestBackupStore::fullDisk() {
     const QString backups = inst.path(QStringLiteral("data/backups"));
     QVERIFY(QDir().mkpath(backups));
     QProcess mount;
-    mount.start(QStringLiteral("mount"),
-                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
-                 QStringLiteral("tmpfs"), backups});
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), backups});
     if (!mount.waitForFinished() || mount.exitCode() != 0)
         QSKIP(qPrintable(QStringLiteral("mounting a 64 KB tmpfs was refused: ") +
                          QString::fromLocal8Bit(mount.readAllStandardError()).trimmed()));
@@ -329,15 +338,17 @@ void TestBackupStore::fullDisk() {
     QByteArray big(200 * 1024, 'a');
     inst.write(QStringLiteral("control/config.txt"), big);
     BackupStore store(inst.root());
-    const BackupStore::Kept kept = store.keep(inst.path(QStringLiteral("control")), {QStringLiteral("config.txt")},
-                                              BackupReason::Save);
+    const BackupStore::Kept kept =
+        store.keep(inst.path(QStringLiteral("control")), {QStringLiteral("config.txt")}, BackupReason::Save);
     QVERIFY(!kept.ok);
     QVERIFY(!kept.error.isEmpty());
     // No half version is left behind, and a small file still fits afterwards.
     QCOMPARE(QDir(backups + QStringLiteral("/profiles/Default")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList());
     inst.write(QStringLiteral("control/config.txt"), "attackAuto 1\r\n");
-    QVERIFY(store.keep(inst.path(QStringLiteral("control")), {QStringLiteral("config.txt")}, BackupReason::Save).ok);
+    QVERIFY(
+        store.keep(inst.path(QStringLiteral("control")), {QStringLiteral("config.txt")}, BackupReason::Save)
+            .ok);
     QCOMPARE(store.versions(QStringLiteral("profiles/Default")).size(), 1);
 #endif
 }
@@ -354,7 +365,8 @@ void TestBackupStore::saveKeepsTheOldBytes() {
         const NetScope net(inst.root());
         QVERIFY(keepBeforeOverwrite(inst.path(QStringLiteral("control")), {QStringLiteral("config.txt")},
                                     BackupReason::Save));
-        const QList<BackupVersion> list = BackupStore(inst.root()).versions(QStringLiteral("profiles/Default"));
+        const QList<BackupVersion> list =
+            BackupStore(inst.root()).versions(QStringLiteral("profiles/Default"));
         QCOMPARE(list.size(), enabled ? 1 : 0);
         QCOMPARE(inst.read(QStringLiteral("control/config.txt")), before);
     }

@@ -90,7 +90,8 @@ bool makeOwnerOnlyPath(const QString& base, const QString& relative, QString* er
         const QFileInfo info(at);
         if (info.isDir()) continue;
         if (info.exists() || info.isSymLink()) {
-            *error = QCoreApplication::translate("BackupStore", "«%1» не папка").arg(QDir::toNativeSeparators(at));
+            *error =
+                QCoreApplication::translate("BackupStore", "«%1» не папка").arg(QDir::toNativeSeparators(at));
             return false;
         }
         if (!QDir().mkdir(at, kOwnerOnly) && !QFileInfo(at).isDir()) {
@@ -130,8 +131,10 @@ BackupSettings BackupSettings::read(const QString& root) {
     BackupSettings s;
     const QString section = QStringLiteral("backups");
     s.enabled = parseBool(NblIni::valueIn(bytes, section, QStringLiteral("enabled")), defaults.enabled);
-    s.keepCount = parsePositive(NblIni::valueIn(bytes, section, QStringLiteral("keepCount")), defaults.keepCount);
-    s.keepDays = parsePositive(NblIni::valueIn(bytes, section, QStringLiteral("keepDays")), defaults.keepDays);
+    s.keepCount =
+        parsePositive(NblIni::valueIn(bytes, section, QStringLiteral("keepCount")), defaults.keepCount);
+    s.keepDays =
+        parsePositive(NblIni::valueIn(bytes, section, QStringLiteral("keepDays")), defaults.keepDays);
     s.confirmSave =
         parseBool(NblIni::valueIn(bytes, section, QStringLiteral("confirmSave")), defaults.confirmSave);
     return s;
@@ -152,7 +155,7 @@ VersionFileState BackupVersion::state(const VersionFile& file) const {
     if (!f.open(QIODevice::ReadOnly)) return VersionFileState::Damaged;
     const QByteArray bytes = f.readAll();
     return bytes.size() == file.size && sha256Hex(bytes) == file.sha256 ? VersionFileState::Intact
-                                                                         : VersionFileState::Damaged;
+                                                                        : VersionFileState::Damaged;
 }
 
 std::optional<BackupVersion> readVersion(const QString& path) {
@@ -198,7 +201,8 @@ QDateTime BackupStore::now() const {
 
 QString BackupStore::setFor(const QString& folder) const {
     const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    const QString control = QDir::cleanPath(QFileInfo(resolvePath(m_root, QStringLiteral("control"))).absoluteFilePath());
+    const QString control =
+        QDir::cleanPath(QFileInfo(resolvePath(m_root, QStringLiteral("control"))).absoluteFilePath());
     const Qt::CaseSensitivity cs =
 #ifdef Q_OS_WIN
         Qt::CaseInsensitive;
@@ -209,7 +213,8 @@ QString BackupStore::setFor(const QString& folder) const {
         SettingsFile settings(m_root);
         settings.loadRepaired(nullptr);
         const QString profile = settings.lines().at(SettingsFile::kProfileLine);
-        return isValidProfileName(profile) ? QStringLiteral("profiles/") + profile : QStringLiteral("control");
+        return isValidProfileName(profile) ? QStringLiteral("profiles/") + profile
+                                           : QStringLiteral("control");
     }
     const QString accounts =
         QDir::cleanPath(QFileInfo(resolvePath(m_root, QStringLiteral("accounts"))).absoluteFilePath());
@@ -238,7 +243,8 @@ QStringList BackupStore::sets(const QString& first) const {
     const QDir base(folder());
     if (!versions(QStringLiteral("control")).isEmpty()) found.append(QStringLiteral("control"));
     for (const QString& group : {QStringLiteral("profiles"), QStringLiteral("folders")}) {
-        const QStringList names = QDir(base.filePath(group)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        const QStringList names =
+            QDir(base.filePath(group)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString& name : names) {
             const QString set = group + u'/' + name;
             if (!versions(set).isEmpty()) found.append(set);
@@ -275,8 +281,8 @@ QList<BackupVersion> BackupStore::versions(const QString& set) const {
     return list;
 }
 
-BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringList& names, BackupReason reason,
-                                    const QString& mode) {
+BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringList& names,
+                                    BackupReason reason, const QString& mode) {
     Kept kept;
     if (!settings().enabled) return kept;
     const QString set = setFor(sourceFolder);
@@ -335,7 +341,8 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
                                  .arg(sequence, 6, 10, QLatin1Char('0'))
                                  .arg(time.toString(QStringLiteral("yyyyMMdd-HHmmss")));
         const QString path = setPath + u'/' + name;
-        if (QDir().mkdir(path, kOwnerOnly)) versionPath = path;
+        if (QDir().mkdir(path, kOwnerOnly))
+            versionPath = path;
         else if (!QFileInfo::exists(path))
             return failed(QCoreApplication::translate("BackupStore", "папка «%1» не создаётся")
                               .arg(QDir::toNativeSeparators(path)));
@@ -356,9 +363,10 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
     for (const Item& item : std::as_const(items)) {
         const QString target = versionPath + u'/' + item.name;
         QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(item.bytes) != item.bytes.size() ||
-            !out.flush()) {
-            const QString reasonText = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), systemReason(out));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            out.write(item.bytes) != item.bytes.size() || !out.flush()) {
+            const QString reasonText =
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), systemReason(out));
             out.close();
             return abandon(reasonText);
         }

@@ -14,15 +14,16 @@ SafetyNet& safetyNet() {
     return net;
 }
 
-bool keepBeforeOverwrite(const QString& folder, const QStringList& names, BackupReason reason, QString* error) {
+bool keepBeforeOverwrite(const QString& folder, const QStringList& names, BackupReason reason,
+                         QString* error) {
     const SafetyNet& net = safetyNet();
     if (net.root.isEmpty() || names.isEmpty()) return true;
     BackupStore store(net.root, net.clock);
     const BackupStore::Kept kept = store.keep(folder, names, reason, net.mode);
     if (kept.ok) return true;
-    const QString text =
-        QCoreApplication::translate("Overwrite", "Не удалось сохранить резервную копию %1: %2. Сохранить без копии?")
-            .arg(QDir::toNativeSeparators(folder), kept.error);
+    const QString text = QCoreApplication::translate(
+                             "Overwrite", "Не удалось сохранить резервную копию %1: %2. Сохранить без копии?")
+                             .arg(QDir::toNativeSeparators(folder), kept.error);
     const QStringList choices = {QCoreApplication::translate("Overwrite", "Сохранить без копии"),
                                  QCoreApplication::translate("Overwrite", "Отмена")};
     int choice = 1;
@@ -32,8 +33,9 @@ bool keepBeforeOverwrite(const QString& folder, const QStringList& names, Backup
         choice = context().questions(text, choices, 1);
     if (choice == 0) return true;
     if (error)
-        *error = QCoreApplication::translate("Overwrite", "Резервная копия не сохранена (%1), файлы не изменены.")
-                     .arg(kept.error);
+        *error =
+            QCoreApplication::translate("Overwrite", "Резервная копия не сохранена (%1), файлы не изменены.")
+                .arg(kept.error);
     return false;
 }
 

@@ -19,6 +19,7 @@
 #include "gui/configurator/OptionPages.h"
 #include "gui/items/ItemWindows.h"
 #include "gui/macros/MacroTab.h"
+#include "gui/safety/TFBackups.h"
 #include "gui/skills/SkillsPage.h"
 
 #include <QAbstractButton>
@@ -137,6 +138,8 @@ void TForm1::buildMenu() {
             &QAction::triggered, this, [this] { NSAVEClick(findChild<QAction*>(QStringLiteral("N3"))); });
     connect(add(settings, "N2", QStringLiteral("Сохранить и скрыться"), QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &TForm1::N2Click);
+    connect(add(settings, "NBackups", tr("Резервные копии.."), {}), &QAction::triggered, this,
+            &TForm1::NBackupsClick);
     connect(add(settings, "N9", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &TForm1::N9Click);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
@@ -375,6 +378,43 @@ bool TForm1::NSAVEClick(QObject* sender) {
     }
     if (andHide) close();
     return true;
+}
+
+TFBackups* TForm1::backupsWindow() {
+    if (m_backups) return m_backups;
+    m_backups = new TFBackups(m_root, this);
+    m_backups->beforeRestore = [this](const QString& path) {
+        const QFileInfo file(path);
+        const bool mine = QFileInfo(file.absolutePath()) == QFileInfo(targetFolder()) &&
+                          (file.fileName().compare(u"config.txt", Qt::CaseInsensitive) == 0 ||
+                           file.fileName().compare(u"macros.txt", Qt::CaseInsensitive) == 0);
+        if (!mine || !hasUnsavedChanges()) return true;
+        const int choice = askQuestion(
+            this, QStringLiteral("Сохранить изменения?"),
+            {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")}, 2);
+        if (choice == 2) return false;
+        return choice == 1 || NSAVEClick(findChild<QAction*>(QStringLiteral("N3")));
+    };
+    m_backups->afterRestore = [this](const QString& path) {
+        if (QFileInfo(QFileInfo(path).absolutePath()) != QFileInfo(targetFolder())) return;
+        NLOADClick();
+        if (m_windows && QFileInfo(path).fileName().compare(u"items_control.txt", Qt::CaseInsensitive) == 0)
+            m_windows->FItemCon->FormCreate();
+        statusBar()->showMessage(
+            tr("Восстановлено в %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+        // The running bot reads the restored file as it reads a save.
+        if (!UseDroppedDir && (m_mode == Mode::ConsoleBot || m_mode == Mode::WindowedBot)) {
+            const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);
+            for (const QString& message : handOver.messages)
+                showMessage(this, message == botGlitchMessage() ? MessageKind::Plain : MessageKind::Error,
+                            message);
+        }
+    };
+    return m_backups;
+}
+
+void TForm1::NBackupsClick() {
+    backupsWindow()->showFor(targetFolder());
 }
 
 void TForm1::N2Click() {

@@ -53,6 +53,9 @@ public:
     // The drop of local paths; only "-cfg" takes one, and only one whose last 7 characters are "control".
     void WMDropFiles(const QStringList& paths);
     void PageControl1Change();
+    // "Резервные копии..": the versions of the target folder's set first.
+    void NBackupsClick();
+    class TFBackups* backupsWindow();
 
     QString root() const { return m_root; }
     Mode mode() const { return m_mode; }
@@ -114,6 +117,7 @@ private:
     MacroTab* m_macroTab = nullptr;
     class SkillsPage* m_skills = nullptr;
     QList<QAction*> m_menuActions;
+    class TFBackups* m_backups = nullptr;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;
     bool m_dragPending = false; // pressed on the background, not yet moved far enough
