@@ -36,8 +36,9 @@ void twoVersions(Installation& inst) {
     BackupStore store(inst.root());
     for (const QByteArray& bytes : {kFirst, kSecond}) {
         inst.write(QStringLiteral("control/config.txt"), bytes);
-        QVERIFY(store.keep(inst.path(QStringLiteral("control")), {QStringLiteral("config.txt")},
-                           BackupReason::Save)
+        QVERIFY(store
+                    .keep(inst.path(QStringLiteral("control")), {QStringLiteral("config.txt")},
+                          BackupReason::Save)
                     .ok);
     }
     inst.write(QStringLiteral("control/config.txt"), kNow);
@@ -129,10 +130,10 @@ void TestBackupsWindow::restore() {
     } else {
         window.BRestoreClick();
         QCOMPARE(log.questions.size(), 1);
-        QVERIFY2(log.questions.first().startsWith(QStringLiteral("Заменить ")) &&
-                     log.questions.first().endsWith(
-                         QStringLiteral("? Текущий файл сохранится как новая версия.")),
-                 qPrintable(log.questions.first()));
+        QVERIFY2(
+            log.questions.first().startsWith(QStringLiteral("Заменить ")) &&
+                log.questions.first().endsWith(QStringLiteral("? Текущий файл сохранится как новая версия.")),
+            qPrintable(log.questions.first()));
     }
     QCOMPARE(inst.read(QStringLiteral("control/config.txt")), after);
     const QList<BackupVersion> list = BackupStore(inst.root()).versions(QStringLiteral("profiles/Default"));
@@ -199,7 +200,8 @@ void TestBackupsWindow::restoreFromTheConfigurator() {
     const QAction* entry = w->Form1->findChild<QAction*>(QStringLiteral("NBackups"));
     QVERIFY(entry);
     QCOMPARE(entry->text(), QStringLiteral("Резервные копии.."));
-    QCOMPARE(actions.indexOf(entry) + 1, actions.indexOf(w->Form1->findChild<QAction*>(QStringLiteral("N9"))));
+    QCOMPARE(actions.indexOf(entry) + 1,
+             actions.indexOf(w->Form1->findChild<QAction*>(QStringLiteral("N9"))));
 
     w->Form1->NBackupsClick();
     TFBackups* window = w->Form1->backupsWindow();

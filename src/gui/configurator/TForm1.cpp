@@ -20,6 +20,7 @@
 #include "gui/items/ItemWindows.h"
 #include "gui/macros/MacroTab.h"
 #include "gui/safety/TFBackups.h"
+#include "gui/safety/TFChanges.h"
 #include "gui/skills/SkillsPage.h"
 
 #include <QAbstractButton>
@@ -116,6 +117,15 @@ void TForm1::attachWindows(ConfiguratorWindows* windows) {
                       {windows->DM, windows->FDB, windows->FItemBase, windows->FHlpNPC, windows->FHlpGetKafra,
                        windows->FItemCon},
                       [this] { return targetFolder(); });
+    windows->FItemCon->confirmWrite = [this](const QByteArray& before, const QByteArray& after, bool exists) {
+        if (!BackupSettings::read(m_root).confirmSave) return true;
+        PlannedWrite planned;
+        planned.exists = exists;
+        planned.write = true;
+        return changesWindow()->confirm(
+            {{QStringLiteral("items_control.txt"), LineText::fromBytes(before).texts(),
+              LineText::fromBytes(after).texts(), changeNotes(planned)}});
+    };
     // Item rules not yet written by "Готово" are edits too.
     addCloseQuestion([windows] { return windows->FItemCon->confirmDiscard(); });
     WindowMoved();
@@ -138,6 +148,17 @@ void TForm1::buildMenu() {
             &QAction::triggered, this, [this] { NSAVEClick(findChild<QAction*>(QStringLiteral("N3"))); });
     connect(add(settings, "N2", QStringLiteral("Сохранить и скрыться"), QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &TForm1::N2Click);
+    connect(add(settings, "NDiff", tr("Показать изменения"), {}), &QAction::triggered, this,
+            &TForm1::NDiffClick);
+    QAction* confirmSave = add(settings, "NConfirmSave", tr("Показывать изменения перед сохранением"), {});
+    confirmSave->setCheckable(true);
+    confirmSave->setChecked(BackupSettings::read(m_root).confirmSave);
+    connect(confirmSave, &QAction::toggled, this, [this](bool on) {
+        BackupSettings s = BackupSettings::read(m_root);
+        s.confirmSave = on;
+        QString error;
+        if (!s.write(m_root, &error)) showMessage(this, MessageKind::Error, error);
+    });
     connect(add(settings, "NBackups", tr("Резервные копии.."), {}), &QAction::triggered, this,
             &TForm1::NBackupsClick);
     connect(add(settings, "N9", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_X)),
@@ -331,7 +352,9 @@ bool TForm1::NSAVEClick(QObject* sender) {
         return false;
     }
     const bool andHide = sender && sender == findChild<QAction*>(QStringLiteral("N2"));
-    if (andHide) hide();
+    // With the preview before each save, the window hides only once the user has said "Сохранить".
+    const bool confirmFirst = BackupSettings::read(m_root).confirmSave;
+    if (andHide && !confirmFirst) hide();
     auto fail = [&](const QString& text) {
         if (andHide) show();
         showMessage(this, MessageKind::Error, text);
@@ -350,7 +373,7 @@ bool TForm1::NSAVEClick(QObject* sender) {
             2, 2);
         if (choice == 0) NLOADClick();
         if (choice != 1) return false;
-        if (andHide) hide();
+        if (andHide && !confirmFirst) hide();
     }
 
     const ConfigEdits now = edits();
@@ -358,6 +381,10 @@ bool TForm1::NSAVEClick(QObject* sender) {
     if (!save.ok())
         return fail(save.error +
                     QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
+    if (confirmFirst) {
+        if (!changesWindow()->confirm(changeFiles(save))) return false;
+        if (andHide) hide();
+    }
     QString error;
     if (!m_doc.commit(save, now, &error)) return fail(error);
     m_macroTab->setUnmodified();
@@ -411,6 +438,36 @@ TFBackups* TForm1::backupsWindow() {
         }
     };
     return m_backups;
+}
+
+TFChanges* TForm1::changesWindow() {
+    if (!m_changes) m_changes = new TFChanges(this);
+    return m_changes;
+}
+
+QList<ChangeFile> TForm1::changeFiles(const PendingSave& save) const {
+    PlannedWrite config;
+    config.write = save.writeConfig;
+    config.converted = save.convertedConfig;
+    config.changedOnDisk = m_doc.changedOnDisk();
+    PlannedWrite macros;
+    macros.exists = m_doc.macrosExisted();
+    macros.write = save.writeMacros;
+    macros.converted = save.convertedMacros;
+    return {
+        {QStringLiteral("config.txt"), m_doc.config().texts(), save.configText.texts(), changeNotes(config)},
+        {QStringLiteral("macros.txt"), m_doc.macros().texts(), LineText::fromBytes(save.macros).texts(),
+         changeNotes(macros)}};
+}
+
+void TForm1::NDiffClick() {
+    if (!m_doc.isLoaded()) return;
+    const PendingSave save = m_doc.prepare(edits());
+    if (!save.ok()) {
+        showMessage(this, MessageKind::Error, save.error);
+        return;
+    }
+    changesWindow()->preview(changeFiles(save));
 }
 
 void TForm1::NBackupsClick() {

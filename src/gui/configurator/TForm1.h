@@ -56,6 +56,9 @@ public:
     // "Резервные копии..": the versions of the target folder's set first.
     void NBackupsClick();
     class TFBackups* backupsWindow();
+    // "Показать изменения": what a save would write now.
+    void NDiffClick();
+    class TFChanges* changesWindow();
 
     QString root() const { return m_root; }
     Mode mode() const { return m_mode; }
@@ -118,6 +121,9 @@ private:
     class SkillsPage* m_skills = nullptr;
     QList<QAction*> m_menuActions;
     class TFBackups* m_backups = nullptr;
+    class TFChanges* m_changes = nullptr;
+    // The files of a save as the preview shows them.
+    QList<struct ChangeFile> changeFiles(const PendingSave& save) const;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;
     bool m_dragPending = false; // pressed on the background, not yet moved far enough

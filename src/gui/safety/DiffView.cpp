@@ -81,8 +81,8 @@ void DiffModel::rebuild() {
     if (m_only) {
         for (qsizetype r = 0; r < all.size(); ++r)
             if (changedRow(all.at(r)))
-                for (qsizetype k = std::max<qsizetype>(0, r - kContext); k <= std::min(all.size() - 1, r + kContext);
-                     ++k)
+                for (qsizetype k = std::max<qsizetype>(0, r - kContext);
+                     k <= std::min(all.size() - 1, r + kContext); ++k)
                     keep[k] = true;
     }
     bool previousChanged = false;
@@ -148,7 +148,8 @@ QVariant DiffModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         if (number) {
-            const int n = m_sideBySide ? (oldNumber ? l.oldLine : l.newLine) : (oldNumber ? l.oldLine : l.newLine);
+            const int n =
+                m_sideBySide ? (oldNumber ? l.oldLine : l.newLine) : (oldNumber ? l.oldLine : l.newLine);
             return n > 0 ? QVariant(n) : QVariant();
         }
         if (!m_sideBySide && l.kind != DiffLine::Same)
@@ -169,7 +170,8 @@ QVariant DiffModel::data(const QModelIndex& index, int role) const {
         while (head < a.size() && head < b.size() && a.at(head) == b.at(head))
             ++head;
         qsizetype tail = 0;
-        while (tail < a.size() - head && tail < b.size() - head && a.at(a.size() - 1 - tail) == b.at(b.size() - 1 - tail))
+        while (tail < a.size() - head && tail < b.size() - head &&
+               a.at(a.size() - 1 - tail) == b.at(b.size() - 1 - tail))
             ++tail;
         const QString& mine = index.column() < 2 ? a : b;
         return QPoint(int(head), int(mine.size() - head - tail));
@@ -194,7 +196,8 @@ QVariant DiffModel::headerData(int section, Qt::Orientation orientation, int rol
     return section == 2 ? tr("Текст") : QStringLiteral("№");
 }
 
-void DiffDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void DiffDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
     const QVariant middle = index.data(DiffModel::MiddleRole);
     if (!middle.isValid()) return;
@@ -212,8 +215,8 @@ void DiffDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
                       removed ? kRemovedMiddle : kAddedMiddle);
     painter->setPen(option.palette.color(QPalette::Text));
     painter->setFont(option.font);
-    painter->drawText(QRect(x, option.rect.top(), w + 2, option.rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      text.mid(span.x(), span.y()));
+    painter->drawText(QRect(x, option.rect.top(), w + 2, option.rect.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter, text.mid(span.x(), span.y()));
     painter->restore();
 }
 

@@ -229,8 +229,10 @@ void TFBackups::BRestoreClick() {
     const QString from = targetSet != entry.version.set
                              ? tr("%1 (профиль «%2»)").arg(when, store.setCaption(entry.version.set))
                              : when;
-    if (askQuestion(this, tr("Заменить %1 версией от %2? Текущий файл сохранится как новая версия.").arg(shownTarget, from),
-                    {tr("Восстановить"), tr("Отмена")}, 1, 1) != 0)
+    if (askQuestion(
+            this,
+            tr("Заменить %1 версией от %2? Текущий файл сохранится как новая версия.").arg(shownTarget, from),
+            {tr("Восстановить"), tr("Отмена")}, 1, 1) != 0)
         return;
     if (beforeRestore && !beforeRestore(target)) return;
     QByteArray bytes;
@@ -247,7 +249,8 @@ void TFBackups::BRestoreClick() {
     }
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder)) {
-        showMessage(this, MessageKind::Error, tr("Папка %1 не создаётся.").arg(QDir::toNativeSeparators(folder)));
+        showMessage(this, MessageKind::Error,
+                    tr("Папка %1 не создаётся.").arg(QDir::toNativeSeparators(folder)));
         return;
     }
     if (!keepBeforeOverwrite(folder, {QFileInfo(target).fileName()}, BackupReason::Restore, &error)) {
