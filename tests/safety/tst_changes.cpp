@@ -65,7 +65,8 @@ void TestChanges::notes_data() {
     QTest::newRow("new file") << false << true << false << false
                               << QStringList{QStringLiteral("Файл будет создан.")};
     QTest::newRow("Windows-1251") << true << true << true << false
-                                  << QStringList{QStringLiteral("Файл в кодировке Windows-1251 будет записан в UTF-8.")};
+                                  << QStringList{QStringLiteral(
+                                         "Файл в кодировке Windows-1251 будет записан в UTF-8.")};
     QTest::newRow("changed on disk, no edit")
         << true << false << false << true
         << QStringList{QStringLiteral("Файл изменён на диске после загрузки."),
@@ -115,7 +116,8 @@ void TestChanges::previewOfTodaysConfig() {
 
 void TestChanges::windows1251NotYours() {
     Installation inst;
-    inst.write(QStringLiteral("control/config.txt"), "# \xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC\r\nattackAuto 2\r\n");
+    inst.write(QStringLiteral("control/config.txt"),
+               "# \xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC\r\nattackAuto 2\r\n");
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     w->Form1->NDiffClick();

@@ -21,6 +21,7 @@
 #include "gui/macros/MacroTab.h"
 #include "gui/safety/TFBackups.h"
 #include "gui/safety/TFChanges.h"
+#include "gui/safety/TFMerge.h"
 #include "gui/skills/SkillsPage.h"
 
 #include <QAbstractButton>
@@ -365,14 +366,21 @@ bool TForm1::NSAVEClick(QObject* sender) {
     // coarse to tell, the bytes are not.
     if (m_doc.changedOnDisk()) {
         if (andHide) show();
-        // Enter keeps both the window's edits and the other program's file.
-        const int choice = askQuestion(
-            this, QStringLiteral("config.txt изменён другой программой после загрузки."),
-            {QStringLiteral("Загрузить заново (ваши правки в окне пропадут)"),
-             QStringLiteral("Перезаписать (изменения на диске пропадут)"), QStringLiteral("Отмена")},
-            2, 2);
-        if (choice == 0) NLOADClick();
-        if (choice != 1) return false;
+        if (!QFileInfo::exists(m_doc.configPath())) {
+            if (askQuestion(this, tr("%1 удалён на диске после загрузки.").arg(QStringLiteral("config.txt")),
+                            {tr("Создать заново"), QStringLiteral("Отмена")}, 1, 1) != 0)
+                return false;
+        } else {
+            // Enter merges: it keeps both the window's edits and the other program's file.
+            const int choice = askQuestion(
+                this, QStringLiteral("config.txt изменён другой программой после загрузки."),
+                {tr("Объединить.."), QStringLiteral("Загрузить заново (ваши правки в окне пропадут)"),
+                 QStringLiteral("Перезаписать (изменения на диске пропадут)"), QStringLiteral("Отмена")},
+                3, 0);
+            if (choice == 0) return mergeAndSave(andHide);
+            if (choice == 1) NLOADClick();
+            if (choice != 2) return false;
+        }
         if (andHide && !confirmFirst) hide();
     }
 
@@ -387,8 +395,22 @@ bool TForm1::NSAVEClick(QObject* sender) {
     }
     QString error;
     if (!m_doc.commit(save, now, &error)) return fail(error);
+    // A config.txt deleted since the load is made anew even when the window changed none of it.
+    if (!QFileInfo::exists(m_doc.configPath()) &&
+        !writeBytesAtomically(m_doc.configPath(), save.config, &error))
+        return fail(error);
     m_macroTab->setUnmodified();
     statusBar()->showMessage(saveSummary(save, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    return handOverAfterSave(andHide);
+}
+
+bool TForm1::handOverAfterSave(bool andHide) {
+    QString error;
+    auto fail = [&](const QString& text) {
+        if (andHide) show();
+        showMessage(this, MessageKind::Error, text);
+        return false;
+    };
     if (!UseDroppedDir) {
         setWindowTitle(QStringLiteral("NBL: config.txt"));
         const QString profile = profileOfControl(m_root);
@@ -405,6 +427,53 @@ bool TForm1::NSAVEClick(QObject* sender) {
     }
     if (andHide) close();
     return true;
+}
+
+bool TForm1::mergeAndSave(bool andHide) {
+    const ConfigEdits now = edits();
+    auto fail = [&](const QString& text) {
+        if (andHide) show();
+        showMessage(this, MessageKind::Error, text);
+        return false;
+    };
+    if (!m_merge) m_merge = new TFMerge(this);
+    for (;;) {
+        const PendingSave save = m_doc.prepare(now);
+        if (!save.ok())
+            return fail(
+                save.error +
+                QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
+        QByteArray disk;
+        QString error;
+        if (!readFileBytes(m_doc.configPath(), &disk, &error)) return fail(error);
+        const LineText diskText = LineText::fromBytes(disk);
+        // The bot strips the blanks that end a line when it reads config.txt, and its writer drops them.
+        m_merge->setFiles({{QStringLiteral("config.txt"), m_doc.config().texts(), save.configText.texts(),
+                            diskText.texts(), true}});
+        if (!m_merge->run()) return false;
+        QByteArray again;
+        if (!readFileBytes(m_doc.configPath(), &again, &error)) return fail(error);
+        if (again != disk) {
+            showMessage(this, MessageKind::Information,
+                        tr("config.txt снова изменён на диске: объединение начнётся заново."));
+            continue;
+        }
+        LineText merged = diskText;
+        merged.setTexts(m_merge->mergedLines(0));
+        const QByteArray bytes = merged.toBytes();
+        QStringList names{QFileInfo(m_doc.configPath()).fileName()};
+        if (save.writeMacros) names.append(QFileInfo(m_doc.macrosPath()).fileName());
+        if (!keepBeforeOverwrite(m_doc.folder(), names, BackupReason::Merge, &error)) return fail(error);
+        if (andHide) hide();
+        if (bytes != disk && !writeBytesAtomically(m_doc.configPath(), bytes, &error)) return fail(error);
+        if (save.writeMacros && !writeBytesAtomically(m_doc.macrosPath(), save.macros, &error))
+            return fail(error);
+        // What is on disk now holds both sides: the window shows it as loaded.
+        NLOADClick();
+        statusBar()->showMessage(
+            tr("Объединено и сохранено в %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+        return handOverAfterSave(andHide);
+    }
 }
 
 TFBackups* TForm1::backupsWindow() {

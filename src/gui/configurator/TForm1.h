@@ -59,6 +59,9 @@ public:
     // "Показать изменения": what a save would write now.
     void NDiffClick();
     class TFChanges* changesWindow();
+    class TFMerge* mergeWindow() const {
+        return m_merge;
+    }
 
     QString root() const { return m_root; }
     Mode mode() const { return m_mode; }
@@ -122,6 +125,12 @@ private:
     QList<QAction*> m_menuActions;
     class TFBackups* m_backups = nullptr;
     class TFChanges* m_changes = nullptr;
+    class TFMerge* m_merge = nullptr;
+    // config.txt changed on disk: a three-way merge with it, then the save's writes and hand-over.
+    bool mergeAndSave(bool andHide);
+    // After the files are written: the profile's copy and the bot's reload; closes for "Сохранить и
+    // скрыться".
+    bool handOverAfterSave(bool andHide);
     // The files of a save as the preview shows them.
     QList<struct ChangeFile> changeFiles(const PendingSave& save) const;
     // Background drag when the window manager cannot move the window for us.
