@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void randomPairsAgreeWithGit();
     void markerSize();
     void todaysConfigWithTheBotsWrites();
+    void statusLineTellsOfTheBotsWrite();
 };
 
 void TestMerge::cases_data() {
@@ -84,14 +87,14 @@ void TestMerge::cases_data() {
                                  << lines("a|X|c");
     QTest::newRow("apart") << lines("a|b|c|d|e") << lines("A|b|c|d|e") << lines("a|b|c|d|E") << false << 0
                            << false << lines("A|b|c|d|E");
-    QTest::newRow("adjacent") << lines("a|b|c|d") << lines("a|B|c|d") << lines("a|b|C|d") << false << 1 << true
-                              << lines("a|B|C|d");
+    QTest::newRow("adjacent") << lines("a|b|c|d") << lines("a|B|c|d") << lines("a|b|C|d") << false << 1
+                              << true << lines("a|B|C|d");
     QTest::newRow("overlap") << lines("a|b|c") << lines("a|X|c") << lines("a|Y|c") << false << 1 << false
                              << lines("a|X|c");
     QTest::newRow("both append") << lines("a|b") << lines("a|b|ours") << lines("a|b|theirs") << false << 1
                                  << true << lines("a|b|ours|theirs");
-    QTest::newRow("deleted vs edited") << lines("a|b|c") << lines("a|c") << lines("a|B|c") << false << 1
-                                       << false << lines("a|c");
+    QTest::newRow("deleted vs edited")
+        << lines("a|b|c") << lines("a|c") << lines("a|B|c") << false << 1 << false << lines("a|c");
     QTest::newRow("end-of-line blanks count elsewhere")
         << lines("a|b  |c") << lines("a|B|c") << lines("a|b|c") << false << 1 << false << lines("a|B|c");
     QTest::newRow("end-of-line blanks do not count in config.txt")
@@ -121,13 +124,18 @@ void TestMerge::cases() {
 void TestMerge::randomPairsAgreeWithGit() {
     if (!gitMergeFile({}, {}, {}, {}).ok) QSKIP("built without libgit2");
     QRandomGenerator random(20);
-    const QStringList words = {QStringLiteral("attackAuto 2"), QStringLiteral("lockMap prt"), QStringLiteral("}"),
-                               QStringLiteral(""),             QStringLiteral("route 1"),     QStringLiteral("x")};
+    const QStringList words = {QStringLiteral("attackAuto 2"),
+                               QStringLiteral("lockMap prt"),
+                               QStringLiteral("}"),
+                               QStringLiteral(""),
+                               QStringLiteral("route 1"),
+                               QStringLiteral("x")};
     auto edited = [&](QStringList text) {
         const int edits = int(random.bounded(4));
         for (int e = 0; e < edits; ++e) {
             const int at = int(random.bounded(int(text.size()) + 1));
-            const QString word = words.at(int(random.bounded(int(words.size())))) + QString::number(random.bounded(3));
+            const QString word =
+                words.at(int(random.bounded(int(words.size())))) + QString::number(random.bounded(3));
             switch (random.bounded(3)) {
             case 0:
                 text.insert(at, word);
@@ -192,8 +200,8 @@ void TestMerge::todaysConfigWithTheBotsWrites() {
     w->Form1->findChild<QLineEdit*>(QStringLiteral("Edit7"))->setText(QStringLiteral("120"));
     // Meanwhile the bot: "conf lockMap prt_fild08", its admin password, the macro plugin's key; its writer
     // drops trailing blanks and writes LF.
-    QVERIFY(botWrites(path, {QStringLiteral("lockMap"), QStringLiteral("prt_fild08"), QStringLiteral("adminPassword"),
-                             QStringLiteral("s3cret")}));
+    QVERIFY(botWrites(path, {QStringLiteral("lockMap"), QStringLiteral("prt_fild08"),
+                             QStringLiteral("adminPassword"), QStringLiteral("s3cret")}));
     QByteArray bot = fileBytes(path);
     bot += "macro_orphans terminate\n";
     inst.write(QStringLiteral("control/config.txt"), bot);
@@ -220,21 +228,39 @@ void TestMerge::todaysConfigWithTheBotsWrites() {
     const struct {
         const char* key;
         const char* value;
-    } expected[] = {{"attackAuto", "1"},           {"lockMap_x", "100"},         {"lockMap_y", "120"},
-                    {"lockMap", "prt_fild08"},     {"adminPassword", "s3cret"}, {"macro_orphans", "terminate"}};
+    } expected[] = {{"attackAuto", "1"},       {"lockMap_x", "100"},        {"lockMap_y", "120"},
+                    {"lockMap", "prt_fild08"}, {"adminPassword", "s3cret"}, {"macro_orphans", "terminate"}};
     for (const auto& e : expected)
         QCOMPARE(botValue(path, QString::fromLatin1(e.key)), QString::fromLatin1(e.value));
     // Every other line is the bot's, byte for byte.
     QCOMPARE(fileBytes(path).count('\n'), bot.count('\n'));
     QVERIFY(!fileBytes(path).contains('\r'));
     // The bot's file is kept as a version of its own.
-    const QList<BackupVersion> versions = BackupStore(inst.root()).versions(QStringLiteral("profiles/Default"));
+    const QList<BackupVersion> versions =
+        BackupStore(inst.root()).versions(QStringLiteral("profiles/Default"));
     QVERIFY(!versions.isEmpty());
     QCOMPARE(versions.first().reason, BackupReason::Merge);
     QCOMPARE(fileBytes(versions.first().filePath(QStringLiteral("config.txt"))), bot);
     // The window shows the merged file and has no edits left.
     QVERIFY(!w->Form1->hasUnsavedChanges());
     QCOMPARE(log.errors(), QStringList());
+}
+
+void TestMerge::statusLineTellsOfTheBotsWrite() {
+    Installation inst;
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    QStatusBar* status = w->Form1->statusBar();
+    // Twice: the first write replaces the file the watcher held.
+    for (const QByteArray& bytes : {QByteArray("attackAuto 1\n"), QByteArray("attackAuto 0\n")}) {
+        status->clearMessage();
+        QSaveFile file(inst.path(QStringLiteral("control/config.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        QVERIFY(file.commit());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            status->currentMessage().startsWith(QStringLiteral("config.txt изменён на диске в ")), 10000);
+    }
 }
 
 QTEST_MAIN(TestMerge)

@@ -238,16 +238,29 @@ QString BackupStore::setCaption(const QString& set) const {
     return all.isEmpty() ? set : QDir::toNativeSeparators(all.first().source);
 }
 
+namespace {
+
+// A set holds a finished version: its own check, without reading every version.
+bool holdsVersion(const QString& setPath) {
+    const QStringList names =
+        QDir(setPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+    for (const QString& name : names)
+        if (sequenceOf(name) >= 0 && readVersion(setPath + u'/' + name)) return true;
+    return false;
+}
+
+} // namespace
+
 QStringList BackupStore::sets(const QString& first) const {
     QStringList found;
     const QDir base(folder());
-    if (!versions(QStringLiteral("control")).isEmpty()) found.append(QStringLiteral("control"));
+    if (holdsVersion(base.filePath(QStringLiteral("control")))) found.append(QStringLiteral("control"));
     for (const QString& group : {QStringLiteral("profiles"), QStringLiteral("folders")}) {
         const QStringList names =
             QDir(base.filePath(group)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString& name : names) {
             const QString set = group + u'/' + name;
-            if (!versions(set).isEmpty()) found.append(set);
+            if (holdsVersion(base.filePath(set))) found.append(set);
         }
     }
     if (!first.isEmpty()) {
@@ -286,7 +299,8 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
     Kept kept;
     if (!settings().enabled) return kept;
     const QString set = setFor(sourceFolder);
-    const QList<BackupVersion> existing = versions(set);
+    QStringList unfinished;
+    QList<BackupVersion> existing = versionsIn(folder() + u'/' + set, &unfinished);
 
     struct Item {
         QString name;
@@ -387,15 +401,29 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
                                                     iniFile.errorString()));
     QFile::setPermissions(iniFile.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     kept.version = versionPath;
-    rotate(set);
+    BackupVersion made;
+    made.set = set;
+    made.path = versionPath;
+    made.sequence = sequence;
+    made.time = time;
+    made.reason = reason;
+    for (const Item& item : std::as_const(items))
+        made.files.append({item.name, item.bytes.size(), item.sha});
+    existing.prepend(made);
+    // Versions another writer finished meanwhile are left for its own rotation.
+    rotate(existing, unfinished);
     return kept;
 }
 
 void BackupStore::rotate(const QString& set) const {
-    const BackupSettings s = settings();
-    const QDateTime time = now();
     QStringList unfinished;
     const QList<BackupVersion> list = versionsIn(folder() + u'/' + set, &unfinished);
+    rotate(list, unfinished);
+}
+
+void BackupStore::rotate(const QList<BackupVersion>& list, const QStringList& unfinished) const {
+    const BackupSettings s = settings();
+    const QDateTime time = now();
     std::set<QString> newestOf;
     for (qsizetype i = 0; i < list.size(); ++i) {
         const BackupVersion& v = list.at(i);

@@ -97,6 +97,7 @@ public:
     void rotate(const QString& set) const;
 
 private:
+    void rotate(const QList<BackupVersion>& list, const QStringList& unfinished) const;
     QList<BackupVersion> versionsIn(const QString& setPath, QStringList* unfinished) const;
 
     QString m_root;

@@ -13,7 +13,11 @@ namespace nbl {
 namespace {
 
 QByteArray joined(const QStringList& lines) {
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() * 3 + 1;
     QByteArray bytes;
+    bytes.reserve(size);
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';
@@ -30,21 +34,24 @@ void append(TextDiff& diff, DiffLine::Kind kind, int oldLine, int newLine, const
 #ifdef NBL_DIFF
 struct Walk {
     TextDiff* diff;
+    const QStringList* before;
+    const QStringList* after;
 };
 
+// The lines' texts come from the lists: no line is decoded again.
 int onLine(const git_diff_delta*, const git_diff_hunk*, const git_diff_line* line, void* payload) {
-    TextDiff& diff = *static_cast<Walk*>(payload)->diff;
-    QByteArray content(line->content, qsizetype(line->content_len));
-    if (content.endsWith('\n')) content.chop(1);
+    const Walk& walk = *static_cast<Walk*>(payload);
+    TextDiff& diff = *walk.diff;
     switch (line->origin) {
     case GIT_DIFF_LINE_CONTEXT:
-        append(diff, DiffLine::Same, line->old_lineno, line->new_lineno, QString::fromUtf8(content));
+        append(diff, DiffLine::Same, line->old_lineno, line->new_lineno,
+               walk.before->at(line->old_lineno - 1));
         break;
     case GIT_DIFF_LINE_ADDITION:
-        append(diff, DiffLine::Added, -1, line->new_lineno, QString::fromUtf8(content));
+        append(diff, DiffLine::Added, -1, line->new_lineno, walk.after->at(line->new_lineno - 1));
         break;
     case GIT_DIFF_LINE_DELETION:
-        append(diff, DiffLine::Removed, line->old_lineno, -1, QString::fromUtf8(content));
+        append(diff, DiffLine::Removed, line->old_lineno, -1, walk.before->at(line->old_lineno - 1));
         break;
     default:
         break;
@@ -72,7 +79,8 @@ TextDiff diffLines(const QStringList& before, const QStringList& after) {
     options.flags = GIT_DIFF_FORCE_TEXT;
     // Every line comes back: the views choose which to show.
     options.context_lines = uint32_t(std::max(before.size(), after.size()) + 1);
-    Walk walk{&diff};
+    diff.lines.reserve(std::max(before.size(), after.size()));
+    Walk walk{&diff, &before, &after};
     if (git_diff_buffers(a.constData(), size_t(a.size()), nullptr, b.constData(), size_t(b.size()), nullptr,
                          &options, nullptr, nullptr, nullptr, onLine, &walk) == 0)
         return diff;

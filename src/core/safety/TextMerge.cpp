@@ -60,8 +60,10 @@ Side compare(const QStringList& base, const QStringList& side, int tag, bool ign
         r.start = baseAt;
         while (i < diff.lines.size() && diff.lines.at(i).kind != DiffLine::Same) {
             const DiffLine& c = diff.lines.at(i);
-            if (c.kind == DiffLine::Removed) baseAt = c.oldLine;
-            else r.lines.append(side.at(c.newLine - 1));
+            if (c.kind == DiffLine::Removed)
+                baseAt = c.oldLine;
+            else
+                r.lines.append(side.at(c.newLine - 1));
             ++i;
         }
         r.end = baseAt;

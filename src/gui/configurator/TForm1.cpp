@@ -32,6 +32,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -289,6 +290,7 @@ void TForm1::NLOADClick() {
     LoadSkillBlocks();
     LoadTradeBlocks();
     m_doc.setShown(edits());
+    watchConfig();
     setWindowTitle(QStringLiteral("NBL: config.txt"));
     if (!report.invalid.isEmpty())
         showMessage(this, MessageKind::Warning,
@@ -400,6 +402,7 @@ bool TForm1::NSAVEClick(QObject* sender) {
         !writeBytesAtomically(m_doc.configPath(), save.config, &error))
         return fail(error);
     m_macroTab->setUnmodified();
+    watchConfig();
     statusBar()->showMessage(saveSummary(save, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     return handOverAfterSave(andHide);
 }
@@ -474,6 +477,34 @@ bool TForm1::mergeAndSave(bool andHide) {
             tr("Объединено и сохранено в %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
         return handOverAfterSave(andHide);
     }
+}
+
+void TForm1::watchConfig() {
+    if (!m_watcher) {
+        m_watcher = new QFileSystemWatcher(this);
+        connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &TForm1::configChangedOnDisk);
+        // A program that replaces the file (as NBL and many editors do) changes the folder only.
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &TForm1::configChangedOnDisk);
+    }
+    if (!m_watcher->files().isEmpty()) m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty()) m_watcher->removePaths(m_watcher->directories());
+    m_noticedDisk.clear();
+    if (!m_doc.isLoaded()) return;
+    m_watcher->addPath(QFileInfo(m_doc.configPath()).absolutePath());
+    if (QFileInfo::exists(m_doc.configPath())) m_watcher->addPath(m_doc.configPath());
+}
+
+void TForm1::configChangedOnDisk() {
+    if (!m_doc.isLoaded()) return;
+    if (QFileInfo::exists(m_doc.configPath()) && !m_watcher->files().contains(m_doc.configPath()))
+        m_watcher->addPath(m_doc.configPath());
+    QByteArray now;
+    readFileBytes(m_doc.configPath(), &now, nullptr);
+    // Told once per new content: other files of the folder change the folder too.
+    if (!m_doc.changedOnDisk() || now == m_noticedDisk) return;
+    m_noticedDisk = now;
+    statusBar()->showMessage(tr("config.txt изменён на диске в %1")
+                                 .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
 }
 
 TFBackups* TForm1::backupsWindow() {

@@ -15,6 +15,7 @@
 #include <functional>
 
 class QAction;
+class QFileSystemWatcher;
 class QMouseEvent;
 class QPlainTextEdit;
 class QTabWidget;
@@ -126,6 +127,12 @@ private:
     class TFBackups* m_backups = nullptr;
     class TFChanges* m_changes = nullptr;
     class TFMerge* m_merge = nullptr;
+    // Tells in the status line when another program writes config.txt; armed again after each load
+    // and save, as a replace takes the watched file away.
+    QFileSystemWatcher* m_watcher = nullptr;
+    void watchConfig();
+    void configChangedOnDisk();
+    QByteArray m_noticedDisk;
     // config.txt changed on disk: a three-way merge with it, then the save's writes and hand-over.
     bool mergeAndSave(bool andHide);
     // After the files are written: the profile's copy and the bot's reload; closes for "Сохранить и

@@ -34,7 +34,8 @@ TFMerge::TFMerge(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FMerge"));
     setWindowTitle(tr("NBL: Объединение изменений"));
     auto* layout = new QVBoxLayout(this);
-    auto* legend = new QLabel(tr("Синим — правки из окна, зелёным — изменения на диске, красным — конфликты."), this);
+    auto* legend =
+        new QLabel(tr("Синим — правки из окна, зелёным — изменения на диске, красным — конфликты."), this);
     legend->setWordWrap(true);
     layout->addWidget(legend);
     tabs = new QTabWidget(this);
@@ -122,9 +123,8 @@ void TFMerge::setFiles(const QList<File>& files) {
 }
 
 bool TFMerge::run() {
-    return exec() == QDialog::Accepted && std::all_of(m_merges.begin(), m_merges.end(), [](const TextMerge& m) {
-               return m.undecided() == 0;
-           });
+    return exec() == QDialog::Accepted && std::all_of(m_merges.begin(), m_merges.end(),
+                                                      [](const TextMerge& m) { return m.undecided() == 0; });
 }
 
 QList<int> TFMerge::conflictsOf(int file) const {
