@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
                                    LineText::fromBytes(t).texts())
                             .conflicts();
         });
-        print(conflicts == 1 ? "merge, 10 + 10 edits, 1 conflict" : "merge (conflicts differ!)", baseline, merged,
-              "split and compare both");
+        print(conflicts == 1 ? "merge, 10 + 10 edits, 1 conflict" : "merge (conflicts differ!)", baseline,
+              merged, "split and compare both");
     }
 
     {
@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
         }
         QTemporaryDir emptyDir;
         writeFile(emptyDir.path() + QStringLiteral("/control/config.txt"), baseBytes);
-        writeFile(emptyDir.path() + QStringLiteral("/data/nimset.cfg"), "left 390\r\ntop 191\r\n0\r\n\r\nDefault\r\n");
+        writeFile(emptyDir.path() + QStringLiteral("/data/nimset.cfg"),
+                  "left 390\r\ntop 191\r\n0\r\n\r\nDefault\r\n");
         safetyNet().root = emptyDir.path();
         const double empty = measure(rounds, [&](int i) { saveOnce(emptyDir.path(), 1000 + i, true); });
         safetyNet().root = root;
@@ -186,10 +187,12 @@ int main(int argc, char** argv) {
         writeFile(one + QStringLiteral("/data/nimset.cfg"), "left 390\r\ntop 191\r\n0\r\n\r\nDefault\r\n");
         for (int v = 0; v < 30; ++v) {
             writeFile(one + QStringLiteral("/control/config.txt"), "x " + QByteArray::number(v) + '\n');
-            BackupStore(one).keep(one + QStringLiteral("/control"), {QStringLiteral("config.txt")}, BackupReason::Save);
+            BackupStore(one).keep(one + QStringLiteral("/control"), {QStringLiteral("config.txt")},
+                                  BackupReason::Save);
         }
         const QString set = BackupStore(one).folder() + QStringLiteral("/profiles/Default");
-        const double listing = measure(rounds, [&] { QDir(set).entryList(QDir::Dirs | QDir::NoDotAndDotDot); });
+        const double listing =
+            measure(rounds, [&] { QDir(set).entryList(QDir::Dirs | QDir::NoDotAndDotDot); });
         TFBackups window(one);
         const double shown = measure(rounds, [&] {
             window.showFor(one + QStringLiteral("/control"));

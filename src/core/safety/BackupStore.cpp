@@ -232,6 +232,9 @@ QString BackupStore::setCaption(const QString& set) const {
     if (set.startsWith(u"profiles/")) {
         const QString name = set.mid(9);
         if (QFileInfo(profileControlFolder(m_root, name)).isDir()) return name;
+        // The profile of control/ that has no folder of its own yet is no deleted one.
+        if (setFor(resolvePath(m_root, QStringLiteral("control"))) == set)
+            return QCoreApplication::translate("BackupStore", "%1 (control/)").arg(name);
         return QCoreApplication::translate("BackupStore", "%1 (удалён)").arg(name);
     }
     const QList<BackupVersion> all = versions(set);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPoint>
+#include <QTimer>
 
 namespace nbl {
 
@@ -233,7 +234,16 @@ DiffView::DiffView(QWidget* parent) : QTableView(parent), m_model(new DiffModel(
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
     horizontalHeader()->setHighlightSections(false);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &DiffView::fitColumns);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        fitColumns();
+        // Another mode shows the same first change.
+        // Once laid out: a view not yet shown cannot scroll.
+        QTimer::singleShot(0, this, [this] {
+            const QList<int> starts = m_model->changeStarts();
+            if (!starts.isEmpty())
+                scrollTo(m_model->index(starts.first(), 0), QAbstractItemView::PositionAtCenter);
+        });
+    });
     fitColumns();
 }
 
@@ -253,8 +263,6 @@ void DiffView::fitColumns() {
 
 void DiffView::showDiff(const TextDiff& diff) {
     m_model->setDiff(diff);
-    const QList<int> starts = m_model->changeStarts();
-    if (!starts.isEmpty()) scrollTo(m_model->index(starts.first(), 0), QAbstractItemView::PositionAtCenter);
 }
 
 void DiffView::nextChange() {

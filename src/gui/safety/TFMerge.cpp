@@ -141,10 +141,14 @@ void TFMerge::showFile(int file) {
     QPlainTextEdit* preview = m_previews.at(file);
     QStringList lines;
     QList<QColor> colours;
+    int currentLine = -1;
+    int firstChange = -1;
     const QList<MergeChunk>& chunks = m_merges.at(file).chunks;
     for (int i = 0; i < chunks.size(); ++i) {
         const MergeChunk& c = chunks.at(i);
         const bool current = file == tabs->currentIndex() && i == m_current;
+        if (current) currentLine = int(lines.size());
+        if (firstChange < 0 && c.kind != MergeChunk::Stable) firstChange = int(lines.size());
         QColor colour;
         if (c.kind == MergeChunk::Ours) colour = kOurs;
         if (c.kind == MergeChunk::Theirs || c.kind == MergeChunk::Same) colour = kTheirs;
@@ -171,6 +175,13 @@ void TFMerge::showFile(int file) {
         marks.append(mark);
     }
     preview->setExtraSelections(marks);
+    // The current conflict, or else the first change, in view.
+    const int shownLine = currentLine >= 0 ? currentLine : firstChange;
+    if (shownLine >= 0) {
+        QTextCursor at(preview->document()->findBlockByNumber(std::max(0, shownLine - 3)));
+        preview->setTextCursor(at);
+        preview->centerCursor();
+    }
 }
 
 void TFMerge::showCurrent() {
