@@ -7,6 +7,7 @@
 #include "core/safety/Overwrite.h"
 #include "core/text/PathResolver.h"
 #include "gui/common/CopyProgressWindow.h"
+#include "gui/common/Language.h"
 #include "gui/common/Messages.h"
 #include "gui/common/ProgramFont.h"
 #include "gui/common/QtTexts.h"
@@ -32,6 +33,7 @@ int runImport(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    installLanguage(QCoreApplication::applicationDirPath());
     ImportOptions options;
     QString error;
     if (!parseImportArguments(QCoreApplication::arguments().mid(2), QCoreApplication::applicationDirPath(),
@@ -39,13 +41,16 @@ int runImport(int argc, char** argv) {
         err << error << Qt::endl;
         return 2;
     }
+    installLanguage(options.root);
     const ImportResult result = importTables(options);
     if (!result.ok) {
         err << result.error << Qt::endl;
         if (result.needsServer) {
             const QStringList servers = serverNames(options.root);
             if (!servers.isEmpty())
-                err << "Серверы tables/servers.txt (nbl -import --server ИМЯ):" << Qt::endl
+                err << QCoreApplication::translate("Entry",
+                                                   "Серверы tables/servers.txt (nbl -import --server ИМЯ):")
+                    << Qt::endl
                     << "  " << servers.join(QStringLiteral("\n  ")) << Qt::endl;
         }
         return 1;

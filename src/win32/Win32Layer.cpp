@@ -157,7 +157,8 @@ QString Win32Layer::systemMessage(unsigned long code) {
     const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                        FORMAT_MESSAGE_IGNORE_INSERTS,
                                    nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    QString message = n ? fromWide(text, int(n)).trimmed() : QStringLiteral("ошибка %1").arg(code);
+    QString message = n ? fromWide(text, int(n)).trimmed()
+                        : QCoreApplication::translate("Win32Layer", "ошибка %1").arg(code);
     if (text) LocalFree(text);
     return message;
 }

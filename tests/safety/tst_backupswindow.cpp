@@ -195,13 +195,16 @@ void TestBackupsWindow::restoreFromTheConfigurator() {
     const NetScope net(inst.root());
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
-    // The entry stands directly above "Выход".
+    // The entries stand together below the saves, above the language and "Выход".
     const QList<QAction*> actions = w->Form1->menuBar()->actions().first()->menu()->actions();
+    QStringList names;
+    for (const QAction* a : actions)
+        names.append(a->menu() ? QStringLiteral("menu") : a->objectName());
+    QCOMPARE(names, QStringList({QStringLiteral("N3"), QStringLiteral("N2"), QStringLiteral("NDiff"),
+                                 QStringLiteral("NConfirmSave"), QStringLiteral("NBackups"),
+                                 QStringLiteral("menu"), QStringLiteral("N9")}));
     const QAction* entry = w->Form1->findChild<QAction*>(QStringLiteral("NBackups"));
-    QVERIFY(entry);
     QCOMPARE(entry->text(), QStringLiteral("Резервные копии.."));
-    QCOMPARE(actions.indexOf(entry) + 1,
-             actions.indexOf(w->Form1->findChild<QAction*>(QStringLiteral("N9"))));
 
     w->Form1->NBackupsClick();
     TFBackups* window = w->Form1->backupsWindow();

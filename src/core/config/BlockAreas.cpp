@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -74,13 +75,14 @@ Bounds ownBounds(const QStringList& lines, const AreaFrame& frame) {
                   ? lines.indexOf(startText)
                   : firstFrom(lines, 0, [&](const QString& l) { return begins(l, startText); });
     if (b.start < 0) {
-        b.problem = QStringLiteral("В config.txt нет строки «%1».").arg(startText);
+        b.problem = QCoreApplication::translate("BlockAreas", "В config.txt нет строки «%1».").arg(startText);
         return b;
     }
     b.begin = b.start + frame.offset;
     b.end = firstFrom(lines, b.begin, [&](const QString& l) { return begins(l, endText); });
     if (b.end < 0)
-        b.problem = QStringLiteral("В config.txt после строки «%1» нет строки, которая начинается с «%2».")
+        b.problem = QCoreApplication::translate(
+                        "BlockAreas", "В config.txt после строки «%1» нет строки, которая начинается с «%2».")
                         .arg(lines.at(b.start), endText);
     return b;
 }
@@ -88,11 +90,11 @@ Bounds ownBounds(const QStringList& lines, const AreaFrame& frame) {
 QString areaName(BlockArea area) {
     switch (area) {
     case BlockArea::Skills:
-        return QStringLiteral("скиллов");
+        return QCoreApplication::translate("BlockAreas", "скиллов");
     case BlockArea::Purchase:
-        return QStringLiteral("покупок");
+        return QCoreApplication::translate("BlockAreas", "покупок");
     case BlockArea::Withdrawal:
-        return QStringLiteral("взятия со склада");
+        return QCoreApplication::translate("BlockAreas", "взятия со склада");
     }
     return {};
 }
@@ -116,15 +118,16 @@ Bounds bounds(const AllBounds& all, BlockArea area) {
         const Bounds& b = all[int(other)];
         if (other == area || !b.problem.isEmpty()) continue;
         if (std::max(own.start, b.start) <= std::min(own.end, b.end)) {
-            own.problem =
-                QStringLiteral("В config.txt область блоков %1 (строки %2–%3) пересекается с областью "
-                               "блоков %4 (строки %5–%6). Обе области сохраняются как есть, без изменений.")
-                    .arg(areaName(area))
-                    .arg(own.start + 1)
-                    .arg(own.end + 1)
-                    .arg(areaName(other))
-                    .arg(b.start + 1)
-                    .arg(b.end + 1);
+            own.problem = QCoreApplication::translate(
+                              "BlockAreas",
+                              "В config.txt область блоков %1 (строки %2–%3) пересекается с областью "
+                              "блоков %4 (строки %5–%6). Обе области сохраняются как есть, без изменений.")
+                              .arg(areaName(area))
+                              .arg(own.start + 1)
+                              .arg(own.end + 1)
+                              .arg(areaName(other))
+                              .arg(b.start + 1)
+                              .arg(b.end + 1);
             own.overlaps = true;
             return own;
         }

@@ -1,5 +1,6 @@
 #include "core/config/BotReading.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,13 +81,13 @@ struct Reader {
         const QString dir = QFileInfo(from).path();
         const QString target = QDir::cleanPath(dir + u'/' + name);
         if (stack.contains(target)) {
-            fail(QStringLiteral("!include %1: файл включает сам себя").arg(name));
+            fail(QCoreApplication::translate("BotReading", "!include %1: файл включает сам себя").arg(name));
             return;
         }
         const std::optional<QByteArray> bytes = load(target);
         if (!bytes) {
             if (createIfMissing) return; // the bot would create it empty
-            fail(QStringLiteral("!include %1: файл не найден").arg(name));
+            fail(QCoreApplication::translate("BotReading", "!include %1: файл не найден").arg(name));
             return;
         }
         result.includes.append(target);
@@ -149,7 +150,7 @@ struct Reader {
             if (only && !only->contains(key)) return;
         } else {
             if (own == u"!include") {
-                fail(QStringLiteral("!include без имени файла"));
+                fail(QCoreApplication::translate("BotReading", "!include без имени файла"));
                 return;
             }
             if (only && !only->contains(own)) return;
@@ -176,7 +177,8 @@ BotReading readAsBot(const LineText& text, const QString& path, const IncludeLoa
     reader.readFile(text, QDir::cleanPath(path), false);
     if (!reader.failed && !reader.inBlock.isEmpty())
         reader.result.problems.append(
-            QStringLiteral("блок «%1» не закрыт до конца файла").arg(reader.inBlock));
+            QCoreApplication::translate("BotReading", "блок «%1» не закрыт до конца файла")
+                .arg(reader.inBlock));
     reader.result.endsInComment = reader.commentBlock;
     reader.result.endsInBlock = reader.inBlock;
     return reader.result;

@@ -3,6 +3,7 @@
 #include "core/text/Numbers.h"
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace nbl {
@@ -91,11 +92,6 @@ bool needsWholeNumber(OptionKind kind) {
     return kind == K::Flag || kind == K::InvertedFlag || kind == K::Radio || kind == K::PartyAuto;
 }
 
-void setRowEnabled(const OptionRow& row, OptionControls& controls, bool enabled, const QString& reason) {
-    for (const QString& name : controlNames(row))
-        controls.setEnabled(name, enabled, reason);
-}
-
 // Applies a value that is known to be usable for the row's kind.
 void applyValue(const OptionRow& row, const QString& value, OptionControls& controls) {
     const QString control = controlName(row);
@@ -181,26 +177,38 @@ QStringList controlNames(const OptionRow& row) {
 }
 
 QString notInFileHint() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "OptionBinding",
         "Этого параметра нет в config.txt: если его изменить, строка добавится в конец файла");
 }
 
 QString elsewhereHint(const QString& file) {
-    return QStringLiteral("Бот читает этот параметр из файла «%1» (!include); NBL этот файл не меняет")
+    return QCoreApplication::translate(
+               "OptionBinding", "Бот читает этот параметр из файла «%1» (!include); NBL этот файл не меняет")
         .arg(file.isEmpty() ? QStringLiteral("config.txt") : QFileInfo(file).fileName());
 }
 
 QString invalidValueHint(const QString& value) {
-    return QStringLiteral("Значение \"%1\" в config.txt не распознано; при сохранении строка не меняется")
+    return QCoreApplication::translate(
+               "OptionBinding",
+               "Значение \"%1\" в config.txt не распознано; при сохранении строка не меняется")
         .arg(value);
 }
 
-LoadReport LoadOptions(const BotReading& reading, OptionControls& controls) {
+namespace {
+
+// With `values` false only the hints are set anew: values and enabled states stay as they are.
+LoadReport readRows(const BotReading& reading, OptionControls& controls, bool values) {
     LoadReport report;
+    auto setRowEnabled = [&](const OptionRow& row, OptionControls& c, bool enabled, const QString& reason) {
+        for (const QString& name : controlNames(row))
+            c.setEnabled(name, values ? enabled : c.isEnabled(name), reason);
+    };
     for (const OptionRow& row : kRows) {
         const QString name = optionName(row);
         if (row.kind == K::EmptyName) {
-            controls.setEnabled(controlName(row), false, QString());
+            controls.setEnabled(controlName(row), values ? false : controls.isEnabled(controlName(row)),
+                                QString());
             continue;
         }
         const auto found = reading.options.constFind(name);
@@ -216,7 +224,7 @@ LoadReport LoadOptions(const BotReading& reading, OptionControls& controls) {
             setRowEnabled(row, controls, false, invalidValueHint(value));
             continue;
         }
-        applyValue(row, value, controls);
+        if (values) applyValue(row, value, controls);
         if (!found->writable()) {
             report.elsewhere.insert(name, found->file);
             setRowEnabled(row, controls, false, elsewhereHint(found->file));
@@ -225,6 +233,16 @@ LoadReport LoadOptions(const BotReading& reading, OptionControls& controls) {
         setRowEnabled(row, controls, true, QString());
     }
     return report;
+}
+
+} // namespace
+
+LoadReport LoadOptions(const BotReading& reading, OptionControls& controls) {
+    return readRows(reading, controls, true);
+}
+
+void RefreshOptionHints(const BotReading& reading, OptionControls& controls) {
+    readRows(reading, controls, false);
 }
 
 std::optional<QString> optionValue(const OptionRow& row, const OptionControls& controls) {

@@ -64,6 +64,8 @@ struct LoadReport {
 // that the bot reads from an included file, keeps its state and is disabled, so no save touches it;
 // a control of an option missing from the file keeps its state and stays enabled.
 LoadReport LoadOptions(const BotReading& reading, OptionControls& controls);
+// The hints LoadOptions gives, in the language now in force; values and enabled states stay.
+void RefreshOptionHints(const BotReading& reading, OptionControls& controls);
 // The value the row's controls stand for, in the file's syntax; none for a radio group without a
 // checked button.
 std::optional<QString> optionValue(const OptionRow& row, const OptionControls& controls);

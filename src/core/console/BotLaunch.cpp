@@ -7,6 +7,7 @@
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -49,8 +50,9 @@ bool BotLaunch::removeHooks(QString* error) {
     if (!readFileBytes(m_hookedFile, &now, &reason)) {
         // The hook stays in the bot's source: the user has to know, and the next start takes it out.
         if (error)
-            *error = reason +
-                     QStringLiteral(" Вставка NBL осталась в нём; она будет удалена при следующем запуске.");
+            *error = reason + QCoreApplication::translate(
+                                  "BotLaunch",
+                                  " Вставка NBL осталась в нём; она будет удалена при следующем запуске.");
         m_hookedFile.clear();
         m_inserted.clear();
         return false;
@@ -80,7 +82,9 @@ BotLaunch::Result BotLaunch::run(Kind kind, const QString& profile) {
     QString error;
     const QString profileControl = profileControlFolder(m_root, profile);
     if (!QFileInfo(profileControl).isDir())
-        return fail(result, QStringLiteral("Нет папки учетной записи \"%1\".").arg(profileControl));
+        return fail(
+            result,
+            QCoreApplication::translate("BotLaunch", "Нет папки учетной записи \"%1\".").arg(profileControl));
     if (!ReplaceFolder(profileControl, resolvePath(m_root, QStringLiteral("control")), &error))
         return fail(result, error);
 
@@ -106,7 +110,7 @@ BotLaunch::Result BotLaunch::run(Kind kind, const QString& profile) {
     const QList<WindowId> before = osLayer().topLevelWindows();
     if (!osLayer().startDetached(botStartCommand(console ? BotKind::Console : BotKind::Windowed, m_root),
                                  &error))
-        return fail(result, QStringLiteral("Бот не запущен: %1").arg(error));
+        return fail(result, QCoreApplication::translate("BotLaunch", "Бот не запущен: %1").arg(error));
 
     WindowId bot = 0;
     const QString title = consoleTitle();
@@ -125,8 +129,9 @@ BotLaunch::Result BotLaunch::run(Kind kind, const QString& profile) {
         },
         waitLimit);
     if (!appeared)
-        return fail(result,
-                    QStringLiteral("Окно бота не появилось за %1 с. Запуск прерван.").arg(waitLimit / 1000));
+        return fail(result, QCoreApplication::translate("BotLaunch",
+                                                        "Окно бота не появилось за %1 с. Запуск прерван.")
+                                .arg(waitLimit / 1000));
 
     SettingsFile settings(m_root);
     settings.loadRepaired(nullptr);
@@ -140,8 +145,10 @@ BotLaunch::Result BotLaunch::run(Kind kind, const QString& profile) {
         const bool retitled = waitFor(
             [&] { return osLayer().windowText(bot) != title || !osLayer().windowExists(bot); }, waitLimit);
         if (!retitled || !osLayer().windowExists(bot))
-            return fail(result, QStringLiteral("Бот не сменил заголовок своего окна за %1 с. Запуск прерван.")
-                                    .arg(waitLimit / 1000));
+            return fail(result,
+                        QCoreApplication::translate(
+                            "BotLaunch", "Бот не сменил заголовок своего окна за %1 с. Запуск прерван.")
+                            .arg(waitLimit / 1000));
         pause(settlePause);
     }
     if (!removeHooks(&error)) return fail(result, error);

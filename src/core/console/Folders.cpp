@@ -71,7 +71,7 @@ bool CopyFolder(const QString& source, const QString& destination) {
 bool CopyFolder(const QString& source, const QString& destination, QString* error) {
     const QFileInfo src(source);
     if (!src.isDir()) {
-        if (error) *error = QStringLiteral("%1: нет такой папки").arg(source);
+        if (error) *error = QCoreApplication::translate("Folders", "%1: нет такой папки").arg(source);
         return false;
     }
     QString target = destination;
@@ -82,7 +82,9 @@ bool CopyFolder(const QString& source, const QString& destination, QString* erro
     const QString from = src.canonicalFilePath();
     const QString absTarget = QFileInfo(target).absoluteFilePath();
     if (absTarget == from || absTarget.startsWith(from + u'/')) {
-        if (error) *error = QStringLiteral("%1: папка не копируется в саму себя").arg(target);
+        if (error)
+            *error =
+                QCoreApplication::translate("Folders", "%1: папка не копируется в саму себя").arg(target);
         return false;
     }
     Progress progress;
@@ -99,7 +101,7 @@ bool DeleteFolder(const QString& path) {
 bool DeleteFolder(const QString& path, QString* error) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isDir() || info.isSymLink()) {
-        if (error) *error = QStringLiteral("%1: нет такой папки").arg(path);
+        if (error) *error = QCoreApplication::translate("Folders", "%1: нет такой папки").arg(path);
         return false;
     }
     return osLayer().removeTree(path, error);
@@ -132,14 +134,16 @@ bool ReplaceFolder(const QString& source, const QString& target, QString* error,
     if (!QDir().mkpath(QFileInfo(clean).absolutePath()) || !CopyFolder(source, fresh, &reason)) {
         osLayer().removeTree(fresh, nullptr);
         if (error)
-            *error = QStringLiteral("Не удалось скопировать папку \"%1\" в \"%2\".").arg(source, fresh) +
+            *error = QCoreApplication::translate("Folders", "Не удалось скопировать папку \"%1\" в \"%2\".")
+                         .arg(source, fresh) +
                      (reason.isEmpty() ? QString() : u' ' + reason);
         return false;
     }
     const bool hadTarget = QFileInfo::exists(clean);
     if (hadTarget && !rename(clean, old)) {
         osLayer().removeTree(fresh, nullptr);
-        if (error) *error = QStringLiteral("Не удалось заменить папку \"%1\".").arg(clean);
+        if (error)
+            *error = QCoreApplication::translate("Folders", "Не удалось заменить папку \"%1\".").arg(clean);
         return false;
     }
     if (!rename(fresh, clean)) {
@@ -147,12 +151,14 @@ bool ReplaceFolder(const QString& source, const QString& target, QString* error,
         if (hadTarget && !rename(old, clean)) {
             if (error)
                 *error =
-                    QStringLiteral("Не удалось заменить папку \"%1\" и вернуть её на место: её содержимое "
+                    QCoreApplication::translate(
+                        "Folders", "Не удалось заменить папку \"%1\" и вернуть её на место: её содержимое "
                                    "сохранено в \"%2\".")
                         .arg(clean, old);
             return false;
         }
-        if (error) *error = QStringLiteral("Не удалось заменить папку \"%1\".").arg(clean);
+        if (error)
+            *error = QCoreApplication::translate("Folders", "Не удалось заменить папку \"%1\".").arg(clean);
         return false;
     }
     if (hadTarget) osLayer().removeTree(old, nullptr);
@@ -211,7 +217,8 @@ QString invalidProfileNameMessage(const QString& name) {
     QString shown = name;
     for (QChar& c : shown)
         if (c.category() == QChar::Other_Control) c = QChar(0xFFFD);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Folders",
                "Недопустимое имя учетной записи: \"%1\". Имя должно быть одним именем папки "
                "(не пустым, не \".\" и не \"..\", без символов / и \\ и без управляющих символов).")
         .arg(shown);

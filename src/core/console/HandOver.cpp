@@ -5,12 +5,13 @@
 #include "core/install/Settings.h"
 #include "core/text/PathResolver.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace nbl {
 
 QString botGlitchMessage() {
-    return QStringLiteral("Какой-то глюк в программе.");
+    return QCoreApplication::translate("HandOver", "Какой-то глюк в программе.");
 }
 
 WindowId FindChildWindow(WindowId parent, const QString& fragment, QStringList* messages) {
@@ -72,16 +73,17 @@ HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
     const bool stored = settings.save(&error);
     if (!stored) result.messages.append(error);
     if (signalBot) {
-        const QString notSent = QStringLiteral("Окно бота не найдено, команда \"reload all\" не отправлена. "
-                                               "Перезагрузите настройки в боте вручную.");
+        const QString notSent = QCoreApplication::translate(
+            "HandOver", "Окно бота не найдено, команда \"reload all\" не отправлена. "
+                        "Перезагрузите настройки в боте вручную.");
         const QString command = QStringLiteral("reload all\r");
         if (!os.windowExists(botWindow)) {
             result.messages.append(notSent);
         } else if (os.runsWithHigherRights(botWindow)) {
-            result.messages.append(QStringLiteral(
-                "Бот запущен от имени администратора, а NBL — нет: Windows не пропускает к боту "
-                "нажатия клавиш и щелчки. Запустите бота и NBL с одинаковыми правами. Команда "
-                "\"reload all\" не отправлена."));
+            result.messages.append(QCoreApplication::translate(
+                "HandOver", "Бот запущен от имени администратора, а NBL — нет: Windows не пропускает к боту "
+                            "нажатия клавиш и щелчки. Запустите бота и NBL с одинаковыми правами. Команда "
+                            "\"reload all\" не отправлена."));
         } else if (clickButton) {
             // Where the bot's buttons are windows of their own, its hidden "RAll" button reloads it;
             // one click, one reload.
@@ -98,7 +100,8 @@ HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
             // Keys go to whatever has the focus: nothing is typed unless the bot's window has it.
             result.messages.append(
                 os.windowExists(botWindow) && os.hasForegroundLock()
-                    ? QStringLiteral(
+                    ? QCoreApplication::translate(
+                          "HandOver",
                           "Windows не дала вывести окно бота на передний план, команда \"reload all\" не "
                           "отправлена. Перезагрузите настройки в боте вручную.")
                     : notSent);

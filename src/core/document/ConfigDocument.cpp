@@ -4,6 +4,7 @@
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace nbl {
@@ -67,6 +68,10 @@ void ConfigDocument::refresh() const {
 
 LoadReport ConfigDocument::loadOptions(OptionControls& controls) const {
     return LoadOptions(reading(), controls);
+}
+
+void ConfigDocument::refreshHints(OptionControls& controls) const {
+    RefreshOptionHints(reading(), controls);
 }
 
 QString ConfigDocument::macroText() const {
@@ -172,26 +177,30 @@ bool ConfigDocument::commit(const PendingSave& save, const ConfigEdits& edits, Q
 }
 
 QString saveSummary(const PendingSave& save, const QString& time) {
-    QString text = QStringLiteral("Сохранено в %1").arg(time);
-    if (!save.writeConfig && !save.writeMacros) text += QStringLiteral(" (без изменений)");
+    QString text = QCoreApplication::translate("ConfigDocument", "Сохранено в %1").arg(time);
+    if (!save.writeConfig && !save.writeMacros)
+        text += QCoreApplication::translate("ConfigDocument", " (без изменений)");
     QStringList keys;
     for (const QString& line : save.added)
         keys.append(line.section(u' ', 0, 0));
     if (!keys.isEmpty())
-        text += QStringLiteral("; добавлены в конец config.txt: %1").arg(keys.join(QStringLiteral(", ")));
+        text += QCoreApplication::translate("ConfigDocument", "; добавлены в конец config.txt: %1")
+                    .arg(keys.join(QStringLiteral(", ")));
     if (save.convertedConfig || save.convertedMacros) {
         QStringList files;
         if (save.convertedConfig) files.append(QStringLiteral("config.txt"));
         if (save.convertedMacros) files.append(QStringLiteral("macros.txt"));
-        text +=
-            QStringLiteral("; %1 переведён из Windows-1251 в UTF-8").arg(files.join(QStringLiteral(" и ")));
+        text += QCoreApplication::translate("ConfigDocument", "; %1 переведён из Windows-1251 в UTF-8")
+                    .arg(files.join(QCoreApplication::translate("ConfigDocument", " и ")));
     }
     if (!save.elsewhere.isEmpty())
-        text += QStringLiteral("; не записаны (бот читает их из !include): %1")
+        text += QCoreApplication::translate("ConfigDocument", "; не записаны (бот читает их из !include): %1")
                     .arg(save.elsewhere.join(QStringLiteral(", ")));
     if (!save.notAdded.isEmpty())
-        text += QStringLiteral("; не добавлены (config.txt кончается внутри блока или комментария): %1")
-                    .arg(save.notAdded.join(QStringLiteral(", ")));
+        text +=
+            QCoreApplication::translate(
+                "ConfigDocument", "; не добавлены (config.txt кончается внутри блока или комментария): %1")
+                .arg(save.notAdded.join(QStringLiteral(", ")));
     return text;
 }
 

@@ -66,6 +66,8 @@ public:
 
     // The values the bot reads, into the controls.
     LoadReport loadOptions(OptionControls& controls) const;
+    // The loaded options' hints anew (after a switch of language).
+    void refreshHints(OptionControls& controls) const;
     AreaContent area(BlockArea area) const {
         refresh();
         return m_areas.at(int(area));

@@ -1,5 +1,6 @@
 #include "core/install/Hooks.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace nbl {
@@ -149,8 +150,9 @@ HookEdit insertCommandHook(const QByteArray& commandsPm, HookSystem system) {
         edit.ok = true;
         return edit;
     }
-    edit.error = QStringLiteral("В src/Commands.pm не найдена таблица команд бота (\"%handlers = (\" или "
-                                "\"register(\"), поэтому команда nbl не добавлена.");
+    edit.error = QCoreApplication::translate(
+        "Hooks", "В src/Commands.pm не найдена таблица команд бота (\"%handlers = (\" или "
+                 "\"register(\"), поэтому команда nbl не добавлена.");
     edit.bytes = commandsPm;
     return edit;
 }
@@ -171,19 +173,21 @@ HookEdit insertWxHooks(const QByteArray& wxPm, HookSystem system) {
         lines.insert(close, menuHook(system));
         edit.inserted.append(menuHook(system));
     } else {
-        missing.append(QStringLiteral("меню NBL (нет строки \"# Help menu\" или \"}\" после неё)"));
+        missing.append(QCoreApplication::translate(
+            "Hooks", "меню NBL (нет строки \"# Help menu\" или \"}\" после неё)"));
     }
     const qsizetype panel = lines.find("\t$infoPanel->SetSizerAndFit($hsizer);");
     if (panel >= 0) {
         lines.insert(panel, buttonHook());
         edit.inserted.append(buttonHook());
     } else {
-        missing.append(QStringLiteral("кнопка RAll (нет строки \"$infoPanel->SetSizerAndFit($hsizer);\")"));
+        missing.append(QCoreApplication::translate(
+            "Hooks", "кнопка RAll (нет строки \"$infoPanel->SetSizerAndFit($hsizer);\")"));
     }
     edit.ok = missing.isEmpty();
     if (!missing.isEmpty())
-        edit.error =
-            QStringLiteral("В src/Interface/Wx.pm не добавлено: %1.").arg(missing.join(QStringLiteral("; ")));
+        edit.error = QCoreApplication::translate("Hooks", "В src/Interface/Wx.pm не добавлено: %1.")
+                         .arg(missing.join(QStringLiteral("; ")));
     edit.bytes = lines.bytes();
     return edit;
 }

@@ -3,6 +3,7 @@
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
@@ -138,7 +139,7 @@ bool NblIni::setValue(const QString& root, const QString& section, const QString
     if (changed == bytes && QFileInfo::exists(file)) return true;
     if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
         if (error)
-            *error = QStringLiteral("Папку %1 нельзя создать.")
+            *error = QCoreApplication::translate("NblIni", "Папку %1 нельзя создать.")
                          .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
         return false;
     }

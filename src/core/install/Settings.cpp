@@ -5,6 +5,7 @@
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,9 +25,10 @@ bool SettingsFile::load(QString* error) {
     }
     if (read.lines.size() < kMinLines) {
         if (error)
-            *error = QStringLiteral("Файл настроек \"%1\" повреждён: в нём %2 строк(и) вместо %3.")
+            *error = QCoreApplication::translate(
+                         "Settings", "Файл настроек \"%1\" повреждён: в нём %n строк(и) вместо %2.", nullptr,
+                         int(read.lines.size()))
                          .arg(path())
-                         .arg(read.lines.size())
                          .arg(kMinLines);
         return false;
     }
@@ -43,8 +45,9 @@ void SettingsFile::loadRepaired(QString* problem) {
         if (!read.ok())
             problems.append(read.error);
         else if (read.lines.size() < kMinLines)
-            problems.append(
-                QStringLiteral("в нём %1 строк(и) вместо %2").arg(read.lines.size()).arg(kMinLines));
+            problems.append(QCoreApplication::translate("Settings", "в нём %n строк(и) вместо %1", nullptr,
+                                                        int(read.lines.size()))
+                                .arg(kMinLines));
     }
     QStringList lines = read.lines;
     const QStringList defaults{QStringLiteral("left %1").arg(kDesignLeft),
@@ -54,18 +57,19 @@ void SettingsFile::loadRepaired(QString* problem) {
         lines.append(defaults.at(lines.size()));
     for (int line : {kLeftLine, kTopLine}) {
         if (readPosition(lines.at(line))) continue;
-        problems.append(
-            QStringLiteral("\"%1\" в строке %2 не является целым числом").arg(lines.at(line)).arg(line));
+        problems.append(QCoreApplication::translate("Settings", "\"%1\" в строке %2 не является целым числом")
+                            .arg(lines.at(line))
+                            .arg(line));
         lines[line] = defaults.at(line);
     }
     if (!windowHandle(lines.at(kBotWindowLine))) {
-        problems.append(QStringLiteral("\"%1\" в строке %2 не является целым числом")
+        problems.append(QCoreApplication::translate("Settings", "\"%1\" в строке %2 не является целым числом")
                             .arg(lines.at(kBotWindowLine))
                             .arg(kBotWindowLine));
         lines[kBotWindowLine] = defaults.at(kBotWindowLine);
     }
     if (!lines.at(kReloadButtonLine).isEmpty() && !windowHandle(lines.at(kReloadButtonLine))) {
-        problems.append(QStringLiteral("\"%1\" в строке %2 не является целым числом")
+        problems.append(QCoreApplication::translate("Settings", "\"%1\" в строке %2 не является целым числом")
                             .arg(lines.at(kReloadButtonLine))
                             .arg(kReloadButtonLine));
         lines[kReloadButtonLine] = QString();
@@ -74,8 +78,9 @@ void SettingsFile::loadRepaired(QString* problem) {
     if (problem)
         *problem = problems.isEmpty()
                        ? QString()
-                       : QStringLiteral("Файл настроек \"%1\" повреждён: %2. Он будет записан заново "
-                                        "при следующем сохранении настроек.")
+                       : QCoreApplication::translate(
+                             "Settings", "Файл настроек \"%1\" повреждён: %2. Он будет записан заново "
+                                         "при следующем сохранении настроек.")
                              .arg(path(), problems.join(QStringLiteral("; ")));
 }
 

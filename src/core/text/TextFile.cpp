@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace nbl {
@@ -137,14 +138,15 @@ QString readFailure(const QString& path, const QFile& file) {
     const QFileInfo info(path);
     QString reason;
     if (!info.exists())
-        reason = QStringLiteral("такого файла нет");
+        reason = QCoreApplication::translate("TextFile", "такого файла нет");
     else if (info.isDir())
-        reason = QStringLiteral("это папка, а не файл");
+        reason = QCoreApplication::translate("TextFile", "это папка, а не файл");
     else if (!info.isReadable())
-        reason = QStringLiteral("нет прав на чтение");
+        reason = QCoreApplication::translate("TextFile", "нет прав на чтение");
     else
-        reason = QStringLiteral("ошибка чтения (%1)").arg(file.errorString());
-    return QStringLiteral("Не удаётся прочитать файл «%1»: %2.").arg(QDir::toNativeSeparators(path), reason);
+        reason = QCoreApplication::translate("TextFile", "ошибка чтения (%1)").arg(file.errorString());
+    return QCoreApplication::translate("TextFile", "Не удаётся прочитать файл «%1»: %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
@@ -179,12 +181,14 @@ bool writeBytesAtomically(const QString& path, const QByteArray& bytes, QString*
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("Не удаётся создать файл \"%1\": %2").arg(path, file.errorString());
+            *error = QCoreApplication::translate("TextFile", "Не удаётся создать файл \"%1\": %2")
+                         .arg(path, file.errorString());
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
-            *error = QStringLiteral("Не удаётся записать файл \"%1\": %2").arg(path, file.errorString());
+            *error = QCoreApplication::translate("TextFile", "Не удаётся записать файл \"%1\": %2")
+                         .arg(path, file.errorString());
         file.cancelWriting();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "core/about/VersionLabel.h"
 #include "core/platform/OsLayer.h"
 #include "gui/common/Messages.h"
+#include "gui/common/Texts.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -47,7 +48,7 @@ TFabout::TFabout(QWidget* owner)
       GLCadencer1(new Cadencer(this)), Timer1(new QTimer(this)),
       m_cube(QRandomGenerator::global()->generate()) {
     setObjectName(QStringLiteral("Fabout"));
-    setWindowTitle(QStringLiteral("О программе..."));
+    setCaption(this, NBL_TR("TFabout", "О программе..."));
     setModal(true);
     setMouseTracking(true);
     GLCadencer1->setObjectName(QStringLiteral("GLCadencer1"));
@@ -57,8 +58,12 @@ TFabout::TFabout(QWidget* owner)
     connect(GLCadencer1, &Cadencer::progress, this, &TFabout::GLCadencer1Progress);
 
     // Placed only: measuring the captions loads fonts, which waits for the first showing.
-    const auto label = [this](const char* name, const QString& caption, int x, int y) {
-        auto* l = new QLabel(caption, this);
+    const auto label = [this](const char* name, const auto& caption, int x, int y) {
+        auto* l = new QLabel(this);
+        if constexpr (std::is_same_v<std::decay_t<decltype(caption)>, Text>)
+            setCaption(l, caption);
+        else
+            l->setText(caption);
         l->setObjectName(QString::fromLatin1(name));
         l->move(x, y);
         return l;
@@ -68,7 +73,7 @@ TFabout::TFabout(QWidget* owner)
     bold.setBold(true);
     m_version->setFont(bold);
     label("Label6", QStringLiteral("Nimbrel"), 112, 16);
-    label("Label1", QStringLiteral("Сайт проекта:"), 120, 32);
+    label("Label1", NBL_TR("TFabout", "Сайт проекта:"), 120, 32);
     m_web = label("Label4", QStringLiteral(NBL_WEB_URL), 80, 48);
     m_mail = label("Label2", QStringLiteral("mailto:") + QStringLiteral(NBL_MAIL), 96, 64);
     QPalette blue = m_web->palette();
@@ -81,6 +86,17 @@ TFabout::TFabout(QWidget* owner)
     }
     setFixedSize(kDesignClient);
     FormCreate();
+}
+
+void TFabout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void TFabout::retranslate() {
+    retranslateTexts(this);
+    // Once shown, the box is sized to its captions: the new ones may be longer.
+    if (m_view) fitLayout();
 }
 
 void TFabout::FormCreate() {
@@ -160,7 +176,7 @@ void TFabout::GLCadencer1Progress(double deltaTime, double) {
 
 void TFabout::GLSceneViewer1MouseDown(QMouseEvent* event) {
     if (event->buttons() & Qt::MiddleButton)
-        showMessage(this, MessageKind::Plain, QStringLiteral("ээээ... это зачем? =)"));
+        showMessage(this, MessageKind::Plain, tr("ээээ... это зачем? =)"));
 }
 
 QString TFabout::mailUrl() const {
@@ -176,7 +192,7 @@ QString TFabout::mailUrl() const {
 void TFabout::openLink(const QString& url) {
     QString error;
     if (!osLayer().openUrl(url, &error))
-        showMessage(this, MessageKind::Error, QStringLiteral("Не удалось открыть ссылку: %1").arg(url));
+        showMessage(this, MessageKind::Error, tr("Не удалось открыть ссылку: %1").arg(url));
 }
 
 void TFabout::Label4Click() {

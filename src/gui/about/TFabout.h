@@ -58,6 +58,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -66,6 +67,8 @@ protected:
 private:
     void FormCreate();
     void fitLayout();
+    // The captions in the language in force.
+    void retranslate();
     void FormShow();
     void FormClose();
     void Timer1Timer();

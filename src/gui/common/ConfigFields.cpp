@@ -3,6 +3,7 @@
 #include "gui/common/Messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -43,11 +44,12 @@ bool WidgetConfigFields::appendBlock(BlockArea area, const QStringList& lines) {
     auto* memo = m_window->findChild<QPlainTextEdit*>(QString::fromLatin1(memoName(area)));
     if (!memo || lines.isEmpty()) return false;
     if (memo->isReadOnly() || !memo->isEnabled()) {
-        showMessage(QApplication::activeWindow() ? QApplication::activeWindow() : m_window,
-                    MessageKind::Warning,
-                    QStringLiteral("Блок не добавлен: в config.txt нет места для таких блоков, и сохранение "
-                                   "не записало бы его.\n%1")
-                        .arg(memo->toolTip()));
+        showMessage(
+            QApplication::activeWindow() ? QApplication::activeWindow() : m_window, MessageKind::Warning,
+            QCoreApplication::translate(
+                "ConfigFields", "Блок не добавлен: в config.txt нет места для таких блоков, и сохранение "
+                                "не записало бы его.\n%1")
+                .arg(memo->toolTip()));
         return false;
     }
     QTextCursor cursor(memo->document());
@@ -71,7 +73,8 @@ bool WidgetConfigFields::setPlace(PlaceField field, const QString& text) {
     if (!edit->isEnabled() || edit->isReadOnly()) {
         showMessage(QApplication::activeWindow() ? QApplication::activeWindow() : m_window,
                     MessageKind::Warning,
-                    QStringLiteral("Место не записано: сохранение не записало бы это поле.\n%1")
+                    QCoreApplication::translate("ConfigFields",
+                                                "Место не записано: сохранение не записало бы это поле.\n%1")
                         .arg(edit->toolTip()));
         return false;
     }

@@ -1,6 +1,7 @@
 #include "gui/common/CopyProgressWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QProgressDialog>
 
@@ -14,7 +15,8 @@ CopyProgress copyProgressWindow() {
             return;
         }
         if (!window) {
-            window = new QProgressDialog(QStringLiteral("Копирование файлов..."), QString(), 0, 0);
+            window = new QProgressDialog(
+                QCoreApplication::translate("CopyProgressWindow", "Копирование файлов..."), QString(), 0, 0);
             window->setWindowTitle(QApplication::applicationName());
             window->setWindowModality(Qt::ApplicationModal);
             window->setMinimumDuration(700);

@@ -1,5 +1,7 @@
 #include "gui/common/QtTexts.h"
 
+#include "gui/common/Language.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -7,12 +9,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QTranslator>
-
-// Resources of a static library are registered by hand, outside any namespace.
-static void initQtTranslations() {
-    Q_INIT_RESOURCE(qt_translations);
-}
 
 namespace nbl {
 
@@ -65,10 +61,7 @@ void adjustEditMenu(QMenu* menu) {
 }
 
 void installQtTexts(QCoreApplication* app) {
-    initQtTranslations();
-    auto* translator = new QTranslator(app);
-    if (translator->load(QStringLiteral(":/translations/qtbase_ru.qm")))
-        QCoreApplication::installTranslator(translator);
+    applyLanguage(currentLanguage());
     app->installEventFilter(new EditMenus(app));
 }
 

@@ -7,6 +7,7 @@
 #include "gui/common/Messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -30,7 +31,8 @@ void setImportQuestionHandler(std::function<bool(const QString&)> handler) {
 bool offerDatabaseImport(QWidget* parent, TDM* dm) {
     if (dm->isOpen()) return true;
     const QString question =
-        dm->stateText() + QStringLiteral("\n\nПостроить справочную базу сейчас из таблиц бота?");
+        dm->stateText() + QCoreApplication::translate("ReferenceDatabase",
+                                                      "\n\nПостроить справочную базу сейчас из таблиц бота?");
     if (questionHandler()) return questionHandler()(question) && importDatabase(parent, dm);
     auto* box = new QMessageBox(QMessageBox::Question, QApplication::applicationName(), question,
                                 QMessageBox::Yes | QMessageBox::No, parent);
@@ -71,18 +73,20 @@ void offerImportWhenShown(QWidget* window, TDM* dm) {
 namespace {
 
 QString chooseServer(QWidget* parent, const QStringList& servers) {
-    const QString text = QStringLiteral("В control/config.txt не указан master. Для какого сервера из "
-                                        "tables/servers.txt построить справочную базу?\n(Сервер бота: %1.)")
-                             .arg(serverFixText());
+    const QString text =
+        QCoreApplication::translate("ReferenceDatabase",
+                                    "В control/config.txt не указан master. Для какого сервера из "
+                                    "tables/servers.txt построить справочную базу?\n(Сервер бота: %1.)")
+            .arg(serverFixText());
     if (context().serverChoice) return context().serverChoice(text, servers);
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("ServerChoice"));
-    dialog.setWindowTitle(QStringLiteral("NBL: справочная база"));
+    dialog.setWindowTitle(QCoreApplication::translate("ReferenceDatabase", "NBL: справочная база"));
     dialog.setLabelText(text);
     dialog.setComboBoxItems(servers);
     dialog.setComboBoxEditable(false);
-    dialog.setOkButtonText(QStringLiteral("Построить"));
-    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    dialog.setOkButtonText(QCoreApplication::translate("ReferenceDatabase", "Построить"));
+    dialog.setCancelButtonText(QCoreApplication::translate("ReferenceDatabase", "Отмена"));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
@@ -99,9 +103,9 @@ void keepDatabaseCaption(QWidget* window, TDM* dm) {
 }
 
 bool importDatabase(QWidget* parent, TDM* dm, QString* error) {
-    QProgressDialog progress(QStringLiteral("Чтение таблиц бота..."), QStringLiteral("Отмена"), 0, 100,
-                             parent);
-    progress.setWindowTitle(QStringLiteral("NBL: справочная база"));
+    QProgressDialog progress(QCoreApplication::translate("ReferenceDatabase", "Чтение таблиц бота..."),
+                             QCoreApplication::translate("ReferenceDatabase", "Отмена"), 0, 100, parent);
+    progress.setWindowTitle(QCoreApplication::translate("ReferenceDatabase", "NBL: справочная база"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     progress.setAutoClose(false);
@@ -114,7 +118,9 @@ bool importDatabase(QWidget* parent, TDM* dm, QString* error) {
         if (!servers.isEmpty()) {
             const QString server = chooseServer(parent, servers);
             if (server.isEmpty()) {
-                if (error) *error = QStringLiteral("Сервер не выбран: %1.").arg(serverFixText());
+                if (error)
+                    *error = QCoreApplication::translate("ReferenceDatabase", "Сервер не выбран: %1.")
+                                 .arg(serverFixText());
                 return false;
             }
             options.server = server;
@@ -139,7 +145,8 @@ bool importDatabase(QWidget* parent, TDM* dm, QString* error) {
         return false;
     }
     showMessage(parent, MessageKind::Information,
-                QStringLiteral("Справочная база построена.\n\n") + result.summary.lines().join(u'\n'));
+                QCoreApplication::translate("ReferenceDatabase", "Справочная база построена.\n\n") +
+                    result.summary.lines().join(u'\n'));
     return true;
 }
 

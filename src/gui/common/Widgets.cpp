@@ -127,6 +127,58 @@ void hint(QWidget* widget, const QString& text) {
     widget->setProperty("nblHint", text);
 }
 
+QGroupBox* group(const char* name, Text caption, QWidget* parent) {
+    QGroupBox* box = group(name, QString(), parent);
+    setCaption(box, caption);
+    return box;
+}
+
+QGroupBox* fittedGroup(const char* name, Text caption, QWidget* parent) {
+    QGroupBox* box = fittedGroup(name, QString(), parent);
+    setCaption(box, caption);
+    return box;
+}
+
+QCheckBox* check(const char* name, Text caption, QWidget* parent) {
+    QCheckBox* c = check(name, QString(), parent);
+    setCaption(c, caption);
+    return c;
+}
+
+QLabel* label(Text caption, QWidget* parent, const char* name) {
+    QLabel* l = label(QString(), parent, name);
+    setCaption(l, caption);
+    return l;
+}
+
+QPushButton* button(const char* name, Text caption, QWidget* parent) {
+    QPushButton* b = button(name, QString(), parent);
+    setCaption(b, caption);
+    return b;
+}
+
+void radios(const char* prefix, int first, std::initializer_list<Text> captions, QWidget* box,
+            QVBoxLayout* layout) {
+    int i = first;
+    for (const Text& caption : captions) {
+        auto* r = new QRadioButton(box);
+        r->setObjectName(n(prefix) + QString::number(i++));
+        setCaption(r, caption);
+        layout->addWidget(r);
+    }
+}
+
+QGroupBox* radioGroup(const char* name, Text caption, const char* prefix, int first,
+                      std::initializer_list<Text> captions, QWidget* parent) {
+    QGroupBox* box = fittedGroup(name, caption, parent);
+    radios(prefix, first, captions, box, column(box));
+    return box;
+}
+
+void hint(QWidget* widget, Text text) {
+    setCaption(widget, text, TextRole::ToolTip);
+}
+
 void placeWidget(QWidget* widget, const char* name, int x, int y, int width, int height) {
     widget->setObjectName(n(name));
     if (width < 0) {

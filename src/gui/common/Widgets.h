@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/Texts.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -18,7 +20,8 @@ class QWidget;
 namespace nbl {
 
 // The one place where controls are made: each gets its design name as object name, so windows and
-// tests find it by that name.
+// tests find it by that name. A caption given as NBL_TR(...) follows a switch of language (Texts.h); one
+// given as a QString (a name, a number) stays as it is.
 
 QWidget* page(const char* name);
 QGroupBox* group(const char* name, const QString& caption, QWidget* parent);
@@ -46,6 +49,18 @@ QGroupBox* radioGroup(const char* name, const QString& caption, const char* pref
 QString editorText(const QPlainTextEdit* editor);
 // A hint shown when the pointer rests on the control.
 void hint(QWidget* widget, const QString& text);
+
+// The same with captions that follow the language.
+QGroupBox* group(const char* name, Text caption, QWidget* parent);
+QGroupBox* fittedGroup(const char* name, Text caption, QWidget* parent);
+QCheckBox* check(const char* name, Text caption, QWidget* parent);
+QLabel* label(Text caption, QWidget* parent, const char* name = nullptr);
+QPushButton* button(const char* name, Text caption, QWidget* parent);
+void radios(const char* prefix, int first, std::initializer_list<Text> captions, QWidget* box,
+            QVBoxLayout* layout);
+QGroupBox* radioGroup(const char* name, Text caption, const char* prefix, int first,
+                      std::initializer_list<Text> captions, QWidget* parent);
+void hint(QWidget* widget, Text text);
 
 // Fixed placement, for windows laid out by pixel: the size given, or the control's own.
 void placeWidget(QWidget* widget, const char* name, int x, int y, int width, int height);

@@ -1,15 +1,50 @@
-# Qt's own texts (buttons of standard boxes, the edit menus) in Russian: Debian's qtbase_ru.qm from
-# qt6-translations-l10n, built into the program so that the Windows build carries it too.
-find_file(NBL_QTBASE_RU qtbase_ru.qm
-  HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations
-  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH) # a host file, also when cross-building
-if(NOT NBL_QTBASE_RU)
-  message(FATAL_ERROR "qtbase_ru.qm not found: install qt6-translations-l10n (scripts/deps.sh)")
-endif()
-configure_file(${NBL_QTBASE_RU} ${CMAKE_CURRENT_BINARY_DIR}/translations/qtbase_ru.qm COPYONLY)
+# Qt's own texts (buttons of standard boxes, the edit menus) in each interface language: Debian's
+# qtbase_<lang>.qm from qt6-translations-l10n, built into the program so that the Windows build carries
+# them too. English is Qt's own source language.
+set(nbl_qt_qms "")
+foreach(lang ru pt_BR)
+  find_file(NBL_QTBASE_${lang} qtbase_${lang}.qm
+    HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH) # a host file, also when cross-building
+  if(NOT NBL_QTBASE_${lang})
+    message(FATAL_ERROR "qtbase_${lang}.qm not found: install qt6-translations-l10n (scripts/deps.sh)")
+  endif()
+  configure_file(${NBL_QTBASE_${lang}} ${CMAKE_CURRENT_BINARY_DIR}/translations/qtbase_${lang}.qm COPYONLY)
+  string(APPEND nbl_qt_qms "<file>translations/qtbase_${lang}.qm</file>")
+endforeach()
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt_translations.qrc
-  "<RCC><qresource prefix=\"/\"><file>translations/qtbase_ru.qm</file></qresource></RCC>\n")
+  "<RCC><qresource prefix=\"/\">${nbl_qt_qms}</qresource></RCC>\n")
 target_sources(nbl_gui PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/qt_translations.qrc)
+
+# NBL's own translations (Russian is the source): i18n/nbl_<lang>.ts, compiled into resources under
+# :/i18n. lupdate reads all of src/, whichever library a text is in: given one target's sources, its
+# -no-obsolete would drop the translations of the others.
+foreach(ts ${NBL_TS_FILES})
+  if(NOT EXISTS ${ts})
+    # Configured without them, the build would later run lupdate on nothing and mark every entry gone.
+    message(FATAL_ERROR "${ts} is missing: restore it from git (scripts/translations.sh updates it)")
+  endif()
+endforeach()
+file(GLOB_RECURSE nbl_translated_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp
+  ${PROJECT_SOURCE_DIR}/src/*.h)
+if(CMAKE_CROSSCOMPILING)
+  # The host's lrelease makes the same .qm files the Linux build carries.
+  find_program(NBL_LRELEASE lrelease HINTS /usr/lib/qt6/bin "${QT_HOST_PATH}/lib/qt6/bin" NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT NBL_LRELEASE)
+    message(FATAL_ERROR "the host's lrelease not found: install qt6-l10n-tools (scripts/deps.sh)")
+  endif()
+  set(nbl_qms "")
+  foreach(ts ${NBL_TS_FILES})
+    get_filename_component(base ${ts} NAME_WLE)
+    set(qm ${CMAKE_CURRENT_BINARY_DIR}/${base}.qm)
+    add_custom_command(OUTPUT ${qm} COMMAND ${NBL_LRELEASE} -silent ${ts} -qm ${qm} DEPENDS ${ts} VERBATIM)
+    list(APPEND nbl_qms ${qm})
+  endforeach()
+  qt_add_resources(nbl_gui nbl_gui_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${nbl_qms})
+else()
+  qt_add_translations(nbl_gui TS_FILES ${NBL_TS_FILES} SOURCES ${nbl_translated_sources}
+    LUPDATE_OPTIONS ${NBL_LUPDATE_OPTIONS} RESOURCE_PREFIX /i18n)
+endif()
 
 # Windows has no DejaVu Sans, and under Wine or on a bare system the default face may be a serif one:
 # the Windows build carries Debian's DejaVu Sans (fonts-dejavu-core, a host file) in its resources.

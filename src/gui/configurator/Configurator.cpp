@@ -1,5 +1,6 @@
 #include "gui/configurator/Configurator.h"
 
+#include "gui/common/Language.h"
 #include "gui/common/ReferenceDatabase.h"
 #include "gui/macros/MacroTab.h"
 
@@ -11,6 +12,7 @@ ConfiguratorWindows::~ConfiguratorWindows() {
 }
 
 std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mode mode) {
+    installLanguage(root);
     auto w = std::make_unique<ConfiguratorWindows>();
     w->Form1 = new TForm1(root, mode);
     w->Fabout = new TFabout(w->Form1);

@@ -25,66 +25,70 @@ void buildMainPage(QWidget* page) {
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(6, 6, 6, 6);
 
-    QGroupBox* attack = fittedGroup("GB_atack", QStringLiteral("Атака"), page);
+    QGroupBox* attack = fittedGroup("GB_atack", NBL_TR("OptionPages", "Атака"), page);
     QVBoxLayout* attackLayout = column(attack);
-    attackLayout->addWidget(radioGroup("GroupBox13", QStringLiteral("Атаковать:"), "RB1_", 0,
-                                       {QStringLiteral("Не атаковать"), QStringLiteral("Только агрессоров"),
-                                        QStringLiteral("Всех монстров")},
-                                       attack));
+    attackLayout->addWidget(
+        radioGroup("GroupBox13", NBL_TR("OptionPages", "Атаковать:"), "RB1_", 0,
+                   {NBL_TR("OptionPages", "Не атаковать"), NBL_TR("OptionPages", "Только агрессоров"),
+                    NBL_TR("OptionPages", "Всех монстров")},
+                   attack));
     QGroupBox* options = fittedGroup("GroupBox1", QString(), attack);
     QVBoxLayout* o = column(options);
-    o->addWidget(check("CheckBox11", QStringLiteral("Атаковать только на Стат карте"), options));
-    o->addWidget(check("CheckBox12", QStringLiteral("Атаковать монстров, подбирающих ваш лут"), options));
+    o->addWidget(check("CheckBox11", NBL_TR("OptionPages", "Атаковать только на Стат карте"), options));
+    o->addWidget(
+        check("CheckBox12", NBL_TR("OptionPages", "Атаковать монстров, подбирающих ваш лут"), options));
     o->addLayout(
-        row({check("CheckBox1", QStringLiteral("Атковать, если никого в радиусе"), options),
-             edit("Eplayers", options, kNumber), label(QStringLiteral("клеток"), options, "Label3")}));
-    o->addWidget(check("CheckBox9", QStringLiteral("Атаковать из укрытия/с утесов"), options));
-    o->addWidget(check("CheckBox13", QStringLiteral("Проверять линию атаки на преграды"), options));
-    o->addWidget(check("CheckBox14", QStringLiteral("Атаковать без оружия (важно магу)"), options));
+        row({check("CheckBox1", NBL_TR("OptionPages", "Атковать, если никого в радиусе"), options),
+             edit("Eplayers", options, kNumber), label(NBL_TR("OptionPages", "клеток"), options, "Label3")}));
+    o->addWidget(check("CheckBox9", NBL_TR("OptionPages", "Атаковать из укрытия/с утесов"), options));
+    o->addWidget(check("CheckBox13", NBL_TR("OptionPages", "Проверять линию атаки на преграды"), options));
+    o->addWidget(check("CheckBox14", NBL_TR("OptionPages", "Атаковать без оружия (важно магу)"), options));
     attackLayout->addWidget(options);
-    QGroupBox* distance = fittedGroup("GB_distance", QStringLiteral("Дистанция"), attack);
+    QGroupBox* distance = fittedGroup("GB_distance", NBL_TR("OptionPages", "Дистанция"), attack);
     QVBoxLayout* d = column(distance);
     auto* distGrid = new QGridLayout;
-    distGrid->addWidget(label(QStringLiteral("Дистанция атаки"), distance, "Label4"), 0, 0);
+    distGrid->addWidget(label(NBL_TR("OptionPages", "Дистанция атаки"), distance, "Label4"), 0, 0);
     distGrid->addWidget(edit("Edist", distance, kNumber), 0, 1);
-    distGrid->addWidget(label(QStringLiteral("Максимальная дистанция"), distance, "Label5"), 1, 0);
+    distGrid->addWidget(label(NBL_TR("OptionPages", "Максимальная дистанция"), distance, "Label5"), 1, 0);
     distGrid->addWidget(edit("EdistMax", distance, kNumber), 1, 1);
     distGrid->setColumnStretch(2, 1);
     d->addLayout(distGrid);
-    d->addWidget(check("CheckBox10", QStringLiteral("Автоподбор дистанции атаки"), distance));
-    d->addLayout(row({check("CheckBox2", QStringLiteral("Убегать от цели. Держаться на дистанции"), distance),
-                      edit("Edit10", distance, kNumber)}));
+    d->addWidget(check("CheckBox10", NBL_TR("OptionPages", "Автоподбор дистанции атаки"), distance));
+    d->addLayout(
+        row({check("CheckBox2", NBL_TR("OptionPages", "Убегать от цели. Держаться на дистанции"), distance),
+             edit("Edit10", distance, kNumber)}));
     attackLayout->addWidget(distance);
 
-    QGroupBox* lock = fittedGroup("GB_lockmap", QStringLiteral("Привязка к карте/Стат карта"), page);
+    QGroupBox* lock = fittedGroup("GB_lockmap", NBL_TR("OptionPages", "Привязка к карте/Стат карта"), page);
     QVBoxLayout* l = column(lock);
-    l->addLayout(row({edit("EMap", lock, 150), button("Button1", QStringLiteral("Выбрать.."), lock)}));
+    l->addLayout(row({edit("EMap", lock, 150), button("Button1", NBL_TR("OptionPages", "Выбрать.."), lock)}));
     auto* lockGrid = new QGridLayout;
-    lockGrid->addWidget(label(QStringLiteral("Стат позиция по X"), lock, "Label6"), 0, 0);
+    lockGrid->addWidget(label(NBL_TR("OptionPages", "Стат позиция по X"), lock, "Label6"), 0, 0);
     lockGrid->addWidget(edit("Edit6", lock, kNumber), 0, 1);
-    lockGrid->addWidget(label(QStringLiteral("Допуск по X +-"), lock, "Label7"), 0, 2);
+    lockGrid->addWidget(label(NBL_TR("OptionPages", "Допуск по X +-"), lock, "Label7"), 0, 2);
     lockGrid->addWidget(edit("Edit8", lock, kNumber), 0, 3);
-    lockGrid->addWidget(label(QStringLiteral("Стат позиция по Y"), lock, "Label8"), 1, 0);
+    lockGrid->addWidget(label(NBL_TR("OptionPages", "Стат позиция по Y"), lock, "Label8"), 1, 0);
     lockGrid->addWidget(edit("Edit7", lock, kNumber), 1, 1);
-    lockGrid->addWidget(label(QStringLiteral("Допуск по Y +-"), lock, "Label9"), 1, 2);
+    lockGrid->addWidget(label(NBL_TR("OptionPages", "Допуск по Y +-"), lock, "Label9"), 1, 2);
     lockGrid->addWidget(edit("Edit9", lock, kNumber), 1, 3);
     lockGrid->setColumnStretch(4, 1);
     l->addLayout(lockGrid);
     l->addWidget(
-        check("CheckBox26", QStringLiteral("Разрешить боту самостоятельно гулять по локации"), lock));
-    l->addWidget(check("CheckBox27", QStringLiteral("Разрешить боту гулять по городской локации"), lock));
+        check("CheckBox26", NBL_TR("OptionPages", "Разрешить боту самостоятельно гулять по локации"), lock));
+    l->addWidget(
+        check("CheckBox27", NBL_TR("OptionPages", "Разрешить боту гулять по городской локации"), lock));
     auto* right = new QVBoxLayout;
     right->addWidget(lock);
-    right->addWidget(
-        radioGroup("GB_loot", QStringLiteral("Лут с монстра"), "RB2_", 0,
-                   {QStringLiteral("Не поднимать"), QStringLiteral("Поднять после смерти атакующих"),
-                    QStringLiteral("Поднять, даже под атакой")},
-                   page));
-    right->addWidget(
-        radioGroup("GB_otherloot", QStringLiteral("Чужой Лут"), "RB3_", 0,
-                   {QStringLiteral("Не подбирать"), QStringLiteral("Отбиться от монстров потом подобрать"),
-                    QStringLiteral("Подобрать, а потом отбиваться")},
-                   page));
+    right->addWidget(radioGroup("GB_loot", NBL_TR("OptionPages", "Лут с монстра"), "RB2_", 0,
+                                {NBL_TR("OptionPages", "Не поднимать"),
+                                 NBL_TR("OptionPages", "Поднять после смерти атакующих"),
+                                 NBL_TR("OptionPages", "Поднять, даже под атакой")},
+                                page));
+    right->addWidget(radioGroup("GB_otherloot", NBL_TR("OptionPages", "Чужой Лут"), "RB3_", 0,
+                                {NBL_TR("OptionPages", "Не подбирать"),
+                                 NBL_TR("OptionPages", "Отбиться от монстров потом подобрать"),
+                                 NBL_TR("OptionPages", "Подобрать, а потом отбиваться")},
+                                page));
     right->addStretch();
     right->addWidget(pictureLabel(1, 64, page), 0, Qt::AlignRight);
     grid->addLayout(right, 0, 1);
@@ -94,36 +98,40 @@ void buildMainPage(QWidget* page) {
 void buildPartyPage(QWidget* page) {
     auto* layout = new QGridLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
-    QGroupBox* party = fittedGroup("GroupBox9", QStringLiteral("Партия"), page);
+    QGroupBox* party = fittedGroup("GroupBox9", NBL_TR("OptionPages", "Партия"), page);
     QVBoxLayout* p = column(party);
-    p->addWidget(check("CheckBox4", QStringLiteral("Принимать приглашения в партию"), party));
-    p->addWidget(check("CheckBox3", QStringLiteral("Собирать лут членов партии"), party));
-    p->addWidget(
-        radioGroup("GroupBox10", QStringLiteral("Атаковать"), "RadioButton", 0,
-                   {QStringLiteral("Не атаковать"), QStringLiteral("Монстров, атакованых сопартийцами"),
-                    QStringLiteral("Монстров, атаковавших сопартийцев")},
-                   party));
-    p->addWidget(check("CBguilddenie", QStringLiteral("НЕ принимать приглашения в гильдию"), party));
+    p->addWidget(check("CheckBox4", NBL_TR("OptionPages", "Принимать приглашения в партию"), party));
+    p->addWidget(check("CheckBox3", NBL_TR("OptionPages", "Собирать лут членов партии"), party));
+    p->addWidget(radioGroup("GroupBox10", NBL_TR("OptionPages", "Атаковать"), "RadioButton", 0,
+                            {NBL_TR("OptionPages", "Не атаковать"),
+                             NBL_TR("OptionPages", "Монстров, атакованых сопартийцами"),
+                             NBL_TR("OptionPages", "Монстров, атаковавших сопартийцев")},
+                            party));
+    p->addWidget(check("CBguilddenie", NBL_TR("OptionPages", "НЕ принимать приглашения в гильдию"), party));
     QLineEdit* admin = edit("EAdmin", party, 130);
     admin->setEchoMode(QLineEdit::Password);
-    p->addLayout(row({label(QStringLiteral("Пароль на управление ботом"), party, "Label10"), admin}));
+    p->addLayout(row({label(NBL_TR("OptionPages", "Пароль на управление ботом"), party, "Label10"), admin}));
     layout->addWidget(party, 0, 0, Qt::AlignTop);
 
-    QGroupBox* follow = fittedGroup("GroupBox11", QStringLiteral("Следование"), page);
+    QGroupBox* follow = fittedGroup("GroupBox11", NBL_TR("OptionPages", "Следование"), page);
     QVBoxLayout* f = column(follow);
-    f->addWidget(check("CheckBox5", QStringLiteral("Разрешить следование"), follow));
+    f->addWidget(check("CheckBox5", NBL_TR("OptionPages", "Разрешить следование"), follow));
     QLineEdit* target = edit("Edit1", follow, 150);
-    hint(target, QStringLiteral("Ник игрока"));
-    f->addLayout(row({label(QStringLiteral("Следовать за"), follow, "Label11"), target}));
-    f->addLayout(row({label(QStringLiteral("Держаться на растоянии от"), follow, "Label15"),
-                      edit("Edit58", follow, kNumber), label(QStringLiteral("до"), follow, "Label19"),
-                      edit("Edit59", follow, kNumber), label(QStringLiteral("клеток"), follow, "Label21")}));
-    f->addLayout(row({check("CheckBox6", QStringLiteral("Повторять эмоции игрока. С растояния <="), follow),
-                      edit("Edit60", follow, kNumber)}));
-    f->addWidget(check("CheckBox7", QStringLiteral("Смотреть в сторону игрока"), follow));
-    f->addWidget(check("CheckBox8", QStringLiteral("Принимать положение игрока (сидеть/стоять)"), follow));
-    f->addWidget(check("CBfollowbot", QStringLiteral("Игрок следует за ботом"), follow));
-    f->addWidget(check("CheckBox22", QStringLiteral("Атаковать монстров, атакованных игроком"), follow));
+    hint(target, NBL_TR("OptionPages", "Ник игрока"));
+    f->addLayout(row({label(NBL_TR("OptionPages", "Следовать за"), follow, "Label11"), target}));
+    f->addLayout(
+        row({label(NBL_TR("OptionPages", "Держаться на растоянии от"), follow, "Label15"),
+             edit("Edit58", follow, kNumber), label(NBL_TR("OptionPages", "до"), follow, "Label19"),
+             edit("Edit59", follow, kNumber), label(NBL_TR("OptionPages", "клеток"), follow, "Label21")}));
+    f->addLayout(
+        row({check("CheckBox6", NBL_TR("OptionPages", "Повторять эмоции игрока. С растояния <="), follow),
+             edit("Edit60", follow, kNumber)}));
+    f->addWidget(check("CheckBox7", NBL_TR("OptionPages", "Смотреть в сторону игрока"), follow));
+    f->addWidget(
+        check("CheckBox8", NBL_TR("OptionPages", "Принимать положение игрока (сидеть/стоять)"), follow));
+    f->addWidget(check("CBfollowbot", NBL_TR("OptionPages", "Игрок следует за ботом"), follow));
+    f->addWidget(
+        check("CheckBox22", NBL_TR("OptionPages", "Атаковать монстров, атакованных игроком"), follow));
     layout->addWidget(follow, 0, 1, Qt::AlignTop);
     auto* pictures = new QHBoxLayout;
     pictures->addStretch();
@@ -136,46 +144,47 @@ void buildPartyPage(QWidget* page) {
 void buildTradePage(QWidget* page, QWidget* blocks) {
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(6, 6, 6, 6);
-    QGroupBox* storage = fittedGroup("GroupBox16", QStringLiteral("Сдать вещи в Кафру"), page);
+    QGroupBox* storage = fittedGroup("GroupBox16", NBL_TR("OptionPages", "Сдать вещи в Кафру"), page);
     QVBoxLayout* s = column(storage);
-    s->addWidget(check("CBStoreCapra", QStringLiteral("Разрешить выкладывать лут в Кафру"), storage));
-    s->addWidget(label(QStringLiteral("Кафра, для приема/сдачи лута"), storage, "Label22"));
-    s->addLayout(
-        row({edit("EStoreCapra", storage, 150), button("Button5", QStringLiteral("Выбрать.."), storage)}));
-    s->addWidget(radioGroup("GroupBox8", QStringLiteral("Тип кафры"), "RB41_", 1,
-                            {QStringLiteral("Обычная Кафра"), QStringLiteral("Кафра с Comodo"),
-                             QStringLiteral("Другая Кафра (орк данж и т.д.)")},
+    s->addWidget(check("CBStoreCapra", NBL_TR("OptionPages", "Разрешить выкладывать лут в Кафру"), storage));
+    s->addWidget(label(NBL_TR("OptionPages", "Кафра, для приема/сдачи лута"), storage, "Label22"));
+    s->addLayout(row(
+        {edit("EStoreCapra", storage, 150), button("Button5", NBL_TR("OptionPages", "Выбрать.."), storage)}));
+    s->addWidget(radioGroup("GroupBox8", NBL_TR("OptionPages", "Тип кафры"), "RB41_", 1,
+                            {NBL_TR("OptionPages", "Обычная Кафра"), NBL_TR("OptionPages", "Кафра с Comodo"),
+                             NBL_TR("OptionPages", "Другая Кафра (орк данж и т.д.)")},
                             storage));
     auto* storageGrid = new QGridLayout;
-    storageGrid->addWidget(label(QStringLiteral("Шаги доступа к складу Кафры"), storage, "Label23"), 0, 0);
+    storageGrid->addWidget(label(NBL_TR("OptionPages", "Шаги доступа к складу Кафры"), storage, "Label23"), 0,
+                           0);
     storageGrid->addWidget(edit("Edit2", storage, 90), 0, 1);
-    storageGrid->addWidget(label(QStringLiteral("Пароль доступа к Кафре"), storage, "Label24"), 1, 0);
+    storageGrid->addWidget(label(NBL_TR("OptionPages", "Пароль доступа к Кафре"), storage, "Label24"), 1, 0);
     QLineEdit* password = edit("Edit5", storage, 90);
     password->setEchoMode(QLineEdit::Password);
     storageGrid->addWidget(password, 1, 1);
     s->addLayout(storageGrid);
-    s->addWidget(check("CBrelogin", QStringLiteral("Перелогиниться после закрытия кафры"), storage));
+    s->addWidget(check("CBrelogin", NBL_TR("OptionPages", "Перелогиниться после закрытия кафры"), storage));
     grid->addWidget(storage, 0, 0, Qt::AlignTop);
 
-    QGroupBox* sell = fittedGroup("GroupBox14", QStringLiteral("Продать лут NPC"), page);
+    QGroupBox* sell = fittedGroup("GroupBox14", NBL_TR("OptionPages", "Продать лут NPC"), page);
     QVBoxLayout* sl = column(sell);
-    QCheckBox* sellLoot = check("CBSellLoot", QStringLiteral("Разрешить продавать лут NPC"), sell);
-    hint(sellLoot, QStringLiteral("Если нагрузка составляет 48%"));
+    QCheckBox* sellLoot = check("CBSellLoot", NBL_TR("OptionPages", "Разрешить продавать лут NPC"), sell);
+    hint(sellLoot, NBL_TR("OptionPages", "Если нагрузка составляет 48%"));
     sl->addWidget(sellLoot);
-    sl->addWidget(label(QStringLiteral("NPC, которому продавать лут"), sell, "Label25"));
+    sl->addWidget(label(NBL_TR("OptionPages", "NPC, которому продавать лут"), sell, "Label25"));
     QLineEdit* npc = edit("ESellNPC", sell, 150);
-    hint(npc, QStringLiteral("<Локация> <X> <Y>"));
-    sl->addLayout(row({npc, button("Button3", QStringLiteral("Выбрать.."), sell)}));
+    hint(npc, NBL_TR("OptionPages", "<Локация> <X> <Y>"));
+    sl->addLayout(row({npc, button("Button3", NBL_TR("OptionPages", "Выбрать.."), sell)}));
     auto* right = new QVBoxLayout;
     right->addWidget(sell);
 
-    QGroupBox* extras = fittedGroup("GroupBox12", QStringLiteral("Дополнительно"), page);
+    QGroupBox* extras = fittedGroup("GroupBox12", NBL_TR("OptionPages", "Дополнительно"), page);
     QVBoxLayout* e = column(extras);
-    e->addWidget(check("CheckBox15", QStringLiteral("Открывать магазин автоматически"), extras));
-    e->addWidget(check("CheckBox25", QStringLiteral("Принимать запросы на сделку"), extras));
-    QPushButton* shop = button("Button7", QStringLiteral("Настройка магазина.."), extras);
+    e->addWidget(check("CheckBox15", NBL_TR("OptionPages", "Открывать магазин автоматически"), extras));
+    e->addWidget(check("CheckBox25", NBL_TR("OptionPages", "Принимать запросы на сделку"), extras));
+    QPushButton* shop = button("Button7", NBL_TR("OptionPages", "Настройка магазина.."), extras);
     shop->setEnabled(false);
-    e->addLayout(row({shop, button("Button2", QStringLiteral("Контроль вещей.."), extras)}));
+    e->addLayout(row({shop, button("Button2", NBL_TR("OptionPages", "Контроль вещей.."), extras)}));
     auto* pictures = new QHBoxLayout;
     pictures->addStretch();
     pictures->addWidget(pictureLabel(5, 32, extras));
@@ -194,64 +203,72 @@ void buildTeleportPage(QWidget* page) {
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(6, 6, 6, 6);
 
-    QGroupBox* when = fittedGroup("GroupBox6", QStringLiteral("Когда телепортироваться"), page);
+    QGroupBox* when = fittedGroup("GroupBox6", NBL_TR("OptionPages", "Когда телепортироваться"), page);
     QVBoxLayout* w = column(when);
     auto* wg = new QGridLayout;
     wg->setVerticalSpacing(3);
     int r = 0;
-    auto field = [&](const QString& caption, const char* name, const QString& suffix,
-                     const char* captionName = nullptr, const char* suffixName = nullptr) {
+    // The unit after a field is a word to translate or a sign that stays.
+    auto field = [&](Text caption, const char* name, auto suffix, const char* captionName = nullptr,
+                     const char* suffixName = nullptr) {
         wg->addWidget(label(caption, when, captionName), r, 0);
         wg->addWidget(edit(name, when, kNumber + 6), r, 1);
-        if (!suffix.isEmpty()) wg->addWidget(label(suffix, when, suffixName), r, 2);
+        if (!suffix.isNull()) wg->addWidget(label(suffix, when, suffixName), r, 2);
         ++r;
     };
-    field(QStringLiteral("Если бот под атакой и HP <="), "ETPhp", QStringLiteral("%"), "Label26", "Label27");
-    field(QStringLiteral("Если бот под атакой и SP <="), "ETPsp", QStringLiteral("%"));
-    field(QStringLiteral("Если Боту нанесено повреждение >="), "ETPdmg", QString());
-    field(QStringLiteral("Если Боту нанесено повреждение на стат карте>="), "Edit4", QString());
-    field(QStringLiteral("Если агрессивных монстров >="), "ETPagr", QString());
-    field(QStringLiteral("Если агрессивных монстров на стат карте >="), "Edit3", QString());
-    field(QStringLiteral("Если монстр не умер после"), "ETPmnstrlive", QStringLiteral("ударов"));
-    field(QStringLiteral("Если бот промахнулся >="), "ETPmiss", QStringLiteral("раз"));
+    field(NBL_TR("OptionPages", "Если бот под атакой и HP <="), "ETPhp", QStringLiteral("%"), "Label26",
+          "Label27");
+    field(NBL_TR("OptionPages", "Если бот под атакой и SP <="), "ETPsp", QStringLiteral("%"));
+    field(NBL_TR("OptionPages", "Если Боту нанесено повреждение >="), "ETPdmg", Text{});
+    field(NBL_TR("OptionPages", "Если Боту нанесено повреждение на стат карте>="), "Edit4", Text{});
+    field(NBL_TR("OptionPages", "Если агрессивных монстров >="), "ETPagr", Text{});
+    field(NBL_TR("OptionPages", "Если агрессивных монстров на стат карте >="), "Edit3", Text{});
+    field(NBL_TR("OptionPages", "Если монстр не умер после"), "ETPmnstrlive",
+          NBL_TR("OptionPages", "ударов"));
+    field(NBL_TR("OptionPages", "Если бот промахнулся >="), "ETPmiss", NBL_TR("OptionPages", "раз"));
     wg->setColumnStretch(3, 1);
     w->addLayout(wg);
-    w->addWidget(check("CheckBox16", QStringLiteral("Если бот был атакован пока сидел"), when));
-    w->addWidget(check("CheckBox17", QStringLiteral("Если следующий удар убьет бота"), when));
-    w->addWidget(check("CheckBox18", QStringLiteral("Если атакован монстром без имени"), when));
-    w->addWidget(check("CheckBox19", QStringLiteral("Если бот застрял по пути"), when));
-    w->addWidget(check("CheckBox20", QStringLiteral("Если вблизи портал (только на стат карте)"), when));
+    w->addWidget(check("CheckBox16", NBL_TR("OptionPages", "Если бот был атакован пока сидел"), when));
+    w->addWidget(check("CheckBox17", NBL_TR("OptionPages", "Если следующий удар убьет бота"), when));
+    w->addWidget(check("CheckBox18", NBL_TR("OptionPages", "Если атакован монстром без имени"), when));
+    w->addWidget(check("CheckBox19", NBL_TR("OptionPages", "Если бот застрял по пути"), when));
+    w->addWidget(
+        check("CheckBox20", NBL_TR("OptionPages", "Если вблизи портал (только на стат карте)"), when));
     grid->addWidget(when, 0, 0, Qt::AlignTop);
 
-    QGroupBox* use = fittedGroup("GroupBox4", QStringLiteral("Использовать для телепортации"), page);
+    QGroupBox* use = fittedGroup("GroupBox4", NBL_TR("OptionPages", "Использовать для телепортации"), page);
     QVBoxLayout* u = column(use);
     radios("RB4_", 0,
-           {QStringLiteral("Крылья мухи/бабочки"), QStringLiteral("Скилл телепортации"),
-            QStringLiteral("Скилл, не расходующий ману (никто не видит)"),
-            QStringLiteral("Скилл, не расходующий ману")},
+           {NBL_TR("OptionPages", "Крылья мухи/бабочки"), NBL_TR("OptionPages", "Скилл телепортации"),
+            NBL_TR("OptionPages", "Скилл, не расходующий ману (никто не видит)"),
+            NBL_TR("OptionPages", "Скилл, не расходующий ману")},
            use, u);
-    QGroupBox* accessory = fittedGroup("GroupBox5", QStringLiteral("Аксессуар для телепорта"), use);
-    column(accessory)->addWidget(check("CBcreamy", QStringLiteral("Одевать Клипу с Крими"), accessory));
+    QGroupBox* accessory = fittedGroup("GroupBox5", NBL_TR("OptionPages", "Аксессуар для телепорта"), use);
+    column(accessory)->addWidget(
+        check("CBcreamy", NBL_TR("OptionPages", "Одевать Клипу с Крими"), accessory));
     u->addWidget(accessory);
     auto* right = new QVBoxLayout;
     right->addWidget(use);
-    right->addWidget(radioGroup("GroupBox3", QStringLiteral("Телепортироваться от игроков"), "RB5_", 0,
-                                {QStringLiteral("Не телепортироваться"), QStringLiteral("От всех игроков"),
-                                 QStringLiteral("От всех, кроме сопартийцев")},
-                                page));
+    right->addWidget(
+        radioGroup("GroupBox3", NBL_TR("OptionPages", "Телепортироваться от игроков"), "RB5_", 0,
+                   {NBL_TR("OptionPages", "Не телепортироваться"), NBL_TR("OptionPages", "От всех игроков"),
+                    NBL_TR("OptionPages", "От всех, кроме сопартийцев")},
+                   page));
     right->addStretch();
     grid->addLayout(right, 0, 1);
 
-    QGroupBox* route = fittedGroup("GroupBox7", QStringLiteral("Преодоление локаций телепортом"), page);
+    QGroupBox* route =
+        fittedGroup("GroupBox7", NBL_TR("OptionPages", "Преодоление локаций телепортом"), page);
     QVBoxLayout* rl = column(route);
-    rl->addWidget(check("CheckBox21", QStringLiteral("Использовать телепорт, проходя через локацию"), route));
-    rl->addLayout(row(
-        {label(QStringLiteral("Желаемая дистанция до портала"), route), edit("ETPdist", route, kNumber)}));
-    rl->addLayout(row({label(QStringLiteral("Использовать"), route), edit("ETPtry", route, kNumber),
-                       label(QStringLiteral("попыток на локацию"), route)}));
-    rl->addWidget(label(QStringLiteral("НЕ Использовать телепорт на следующих локациях:"), route));
+    rl->addWidget(
+        check("CheckBox21", NBL_TR("OptionPages", "Использовать телепорт, проходя через локацию"), route));
+    rl->addLayout(row({label(NBL_TR("OptionPages", "Желаемая дистанция до портала"), route),
+                       edit("ETPdist", route, kNumber)}));
+    rl->addLayout(row({label(NBL_TR("OptionPages", "Использовать"), route), edit("ETPtry", route, kNumber),
+                       label(NBL_TR("OptionPages", "попыток на локацию"), route)}));
+    rl->addWidget(label(NBL_TR("OptionPages", "НЕ Использовать телепорт на следующих локациях:"), route));
     rl->addLayout(
-        row({edit("ETPnotp", route, 400), button("BTPnotmap", QStringLiteral("Выбрать.."), route)}));
+        row({edit("ETPnotp", route, 400), button("BTPnotmap", NBL_TR("OptionPages", "Выбрать.."), route)}));
     auto* pictures = new QHBoxLayout;
     pictures->addStretch();
     pictures->addWidget(pictureLabel(2, 40, route));

@@ -11,6 +11,7 @@
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 #include "core/worldmap/MapPick.h"
+#include "gui/common/Language.h"
 #include "gui/common/Messages.h"
 #include "gui/common/TabImages.h"
 #include "gui/common/WidgetOptionControls.h"
@@ -77,7 +78,6 @@ QString name(const char* n) {
 TForm1::TForm1(QString root, Mode mode, QWidget* parent)
     : QMainWindow(parent), m_root(std::move(root)), m_mode(mode) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("NBL: конфигурация"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMenu();
@@ -96,7 +96,25 @@ TForm1::TForm1(QString root, Mode mode, QWidget* parent)
                                                      menuBar()->sizeHint().height() +
                                                      statusBar()->sizeHint().height());
     qApp->installEventFilter(this);
+    retranslate();
     FormCreate();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void TForm1::retranslate() {
+    retranslateTexts(this);
+    setWindowTitle(m_doc.isLoaded() ? QStringLiteral("NBL: config.txt") : tr("NBL: конфигурация"));
+    if (!m_doc.isLoaded()) return;
+    m_doc.refreshHints(m_controls);
+    const std::pair<BlockArea, const char*> areas[] = {
+        {BlockArea::Skills, "MSkills"}, {BlockArea::Purchase, "MBUY"}, {BlockArea::Withdrawal, "MSTORE"}};
+    for (const auto& [area, memo] : areas)
+        findChild<QPlainTextEdit*>(name(memo))->setToolTip(areaHint(m_doc.area(area)));
+    showStatus(m_statusText);
 }
 
 TForm1::~TForm1() {
@@ -134,11 +152,13 @@ void TForm1::attachWindows(ConfiguratorWindows* windows) {
 }
 
 void TForm1::buildMenu() {
-    QMenu* settings = menuBar()->addMenu(QStringLiteral("Настройки"));
+    QMenu* settings = menuBar()->addMenu(QString());
     settings->setObjectName(QStringLiteral("N1"));
-    auto add = [&](QMenu* menu, const char* objectName, const QString& caption, const QKeySequence& keys) {
-        QAction* a = menu->addAction(caption);
+    setCaption(settings, NBL_TR("TForm1", "Настройки"));
+    auto add = [&](QMenu* menu, const char* objectName, Text caption, const QKeySequence& keys) {
+        QAction* a = menu->addAction(QString());
         a->setObjectName(name(objectName));
+        setCaption(a, caption);
         if (!keys.isEmpty()) {
             a->setShortcut(keys);
             a->setShortcutContext(Qt::WindowShortcut);
@@ -146,13 +166,14 @@ void TForm1::buildMenu() {
         }
         return a;
     };
-    connect(add(settings, "N3", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)),
+    connect(add(settings, "N3", NBL_TR("TForm1", "Сохранить"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)),
             &QAction::triggered, this, [this] { NSAVEClick(findChild<QAction*>(QStringLiteral("N3"))); });
-    connect(add(settings, "N2", QStringLiteral("Сохранить и скрыться"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+    connect(add(settings, "N2", NBL_TR("TForm1", "Сохранить и скрыться"), QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &TForm1::N2Click);
-    connect(add(settings, "NDiff", tr("Показать изменения"), {}), &QAction::triggered, this,
+    connect(add(settings, "NDiff", NBL_TR("TForm1", "Показать изменения"), {}), &QAction::triggered, this,
             &TForm1::NDiffClick);
-    QAction* confirmSave = add(settings, "NConfirmSave", tr("Показывать изменения перед сохранением"), {});
+    QAction* confirmSave =
+        add(settings, "NConfirmSave", NBL_TR("TForm1", "Показывать изменения перед сохранением"), {});
     confirmSave->setCheckable(true);
     confirmSave->setChecked(BackupSettings::read(m_root).confirmSave);
     connect(confirmSave, &QAction::toggled, this, [this](bool on) {
@@ -161,13 +182,17 @@ void TForm1::buildMenu() {
         QString error;
         if (!s.write(m_root, &error)) showMessage(this, MessageKind::Error, error);
     });
-    connect(add(settings, "NBackups", tr("Резервные копии.."), {}), &QAction::triggered, this,
+    connect(add(settings, "NBackups", NBL_TR("TForm1", "Резервные копии.."), {}), &QAction::triggered, this,
             &TForm1::NBackupsClick);
-    connect(add(settings, "N9", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_X)),
+    // Entries added later go above the language.
+    settings->addMenu(languageMenu(m_root, this));
+    connect(add(settings, "N9", NBL_TR("TForm1", "Выход"), QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &TForm1::N9Click);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
+    QMenu* help = menuBar()->addMenu(QString());
     help->setObjectName(QStringLiteral("N5"));
-    connect(add(help, "N4", QStringLiteral("О программе"), {}), &QAction::triggered, this, &TForm1::N4Click);
+    setCaption(help, NBL_TR("TForm1", "Справка"));
+    connect(add(help, "N4", NBL_TR("TForm1", "О программе"), {}), &QAction::triggered, this,
+            &TForm1::N4Click);
 }
 
 void TForm1::buildPages() {
@@ -196,7 +221,7 @@ void TForm1::buildPages() {
             l->setContentsMargins(2, 4, 2, 2);
             l->addWidget(memo("MSTORE", true, get));
             auto* row = new QHBoxLayout;
-            row->addWidget(button("Button6", QStringLiteral("Добавить запрос.."), get));
+            row->addWidget(button("Button6", NBL_TR("TForm1", "Добавить запрос.."), get));
             row->addStretch();
             row->addWidget(helpButton("SBHlpGetKafra", get));
             l->addLayout(row);
@@ -207,13 +232,15 @@ void TForm1::buildPages() {
             l->setContentsMargins(2, 4, 2, 2);
             l->addWidget(memo("MBUY", true, buy));
             auto* row = new QHBoxLayout;
-            row->addWidget(button("Button4", QStringLiteral("Добавить запрос.."), buy));
+            row->addWidget(button("Button4", NBL_TR("TForm1", "Добавить запрос.."), buy));
             row->addStretch();
             row->addWidget(helpButton("SBHlpNPC", buy));
             l->addLayout(row);
         }
-        blocks->addTab(get, QStringLiteral("Взять вещи с Кафры"));
-        blocks->addTab(buy, QStringLiteral("Купить вещи у NPC"));
+        blocks->addTab(get, QString());
+        setTabCaption(blocks, get, NBL_TR("TForm1", "Взять вещи с Кафры"));
+        blocks->addTab(buy, QString());
+        setTabCaption(blocks, buy, NBL_TR("TForm1", "Купить вещи у NPC"));
         buildTradePage(trade, blocks);
     }
     // "Макроc" (the last letter is a Latin c, as the bot's users know the tab)
@@ -222,12 +249,15 @@ void TForm1::buildPages() {
     QWidget* teleport = page("TabSheet6");
     buildTeleportPage(teleport);
 
-    tabs->addTab(main, tabImage(0), QStringLiteral("Основные"));
-    tabs->addTab(party, tabImage(2), QStringLiteral("Партия"));
-    tabs->addTab(skills, tabImage(1), QStringLiteral("Скиллы"));
-    tabs->addTab(trade, tabImage(3), QStringLiteral("Торговля"));
-    tabs->addTab(macros, tabImage(4), QStringLiteral("Макро") + QChar(u'c'));
-    tabs->addTab(teleport, tabImage(5), QStringLiteral("Телепорт"));
+    const std::pair<QWidget*, Text> pages[] = {
+        {main, NBL_TR("TForm1", "Основные")}, {party, NBL_TR("TForm1", "Партия")},
+        {skills, NBL_TR("TForm1", "Скиллы")}, {trade, NBL_TR("TForm1", "Торговля")},
+        {macros, NBL_TR("TForm1", "Макроc")}, {teleport, NBL_TR("TForm1", "Телепорт")}};
+    const int images[] = {0, 2, 1, 3, 4, 5};
+    for (int i = 0; i < 6; ++i) {
+        tabs->addTab(pages[i].first, tabImage(images[i]), QString());
+        setTabCaption(tabs, pages[i].first, pages[i].second);
+    }
     connect(tabs, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     // SBHlpSk is handled by the skills page itself.
     const char* toggles[][2] = {{"SBHlpNPC", "FHlpNPC"}, {"SBHlpGetKafra", "FHlpGetKafra"}};
@@ -278,8 +308,7 @@ void TForm1::NLOADClick() {
     if (!m_doc.load(targetFolder(), &error)) {
         // What the window shows no longer belongs to the target folder: no save may write it there.
         m_doc.unload();
-        showMessage(this, MessageKind::Error,
-                    QStringLiteral("Файл основной конфигурации не найден!\n\n%1").arg(error));
+        showMessage(this, MessageKind::Error, tr("Файл основной конфигурации не найден!\n\n%1").arg(error));
         return;
     }
     findChild<QPlainTextEdit*>(QStringLiteral("SynEdit1"))->setPlainText(m_doc.macroText());
@@ -294,26 +323,33 @@ void TForm1::NLOADClick() {
     setWindowTitle(QStringLiteral("NBL: config.txt"));
     if (!report.invalid.isEmpty())
         showMessage(this, MessageKind::Warning,
-                    QStringLiteral("Эти значения в config.txt не являются целыми числами:\n\n%1\n\n"
-                                   "Их поля отключены, а строки при сохранении останутся как есть.")
+                    tr("Эти значения в config.txt не являются целыми числами:\n\n%1\n\n"
+                       "Их поля отключены, а строки при сохранении останутся как есть.")
                         .arg(report.invalid.join(u'\n')));
     if (!m_loadProblems.isEmpty()) showMessage(this, MessageKind::Warning, m_loadProblems.join(u"\n\n"));
-    QStringList notes;
-    if (!m_doc.reading().problems.isEmpty())
-        notes.append(QStringLiteral("бот не примет config.txt: %1")
-                         .arg(m_doc.reading().problems.join(QStringLiteral("; "))));
-    if (!report.elsewhere.isEmpty()) {
-        QStringList keys = report.elsewhere.keys();
-        keys.sort();
-        notes.append(QStringLiteral("из других файлов (!include), не сохраняются: %1")
-                         .arg(keys.join(QStringLiteral(", "))));
-    }
-    if (m_doc.config().wasWindows1251())
-        notes.append(QStringLiteral("config.txt в кодировке Windows-1251: сохранение запишет его в UTF-8"));
-    if (notes.isEmpty())
+    QStringList elsewhere = report.elsewhere.keys();
+    elsewhere.sort();
+    showStatus([this, elsewhere] {
+        QStringList notes;
+        if (!m_doc.reading().problems.isEmpty())
+            notes.append(
+                tr("бот не примет config.txt: %1").arg(m_doc.reading().problems.join(QStringLiteral("; "))));
+        if (!elsewhere.isEmpty())
+            notes.append(tr("из других файлов (!include), не сохраняются: %1")
+                             .arg(elsewhere.join(QStringLiteral(", "))));
+        if (m_doc.config().wasWindows1251())
+            notes.append(tr("config.txt в кодировке Windows-1251: сохранение запишет его в UTF-8"));
+        return notes.join(QStringLiteral("; "));
+    });
+}
+
+void TForm1::showStatus(std::function<QString()> text) {
+    m_statusText = std::move(text);
+    const QString shown = m_statusText ? m_statusText() : QString();
+    if (shown.isEmpty())
         statusBar()->clearMessage();
     else
-        statusBar()->showMessage(notes.join(QStringLiteral("; ")));
+        statusBar()->showMessage(shown);
 }
 
 void TForm1::loadArea(int index, const char* memoName) {
@@ -321,11 +357,13 @@ void TForm1::loadArea(int index, const char* memoName) {
     auto* memo = findChild<QPlainTextEdit*>(QString::fromLatin1(memoName));
     memo->setPlainText(memoText(content.memo));
     memo->setReadOnly(!content.saved);
-    memo->setToolTip(content.saved
-                         ? (content.writable ? QString() : content.problem)
-                         : content.problem +
-                               QStringLiteral("\nЭти блоки показаны только для чтения и не сохраняются."));
+    memo->setToolTip(areaHint(content));
     if (content.hasStart && !content.saved) m_loadProblems.append(content.problem);
+}
+
+QString TForm1::areaHint(const AreaContent& content) const {
+    if (content.saved) return content.writable ? QString() : content.problem;
+    return content.problem + tr("\nЭти блоки показаны только для чтения и не сохраняются.");
 }
 
 void TForm1::LoadSkillBlocks() {
@@ -350,8 +388,8 @@ ConfigEdits TForm1::edits() const {
 bool TForm1::NSAVEClick(QObject* sender) {
     if (!m_doc.isLoaded()) {
         showMessage(this, MessageKind::Error,
-                    QStringLiteral("Конфигурация не была загружена полностью, поэтому сохранение отменено: "
-                                   "файлы бота не изменены."));
+                    tr("Конфигурация не была загружена полностью, поэтому сохранение отменено: "
+                       "файлы бота не изменены."));
         return false;
     }
     const bool andHide = sender && sender == findChild<QAction*>(QStringLiteral("N2"));
@@ -370,15 +408,15 @@ bool TForm1::NSAVEClick(QObject* sender) {
         if (andHide) show();
         if (!QFileInfo::exists(m_doc.configPath())) {
             if (askQuestion(this, tr("%1 удалён на диске после загрузки.").arg(QStringLiteral("config.txt")),
-                            {tr("Создать заново"), QStringLiteral("Отмена")}, 1, 1) != 0)
+                            {tr("Создать заново"), tr("Отмена")}, 1, 1) != 0)
                 return false;
         } else {
             // Enter merges: it keeps both the window's edits and the other program's file.
-            const int choice = askQuestion(
-                this, QStringLiteral("config.txt изменён другой программой после загрузки."),
-                {tr("Объединить.."), QStringLiteral("Загрузить заново (ваши правки в окне пропадут)"),
-                 QStringLiteral("Перезаписать (изменения на диске пропадут)"), QStringLiteral("Отмена")},
-                3, 0);
+            const int choice =
+                askQuestion(this, tr("config.txt изменён другой программой после загрузки."),
+                            {tr("Объединить.."), tr("Загрузить заново (ваши правки в окне пропадут)"),
+                             tr("Перезаписать (изменения на диске пропадут)"), tr("Отмена")},
+                            3, 0);
             if (choice == 0) return mergeAndSave(andHide);
             if (choice == 1) NLOADClick();
             if (choice != 2) return false;
@@ -389,8 +427,7 @@ bool TForm1::NSAVEClick(QObject* sender) {
     const ConfigEdits now = edits();
     const PendingSave save = m_doc.prepare(now);
     if (!save.ok())
-        return fail(save.error +
-                    QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
+        return fail(save.error + tr("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
     if (confirmFirst) {
         if (!changesWindow()->confirm(changeFiles(save))) return false;
         if (andHide) hide();
@@ -403,7 +440,14 @@ bool TForm1::NSAVEClick(QObject* sender) {
         return fail(error);
     m_macroTab->setUnmodified();
     watchConfig();
-    statusBar()->showMessage(saveSummary(save, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    // What the summary needs, without the files' bytes.
+    PendingSave summary = save;
+    summary.configText = {};
+    summary.config.clear();
+    summary.macros.clear();
+    showStatus([summary, time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))] {
+        return saveSummary(summary, time);
+    });
     return handOverAfterSave(andHide);
 }
 
@@ -443,9 +487,8 @@ bool TForm1::mergeAndSave(bool andHide) {
     for (;;) {
         const PendingSave save = m_doc.prepare(now);
         if (!save.ok())
-            return fail(
-                save.error +
-                QStringLiteral("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
+            return fail(save.error +
+                        tr("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
         QByteArray disk;
         QString error;
         if (!readFileBytes(m_doc.configPath(), &disk, &error)) return fail(error);
@@ -473,8 +516,9 @@ bool TForm1::mergeAndSave(bool andHide) {
             return fail(error);
         // What is on disk now holds both sides: the window shows it as loaded.
         NLOADClick();
-        statusBar()->showMessage(
-            tr("Объединено и сохранено в %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+        showStatus([this, time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))] {
+            return tr("Объединено и сохранено в %1").arg(time);
+        });
         return handOverAfterSave(andHide);
     }
 }
@@ -503,8 +547,9 @@ void TForm1::configChangedOnDisk() {
     // Told once per new content: other files of the folder change the folder too.
     if (!m_doc.changedOnDisk() || now == m_noticedDisk) return;
     m_noticedDisk = now;
-    statusBar()->showMessage(tr("config.txt изменён на диске в %1")
-                                 .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    showStatus([this, time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))] {
+        return tr("config.txt изменён на диске в %1").arg(time);
+    });
 }
 
 TFBackups* TForm1::backupsWindow() {
@@ -516,9 +561,8 @@ TFBackups* TForm1::backupsWindow() {
                           (file.fileName().compare(u"config.txt", Qt::CaseInsensitive) == 0 ||
                            file.fileName().compare(u"macros.txt", Qt::CaseInsensitive) == 0);
         if (!mine || !hasUnsavedChanges()) return true;
-        const int choice = askQuestion(
-            this, QStringLiteral("Сохранить изменения?"),
-            {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")}, 2);
+        const int choice = askQuestion(this, tr("Сохранить изменения?"),
+                                       {tr("Сохранить"), tr("Не сохранять"), tr("Отмена")}, 2);
         if (choice == 2) return false;
         return choice == 1 || NSAVEClick(findChild<QAction*>(QStringLiteral("N3")));
     };
@@ -527,8 +571,9 @@ TFBackups* TForm1::backupsWindow() {
         NLOADClick();
         if (m_windows && QFileInfo(path).fileName().compare(u"items_control.txt", Qt::CaseInsensitive) == 0)
             m_windows->FItemCon->FormCreate();
-        statusBar()->showMessage(
-            tr("Восстановлено в %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+        showStatus([this, time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))] {
+            return tr("Восстановлено в %1").arg(time);
+        });
         // The running bot reads the restored file as it reads a save.
         if (!UseDroppedDir && (m_mode == Mode::ConsoleBot || m_mode == Mode::WindowedBot)) {
             const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);
@@ -673,8 +718,7 @@ void TForm1::FormClose() {
     lines[SettingsFile::kLeftLine] = SettingsFile::writePosition(lines.at(SettingsFile::kLeftLine), x());
     lines[SettingsFile::kTopLine] = SettingsFile::writePosition(lines.at(SettingsFile::kTopLine), y());
     if (!settings.save(&error))
-        showMessage(this, MessageKind::Warning,
-                    QStringLiteral("Положение окна не сохранено.\n%1").arg(error));
+        showMessage(this, MessageKind::Warning, tr("Положение окна не сохранено.\n%1").arg(error));
     if (m_windows) m_windows->Fabout->ReleaseContext();
 }
 
@@ -688,9 +732,8 @@ void TForm1::addCloseQuestion(std::function<bool()> question) {
 
 bool TForm1::confirmClose() {
     if (hasUnsavedChanges()) {
-        const int choice = askQuestion(
-            this, QStringLiteral("Сохранить изменения?"),
-            {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")}, 2);
+        const int choice = askQuestion(this, tr("Сохранить изменения?"),
+                                       {tr("Сохранить"), tr("Не сохранять"), tr("Отмена")}, 2);
         if (choice == 2) return false;
         if (choice == 0 && !NSAVEClick(findChild<QAction*>(QStringLiteral("N3")))) return false;
     }

@@ -88,11 +88,17 @@ public:
 protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The captions in the language in force, the title and status line from the window's state.
+    void retranslate();
+    // The status line's text, made again in the language in force after a switch.
+    void showStatus(std::function<QString()> text);
+    QString areaHint(const AreaContent& content) const;
     void FormCreate();
     void FormClose();
     // The unsaved-changes question; false: stay open.
@@ -140,6 +146,7 @@ private:
     bool handOverAfterSave(bool andHide);
     // The files of a save as the preview shows them.
     QList<struct ChangeFile> changeFiles(const PendingSave& save) const;
+    std::function<QString()> m_statusText;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;
     bool m_dragPending = false; // pressed on the background, not yet moved far enough

@@ -25,9 +25,9 @@ bool Launcher::start(Kind kind, const QString& profile) {
     const QString control = resolvePath(root(), QStringLiteral("control"));
     const QString ownerControl = profileControlFolder(root(), owner);
     if (!owner.isEmpty() && QFileInfo(control).isDir() && !sameFolderContents(control, ownerControl)) {
-        const int choice = askQuestion(
-            m_manager, QStringLiteral("Перенести изменения из control/ в профиль «%1»?").arg(owner),
-            {QStringLiteral("Перенести"), QStringLiteral("Не переносить"), QStringLiteral("Отмена")}, 2, 2);
+        const int choice =
+            askQuestion(m_manager, tr("Перенести изменения из control/ в профиль «%1»?").arg(owner),
+                        {tr("Перенести"), tr("Не переносить"), tr("Отмена")}, 2, 2);
         if (choice == 2) return false;
         QString error;
         if (choice == 0 && !keepBeforeOverwrite(ownerControl, filesDifferingFrom(ownerControl, control),

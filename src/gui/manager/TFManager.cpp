@@ -7,6 +7,7 @@
 #include "core/text/Numbers.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
+#include "gui/common/Language.h"
 #include "gui/common/Messages.h"
 #include "gui/common/Widgets.h"
 #include "gui/manager/Launcher.h"
@@ -38,11 +39,28 @@ const char* const kServerTypes[] = {
 TFManager::TFManager(QString root, QWidget* parent)
     : QWidget(parent), m_root(std::move(root)), m_launcher(new Launcher(m_root, this)) {
     setObjectName(QStringLiteral("FManager"));
-    setWindowTitle(QStringLiteral("NBL: Менеджер учетных записей"));
+    installLanguage(m_root);
+    setCaption(this, NBL_TR("TFManager", "NBL: Менеджер учетных записей"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     buildControls();
+    retranslate();
     FormCreate();
+}
+
+void TFManager::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void TFManager::retranslate() {
+    retranslateTexts(this);
+    // Labels placed at their own size follow their caption's length.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->adjustSize();
+    for (int i = 0; i < m_master->count(); ++i)
+        if (m_master->itemData(i).isValid())
+            m_master->setItemText(i, tr("%1 (нет в servers.txt)").arg(m_master->itemData(i).toString()));
 }
 
 TFManager::~TFManager() = default;
@@ -53,34 +71,39 @@ void TFManager::buildControls() {
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_list, &QListWidget::itemClicked, this, [this] { LBaccsClick(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { LBaccsDblClick(); });
-    auto* wx = placed(new QPushButton(QStringLiteral("Оконный Запуск"), top), "Bwxstart", 8, 112, 121, 25);
+    auto* wx = placed(captioned(new QPushButton(top), NBL_TR("TFManager", "Оконный Запуск")), "Bwxstart", 8,
+                      112, 121, 25);
     connect(wx, &QPushButton::clicked, this, &TFManager::BwxstartClick);
-    auto* console =
-        placed(new QPushButton(QStringLiteral("Консольный Запуск"), top), "Bstart", 136, 112, 121, 25);
+    auto* console = placed(captioned(new QPushButton(top), NBL_TR("TFManager", "Консольный Запуск")),
+                           "Bstart", 136, 112, 121, 25);
     connect(console, &QPushButton::clicked, this, &TFManager::BstartClick);
     // A little wider than on Windows: this system's fonts need it for the caption.
-    m_settings = placed(new QToolButton(top), "SBacc_set", 276, 112, 85, 25);
-    m_settings->setText(QStringLiteral("Настройки..."));
+    m_settings = placed(captioned(new QToolButton(top), NBL_TR("TFManager", "Настройки...")), "SBacc_set",
+                        276, 112, 85, 25);
     m_settings->setCheckable(true);
     connect(m_settings, &QToolButton::clicked, this, &TFManager::SBacc_setClick);
 
     m_settingsPanel =
         placed(new QWidget(this), "Pacc_set", 0, kCollapsedHeight, 362, kExpandedHeight - kCollapsedHeight);
     QGroupBox* g1 = placed(new QGroupBox(m_settingsPanel), "GroupBox1", 0, 0, 361, 289);
-    placed(new QLabel(QStringLiteral("Имя учетной записи"), g1), "Label1", 136, 8);
+    placed(captioned(new QLabel(g1), NBL_TR("TFManager", "Имя учетной записи")), "Label1", 136, 8);
+    auto* language =
+        placed(captioned(new QToolButton(g1), NBL_TR("Language", "Язык")), "SBlang", 8, 22, 81, 23);
+    language->setPopupMode(QToolButton::InstantPopup);
+    language->setMenu(languageMenu(m_root, language));
     m_name = placed(new QLineEdit(g1), "Eacc", 96, 24, 185, 21);
 
     QGroupBox* login = placed(new QGroupBox(g1), "GBlogin", 8, 48, 345, 97);
-    placed(new QLabel(QStringLiteral("Логин"), login), "Llogin", 16, 8);
+    placed(captioned(new QLabel(login), NBL_TR("TFManager", "Логин")), "Llogin", 16, 8);
     m_login = placed(new QLineEdit(login), "Elogin", 8, 24, 329, 21);
-    placed(new QLabel(QStringLiteral("Пароль"), login), "Lpass", 16, 48);
+    placed(captioned(new QLabel(login), NBL_TR("TFManager", "Пароль")), "Lpass", 16, 48);
     m_password = placed(new QLineEdit(login), "Epass", 8, 64, 329, 21);
     m_password->setEchoMode(QLineEdit::Password);
 
     QGroupBox* serv = placed(new QGroupBox(g1), "GBserv", 8, 152, 201, 97);
-    placed(new QLabel(QStringLiteral("Мастер-сервер"), serv), "Lmaster", 16, 8);
+    placed(captioned(new QLabel(serv), NBL_TR("TFManager", "Мастер-сервер")), "Lmaster", 16, 8);
     m_master = placed(new QComboBox(serv), "CBMaster", 8, 24, 185, 21);
-    placed(new QLabel(QStringLiteral("Тип сервера"), serv), "Label2", 16, 48);
+    placed(captioned(new QLabel(serv), NBL_TR("TFManager", "Тип сервера")), "Label2", 16, 48);
     m_serverType = placed(new QComboBox(serv), "CBservtype", 8, 64, 185, 21);
     m_serverType->setEditable(true);
     for (const char* item : kServerTypes)
@@ -93,21 +116,23 @@ void TFManager::buildControls() {
     m_serverType->view()->setMinimumWidth(m_serverType->view()->sizeHintForColumn(0) + 24);
 
     QGroupBox* g2 = placed(new QGroupBox(g1), "GroupBox2", 216, 152, 137, 97);
-    placed(new QLabel(QStringLiteral("Игровой сервер"), g2), "Lserver", 15, 8);
+    placed(captioned(new QLabel(g2), NBL_TR("TFManager", "Игровой сервер")), "Lserver", 15, 8);
     m_server = placed(new QComboBox(g2), "CBServer", 8, 24, 121, 21);
     m_server->addItems({QStringLiteral("0 (Chaos)"), QStringLiteral("1 (Loki)"), QStringLiteral("2 (Iris)"),
                         QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
     m_server->setCurrentIndex(0);
-    placed(new QLabel(QStringLiteral("Номер персонажа"), g2), "Lchar", 12, 48);
+    placed(captioned(new QLabel(g2), NBL_TR("TFManager", "Номер персонажа")), "Lchar", 12, 48);
     m_char = placed(new QComboBox(g2), "CBChar", 8, 64, 121, 21);
     for (int i = 0; i <= 8; ++i)
         m_char->addItem(QString::number(i));
     m_char->setMaxVisibleItems(9);
     m_char->setCurrentIndex(-1);
 
-    auto* del = placed(new QPushButton(QStringLiteral("Удалить"), g1), "Bdelete", 168, 256, 59, 25);
+    auto* del =
+        placed(captioned(new QPushButton(g1), NBL_TR("TFManager", "Удалить")), "Bdelete", 168, 256, 59, 25);
     connect(del, &QPushButton::clicked, this, &TFManager::BdeleteClick);
-    auto* save = placed(new QPushButton(QStringLiteral("Добавить/Изменить"), g1), "Bsave", 232, 256, 121, 25);
+    auto* save = placed(captioned(new QPushButton(g1), NBL_TR("TFManager", "Добавить/Изменить")), "Bsave",
+                        232, 256, 121, 25);
     connect(save, &QPushButton::clicked, this, &TFManager::BsaveClick);
 }
 
@@ -136,7 +161,7 @@ void TFManager::FormCreate() {
                     QDir(accounts).removeRecursively();
             }
             showMessage(this, MessageKind::Error,
-                        QStringLiteral("Не была найдена папка control\r\n, программа будет завершена."));
+                        tr("Не была найдена папка control\r\n, программа будет завершена."));
             m_started = false;
             return;
         }
@@ -165,10 +190,9 @@ void TFManager::readServers() {
     m_master->clear();
     const ServersFile servers = ServersFile::read(resolvePath(m_root, QStringLiteral("tables/servers.txt")));
     if (!servers.found) {
-        showMessage(
-            this, MessageKind::Error,
-            QStringLiteral("  Файл servers.txt не был найден.\r\nпоэтому серверов не может быть "
-                           "загружен.\r\n  Убедитесь, что NBL\r\nнаходится в корневой папке OpenKore."));
+        showMessage(this, MessageKind::Error,
+                    tr("  Файл servers.txt не был найден.\r\nпоэтому серверов не может быть "
+                       "загружен.\r\n  Убедитесь, что NBL\r\nнаходится в корневой папке OpenKore."));
         return;
     }
     for (const QString& name : servers.names)
@@ -222,7 +246,8 @@ void TFManager::LBaccsClick() {
     const QString master = value(QStringLiteral("master"));
     int masterIndex = m_master->findText(master, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (masterIndex < 0 && !master.isEmpty()) {
-        m_master->addItem(QStringLiteral("%1 (нет в servers.txt)").arg(master), master);
+        m_master->addItem(master, master);
+        retranslate();
         masterIndex = m_master->count() - 1;
     }
     m_master->setCurrentIndex(masterIndex);
@@ -232,7 +257,7 @@ void TFManager::LBaccsClick() {
         const std::optional<int> i = strictInt(v);
         if (!i) {
             showMessage(this, MessageKind::Error,
-                        QStringLiteral("\"%1\" не является целым числом (%2 в config.txt).").arg(v, key));
+                        tr("\"%1\" не является целым числом (%2 в config.txt).").arg(v, key));
             return false;
         }
         combo->setCurrentIndex(*i >= 0 && *i < combo->count() ? *i : -1);
@@ -291,11 +316,10 @@ void TFManager::BsaveClick() {
     const QString existing = existingFolderName(resolvePath(m_root, QStringLiteral("accounts")), name);
     if (!existing.isEmpty()) {
         if (existing.compare(source, Qt::CaseInsensitive) != 0 &&
-            askQuestion(
-                this,
-                QStringLiteral("Учетная запись «%1» уже есть. Заменить её config.txt настройками «%2»?")
-                    .arg(existing, source),
-                {QStringLiteral("Заменить"), QStringLiteral("Отмена")}, 1, 1) != 0)
+            askQuestion(this,
+                        tr("Учетная запись «%1» уже есть. Заменить её config.txt настройками «%2»?")
+                            .arg(existing, source),
+                        {tr("Заменить"), tr("Отмена")}, 1, 1) != 0)
             return;
         const QString path = profilePath(existing, QStringLiteral("control/config.txt"));
         if (existing.compare(source, Qt::CaseInsensitive) != 0 || bytes != m_profileBytes) {
@@ -318,7 +342,7 @@ void TFManager::BsaveClick() {
     }
     if (source.isEmpty()) {
         showMessage(this, MessageKind::Error,
-                    QStringLiteral("Выберите в списке учетную запись, с которой будет скопирована новая."));
+                    tr("Выберите в списке учетную запись, с которой будет скопирована новая."));
         return;
     }
     const QString folder = profilePath(name);
@@ -328,8 +352,7 @@ void TFManager::BsaveClick() {
         (bytes != m_profileBytes &&
          !writeBytesAtomically(folder + QStringLiteral("/control/config.txt"), bytes, &error))) {
         showMessage(this, MessageKind::Error,
-                    error.isEmpty() ? QStringLiteral("Не удалось создать учетную запись \"%1\".").arg(name)
-                                    : error);
+                    error.isEmpty() ? tr("Не удалось создать учетную запись \"%1\".").arg(name) : error);
         return;
     }
     ProfileLines = LineText::fromBytes(bytes);
@@ -342,7 +365,7 @@ void TFManager::BsaveClick() {
 void TFManager::BdeleteClick() {
     const QString typed = m_name->text();
     if (typed.compare(u"Default", Qt::CaseInsensitive) == 0) {
-        showMessage(this, MessageKind::Plain, QStringLiteral("Нельзя удалить Default"));
+        showMessage(this, MessageKind::Plain, tr("Нельзя удалить Default"));
         return;
     }
     if (!isValidProfileName(typed)) {
@@ -351,11 +374,10 @@ void TFManager::BdeleteClick() {
     }
     const QString name = existingFolderName(resolvePath(m_root, QStringLiteral("accounts")), typed);
     if (name.isEmpty()) {
-        showMessage(this, MessageKind::Error, QStringLiteral("Учетной записи \"%1\" нет.").arg(typed));
+        showMessage(this, MessageKind::Error, tr("Учетной записи \"%1\" нет.").arg(typed));
         return;
     }
-    if (askQuestion(this, QStringLiteral("Удалить профиль «%1»?").arg(name),
-                    {QStringLiteral("Удалить"), QStringLiteral("Отмена")}, 1, 1) != 0)
+    if (askQuestion(this, tr("Удалить профиль «%1»?").arg(name), {tr("Удалить"), tr("Отмена")}, 1, 1) != 0)
         return;
     const QString control = profileControlFolder(m_root, name);
     if (!keepBeforeOverwrite(control, filesOf(control), BackupReason::ProfileDelete)) return;
@@ -363,7 +385,7 @@ void TFManager::BdeleteClick() {
     if (!DeleteFolder(profilePath(name), &error) && QFileInfo::exists(profilePath(name))) {
         // Part of it may be gone already: the user has to know which file held it.
         showMessage(this, MessageKind::Error,
-                    QStringLiteral("Не удалось удалить учетную запись \"%1\": %2").arg(name, error));
+                    tr("Не удалось удалить учетную запись \"%1\": %2").arg(name, error));
         return;
     }
     // The entry of the deleted profile goes, whichever one was selected.
@@ -379,7 +401,7 @@ void TFManager::BdeleteClick() {
 void TFManager::BstartClick() {
     const QString name = selectedProfile();
     if (name.isEmpty()) {
-        showMessage(this, MessageKind::Error, QStringLiteral("Выберите учетную запись для запуска."));
+        showMessage(this, MessageKind::Error, tr("Выберите учетную запись для запуска."));
         return;
     }
     if (m_launcher->start(Launcher::Kind::Console, name)) finish();
@@ -392,7 +414,7 @@ void TFManager::LBaccsDblClick() {
 void TFManager::BwxstartClick() {
     const QString name = selectedProfile();
     if (name.isEmpty()) {
-        showMessage(this, MessageKind::Error, QStringLiteral("Выберите учетную запись для запуска."));
+        showMessage(this, MessageKind::Error, tr("Выберите учетную запись для запуска."));
         return;
     }
     if (m_launcher->start(Launcher::Kind::Windowed, name)) finish();

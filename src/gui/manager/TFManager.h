@@ -47,8 +47,11 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The captions in the language in force; the marked master built from its value.
+    void retranslate();
     void FormCreate();
     void FormClose();
     void finish();
