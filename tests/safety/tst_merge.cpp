@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -188,6 +189,7 @@ void TestMerge::markerSize() {
 
 void TestMerge::todaysConfigWithTheBotsWrites() {
     NBL_SHARED_BYTES(config, QStringLiteral("openkore/current/control/config.txt"));
+    if (QStandardPaths::findExecutable(QStringLiteral("perl")).isEmpty()) QSKIP("perl is missing");
     Installation inst;
     inst.write(QStringLiteral("control/config.txt"), config);
     const QString path = inst.path(QStringLiteral("control/config.txt"));

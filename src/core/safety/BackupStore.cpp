@@ -41,6 +41,15 @@ const ReasonRow kReasons[] = {
 constexpr QFileDevice::Permissions kOwnerOnly =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr qint64 kUnfinishedLifetimeSecs = 3600;
+
+// Owner-only on POSIX (passwords are inside); on Windows the folder inherits the installation's rights.
+bool makeFolder(const QString& path) {
+#ifdef Q_OS_WIN
+    return QDir().mkdir(path);
+#else
+    return QDir().mkdir(path, kOwnerOnly);
+#endif
+}
 constexpr int kAlwaysKept = 5;
 
 QString timeKey(const QDateTime& time) {
@@ -94,7 +103,7 @@ bool makeOwnerOnlyPath(const QString& base, const QString& relative, QString* er
                 QCoreApplication::translate("BackupStore", "«%1» не папка").arg(QDir::toNativeSeparators(at));
             return false;
         }
-        if (!QDir().mkdir(at, kOwnerOnly) && !QFileInfo(at).isDir()) {
+        if (!makeFolder(at) && !QFileInfo(at).isDir()) {
             *error = QCoreApplication::translate("BackupStore", "папка «%1» не создаётся")
                          .arg(QDir::toNativeSeparators(at));
             return false;
@@ -343,7 +352,9 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
     };
     QString why;
     if (!makeOwnerOnlyPath(m_root, QStringLiteral("data/backups/") + set, &why)) return failed(why);
+#ifndef Q_OS_WIN
     QFile::setPermissions(folder(), kOwnerOnly);
+#endif
     const QString setPath = folder() + u'/' + set;
 
     int sequence = 0;
@@ -358,7 +369,7 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
                                  .arg(sequence, 6, 10, QLatin1Char('0'))
                                  .arg(time.toString(QStringLiteral("yyyyMMdd-HHmmss")));
         const QString path = setPath + u'/' + name;
-        if (QDir().mkdir(path, kOwnerOnly))
+        if (makeFolder(path))
             versionPath = path;
         else if (!QFileInfo::exists(path))
             return failed(QCoreApplication::translate("BackupStore", "папка «%1» не создаётся")
@@ -402,7 +413,9 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
     if (!iniFile.open(QIODevice::WriteOnly) || iniFile.write(ini) != ini.size() || !iniFile.commit())
         return abandon(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(iniFile.fileName()),
                                                     iniFile.errorString()));
+#ifndef Q_OS_WIN
     QFile::setPermissions(iniFile.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#endif
     kept.version = versionPath;
     BackupVersion made;
     made.set = set;

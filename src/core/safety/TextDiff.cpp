@@ -12,6 +12,13 @@ namespace nbl {
 
 namespace {
 
+void append(TextDiff& diff, DiffLine::Kind kind, int oldLine, int newLine, const QString& text) {
+    diff.lines.append(DiffLine{kind, oldLine, newLine, text});
+    if (kind == DiffLine::Added) ++diff.added;
+    if (kind == DiffLine::Removed) ++diff.removed;
+}
+
+#ifdef NBL_DIFF
 QByteArray joined(const QStringList& lines) {
     qsizetype size = 0;
     for (const QString& line : lines)
@@ -25,13 +32,6 @@ QByteArray joined(const QStringList& lines) {
     return bytes;
 }
 
-void append(TextDiff& diff, DiffLine::Kind kind, int oldLine, int newLine, const QString& text) {
-    diff.lines.append(DiffLine{kind, oldLine, newLine, text});
-    if (kind == DiffLine::Added) ++diff.added;
-    if (kind == DiffLine::Removed) ++diff.removed;
-}
-
-#ifdef NBL_DIFF
 struct Walk {
     TextDiff* diff;
     const QStringList* before;
