@@ -69,6 +69,8 @@ private Q_SLOTS:
     void markerSize();
     void todaysConfigWithTheBotsWrites();
     void statusLineTellsOfTheBotsWrite();
+    void deletedOnDisk_data();
+    void deletedOnDisk();
 };
 
 void TestMerge::cases_data() {
@@ -263,6 +265,34 @@ void TestMerge::statusLineTellsOfTheBotsWrite() {
         QTRY_VERIFY_WITH_TIMEOUT(
             status->currentMessage().startsWith(QStringLiteral("config.txt изменён на диске в ")), 10000);
     }
+}
+
+void TestMerge::deletedOnDisk_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("no edit, Создать заново") << false << 0;
+    QTest::newRow("edit, Создать заново") << true << 0;
+    QTest::newRow("Отмена") << true << 1;
+}
+
+void TestMerge::deletedOnDisk() {
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    Installation inst;
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    if (edited) w->Form1->findChild<QRadioButton*>(QStringLiteral("RB1_1"))->setChecked(true);
+    inst.remove(QStringLiteral("control/config.txt"));
+    log.answers = {answer};
+    QCOMPARE(w->Form1->NSAVEClick(w->Form1->findChild<QAction*>(QStringLiteral("N3"))), answer == 0);
+    QCOMPARE(log.questions, QStringList{QStringLiteral("config.txt удалён на диске после загрузки.")});
+    QCOMPARE(log.choices.first(), QStringList({QStringLiteral("Создать заново"), QStringLiteral("Отмена")}));
+    QCOMPARE(log.defaults.first(), 1);
+    // Made anew with what the window holds, or left deleted.
+    QCOMPARE(QFile::exists(inst.path(QStringLiteral("control/config.txt"))), answer == 0);
+    if (answer == 0)
+        QCOMPARE(inst.read(QStringLiteral("control/config.txt")),
+                 edited ? QByteArray("attackAuto 1\r\n") : QByteArray("attackAuto 2\r\n"));
 }
 
 QTEST_MAIN(TestMerge)
