@@ -32,9 +32,9 @@ source "$here/scripts/lib-wine.sh"
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
   $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi
-export LC_ALL=ru_RU.UTF-8
 wine_begin
 # The round trips run NBL.exe from the zip's files, as users unpack them.
 NBL_BUILD_WINDOWS_DIR="$build" NBL_UNPACK="$build/zip" bash "$here/scripts/package-windows.sh" >/dev/null
 cd "$build"
-ctest --output-on-failure --timeout 600 "$@"
+# Only the suites: the packaging reads tools' output, which a Russian locale would translate.
+LC_ALL=ru_RU.UTF-8 ctest --output-on-failure --timeout 600 "$@"
