@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>BackupStore</name>
+    <message>
+        <source>Сохранение</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Контроль вещей</source>
+        <translation>Item control</translation>
+    </message>
+    <message>
+        <source>Копия в профиль</source>
+        <translation>Copy into the profile</translation>
+    </message>
+    <message>
+        <source>Менеджер</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Объединение</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>Восстановление</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Запуск бота</source>
+        <translation>Bot start</translation>
+    </message>
+    <message>
+        <source>Удаление профиля</source>
+        <translation>Profile deletion</translation>
+    </message>
+    <message>
+        <source>Изменение параметра</source>
+        <translation>Option change</translation>
+    </message>
+    <message>
+        <source>Группа ботов</source>
+        <translation>Bot group</translation>
+    </message>
+    <message>
+        <source>«%1» не папка</source>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>папка «%1» не создаётся</source>
+        <translation>folder “%1” cannot be created</translation>
+    </message>
+    <message>
+        <source>%1 (control/)</source>
+        <translation>%1 (control/)</translation>
+    </message>
+    <message>
+        <source>%1 (удалён)</source>
+        <translation>%1 (deleted)</translation>
+    </message>
+</context>
+<context>
     <name>BatchEdit</name>
     <message>
         <source>ключ не указан</source>
@@ -237,6 +296,29 @@
     <message>
         <source>папка логов должна быть латиницей</source>
         <translation>the logs folder must be in Latin letters</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeNotes</name>
+    <message>
+        <source>Файл изменён на диске после загрузки.</source>
+        <translation>The file was changed on disk after loading.</translation>
+    </message>
+    <message>
+        <source>Сохранение не изменит этот файл.</source>
+        <translation>Saving will not change this file.</translation>
+    </message>
+    <message>
+        <source>Файл будет создан.</source>
+        <translation>The file will be created.</translation>
+    </message>
+    <message>
+        <source>Файл в кодировке Windows-1251 будет записан в UTF-8.</source>
+        <translation>The file in Windows-1251 encoding will be written as UTF-8.</translation>
+    </message>
+    <message>
+        <source>без ваших правок: бот на Linux не читает Windows-1251, поэтому сохранение записывает файл в UTF-8 с тем же текстом.</source>
+        <translation>not your edit: the bot on Linux cannot read Windows-1251, so saving writes the file as UTF-8 with the same text.</translation>
     </message>
 </context>
 <context>
@@ -1896,6 +1978,25 @@ No server chosen: %1.</translation>
     </message>
 </context>
 <context>
+    <name>Overwrite</name>
+    <message>
+        <source>Не удалось сохранить резервную копию %1: %2. Сохранить без копии?</source>
+        <translation>Could not keep a backup of %1: %2. Save without a backup?</translation>
+    </message>
+    <message>
+        <source>Сохранить без копии</source>
+        <translation>Save without a backup</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Резервная копия не сохранена (%1), файлы не изменены.</source>
+        <translation>No backup was kept (%1); the files are unchanged.</translation>
+    </message>
+</context>
+<context>
     <name>RefConnection</name>
     <message>
         <source>Справочной базы %1 ещё нет: она строится из таблиц бота (папка tables).</source>
@@ -2753,6 +2854,18 @@ target_timeout</extracomment>
         <source>; ошибок в macros.txt: %1</source>
         <translation>; errors in macros.txt: %1</translation>
     </message>
+    <message>
+        <source>Показать изменения</source>
+        <translation>Show changes</translation>
+    </message>
+    <message>
+        <source>Показывать изменения перед сохранением</source>
+        <translation>Show changes before saving</translation>
+    </message>
+    <message>
+        <source>Резервные копии..</source>
+        <translation>Backups..</translation>
+    </message>
 </context>
 <context>
     <name>TableFolders</name>
@@ -2797,6 +2910,21 @@ target_timeout</extracomment>
     <message>
         <source>ошибка %1</source>
         <translation>error %1</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::DiffModel</name>
+    <message>
+        <source>Было</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Станет</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2999,109 @@ The bot says: %2</translation>
     <message>
         <source>Конструктор Скиллов</source>
         <translation>Skill Builder</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFBackups</name>
+    <message>
+        <source>NBL: Резервные копии</source>
+        <translation>NBL: Backups</translation>
+    </message>
+    <message>
+        <source>Профиль:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Причина</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Хранение</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>Сохранять резервные копии</source>
+        <translation>Keep backups</translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Хранить версий:</source>
+        <translation>Versions to keep:</translation>
+    </message>
+    <message>
+        <source>Не дольше, дней:</source>
+        <translation>At most, days:</translation>
+    </message>
+    <message>
+        <source>Восстановить</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>файл удалён</source>
+        <translation>file deleted</translation>
+    </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation>file damaged</translation>
+    </message>
+    <message>
+        <source>Дата позже, чем у более новой версии: часы компьютера были переведены. Порядок версий — по номеру.</source>
+        <translation>The date is later than a newer version’s: the computer’s clock was changed. Versions are ordered by number.</translation>
+    </message>
+    <message>
+        <source>Резервных копий пока нет.</source>
+        <translation>No backups yet.</translation>
+    </message>
+    <message>
+        <source>Файл этой версии удалён: её нельзя восстановить.</source>
+        <translation>This version’s file was deleted: it cannot be restored.</translation>
+    </message>
+    <message>
+        <source>Файл этой версии повреждён: её нельзя восстановить.</source>
+        <translation>This version’s file is damaged: it cannot be restored.</translation>
+    </message>
+    <message>
+        <source>%1 сейчас нет: восстановление создаст его.</source>
+        <translation>%1 does not exist now: restoring creates it.</translation>
+    </message>
+    <message>
+        <source>Версия совпадает с файлом %1.</source>
+        <translation>The version equals the file %1.</translation>
+    </message>
+    <message>
+        <source>Слева %1 сейчас, справа эта версия (+%2 −%3).</source>
+        <translation>Left: %1 now; right: this version (+%2 −%3).</translation>
+    </message>
+    <message>
+        <source>%1 (профиль «%2»)</source>
+        <translation>%1 (profile “%2”)</translation>
+    </message>
+    <message>
+        <source>Заменить %1 версией от %2? Текущий файл сохранится как новая версия.</source>
+        <translation>Replace %1 with the version of %2? The current file is kept as a new version.</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Папка %1 не создаётся.</source>
+        <translation>The folder %1 cannot be created.</translation>
     </message>
 </context>
 <context>
@@ -2992,6 +3223,49 @@ The bot says: %2</translation>
     <message>
         <source>Не перезагружать</source>
         <translation>Do not reload</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFChanges</name>
+    <message>
+        <source>NBL: Изменения при сохранении</source>
+        <translation>NBL: Changes on saving</translation>
+    </message>
+    <message>
+        <source>Рядом</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
+        <source>Одним списком</source>
+        <translation>One list</translation>
+    </message>
+    <message>
+        <source>Только изменения</source>
+        <translation>Only changes</translation>
+    </message>
+    <message>
+        <source>Предыдущее</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Следующее</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 (+%2 −%3)</source>
+        <translation>%1 (+%2 −%3)</translation>
     </message>
 </context>
 <context>
@@ -3250,6 +3524,73 @@ is in the root folder of OpenKore.</translation>
     </message>
 </context>
 <context>
+    <name>nbl::TFMerge</name>
+    <message>
+        <source>NBL: Объединение изменений</source>
+        <translation>NBL: Merging changes</translation>
+    </message>
+    <message>
+        <source>Синим — правки из окна, зелёным — изменения на диске, красным — конфликты.</source>
+        <translation>Blue: edits from the window; green: changes on disk; red: conflicts.</translation>
+    </message>
+    <message>
+        <source>Было</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>В окне</source>
+        <translation>In the window</translation>
+    </message>
+    <message>
+        <source>На диске</source>
+        <translation>On disk</translation>
+    </message>
+    <message>
+        <source>Из окна</source>
+        <translation>From the window</translation>
+    </message>
+    <message>
+        <source>С диска</source>
+        <translation>From disk</translation>
+    </message>
+    <message>
+        <source>Оба изменения</source>
+        <translation>Both changes</translation>
+    </message>
+    <message>
+        <source>Предыдущий</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Следующий</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>——— в окне:</source>
+        <translation>——— in the window:</translation>
+    </message>
+    <message>
+        <source>——— на диске:</source>
+        <translation>——— on disk:</translation>
+    </message>
+    <message>
+        <source>Обе стороны меняют одну и ту же строку.</source>
+        <translation>Both sides change the same line.</translation>
+    </message>
+    <message>
+        <source>Конфликтов: %1, не решено: %2</source>
+        <translation>Conflicts: %1, undecided: %2</translation>
+    </message>
+</context>
+<context>
     <name>nbl::TFSkillConf</name>
     <message>
         <source>NBL: База по скиллам</source>
@@ -3370,6 +3711,34 @@ The files were not saved. Correct config.txt and load it again.</translation>
     <message>
         <source>config.txt, строка %1 (не показана в окне)</source>
         <translation>config.txt, line %1 (not shown in the window)</translation>
+    </message>
+    <message>
+        <source>%1 удалён на диске после загрузки.</source>
+        <translation>%1 was deleted on disk after loading.</translation>
+    </message>
+    <message>
+        <source>Создать заново</source>
+        <translation>Create anew</translation>
+    </message>
+    <message>
+        <source>Объединить..</source>
+        <translation>Merge..</translation>
+    </message>
+    <message>
+        <source>config.txt снова изменён на диске: объединение начнётся заново.</source>
+        <translation>config.txt changed on disk again: the merge starts anew.</translation>
+    </message>
+    <message>
+        <source>Объединено и сохранено в %1</source>
+        <translation>Merged and saved at %1</translation>
+    </message>
+    <message>
+        <source>config.txt изменён на диске в %1</source>
+        <translation>config.txt changed on disk at %1</translation>
+    </message>
+    <message>
+        <source>Восстановлено в %1</source>
+        <translation>Restored at %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="ru">
 <context>
+    <name>BackupStore</name>
+    <message>
+        <source>Сохранение</source>
+        <translation>Salvamento</translation>
+    </message>
+    <message>
+        <source>Контроль вещей</source>
+        <translation>Controle de itens</translation>
+    </message>
+    <message>
+        <source>Копия в профиль</source>
+        <translation>Cópia para o perfil</translation>
+    </message>
+    <message>
+        <source>Менеджер</source>
+        <translation>Gerenciador</translation>
+    </message>
+    <message>
+        <source>Объединение</source>
+        <translation>Mesclagem</translation>
+    </message>
+    <message>
+        <source>Восстановление</source>
+        <translation>Restauração</translation>
+    </message>
+    <message>
+        <source>Запуск бота</source>
+        <translation>Início do bot</translation>
+    </message>
+    <message>
+        <source>Удаление профиля</source>
+        <translation>Exclusão de perfil</translation>
+    </message>
+    <message>
+        <source>Изменение параметра</source>
+        <translation>Alteração de opção</translation>
+    </message>
+    <message>
+        <source>Группа ботов</source>
+        <translation>Grupo de bots</translation>
+    </message>
+    <message>
+        <source>«%1» не папка</source>
+        <translation>“%1” não é uma pasta</translation>
+    </message>
+    <message>
+        <source>папка «%1» не создаётся</source>
+        <translation>a pasta “%1” não pode ser criada</translation>
+    </message>
+    <message>
+        <source>%1 (control/)</source>
+        <translation>%1 (control/)</translation>
+    </message>
+    <message>
+        <source>%1 (удалён)</source>
+        <translation>%1 (excluído)</translation>
+    </message>
+</context>
+<context>
     <name>BatchEdit</name>
     <message>
         <source>ключ не указан</source>
@@ -237,6 +296,29 @@
     <message>
         <source>папка логов должна быть латиницей</source>
         <translation>a pasta de logs deve ter letras latinas</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeNotes</name>
+    <message>
+        <source>Файл изменён на диске после загрузки.</source>
+        <translation>O arquivo foi alterado no disco após o carregamento.</translation>
+    </message>
+    <message>
+        <source>Сохранение не изменит этот файл.</source>
+        <translation>Salvar não alterará este arquivo.</translation>
+    </message>
+    <message>
+        <source>Файл будет создан.</source>
+        <translation>O arquivo será criado.</translation>
+    </message>
+    <message>
+        <source>Файл в кодировке Windows-1251 будет записан в UTF-8.</source>
+        <translation>O arquivo na codificação Windows-1251 será gravado em UTF-8.</translation>
+    </message>
+    <message>
+        <source>без ваших правок: бот на Linux не читает Windows-1251, поэтому сохранение записывает файл в UTF-8 с тем же текстом.</source>
+        <translation>sem edição sua: o bot no Linux não lê Windows-1251, então salvar grava o arquivo em UTF-8 com o mesmo texto.</translation>
     </message>
 </context>
 <context>
@@ -1896,6 +1978,25 @@ Nenhum servidor escolhido: %1.</translation>
     </message>
 </context>
 <context>
+    <name>Overwrite</name>
+    <message>
+        <source>Не удалось сохранить резервную копию %1: %2. Сохранить без копии?</source>
+        <translation>Não foi possível guardar uma cópia de segurança de %1: %2. Salvar sem cópia?</translation>
+    </message>
+    <message>
+        <source>Сохранить без копии</source>
+        <translation>Salvar sem cópia</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Резервная копия не сохранена (%1), файлы не изменены.</source>
+        <translation>Nenhuma cópia de segurança foi guardada (%1); os arquivos não foram alterados.</translation>
+    </message>
+</context>
+<context>
     <name>RefConnection</name>
     <message>
         <source>Справочной базы %1 ещё нет: она строится из таблиц бота (папка tables).</source>
@@ -2753,6 +2854,18 @@ target_timeout</extracomment>
         <source>; ошибок в macros.txt: %1</source>
         <translation>; erros no macros.txt: %1</translation>
     </message>
+    <message>
+        <source>Показать изменения</source>
+        <translation>Mostrar alterações</translation>
+    </message>
+    <message>
+        <source>Показывать изменения перед сохранением</source>
+        <translation>Mostrar alterações antes de salvar</translation>
+    </message>
+    <message>
+        <source>Резервные копии..</source>
+        <translation>Cópias de segurança..</translation>
+    </message>
 </context>
 <context>
     <name>TableFolders</name>
@@ -2797,6 +2910,21 @@ target_timeout</extracomment>
     <message>
         <source>ошибка %1</source>
         <translation>erro %1</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::DiffModel</name>
+    <message>
+        <source>Было</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Станет</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Texto</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2999,109 @@ O bot diz: %2</translation>
     <message>
         <source>Конструктор Скиллов</source>
         <translation>Construtor de Habilidades</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFBackups</name>
+    <message>
+        <source>NBL: Резервные копии</source>
+        <translation>NBL: Cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Профиль:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Причина</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Хранение</source>
+        <translation>Armazenamento</translation>
+    </message>
+    <message>
+        <source>Сохранять резервные копии</source>
+        <translation>Guardar cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Хранить версий:</source>
+        <translation>Versões a guardar:</translation>
+    </message>
+    <message>
+        <source>Не дольше, дней:</source>
+        <translation>No máximo, dias:</translation>
+    </message>
+    <message>
+        <source>Восстановить</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>файл удалён</source>
+        <translation>arquivo excluído</translation>
+    </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation>arquivo danificado</translation>
+    </message>
+    <message>
+        <source>Дата позже, чем у более новой версии: часы компьютера были переведены. Порядок версий — по номеру.</source>
+        <translation>A data é posterior à de uma versão mais nova: o relógio do computador foi alterado. As versões são ordenadas pelo número.</translation>
+    </message>
+    <message>
+        <source>Резервных копий пока нет.</source>
+        <translation>Ainda não há cópias de segurança.</translation>
+    </message>
+    <message>
+        <source>Файл этой версии удалён: её нельзя восстановить.</source>
+        <translation>O arquivo desta versão foi excluído: ela não pode ser restaurada.</translation>
+    </message>
+    <message>
+        <source>Файл этой версии повреждён: её нельзя восстановить.</source>
+        <translation>O arquivo desta versão está danificado: ela não pode ser restaurada.</translation>
+    </message>
+    <message>
+        <source>%1 сейчас нет: восстановление создаст его.</source>
+        <translation>%1 não existe agora: a restauração o criará.</translation>
+    </message>
+    <message>
+        <source>Версия совпадает с файлом %1.</source>
+        <translation>A versão é igual ao arquivo %1.</translation>
+    </message>
+    <message>
+        <source>Слева %1 сейчас, справа эта версия (+%2 −%3).</source>
+        <translation>À esquerda, %1 agora; à direita, esta versão (+%2 −%3).</translation>
+    </message>
+    <message>
+        <source>%1 (профиль «%2»)</source>
+        <translation>%1 (perfil “%2”)</translation>
+    </message>
+    <message>
+        <source>Заменить %1 версией от %2? Текущий файл сохранится как новая версия.</source>
+        <translation>Substituir %1 pela versão de %2? O arquivo atual será guardado como uma nova versão.</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Папка %1 не создаётся.</source>
+        <translation>A pasta %1 não pode ser criada.</translation>
     </message>
 </context>
 <context>
@@ -2992,6 +3223,49 @@ O bot diz: %2</translation>
     <message>
         <source>Не перезагружать</source>
         <translation>Não recarregar</translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFChanges</name>
+    <message>
+        <source>NBL: Изменения при сохранении</source>
+        <translation>NBL: Alterações ao salvar</translation>
+    </message>
+    <message>
+        <source>Рядом</source>
+        <translation>Lado a lado</translation>
+    </message>
+    <message>
+        <source>Одним списком</source>
+        <translation>Lista única</translation>
+    </message>
+    <message>
+        <source>Только изменения</source>
+        <translation>Só alterações</translation>
+    </message>
+    <message>
+        <source>Предыдущее</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Следующее</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>%1 (+%2 −%3)</source>
+        <translation>%1 (+%2 −%3)</translation>
     </message>
 </context>
 <context>
@@ -3250,6 +3524,73 @@ está na pasta raiz do OpenKore.</translation>
     </message>
 </context>
 <context>
+    <name>nbl::TFMerge</name>
+    <message>
+        <source>NBL: Объединение изменений</source>
+        <translation>NBL: Mesclagem de alterações</translation>
+    </message>
+    <message>
+        <source>Синим — правки из окна, зелёным — изменения на диске, красным — конфликты.</source>
+        <translation>Azul: edições da janela; verde: alterações no disco; vermelho: conflitos.</translation>
+    </message>
+    <message>
+        <source>Было</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>В окне</source>
+        <translation>Na janela</translation>
+    </message>
+    <message>
+        <source>На диске</source>
+        <translation>No disco</translation>
+    </message>
+    <message>
+        <source>Из окна</source>
+        <translation>Da janela</translation>
+    </message>
+    <message>
+        <source>С диска</source>
+        <translation>Do disco</translation>
+    </message>
+    <message>
+        <source>Оба изменения</source>
+        <translation>Ambas as alterações</translation>
+    </message>
+    <message>
+        <source>Предыдущий</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Следующий</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>——— в окне:</source>
+        <translation>——— na janela:</translation>
+    </message>
+    <message>
+        <source>——— на диске:</source>
+        <translation>——— no disco:</translation>
+    </message>
+    <message>
+        <source>Обе стороны меняют одну и ту же строку.</source>
+        <translation>Os dois lados alteram a mesma linha.</translation>
+    </message>
+    <message>
+        <source>Конфликтов: %1, не решено: %2</source>
+        <translation>Conflitos: %1, não resolvidos: %2</translation>
+    </message>
+</context>
+<context>
     <name>nbl::TFSkillConf</name>
     <message>
         <source>NBL: База по скиллам</source>
@@ -3370,6 +3711,34 @@ Os arquivos não foram salvos. Corrija o config.txt e carregue-o de novo.</trans
     <message>
         <source>config.txt, строка %1 (не показана в окне)</source>
         <translation>config.txt, linha %1 (não mostrada na janela)</translation>
+    </message>
+    <message>
+        <source>%1 удалён на диске после загрузки.</source>
+        <translation>%1 foi excluído no disco após o carregamento.</translation>
+    </message>
+    <message>
+        <source>Создать заново</source>
+        <translation>Criar de novo</translation>
+    </message>
+    <message>
+        <source>Объединить..</source>
+        <translation>Mesclar..</translation>
+    </message>
+    <message>
+        <source>config.txt снова изменён на диске: объединение начнётся заново.</source>
+        <translation>config.txt foi alterado no disco de novo: a mesclagem recomeça.</translation>
+    </message>
+    <message>
+        <source>Объединено и сохранено в %1</source>
+        <translation>Mesclado e salvo às %1</translation>
+    </message>
+    <message>
+        <source>config.txt изменён на диске в %1</source>
+        <translation>config.txt alterado no disco às %1</translation>
+    </message>
+    <message>
+        <source>Восстановлено в %1</source>
+        <translation>Restaurado às %1</translation>
     </message>
 </context>
 <context>

@@ -30,8 +30,14 @@ cmake -S "$here" -B "$build" --preset windows-cross -DNBL_WERROR=$werror >/dev/n
 cmake --build "$build"
 
 source "$here/scripts/lib-wine.sh"
+# The suites expect the program's Russian texts: Wine takes the Windows locale from the host's, which
+# under C would make it English. A UTF-8 Russian locale keeps Cyrillic file names working too.
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+  $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi
 wine_begin
 # The round trips run NBL.exe from the zip's files, as users unpack them.
 NBL_BUILD_WINDOWS_DIR="$build" NBL_UNPACK="$build/zip" bash "$here/scripts/package-windows.sh" >/dev/null
 cd "$build"
-ctest --output-on-failure --timeout 600 "$@"
+# Only the suites: the packaging reads tools' output, which a Russian locale would translate.
+LC_ALL=ru_RU.UTF-8 ctest --output-on-failure --timeout 600 "$@"

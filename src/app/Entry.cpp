@@ -9,9 +9,11 @@
 #include "core/platform/OsLayer.h"
 #include "core/refdb/Importer.h"
 #include "core/refdb/TableFolders.h"
+#include "core/safety/Overwrite.h"
 #include "core/text/PathResolver.h"
 #include "gui/common/CopyProgressWindow.h"
 #include "gui/common/Language.h"
+#include "gui/common/Messages.h"
 #include "gui/common/ProgramFont.h"
 #include "gui/common/QtTexts.h"
 #include "gui/configurator/Configurator.h"
@@ -136,6 +138,13 @@ int runNbl(int argc, char** argv) {
     applyProgramFont();
     // The copy progress window; the message and question boxes are the context's defaults.
     context().copyProgress = copyProgressWindow();
+    // The bot's files are kept in data/backups/ before any overwrite.
+    safetyNet().root = root;
+    safetyNet().mode =
+        isConfigurator(mode) && !arguments.isEmpty() ? arguments.first() : QStringLiteral("manager");
+    safetyNet().question = [](const QString& text, const QStringList& choices, int defaultChoice) {
+        return askQuestion(QApplication::activeWindow(), text, choices, defaultChoice, defaultChoice);
+    };
 
     int result = 1;
     if (isConfigurator(mode)) {

@@ -387,14 +387,15 @@ void TstConfigSave::botWroteConfigSinceTheLoad() {
     QByteArray bot = inst.read(u"control/config.txt"_qs);
     bot.replace("\r\n", "\n").replace("attackDistance 1", "attackDistance 3");
     inst.write(u"control/config.txt"_qs, bot);
-    log.answers = {answer};
+    // The first choice merges (its own tests); the others keep their order after it.
+    log.answers = {answer + 1};
     QCOMPARE(save(*w), saved);
     QCOMPARE(log.questions, QStringList{u"config.txt изменён другой программой после загрузки."_qs});
-    // Each answer says what it loses; Enter loses nothing.
+    // Each answer says what it loses; Enter, the merge, loses nothing.
     QCOMPARE(log.choices.first(),
-             (QStringList{u"Загрузить заново (ваши правки в окне пропадут)"_qs,
+             (QStringList{u"Объединить.."_qs, u"Загрузить заново (ваши правки в окне пропадут)"_qs,
                           u"Перезаписать (изменения на диске пропадут)"_qs, u"Отмена"_qs}));
-    QCOMPARE(log.defaults.first(), 2);
+    QCOMPARE(log.defaults.first(), 0);
     if (answer == 1) {
         QCOMPARE(botValue(inst.path(u"control/config.txt"_qs), u"attackLooters"_qs),
                  before ? u"0"_qs : u"1"_qs);

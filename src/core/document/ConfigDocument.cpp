@@ -1,5 +1,6 @@
 #include "core/document/ConfigDocument.h"
 
+#include "core/safety/Overwrite.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
@@ -190,6 +191,10 @@ bool ConfigDocument::commit(const PendingSave& save, const ConfigEdits& edits, Q
         if (error) *error = save.error;
         return false;
     }
+    QStringList overwritten;
+    if (save.writeConfig) overwritten.append(QFileInfo(configPath()).fileName());
+    if (save.writeMacros) overwritten.append(QFileInfo(macrosPath()).fileName());
+    if (!keepBeforeOverwrite(m_folder, overwritten, BackupReason::Save, error)) return false;
     if (save.writeConfig) {
         if (!writeBytesAtomically(configPath(), save.config, error)) return false;
         m_configDisk = save.config;

@@ -12,6 +12,7 @@
 #include "core/install/Settings.h"
 #include "core/items/ItemControlTable.h"
 #include "core/platform/Context.h"
+#include "core/safety/Overwrite.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 #include "core/worldmap/MapPick.h"
@@ -28,6 +29,9 @@
 #include "gui/items/TFItemCon.h"
 #include "gui/macros/MacroCheck.h"
 #include "gui/macros/MacroTab.h"
+#include "gui/safety/TFBackups.h"
+#include "gui/safety/TFChanges.h"
+#include "gui/safety/TFMerge.h"
 #include "gui/skills/SkillsPage.h"
 
 #include <QAbstractButton>
@@ -38,6 +42,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -153,6 +158,15 @@ void TForm1::attachWindows(ConfiguratorWindows* windows) {
                       {windows->DM, windows->FDB, windows->FItemBase, windows->FHlpNPC, windows->FHlpGetKafra,
                        windows->FItemCon},
                       [this] { return targetFolder(); });
+    windows->FItemCon->confirmWrite = [this](const QByteArray& before, const QByteArray& after, bool exists) {
+        if (!BackupSettings::read(m_root).confirmSave) return true;
+        PlannedWrite planned;
+        planned.exists = exists;
+        planned.write = true;
+        return changesWindow()->confirm(
+            {{QStringLiteral("items_control.txt"), LineText::fromBytes(before).texts(),
+              LineText::fromBytes(after).texts(), changeNotes(planned)}});
+    };
     // Item rules not yet written by "Готово" are edits too.
     addCloseQuestion([windows] { return windows->FItemCon->confirmDiscard(); });
     WindowMoved();
@@ -180,6 +194,20 @@ void TForm1::buildMenu() {
             &QAction::triggered, this, [this] { NSAVEClick(findChild<QAction*>(QStringLiteral("N3"))); });
     connect(add(settings, "N2", NBL_TR("TForm1", "Сохранить и скрыться"), QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &TForm1::N2Click);
+    connect(add(settings, "NDiff", NBL_TR("TForm1", "Показать изменения"), {}), &QAction::triggered, this,
+            &TForm1::NDiffClick);
+    QAction* confirmSave =
+        add(settings, "NConfirmSave", NBL_TR("TForm1", "Показывать изменения перед сохранением"), {});
+    confirmSave->setCheckable(true);
+    confirmSave->setChecked(BackupSettings::read(m_root).confirmSave);
+    connect(confirmSave, &QAction::toggled, this, [this](bool on) {
+        BackupSettings s = BackupSettings::read(m_root);
+        s.confirmSave = on;
+        QString error;
+        if (!s.write(m_root, &error)) showMessage(this, MessageKind::Error, error);
+    });
+    connect(add(settings, "NBackups", NBL_TR("TForm1", "Резервные копии.."), {}), &QAction::triggered, this,
+            &TForm1::NBackupsClick);
     // Entries added later go above the language.
     connect(add(settings, "NCheck", NBL_TR("TForm1", "Проверить"), QKeySequence(Qt::Key_F7)),
             &QAction::triggered, this, &TForm1::NCheckClick);
@@ -328,6 +356,7 @@ void TForm1::NLOADClick() {
     LoadSkillBlocks();
     LoadTradeBlocks();
     m_doc.setShown(edits());
+    watchConfig();
     setWindowTitle(BotProfile.isEmpty() ? QStringLiteral("NBL: config.txt")
                                         : tr("NBL: config.txt [%1]").arg(BotProfile));
     if (!report.invalid.isEmpty())
@@ -390,7 +419,9 @@ bool TForm1::NSAVEClick(QObject* sender) {
         return false;
     }
     const bool andHide = sender && sender == findChild<QAction*>(QStringLiteral("N2"));
-    if (andHide) hide();
+    // With the preview before each save, the window hides only once the user has said "Сохранить".
+    const bool confirmFirst = BackupSettings::read(m_root).confirmSave;
+    if (andHide && !confirmFirst) hide();
     auto fail = [&](const QString& text) {
         if (andHide) show();
         showMessage(this, MessageKind::Error, text);
@@ -401,23 +432,40 @@ bool TForm1::NSAVEClick(QObject* sender) {
     // coarse to tell, the bytes are not.
     if (m_doc.changedOnDisk()) {
         if (andHide) show();
-        // Enter keeps both the window's edits and the other program's file.
-        const int choice = askQuestion(this, tr("config.txt изменён другой программой после загрузки."),
-                                       {tr("Загрузить заново (ваши правки в окне пропадут)"),
-                                        tr("Перезаписать (изменения на диске пропадут)"), tr("Отмена")},
-                                       2, 2);
-        if (choice == 0) NLOADClick();
-        if (choice != 1) return false;
-        if (andHide) hide();
+        if (!QFileInfo::exists(m_doc.configPath())) {
+            if (askQuestion(this, tr("%1 удалён на диске после загрузки.").arg(QStringLiteral("config.txt")),
+                            {tr("Создать заново"), tr("Отмена")}, 1, 1) != 0)
+                return false;
+        } else {
+            // Enter merges: it keeps both the window's edits and the other program's file.
+            const int choice =
+                askQuestion(this, tr("config.txt изменён другой программой после загрузки."),
+                            {tr("Объединить.."), tr("Загрузить заново (ваши правки в окне пропадут)"),
+                             tr("Перезаписать (изменения на диске пропадут)"), tr("Отмена")},
+                            3, 0);
+            if (choice == 0) return mergeAndSave(andHide);
+            if (choice == 1) NLOADClick();
+            if (choice != 2) return false;
+        }
+        if (andHide && !confirmFirst) hide();
     }
 
     const ConfigEdits now = edits();
     const PendingSave save = m_doc.prepare(now);
     if (!save.ok())
         return fail(save.error + tr("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
+    if (confirmFirst) {
+        if (!changesWindow()->confirm(changeFiles(save))) return false;
+        if (andHide) hide();
+    }
     QString error;
     if (!m_doc.commit(save, now, &error)) return fail(error);
+    // A config.txt deleted since the load is made anew even when the window changed none of it.
+    if (!QFileInfo::exists(m_doc.configPath()) &&
+        !writeBytesAtomically(m_doc.configPath(), save.config, &error))
+        return fail(error);
     m_macroTab->setUnmodified();
+    watchConfig();
     // What the summary needs, without the files' bytes.
     PendingSave summary = save;
     summary.configText = {};
@@ -430,8 +478,25 @@ bool TForm1::NSAVEClick(QObject* sender) {
             text += QCoreApplication::translate("TForm1", "; ошибок в macros.txt: %1").arg(macroErrors);
         return text;
     });
+    return handOverAfterSave(andHide);
+}
+
+bool TForm1::handOverAfterSave(bool andHide) {
+    QString error;
+    auto fail = [&](const QString& text) {
+        if (andHide) show();
+        showMessage(this, MessageKind::Error, text);
+        return false;
+    };
     if (!UseDroppedDir) {
         setWindowTitle(QStringLiteral("NBL: config.txt"));
+        const QString profile = profileOfControl(m_root);
+        const QString profileControl = profileControlFolder(m_root, profile);
+        const QString control = resolvePath(m_root, QStringLiteral("control"));
+        if (!profile.isEmpty() &&
+            !keepBeforeOverwrite(profileControl, filesDifferingFrom(profileControl, control),
+                                 BackupReason::ProfileCopy, &error))
+            return fail(error);
         const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);
         for (const QString& message : handOver.messages)
             showMessage(this, message == botGlitchMessage() ? MessageKind::Plain : MessageKind::Error,
@@ -443,6 +508,149 @@ bool TForm1::NSAVEClick(QObject* sender) {
     }
     if (andHide) close();
     return true;
+}
+
+bool TForm1::mergeAndSave(bool andHide) {
+    const ConfigEdits now = edits();
+    auto fail = [&](const QString& text) {
+        if (andHide) show();
+        showMessage(this, MessageKind::Error, text);
+        return false;
+    };
+    if (!m_merge) m_merge = new TFMerge(this);
+    for (;;) {
+        const PendingSave save = m_doc.prepare(now);
+        if (!save.ok())
+            return fail(save.error +
+                        tr("\n\nФайлы не сохранены. Исправьте config.txt и загрузите его снова."));
+        QByteArray disk;
+        QString error;
+        if (!readFileBytes(m_doc.configPath(), &disk, &error)) return fail(error);
+        const LineText diskText = LineText::fromBytes(disk);
+        // The bot strips the blanks that end a line when it reads config.txt, and its writer drops them.
+        m_merge->setFiles({{QStringLiteral("config.txt"), m_doc.config().texts(), save.configText.texts(),
+                            diskText.texts(), true}});
+        if (!m_merge->run()) return false;
+        QByteArray again;
+        if (!readFileBytes(m_doc.configPath(), &again, &error)) return fail(error);
+        if (again != disk) {
+            showMessage(this, MessageKind::Information,
+                        tr("config.txt снова изменён на диске: объединение начнётся заново."));
+            continue;
+        }
+        LineText merged = diskText;
+        merged.setTexts(m_merge->mergedLines(0));
+        const QByteArray bytes = merged.toBytes();
+        QStringList names{QFileInfo(m_doc.configPath()).fileName()};
+        if (save.writeMacros) names.append(QFileInfo(m_doc.macrosPath()).fileName());
+        if (!keepBeforeOverwrite(m_doc.folder(), names, BackupReason::Merge, &error)) return fail(error);
+        if (andHide) hide();
+        if (bytes != disk && !writeBytesAtomically(m_doc.configPath(), bytes, &error)) return fail(error);
+        if (save.writeMacros && !writeBytesAtomically(m_doc.macrosPath(), save.macros, &error))
+            return fail(error);
+        // What is on disk now holds both sides: the window shows it as loaded.
+        NLOADClick();
+        showStatus([this, time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))] {
+            return tr("Объединено и сохранено в %1").arg(time);
+        });
+        return handOverAfterSave(andHide);
+    }
+}
+
+void TForm1::watchConfig() {
+    if (!m_watcher) {
+        m_watcher = new QFileSystemWatcher(this);
+        connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &TForm1::configChangedOnDisk);
+        // A program that replaces the file (as NBL and many editors do) changes the folder only.
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &TForm1::configChangedOnDisk);
+    }
+    if (!m_watcher->files().isEmpty()) m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty()) m_watcher->removePaths(m_watcher->directories());
+    m_noticedDisk.clear();
+    if (!m_doc.isLoaded()) return;
+    m_watcher->addPath(QFileInfo(m_doc.configPath()).absolutePath());
+    if (QFileInfo::exists(m_doc.configPath())) m_watcher->addPath(m_doc.configPath());
+}
+
+void TForm1::configChangedOnDisk() {
+    if (!m_doc.isLoaded()) return;
+    if (QFileInfo::exists(m_doc.configPath()) && !m_watcher->files().contains(m_doc.configPath()))
+        m_watcher->addPath(m_doc.configPath());
+    QByteArray now;
+    readFileBytes(m_doc.configPath(), &now, nullptr);
+    // Told once per new content: other files of the folder change the folder too.
+    if (!m_doc.changedOnDisk() || now == m_noticedDisk) return;
+    m_noticedDisk = now;
+    showStatus([this, time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))] {
+        return tr("config.txt изменён на диске в %1").arg(time);
+    });
+}
+
+TFBackups* TForm1::backupsWindow() {
+    if (m_backups) return m_backups;
+    m_backups = new TFBackups(m_root, this);
+    m_backups->beforeRestore = [this](const QString& path) {
+        const QFileInfo file(path);
+        const bool mine = QFileInfo(file.absolutePath()) == QFileInfo(targetFolder()) &&
+                          (file.fileName().compare(u"config.txt", Qt::CaseInsensitive) == 0 ||
+                           file.fileName().compare(u"macros.txt", Qt::CaseInsensitive) == 0);
+        if (!mine || !hasUnsavedChanges()) return true;
+        const int choice = askQuestion(this, tr("Сохранить изменения?"),
+                                       {tr("Сохранить"), tr("Не сохранять"), tr("Отмена")}, 2);
+        if (choice == 2) return false;
+        return choice == 1 || NSAVEClick(findChild<QAction*>(QStringLiteral("N3")));
+    };
+    m_backups->afterRestore = [this](const QString& path) {
+        if (QFileInfo(QFileInfo(path).absolutePath()) != QFileInfo(targetFolder())) return;
+        NLOADClick();
+        if (m_windows && QFileInfo(path).fileName().compare(u"items_control.txt", Qt::CaseInsensitive) == 0)
+            m_windows->FItemCon->FormCreate();
+        showStatus([this, time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))] {
+            return tr("Восстановлено в %1").arg(time);
+        });
+        // The running bot reads the restored file as it reads a save.
+        if (!UseDroppedDir && (m_mode == Mode::ConsoleBot || m_mode == Mode::WindowedBot)) {
+            const HandOverResult handOver = SyncProfileAndSignalBot(m_root, m_mode);
+            for (const QString& message : handOver.messages)
+                showMessage(this, message == botGlitchMessage() ? MessageKind::Plain : MessageKind::Error,
+                            message);
+        }
+    };
+    return m_backups;
+}
+
+TFChanges* TForm1::changesWindow() {
+    if (!m_changes) m_changes = new TFChanges(this);
+    return m_changes;
+}
+
+QList<ChangeFile> TForm1::changeFiles(const PendingSave& save) const {
+    PlannedWrite config;
+    config.write = save.writeConfig;
+    config.converted = save.convertedConfig;
+    config.changedOnDisk = m_doc.changedOnDisk();
+    PlannedWrite macros;
+    macros.exists = m_doc.macrosExisted();
+    macros.write = save.writeMacros;
+    macros.converted = save.convertedMacros;
+    return {
+        {QStringLiteral("config.txt"), m_doc.config().texts(), save.configText.texts(), changeNotes(config)},
+        {QStringLiteral("macros.txt"), m_doc.macros().texts(), LineText::fromBytes(save.macros).texts(),
+         changeNotes(macros)}};
+}
+
+void TForm1::NDiffClick() {
+    if (!m_doc.isLoaded()) return;
+    const PendingSave save = m_doc.prepare(edits());
+    if (!save.ok()) {
+        showMessage(this, MessageKind::Error, save.error);
+        return;
+    }
+    changesWindow()->preview(changeFiles(save));
+}
+
+void TForm1::NBackupsClick() {
+    backupsWindow()->showFor(targetFolder());
 }
 
 void TForm1::N2Click() {

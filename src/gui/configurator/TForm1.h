@@ -15,6 +15,7 @@
 #include <functional>
 
 class QAction;
+class QFileSystemWatcher;
 class QMouseEvent;
 class QPlainTextEdit;
 class QTabWidget;
@@ -58,6 +59,15 @@ public:
     // The drop of local paths; only "-cfg" takes one, and only one whose last 7 characters are "control".
     void WMDropFiles(const QStringList& paths);
     void PageControl1Change();
+    // "Резервные копии..": the versions of the target folder's set first.
+    void NBackupsClick();
+    class TFBackups* backupsWindow();
+    // "Показать изменения": what a save would write now.
+    void NDiffClick();
+    class TFChanges* changesWindow();
+    class TFMerge* mergeWindow() const {
+        return m_merge;
+    }
 
     QString root() const { return m_root; }
     Mode mode() const { return m_mode; }
@@ -133,6 +143,22 @@ private:
     std::shared_ptr<class NameBook> m_nameBook;
     class TFCheck* m_checkWindow = nullptr;
     class NameMarks* m_nameMarks = nullptr;
+    class TFBackups* m_backups = nullptr;
+    class TFChanges* m_changes = nullptr;
+    class TFMerge* m_merge = nullptr;
+    // Tells in the status line when another program writes config.txt; armed again after each load
+    // and save, as a replace takes the watched file away.
+    QFileSystemWatcher* m_watcher = nullptr;
+    void watchConfig();
+    void configChangedOnDisk();
+    QByteArray m_noticedDisk;
+    // config.txt changed on disk: a three-way merge with it, then the save's writes and hand-over.
+    bool mergeAndSave(bool andHide);
+    // After the files are written: the profile's copy and the bot's reload; closes for "Сохранить и
+    // скрыться".
+    bool handOverAfterSave(bool andHide);
+    // The files of a save as the preview shows them.
+    QList<struct ChangeFile> changeFiles(const PendingSave& save) const;
     std::function<QString()> m_statusText;
     // Background drag when the window manager cannot move the window for us.
     bool m_dragging = false;

@@ -1,6 +1,7 @@
 #include "gui/items/TFItemCon.h"
 
 #include "core/refdb/TDM.h"
+#include "core/safety/Overwrite.h"
 #include "core/text/AllLanguages.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
@@ -437,7 +438,11 @@ bool TFItemCon::Button2Click() {
     if (m_state != FileState::Missing) text.setTexts(lines);
     const QByteArray bytes = text.toBytes();
     QString error;
-    if ((m_state == FileState::Missing || bytes != m_bytes) && !writeBytesAtomically(path, bytes, &error)) {
+    const bool writes = m_state == FileState::Missing || bytes != m_bytes;
+    if (writes && confirmWrite && !confirmWrite(m_bytes, bytes, m_state != FileState::Missing)) return false;
+    if (writes && (!keepBeforeOverwrite(QFileInfo(path).absolutePath(), {QFileInfo(path).fileName()},
+                                        BackupReason::ItemsControl, &error) ||
+                   !writeBytesAtomically(path, bytes, &error))) {
         showMessage(this, MessageKind::Error, error);
         return false;
     }

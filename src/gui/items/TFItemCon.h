@@ -24,6 +24,8 @@ class TDM;
 class TFItemCon : public ToolWindow {
     Q_OBJECT
 public:
+    // Asked before "Готово" writes the file (the preview of the change); false writes nothing.
+    std::function<bool(const QByteArray& before, const QByteArray& after, bool exists)> confirmWrite;
     explicit TFItemCon(QWidget* owner);
 
     // Where items_control.txt lives (the main window's target folder) and the data module.

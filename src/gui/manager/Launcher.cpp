@@ -2,6 +2,7 @@
 
 #include "core/console/Folders.h"
 #include "core/console/HandOver.h"
+#include "core/safety/Overwrite.h"
 #include "core/text/PathResolver.h"
 #include "gui/common/Messages.h"
 
@@ -29,11 +30,22 @@ bool Launcher::start(Kind kind, const QString& profile) {
                         {tr("Перенести"), tr("Не переносить"), tr("Отмена")}, 2, 2);
         if (choice == 2) return false;
         QString error;
+        if (choice == 0 && !keepBeforeOverwrite(ownerControl, filesDifferingFrom(ownerControl, control),
+                                                BackupReason::ProfileCopy))
+            return false;
         if (choice == 0 && !ReplaceFolder(control, ownerControl, &error)) {
             showMessage(m_manager, MessageKind::Error, error);
             return false;
         }
     }
+    // What the start puts over control/ loses the bot's own writes there unless they are kept.
+    if (QFileInfo(control).isDir() &&
+        !keepBeforeOverwrite(control,
+                             filesDifferingFrom(control, owner.isEmpty()
+                                                             ? profileControlFolder(root(), profile)
+                                                             : ownerControl),
+                             BackupReason::BotStart))
+        return false;
     m_manager->hide();
     const Result result = run(kind, profile);
     for (const QString& warning : result.warnings)

@@ -4,6 +4,7 @@
 #include "core/config/BotReading.h"
 #include "core/console/Folders.h"
 #include "core/install/ServersFile.h"
+#include "core/safety/Overwrite.h"
 #include "core/text/Numbers.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
@@ -337,6 +338,9 @@ void TFManager::BsaveClick() {
             return;
         const QString path = profilePath(existing, QStringLiteral("control/config.txt"));
         if (existing.compare(source, Qt::CaseInsensitive) != 0 || bytes != m_profileBytes) {
+            if (!keepBeforeOverwrite(QFileInfo(path).absolutePath(), {QFileInfo(path).fileName()},
+                                     BackupReason::Manager))
+                return;
             if (!writeBytesAtomically(path, bytes, &error)) {
                 showMessage(this, MessageKind::Error, error);
                 return;
@@ -395,6 +399,8 @@ void TFManager::BdeleteClick() {
     }
     if (askQuestion(this, tr("Удалить профиль «%1»?").arg(name), {tr("Удалить"), tr("Отмена")}, 1, 1) != 0)
         return;
+    const QString control = profileControlFolder(m_root, name);
+    if (!keepBeforeOverwrite(control, filesOf(control), BackupReason::ProfileDelete)) return;
     QString error;
     if (!DeleteFolder(profilePath(name), &error) && QFileInfo::exists(profilePath(name))) {
         // Part of it may be gone already: the user has to know which file held it.

@@ -1,0 +1,460 @@
+#include "core/safety/BackupStore.h"
+
+#include "core/console/Folders.h"
+#include "core/install/NblIni.h"
+#include "core/install/Settings.h"
+#include "core/text/PathResolver.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <set>
+
+namespace nbl {
+
+namespace {
+
+struct ReasonRow {
+    BackupReason reason;
+    const char* key;
+    const char* caption;
+};
+
+const ReasonRow kReasons[] = {
+    {BackupReason::Save, "save", QT_TRANSLATE_NOOP("BackupStore", "Сохранение")},
+    {BackupReason::ItemsControl, "items", QT_TRANSLATE_NOOP("BackupStore", "Контроль вещей")},
+    {BackupReason::ProfileCopy, "profile-copy", QT_TRANSLATE_NOOP("BackupStore", "Копия в профиль")},
+    {BackupReason::Manager, "manager", QT_TRANSLATE_NOOP("BackupStore", "Менеджер")},
+    {BackupReason::Merge, "merge", QT_TRANSLATE_NOOP("BackupStore", "Объединение")},
+    {BackupReason::Restore, "restore", QT_TRANSLATE_NOOP("BackupStore", "Восстановление")},
+    {BackupReason::BotStart, "bot-start", QT_TRANSLATE_NOOP("BackupStore", "Запуск бота")},
+    {BackupReason::ProfileDelete, "profile-delete", QT_TRANSLATE_NOOP("BackupStore", "Удаление профиля")},
+    {BackupReason::OptionChange, "option", QT_TRANSLATE_NOOP("BackupStore", "Изменение параметра")},
+    {BackupReason::BotGroup, "bot-group", QT_TRANSLATE_NOOP("BackupStore", "Группа ботов")},
+};
+
+constexpr QFileDevice::Permissions kOwnerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr qint64 kUnfinishedLifetimeSecs = 3600;
+
+// Owner-only on POSIX (passwords are inside); on Windows the folder inherits the installation's rights.
+bool makeFolder(const QString& path) {
+#ifdef Q_OS_WIN
+    return QDir().mkdir(path);
+#else
+    return QDir().mkdir(path, kOwnerOnly);
+#endif
+}
+constexpr int kAlwaysKept = 5;
+
+QString timeKey(const QDateTime& time) {
+    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
+}
+
+QByteArray sha256Hex(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// The sequence a version folder's name starts with; -1 for names of no version.
+int sequenceOf(const QString& name) {
+    if (name.size() < 7 || name.at(6) != u'-') return -1;
+    bool ok = false;
+    const int n = name.left(6).toInt(&ok);
+    return ok ? n : -1;
+}
+
+bool parseBool(const QString& text, bool fallback) {
+    const QString t = text.toLower();
+    if (t == u"true" || t == u"1" || t == u"yes" || t == u"on") return true;
+    if (t == u"false" || t == u"0" || t == u"no" || t == u"off") return false;
+    return fallback;
+}
+
+int parsePositive(const QString& text, int fallback) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n > 0 ? n : fallback;
+}
+
+QString oneLine(QString text) {
+    text.replace(u'\n', u' ').replace(u'\r', u' ');
+    return text;
+}
+
+QString systemReason(const QFileDevice& file) {
+    return file.errorString();
+}
+
+// Makes `path` and every missing folder above it up to `base` owner-only.
+bool makeOwnerOnlyPath(const QString& base, const QString& relative, QString* error) {
+    QString at = base;
+    const QStringList parts = relative.split(u'/', Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        at += u'/' + part;
+        const QFileInfo info(at);
+        if (info.isDir()) continue;
+        if (info.exists() || info.isSymLink()) {
+            *error =
+                QCoreApplication::translate("BackupStore", "«%1» не папка").arg(QDir::toNativeSeparators(at));
+            return false;
+        }
+        if (!makeFolder(at) && !QFileInfo(at).isDir()) {
+            *error = QCoreApplication::translate("BackupStore", "папка «%1» не создаётся")
+                         .arg(QDir::toNativeSeparators(at));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString backupReasonKey(BackupReason reason) {
+    for (const ReasonRow& row : kReasons)
+        if (row.reason == reason) return QString::fromLatin1(row.key);
+    return {};
+}
+
+std::optional<BackupReason> backupReasonFromKey(const QString& key) {
+    for (const ReasonRow& row : kReasons)
+        if (key == QLatin1String(row.key)) return row.reason;
+    return std::nullopt;
+}
+
+QString backupReasonCaption(BackupReason reason) {
+    for (const ReasonRow& row : kReasons)
+        if (row.reason == reason) return QCoreApplication::translate("BackupStore", row.caption);
+    return {};
+}
+
+BackupSettings BackupSettings::read(const QString& root) {
+    QByteArray bytes;
+    QFile file(NblIni::path(root));
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    const BackupSettings defaults;
+    BackupSettings s;
+    const QString section = QStringLiteral("backups");
+    s.enabled = parseBool(NblIni::valueIn(bytes, section, QStringLiteral("enabled")), defaults.enabled);
+    s.keepCount =
+        parsePositive(NblIni::valueIn(bytes, section, QStringLiteral("keepCount")), defaults.keepCount);
+    s.keepDays =
+        parsePositive(NblIni::valueIn(bytes, section, QStringLiteral("keepDays")), defaults.keepDays);
+    s.confirmSave =
+        parseBool(NblIni::valueIn(bytes, section, QStringLiteral("confirmSave")), defaults.confirmSave);
+    return s;
+}
+
+bool BackupSettings::write(const QString& root, QString* error) const {
+    const QString section = QStringLiteral("backups");
+    auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    return NblIni::setValue(root, section, QStringLiteral("enabled"), flag(enabled), error) &&
+           NblIni::setValue(root, section, QStringLiteral("keepCount"), QString::number(keepCount), error) &&
+           NblIni::setValue(root, section, QStringLiteral("keepDays"), QString::number(keepDays), error) &&
+           NblIni::setValue(root, section, QStringLiteral("confirmSave"), flag(confirmSave), error);
+}
+
+VersionFileState BackupVersion::state(const VersionFile& file) const {
+    QFile f(filePath(file.name));
+    if (!f.exists()) return VersionFileState::Missing;
+    if (!f.open(QIODevice::ReadOnly)) return VersionFileState::Damaged;
+    const QByteArray bytes = f.readAll();
+    return bytes.size() == file.size && sha256Hex(bytes) == file.sha256 ? VersionFileState::Intact
+                                                                        : VersionFileState::Damaged;
+}
+
+std::optional<BackupVersion> readVersion(const QString& path) {
+    QFile file(path + QStringLiteral("/version.ini"));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray ini = file.readAll();
+    const QString section = QStringLiteral("version");
+    BackupVersion v;
+    v.path = path;
+    v.sequence = sequenceOf(QFileInfo(path).fileName());
+    v.time = QDateTime::fromString(NblIni::valueIn(ini, section, QStringLiteral("time")), Qt::ISODate);
+    const std::optional<BackupReason> reason =
+        backupReasonFromKey(NblIni::valueIn(ini, section, QStringLiteral("reason")));
+    if (v.sequence < 0 || !v.time.isValid() || !reason) return std::nullopt;
+    v.reason = *reason;
+    v.mode = NblIni::valueIn(ini, section, QStringLiteral("mode"));
+    v.source = NblIni::valueIn(ini, section, QStringLiteral("source"));
+    const int count = NblIni::valueIn(ini, section, QStringLiteral("files")).toInt();
+    for (int i = 1; i <= count; ++i) {
+        const QString fs = QStringLiteral("file%1").arg(i);
+        VersionFile f;
+        f.name = NblIni::valueIn(ini, fs, QStringLiteral("name"));
+        f.size = NblIni::valueIn(ini, fs, QStringLiteral("size")).toLongLong();
+        f.sha256 = NblIni::valueIn(ini, fs, QStringLiteral("sha256")).toLatin1();
+        // A name that leaves the version's folder is no file of it.
+        if (f.name.isEmpty() || f.name.contains(u'/') || f.name.contains(u'\\') || f.name == u"." ||
+            f.name == u"..")
+            continue;
+        v.files.append(f);
+    }
+    return v;
+}
+
+BackupStore::BackupStore(QString root, Clock clock) : m_root(std::move(root)), m_clock(std::move(clock)) {}
+
+QString BackupStore::folder() const {
+    return resolvePath(m_root, QStringLiteral("data/backups"));
+}
+
+QDateTime BackupStore::now() const {
+    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
+}
+
+QString BackupStore::setFor(const QString& folder) const {
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString control =
+        QDir::cleanPath(QFileInfo(resolvePath(m_root, QStringLiteral("control"))).absoluteFilePath());
+    const Qt::CaseSensitivity cs =
+#ifdef Q_OS_WIN
+        Qt::CaseInsensitive;
+#else
+        Qt::CaseSensitive;
+#endif
+    if (path.compare(control, cs) == 0) {
+        SettingsFile settings(m_root);
+        settings.loadRepaired(nullptr);
+        const QString profile = settings.lines().at(SettingsFile::kProfileLine);
+        return isValidProfileName(profile) ? QStringLiteral("profiles/") + profile
+                                           : QStringLiteral("control");
+    }
+    const QString accounts =
+        QDir::cleanPath(QFileInfo(resolvePath(m_root, QStringLiteral("accounts"))).absoluteFilePath());
+    const QFileInfo info(path);
+    if (info.fileName().compare(u"control", cs) == 0) {
+        const QFileInfo profile(info.absolutePath());
+        if (profile.absolutePath().compare(accounts, cs) == 0 && isValidProfileName(profile.fileName()))
+            return QStringLiteral("profiles/") + profile.fileName();
+    }
+    return QStringLiteral("folders/") + QString::fromLatin1(sha256Hex(path.toUtf8()).left(16));
+}
+
+QString BackupStore::setCaption(const QString& set) const {
+    if (set == u"control") return QStringLiteral("control/");
+    if (set.startsWith(u"profiles/")) {
+        const QString name = set.mid(9);
+        if (QFileInfo(profileControlFolder(m_root, name)).isDir()) return name;
+        // The profile of control/ that has no folder of its own yet is no deleted one.
+        if (setFor(resolvePath(m_root, QStringLiteral("control"))) == set)
+            return QCoreApplication::translate("BackupStore", "%1 (control/)").arg(name);
+        return QCoreApplication::translate("BackupStore", "%1 (удалён)").arg(name);
+    }
+    const QList<BackupVersion> all = versions(set);
+    return all.isEmpty() ? set : QDir::toNativeSeparators(all.first().source);
+}
+
+namespace {
+
+// A set holds a finished version: its own check, without reading every version.
+bool holdsVersion(const QString& setPath) {
+    const QStringList names =
+        QDir(setPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+    for (const QString& name : names)
+        if (sequenceOf(name) >= 0 && readVersion(setPath + u'/' + name)) return true;
+    return false;
+}
+
+} // namespace
+
+QStringList BackupStore::sets(const QString& first) const {
+    QStringList found;
+    const QDir base(folder());
+    if (holdsVersion(base.filePath(QStringLiteral("control")))) found.append(QStringLiteral("control"));
+    for (const QString& group : {QStringLiteral("profiles"), QStringLiteral("folders")}) {
+        const QStringList names =
+            QDir(base.filePath(group)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& name : names) {
+            const QString set = group + u'/' + name;
+            if (holdsVersion(base.filePath(set))) found.append(set);
+        }
+    }
+    if (!first.isEmpty()) {
+        const QString mine = setFor(first);
+        if (found.removeAll(mine) > 0) found.prepend(mine);
+    }
+    return found;
+}
+
+QList<BackupVersion> BackupStore::versionsIn(const QString& setPath, QStringList* unfinished) const {
+    QList<BackupVersion> list;
+    const QStringList names = QDir(setPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (sequenceOf(name) < 0) continue;
+        const QString path = setPath + u'/' + name;
+        std::optional<BackupVersion> v = readVersion(path);
+        if (v)
+            list.append(std::move(*v));
+        else if (unfinished)
+            unfinished->append(path);
+    }
+    std::sort(list.begin(), list.end(),
+              [](const BackupVersion& a, const BackupVersion& b) { return a.sequence > b.sequence; });
+    return list;
+}
+
+QList<BackupVersion> BackupStore::versions(const QString& set) const {
+    QList<BackupVersion> list = versionsIn(folder() + u'/' + set, nullptr);
+    for (BackupVersion& v : list)
+        v.set = set;
+    return list;
+}
+
+BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringList& names,
+                                    BackupReason reason, const QString& mode) {
+    Kept kept;
+    if (!settings().enabled) return kept;
+    const QString set = setFor(sourceFolder);
+    QStringList unfinished;
+    QList<BackupVersion> existing = versionsIn(folder() + u'/' + set, &unfinished);
+
+    struct Item {
+        QString name;
+        QString source;
+        QByteArray bytes;
+        QByteArray sha;
+    };
+    QList<Item> items;
+    for (const QString& name : names) {
+        const QString source = resolvePath(sourceFolder, name);
+        const QFileInfo info(source);
+        if (!info.isFile()) continue;
+        QFile file(source);
+        if (!file.open(QIODevice::ReadOnly)) {
+            kept.ok = false;
+            kept.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(source), systemReason(file));
+            return kept;
+        }
+        Item item{info.fileName(), source, file.readAll(), {}};
+        item.sha = sha256Hex(item.bytes);
+        const VersionFile* newest = nullptr;
+        for (const BackupVersion& v : existing) {
+            for (const VersionFile& f : v.files)
+                if (f.name == item.name) newest = &f;
+            if (newest) break;
+        }
+        if (newest && newest->sha256 == item.sha && newest->size == item.bytes.size()) continue;
+        items.append(std::move(item));
+    }
+    if (items.isEmpty()) return kept;
+
+    auto failed = [&](const QString& why) {
+        kept.ok = false;
+        kept.error = why;
+        kept.version.clear();
+        return kept;
+    };
+    QString why;
+    if (!makeOwnerOnlyPath(m_root, QStringLiteral("data/backups/") + set, &why)) return failed(why);
+#ifndef Q_OS_WIN
+    QFile::setPermissions(folder(), kOwnerOnly);
+#endif
+    const QString setPath = folder() + u'/' + set;
+
+    int sequence = 0;
+    for (const QString& name : QDir(setPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        sequence = std::max(sequence, sequenceOf(name));
+    const QDateTime time = now().toUTC();
+    QString versionPath;
+    // Two writers may pick the same number: mkdir decides, the loser takes the next one.
+    for (int attempt = 0; attempt < 1000 && versionPath.isEmpty(); ++attempt) {
+        ++sequence;
+        const QString name = QStringLiteral("%1-%2")
+                                 .arg(sequence, 6, 10, QLatin1Char('0'))
+                                 .arg(time.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        const QString path = setPath + u'/' + name;
+        if (makeFolder(path))
+            versionPath = path;
+        else if (!QFileInfo::exists(path))
+            return failed(QCoreApplication::translate("BackupStore", "папка «%1» не создаётся")
+                              .arg(QDir::toNativeSeparators(path)));
+    }
+    if (versionPath.isEmpty()) return failed(QStringLiteral("no free version number"));
+
+    auto abandon = [&](const QString& reasonText) {
+        QDir(versionPath).removeRecursively();
+        return failed(reasonText);
+    };
+    QByteArray ini = "[version]\n";
+    ini += "time=" + timeKey(time).toUtf8() + '\n';
+    ini += "reason=" + backupReasonKey(reason).toUtf8() + '\n';
+    ini += "mode=" + oneLine(mode).toUtf8() + '\n';
+    ini += "source=" + oneLine(QDir::cleanPath(QFileInfo(sourceFolder).absoluteFilePath())).toUtf8() + '\n';
+    ini += "files=" + QByteArray::number(items.size()) + '\n';
+    int index = 0;
+    for (const Item& item : std::as_const(items)) {
+        const QString target = versionPath + u'/' + item.name;
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            out.write(item.bytes) != item.bytes.size() || !out.flush()) {
+            const QString reasonText =
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), systemReason(out));
+            out.close();
+            return abandon(reasonText);
+        }
+        out.close();
+        if (out.error() != QFileDevice::NoError)
+            return abandon(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), systemReason(out)));
+        QFile::setPermissions(target, QFile::permissions(item.source));
+        ++index;
+        ini += "[file" + QByteArray::number(index) + "]\n";
+        ini += "name=" + item.name.toUtf8() + '\n';
+        ini += "size=" + QByteArray::number(item.bytes.size()) + '\n';
+        ini += "sha256=" + item.sha + '\n';
+    }
+    // Written last: a version without it is unfinished and never listed.
+    QSaveFile iniFile(versionPath + QStringLiteral("/version.ini"));
+    if (!iniFile.open(QIODevice::WriteOnly) || iniFile.write(ini) != ini.size() || !iniFile.commit())
+        return abandon(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(iniFile.fileName()),
+                                                    iniFile.errorString()));
+#ifndef Q_OS_WIN
+    QFile::setPermissions(iniFile.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#endif
+    kept.version = versionPath;
+    BackupVersion made;
+    made.set = set;
+    made.path = versionPath;
+    made.sequence = sequence;
+    made.time = time;
+    made.reason = reason;
+    for (const Item& item : std::as_const(items))
+        made.files.append({item.name, item.bytes.size(), item.sha});
+    existing.prepend(made);
+    // Versions another writer finished meanwhile are left for its own rotation.
+    rotate(existing, unfinished);
+    return kept;
+}
+
+void BackupStore::rotate(const QString& set) const {
+    QStringList unfinished;
+    const QList<BackupVersion> list = versionsIn(folder() + u'/' + set, &unfinished);
+    rotate(list, unfinished);
+}
+
+void BackupStore::rotate(const QList<BackupVersion>& list, const QStringList& unfinished) const {
+    const BackupSettings s = settings();
+    const QDateTime time = now();
+    std::set<QString> newestOf;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const BackupVersion& v = list.at(i);
+        bool keep = i < kAlwaysKept;
+        for (const VersionFile& f : v.files)
+            if (newestOf.insert(f.name).second) keep = true;
+        // A date ahead of the clock (the clock went back) is age 0.
+        const qint64 age = std::max<qint64>(0, v.time.secsTo(time));
+        if (i < s.keepCount && age <= qint64(s.keepDays) * 86400) keep = true;
+        if (!keep) QDir(v.path).removeRecursively();
+    }
+    for (const QString& path : std::as_const(unfinished)) {
+        const QDateTime made = QFileInfo(path).lastModified().toUTC();
+        if (made.isValid() && made.secsTo(time) > kUnfinishedLifetimeSecs) QDir(path).removeRecursively();
+    }
+}
+
+} // namespace nbl

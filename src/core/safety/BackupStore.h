@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace nbl {
+
+// Why a version was kept; stored by key, shown by caption.
+enum class BackupReason {
+    Save,
+    ItemsControl,
+    ProfileCopy,
+    Manager,
+    Merge,
+    Restore,
+    BotStart,
+    ProfileDelete,
+    OptionChange,
+    BotGroup,
+};
+QString backupReasonKey(BackupReason reason);
+std::optional<BackupReason> backupReasonFromKey(const QString& key);
+QString backupReasonCaption(BackupReason reason);
+
+// [backups] of data/nbl.ini; a value that is missing or not understood is its default.
+struct BackupSettings {
+    bool enabled = true;
+    int keepCount = 30;
+    int keepDays = 90;
+    bool confirmSave = false;
+    static BackupSettings read(const QString& root);
+    bool write(const QString& root, QString* error) const;
+};
+
+struct VersionFile {
+    QString name;
+    qint64 size = 0;
+    QByteArray sha256; // hex
+};
+
+enum class VersionFileState { Intact, Missing, Damaged };
+
+// One finished version: its folder holds the files byte for byte and version.ini.
+struct BackupVersion {
+    QString set;
+    QString path; // the version's folder
+    int sequence = 0;
+    QDateTime time; // UTC, as the clock said when it was kept
+    BackupReason reason = BackupReason::Save;
+    QString mode;
+    QString source; // the folder the files came from
+    QList<VersionFile> files;
+
+    QString filePath(const QString& name) const { return path + u'/' + name; }
+    VersionFileState state(const VersionFile& file) const;
+};
+
+// data/backups/: the only writer of that folder. Versions are grouped in sets, one per profile
+// (profiles/<name>), the root's control/ when no profile owns it (control), and any other folder
+// (folders/<16 hex digits of its path's SHA-256>). Order is the sequence, never the clock.
+class BackupStore {
+public:
+    using Clock = std::function<QDateTime()>;
+    explicit BackupStore(QString root, Clock clock = {});
+
+    QString root() const { return m_root; }
+    QString folder() const;
+    QDateTime now() const;
+    BackupSettings settings() const { return BackupSettings::read(m_root); }
+
+    // The set of the bot's configuration folder `folder`.
+    QString setFor(const QString& folder) const;
+    // "Default", "Default (удалён)", "control/" or the folder's path.
+    QString setCaption(const QString& set) const;
+    // Every set with at least one finished version; the one of `first` (a folder) first.
+    QStringList sets(const QString& first = QString()) const;
+    // Finished versions, newest (highest sequence) first.
+    QList<BackupVersion> versions(const QString& set) const;
+
+    struct Kept {
+        bool ok = true;
+        QString error;
+        QString version; // the new version's folder; empty when there was nothing new to keep
+    };
+    // Keeps the named files of `folder` (names relative to it) as one version, leaving out files that
+    // are missing or equal to their newest version in the set. Nothing is left half written: a
+    // version that fails is removed again.
+    Kept keep(const QString& folder, const QStringList& names, BackupReason reason, const QString& mode = {});
+    // Drops versions beyond keepCount or older than keepDays, except the five newest and each file's
+    // newest, and unfinished versions older than an hour.
+    void rotate(const QString& set) const;
+
+private:
+    void rotate(const QList<BackupVersion>& list, const QStringList& unfinished) const;
+    QList<BackupVersion> versionsIn(const QString& setPath, QStringList* unfinished) const;
+
+    QString m_root;
+    Clock m_clock;
+};
+
+// Reads one version folder; empty when it has no sound version.ini.
+std::optional<BackupVersion> readVersion(const QString& path);
+
+} // namespace nbl

@@ -1,0 +1,115 @@
+#include "core/safety/TextDiff.h"
+
+#include "core/text/LineText.h"
+
+#ifdef NBL_DIFF
+#include <git2.h>
+#endif
+
+#include <algorithm>
+
+namespace nbl {
+
+namespace {
+
+void append(TextDiff& diff, DiffLine::Kind kind, int oldLine, int newLine, const QString& text) {
+    diff.lines.append(DiffLine{kind, oldLine, newLine, text});
+    if (kind == DiffLine::Added) ++diff.added;
+    if (kind == DiffLine::Removed) ++diff.removed;
+}
+
+#ifdef NBL_DIFF
+QByteArray joined(const QStringList& lines) {
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() * 3 + 1;
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+struct Walk {
+    TextDiff* diff;
+    const QStringList* before;
+    const QStringList* after;
+};
+
+// The lines' texts come from the lists: no line is decoded again.
+int onLine(const git_diff_delta*, const git_diff_hunk*, const git_diff_line* line, void* payload) {
+    const Walk& walk = *static_cast<Walk*>(payload);
+    TextDiff& diff = *walk.diff;
+    switch (line->origin) {
+    case GIT_DIFF_LINE_CONTEXT:
+        append(diff, DiffLine::Same, line->old_lineno, line->new_lineno,
+               walk.before->at(line->old_lineno - 1));
+        break;
+    case GIT_DIFF_LINE_ADDITION:
+        append(diff, DiffLine::Added, -1, line->new_lineno, walk.after->at(line->new_lineno - 1));
+        break;
+    case GIT_DIFF_LINE_DELETION:
+        append(diff, DiffLine::Removed, line->old_lineno, -1, walk.before->at(line->old_lineno - 1));
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+#endif
+
+} // namespace
+
+TextDiff diffLines(const QStringList& before, const QStringList& after) {
+    TextDiff diff;
+    if (before == after) {
+        for (qsizetype i = 0; i < before.size(); ++i)
+            append(diff, DiffLine::Same, int(i + 1), int(i + 1), before.at(i));
+        return diff;
+    }
+#ifdef NBL_DIFF
+    static const int init = git_libgit2_init();
+    (void)init;
+    const QByteArray a = joined(before);
+    const QByteArray b = joined(after);
+    git_diff_options options;
+    git_diff_options_init(&options, GIT_DIFF_OPTIONS_VERSION);
+    options.flags = GIT_DIFF_FORCE_TEXT;
+    // Every line comes back: the views choose which to show.
+    options.context_lines = uint32_t(std::max(before.size(), after.size()) + 1);
+    diff.lines.reserve(std::max(before.size(), after.size()));
+    Walk walk{&diff, &before, &after};
+    if (git_diff_buffers(a.constData(), size_t(a.size()), nullptr, b.constData(), size_t(b.size()), nullptr,
+                         &options, nullptr, nullptr, nullptr, onLine, &walk) == 0)
+        return diff;
+    diff = TextDiff();
+#endif
+    // Without the library: the common start and end, everything between changed.
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    for (qsizetype i = 0; i < head; ++i)
+        append(diff, DiffLine::Same, int(i + 1), int(i + 1), before.at(i));
+    for (qsizetype i = head; i < before.size() - tail; ++i)
+        append(diff, DiffLine::Removed, int(i + 1), -1, before.at(i));
+    for (qsizetype i = head; i < after.size() - tail; ++i)
+        append(diff, DiffLine::Added, -1, int(i + 1), after.at(i));
+    for (qsizetype i = 0; i < tail; ++i) {
+        const qsizetype o = before.size() - tail + i;
+        const qsizetype n = after.size() - tail + i;
+        append(diff, DiffLine::Same, int(o + 1), int(n + 1), before.at(o));
+    }
+    return diff;
+}
+
+TextDiff diffTexts(const QByteArray& before, const QByteArray& after) {
+    return diffLines(LineText::fromBytes(before).texts(), LineText::fromBytes(after).texts());
+}
+
+} // namespace nbl

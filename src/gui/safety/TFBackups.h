@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/safety/BackupStore.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTreeWidget;
+
+namespace nbl {
+
+class DiffView;
+
+// "NBL: Резервные копии": the versions of a set, each file's difference from the file now, and a
+// restore that keeps the file it replaces as a new version.
+class TFBackups : public QWidget {
+    Q_OBJECT
+public:
+    TFBackups(QString root, QWidget* owner = nullptr);
+
+    // Lists the sets anew, the one of `folder` first, and shows the window.
+    void showFor(const QString& folder);
+    void refresh();
+
+    // Asked before a restore overwrites `path` (the window's unsaved edits); false cancels.
+    std::function<bool(const QString& path)> beforeRestore;
+    // Told after `path` was restored.
+    std::function<void(const QString& path)> afterRestore;
+    BackupStore::Clock clock;
+
+    void BRestoreClick();
+    void BOpenFolderClick();
+
+    QComboBox* CBProfile;
+    QTreeWidget* LVVersions;
+    DiffView* diff;
+    QLabel* note;
+    QPushButton* BRestore;
+    QCheckBox* CBBackupsOn;
+    QSpinBox* SEKeepCount;
+    QSpinBox* SEKeepDays;
+    QPushButton* BOpenFolder;
+
+private:
+    struct Entry {
+        BackupVersion version;
+        VersionFile file;
+        VersionFileState state = VersionFileState::Intact;
+    };
+    void listVersions();
+    void showSelected();
+    void storeSettings();
+    const Entry* selected() const;
+    QString targetOf(const Entry& entry) const;
+
+    QString m_root;
+    QString m_first;
+    QList<Entry> m_entries;
+};
+
+} // namespace nbl

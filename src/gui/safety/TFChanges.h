@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/safety/ChangeNotes.h"
+#include "core/safety/TextDiff.h"
+
+#include <QDialog>
+#include <QList>
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace nbl {
+
+class DiffView;
+
+// One file of a save: its lines as on disk and as the save writes them.
+struct ChangeFile {
+    QString name;
+    QStringList before;
+    QStringList after;
+    QList<ChangeNote> notes;
+};
+
+// "NBL: Изменения при сохранении": what a save would change, a tab per file.
+class TFChanges : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFChanges(QWidget* parent = nullptr);
+
+    // Shows the files with "Закрыть" only.
+    void preview(const QList<ChangeFile>& files);
+    // Shows the files with "Сохранить" and "Отмена"; true when the user chose to save.
+    bool confirm(const QList<ChangeFile>& files);
+
+    DiffView* view(int tab) const;
+    static QString tabCaption(const ChangeFile& file, const TextDiff& diff);
+
+    QTabWidget* tabs;
+    QRadioButton* RBSideBySide;
+    QRadioButton* RBUnified;
+    QCheckBox* CBOnlyChanges;
+    QPushButton* BPrev;
+    QPushButton* BNext;
+    QPushButton* BSave;
+    QPushButton* BCancel;
+    QPushButton* BClose;
+
+private:
+    void setFiles(const QList<ChangeFile>& files);
+    void applyModes();
+};
+
+} // namespace nbl

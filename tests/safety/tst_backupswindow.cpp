@@ -1,0 +1,223 @@
+#include "../common/Installation.h"
+#include "core/safety/BackupStore.h"
+#include "core/safety/Overwrite.h"
+#include "gui/configurator/Configurator.h"
+#include "gui/configurator/TForm1.h"
+#include "gui/safety/DiffView.h"
+#include "gui/safety/TFBackups.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace nbl;
+using nbl::test::Installation;
+using nbl::test::MessageLog;
+
+namespace {
+
+struct NetScope {
+    explicit NetScope(const QString& root) { safetyNet().root = root; }
+    ~NetScope() { safetyNet() = SafetyNet(); }
+};
+
+const QByteArray kFirst = "attackAuto 1\r\nlockMap prt_fild08\r\n";
+const QByteArray kSecond = "attackAuto 2\r\nlockMap prt_fild08\r\n";
+const QByteArray kNow = "attackAuto 2\r\nlockMap pay_fild01\r\n";
+
+// Two versions of control/config.txt (kFirst, then kSecond) and kNow on disk.
+void twoVersions(Installation& inst) {
+    BackupStore store(inst.root());
+    for (const QByteArray& bytes : {kFirst, kSecond}) {
+        inst.write(QStringLiteral("control/config.txt"), bytes);
+        QVERIFY(store
+                    .keep(inst.path(QStringLiteral("control")), {QStringLiteral("config.txt")},
+                          BackupReason::Save)
+                    .ok);
+    }
+    inst.write(QStringLiteral("control/config.txt"), kNow);
+}
+
+} // namespace
+
+class TestBackupsWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void listsVersions();
+    void restore_data();
+    void restore();
+    void diffModes_data();
+    void diffModes();
+    void restoreFromTheConfigurator();
+};
+
+void TestBackupsWindow::listsVersions() {
+    Installation inst;
+    inst.write(QStringLiteral("accounts/Default/control/config.txt"), kNow);
+    twoVersions(inst);
+    // Another profile, since deleted, and its version.
+    inst.write(QStringLiteral("accounts/Old/control/config.txt"), "x\r\n");
+    BackupStore(inst.root())
+        .keep(inst.path(QStringLiteral("accounts/Old/control")), {QStringLiteral("config.txt")},
+              BackupReason::ProfileDelete);
+    QDir(inst.path(QStringLiteral("accounts/Old"))).removeRecursively();
+
+    TFBackups window(inst.root());
+    window.showFor(inst.path(QStringLiteral("control")));
+    QCOMPARE(window.windowTitle(), QStringLiteral("NBL: Резервные копии"));
+    QCOMPARE(window.CBProfile->count(), 2);
+    QCOMPARE(window.CBProfile->itemText(0), QStringLiteral("Default"));
+    QCOMPARE(window.CBProfile->itemText(1), QStringLiteral("Old (удалён)"));
+    QTreeWidget* list = window.LVVersions;
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->headerItem()->text(2), QStringLiteral("Причина"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("config.txt"));
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("Сохранение"));
+    // The newest is shown against the file now: one line differs.
+    QCOMPARE(window.diff->diffModel()->diff().added, 1);
+    QCOMPARE(window.diff->diffModel()->diff().removed, 1);
+    window.CBProfile->setCurrentIndex(1);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("Удаление профиля"));
+}
+
+void TestBackupsWindow::restore_data() {
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("versions");
+    QTest::newRow("restored, the file now kept") << "" << 0 << kFirst << 3;
+    QTest::newRow("Отмена") << "" << 1 << kNow << 2;
+    QTest::newRow("target deleted: made anew") << "target deleted" << 0 << kFirst << 2;
+    QTest::newRow("version file altered") << "altered" << 0 << kNow << 2;
+    QTest::newRow("version file deleted") << "deleted" << 0 << kNow << 2;
+}
+
+void TestBackupsWindow::restore() {
+    QFETCH(QString, trouble);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, after);
+    QFETCH(int, versions);
+    Installation inst;
+    twoVersions(inst);
+    const NetScope net(inst.root());
+    const BackupVersion oldest = BackupStore(inst.root()).versions(QStringLiteral("profiles/Default")).last();
+    const QString keptFile = oldest.filePath(QStringLiteral("config.txt"));
+    if (trouble == u"target deleted") inst.remove(QStringLiteral("control/config.txt"));
+    if (trouble == u"deleted") QFile::remove(keptFile);
+    if (trouble == u"altered") {
+        QFile f(keptFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("attackAuto 0\r\n");
+    }
+    MessageLog log;
+    log.answers = {answer};
+    TFBackups window(inst.root());
+    window.showFor(inst.path(QStringLiteral("control")));
+    window.LVVersions->setCurrentItem(window.LVVersions->topLevelItem(1));
+    QCOMPARE(window.BRestore->isEnabled(), trouble.isEmpty() || trouble == u"target deleted");
+    if (!trouble.isEmpty() && trouble != u"target deleted") {
+        QCOMPARE(window.LVVersions->topLevelItem(1)->text(3),
+                 trouble == u"deleted" ? QStringLiteral("файл удалён") : QStringLiteral("файл повреждён"));
+        window.BRestoreClick();
+        QVERIFY(log.questions.isEmpty());
+    } else {
+        window.BRestoreClick();
+        QCOMPARE(log.questions.size(), 1);
+        QVERIFY2(
+            log.questions.first().startsWith(QStringLiteral("Заменить ")) &&
+                log.questions.first().endsWith(QStringLiteral("? Текущий файл сохранится как новая версия.")),
+            qPrintable(log.questions.first()));
+    }
+    QCOMPARE(inst.read(QStringLiteral("control/config.txt")), after);
+    const QList<BackupVersion> list = BackupStore(inst.root()).versions(QStringLiteral("profiles/Default"));
+    QCOMPARE(list.size(), versions);
+    if (versions == 3) {
+        QCOMPARE(list.first().reason, BackupReason::Restore);
+        QFile replaced(list.first().filePath(QStringLiteral("config.txt")));
+        QVERIFY(replaced.open(QIODevice::ReadOnly));
+        QCOMPARE(replaced.readAll(), kNow);
+        QCOMPARE(window.LVVersions->topLevelItemCount(), 3);
+    }
+}
+
+void TestBackupsWindow::diffModes_data() {
+    QTest::addColumn<bool>("sideBySide");
+    QTest::addColumn<bool>("onlyChanges");
+    QTest::addColumn<int>("rows");
+    // 20 lines, line 10 changed: a pair side by side, two rows in one list; three lines around it.
+    QTest::newRow("side by side") << true << false << 20;
+    QTest::newRow("one list") << false << false << 21;
+    QTest::newRow("side by side, only changes") << true << true << 7;
+    QTest::newRow("one list, only changes") << false << true << 8;
+}
+
+void TestBackupsWindow::diffModes() {
+    QFETCH(bool, sideBySide);
+    QFETCH(bool, onlyChanges);
+    QFETCH(int, rows);
+    QStringList before;
+    for (int i = 1; i <= 20; ++i)
+        before.append(QStringLiteral("key%1 %1").arg(i));
+    QStringList after = before;
+    after[9] = QStringLiteral("key10 new\t ");
+    DiffModel model;
+    model.setSideBySide(sideBySide);
+    model.setOnlyChanges(onlyChanges);
+    model.setDiff(diffLines(before, after));
+    QCOMPARE(model.rowCount(), rows);
+    QCOMPARE(model.changeStarts().size(), 1);
+    const int at = model.changeStarts().first();
+    if (sideBySide) {
+        QCOMPARE(model.index(at, 1).data().toString(), QStringLiteral("key10 10"));
+        // Trailing blanks and tabs are made visible; the differing middle of the pair is marked.
+        QCOMPARE(model.index(at, 3).data().toString(), QStringLiteral("key10 new→·"));
+        QCOMPARE(model.index(at, 3).data(DiffModel::MiddleRole).toPoint(), QPoint(6, 5));
+        QVERIFY(model.index(at, 1).data(Qt::BackgroundRole).value<QBrush>().color() !=
+                model.index(at, 3).data(Qt::BackgroundRole).value<QBrush>().color());
+    } else {
+        QCOMPARE(model.index(at, 2).data().toString(), QStringLiteral("− key10 10"));
+        QCOMPARE(model.index(at + 1, 2).data().toString(), QStringLiteral("+ key10 new→·"));
+    }
+    // The first row shown is line 1, or line 7 when only three lines stand around the change.
+    QCOMPARE(model.index(0, 0).data().toInt(), onlyChanges ? 7 : 1);
+}
+
+void TestBackupsWindow::restoreFromTheConfigurator() {
+    Installation inst;
+    twoVersions(inst);
+    const NetScope net(inst.root());
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    // The entries stand together below the saves, above the check, the language and "Выход".
+    const QList<QAction*> actions = w->Form1->menuBar()->actions().first()->menu()->actions();
+    QStringList names;
+    for (const QAction* a : actions)
+        names.append(a->menu() ? QStringLiteral("menu") : a->objectName());
+    QCOMPARE(names, QStringList({QStringLiteral("N3"), QStringLiteral("N2"), QStringLiteral("NDiff"),
+                                 QStringLiteral("NConfirmSave"), QStringLiteral("NBackups"),
+                                 QStringLiteral("NCheck"), QStringLiteral("menu"), QStringLiteral("N9")}));
+    const QAction* entry = w->Form1->findChild<QAction*>(QStringLiteral("NBackups"));
+    QCOMPARE(entry->text(), QStringLiteral("Резервные копии.."));
+
+    w->Form1->NBackupsClick();
+    TFBackups* window = w->Form1->backupsWindow();
+    QVERIFY(window->isVisible());
+    window->LVVersions->setCurrentItem(window->LVVersions->topLevelItem(1));
+    log.answers = {0};
+    window->BRestoreClick();
+    QCOMPARE(inst.read(QStringLiteral("control/config.txt")), kFirst);
+    // The window shows the restored file.
+    QCOMPARE(w->Form1->document().config().texts(),
+             QStringList({QStringLiteral("attackAuto 1"), QStringLiteral("lockMap prt_fild08")}));
+    QCOMPARE(log.errors(), QStringList());
+}
+
+QTEST_MAIN(TestBackupsWindow)
+#include "tst_backupswindow.moc"
