@@ -7,9 +7,12 @@
 namespace nbl {
 
 QWidget* WidgetOptionControls::widget(const QString& name) const {
-    auto* w = m_window->findChild<QWidget*>(name);
-    if (!w) qFatal("The option binding names a control that does not exist: %s", qPrintable(name));
-    return w;
+    // A load and a switch of language ask for every bound control: a search of the window each time
+    // would cost as many walks of its whole tree.
+    QPointer<QWidget>& cached = m_found[name];
+    if (!cached) cached = m_window->findChild<QWidget*>(name);
+    if (!cached) qFatal("The option binding names a control that does not exist: %s", qPrintable(name));
+    return cached;
 }
 
 bool WidgetOptionControls::hasControl(const QString& name) const {

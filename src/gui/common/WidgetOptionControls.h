@@ -2,7 +2,9 @@
 
 #include "core/config/OptionBinding.h"
 
-class QWidget;
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
 
 namespace nbl {
 
@@ -23,6 +25,7 @@ public:
 private:
     QWidget* widget(const QString& name) const;
     QWidget* m_window;
+    mutable QHash<QString, QPointer<QWidget>> m_found;
 };
 
 } // namespace nbl
