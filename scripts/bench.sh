@@ -38,18 +38,20 @@ def copy(language):
     with open(os.path.join(d, "data", "nbl.ini"), "w") as f:
         f.write(f"[ui]\nlanguage={language}\n")
     return d
-def measure(r):
-    times = []
-    for _ in range(runs):
-        t = time.perf_counter()
-        subprocess.run([exe, "nbl", r], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        times.append((time.perf_counter() - t) * 1000)
-    return statistics.median(times)
+def once(r):
+    t = time.perf_counter()
+    subprocess.run([exe, "nbl", r], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return (time.perf_counter() - t) * 1000
 roots = {l: copy(l) for l in ("ru", "en", "pt_BR")}
-measure(roots["ru"])  # warm the caches
-ru = measure(roots["ru"])
+once(roots["ru"])  # warm the caches
+# Taken in turns, so that the machine's other work weighs on each language alike.
+times = {l: [] for l in roots}
+for _ in range(runs):
+    for l, r in roots.items():
+        times[l].append(once(r))
+ru = statistics.median(times["ru"])
 for l in ("en", "pt_BR"):
-    t = measure(roots[l])
+    t = statistics.median(times[l])
     print(f"startup in {l}: {t:.1f} ms against {ru:.1f} ms in ru, ratio {t / ru:.2f}x (median of {runs})")
 for d in roots.values():
     shutil.rmtree(d)

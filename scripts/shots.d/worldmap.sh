@@ -24,10 +24,13 @@ xdotool mousemove --window "$map" 514 518
 shoot worldmap-3-kafra-hover 1.5
 xdotool click 1
 shoot worldmap-4-kafra-picked
-# "Справка" → "О программе"
-xdotool windowfocus --sync "$win" mousemove --window "$win" 109 8 click 1
+# "Справка" → "О программе", reached from "Настройки" by the keys: the menus' places change with the
+# language.
+xdotool windowfocus --sync "$win" mousemove --window "$win" 30 8 click 1
 sleep 0.5
-xdotool mousemove --window "$win" 130 27 click 1
+xdotool key Right
+sleep 0.3
+xdotool key Down Return
 shoot about 1
 xdotool key Escape
 sleep 0.3

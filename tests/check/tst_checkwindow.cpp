@@ -1,6 +1,7 @@
 #include "../common/Installation.h"
 
 #include "core/items/ItemControlTable.h"
+#include "core/refdb/Importer.h"
 #include "gui/check/NameMarks.h"
 #include "gui/check/TFCheck.h"
 #include "gui/configurator/Configurator.h"
@@ -34,7 +35,9 @@ struct Session {
     Session() {
         inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
         QDir().mkpath(inst.path(u"Data"_qs));
-        QFile::copy(QStringLiteral(NBL_BINARY_DIR "/demo-rodb.db"), inst.path(u"Data/rodb.db"_qs));
+        ImportOptions options;
+        options.root = inst.root();
+        if (!importTables(options).ok) qFatal("the demo's reference database was not built");
         QByteArray config = inst.read(u"control/config.txt"_qs);
         config.replace("lockMap prt_fild08", "lockMap prt_fild8");
         config.append("\nmonsterSkill Bahs {\n}\n");

@@ -35,19 +35,9 @@ namespace {
 
 const QStringList kLanguages = {QStringLiteral("ru"), QStringLiteral("en"), QStringLiteral("pt_BR")};
 
-// Pages whose controls belong to other areas, translated on their own: their texts are compared across
-// languages, but not yet required to be free of Russian.
-const QStringList kOtherAreas = {QStringLiteral("TabSheet2"), QStringLiteral("TabSheet5")};
-
 bool hasCyrillic(const QString& text) {
     for (QChar c : text)
         if (c.unicode() >= 0x400 && c.unicode() <= 0x4FF) return true;
-    return false;
-}
-
-bool inOtherArea(const QWidget* w) {
-    for (const QWidget* p = w; p; p = p->parentWidget())
-        if (kOtherAreas.contains(p->objectName())) return true;
     return false;
 }
 
@@ -77,7 +67,7 @@ void walkTexts(QWidget* w, QStringList* texts, QStringList* russian, const QStri
     for (const QString& t : std::as_const(own)) {
         if (t.isEmpty()) continue;
         texts->append(where + QStringLiteral(": ") + t);
-        if (hasCyrillic(t) && !inOtherArea(w)) russian->append(where + QStringLiteral(": ") + t);
+        if (hasCyrillic(t)) russian->append(where + QStringLiteral(": ") + t);
     }
     for (QObject* child : w->children()) {
         auto* cw = qobject_cast<QWidget*>(child);
@@ -181,7 +171,7 @@ ConfiguratorTexts configuratorTexts(ConfiguratorWindows* w) {
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         QApplication::processEvents();
-        if (!kOtherAreas.contains(tabs->widget(i)->objectName())) r.overruns += overruns(w->Form1);
+        r.overruns += overruns(w->Form1);
     }
     tabs->setCurrentIndex(current);
     walkTexts(w->Form1, &r.texts, &r.russian, QString());

@@ -95,7 +95,7 @@ void applyLanguage(const QString& language) {
     initTranslationResources();
     if (s.translator) QCoreApplication::removeTranslator(s.translator);
     delete s.translator;
-    s.translator = new LanguageTranslator(qApp);
+    s.translator = new LanguageTranslator(QCoreApplication::instance());
     s.translator->load(wanted);
     s.language = wanted;
     QCoreApplication::installTranslator(s.translator);
