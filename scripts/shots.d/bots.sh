@@ -6,8 +6,17 @@ printf 'bindIp 10.0.0.9\npassword hunter22\n' >>accounts/Default/control/config.
 sed -i 's/^username .*/username third_one/' accounts/Third/control/config.txt
 printf 'bindIp 10.0.0.9\n' >>accounts/Third/control/config.txt
 ./nbl & pid=$!
-for _ in $(seq 50); do xdotool search --name 'NBL: Менеджер' >/dev/null 2>&1 && break; sleep 0.2; done
-mgr=$(xdotool search --name 'NBL: Менеджер' | head -1)
+mgr=$(window_of "$pid")
+# A window the manager opened besides the ones named: found by the process, since titles change with
+# the language.
+opened() {
+  local w=""
+  for _ in $(seq 25); do
+    w=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx -e "$mgr" "${@/#/-e}" | tail -1) && [ -n "$w" ] && break
+    sleep 0.2
+  done
+  echo "$w"
+}
 xdotool windowmove "$mgr" 20 20
 sleep 0.4
 # Second runs: its record names a live window (the manager's own, for the picture).
@@ -19,7 +28,7 @@ xdotool mousemove --window "$mgr" 320 124 click 1
 shoot bots-2-manager-button 0.6
 xdotool mousemove --window "$mgr" 84 413 click 1
 sleep 1
-bots=$(xdotool search --name 'NBL: Группа ботов' | head -1)
+bots=$(opened)
 xdotool windowmove "$bots" 400 20
 sleep 0.5
 # Tick Default and Third from the keyboard (first column, rows 1 and 3).
@@ -34,7 +43,7 @@ sleep 0.3
 # The batch edit of the ticked ones: one option, the preview per profile.
 xdotool mousemove --window "$bots" 314 438 click 1
 sleep 1
-batch=$(xdotool search --name 'NBL: Изменение параметра' | head -1)
+batch=$(opened "$bots")
 xdotool windowmove "$batch" 400 500
 sleep 0.4
 xdotool windowfocus --sync "$batch" type 'password'

@@ -6,6 +6,7 @@
 #include "gui/manager/Launcher.h"
 #include "gui/manager/TFManager.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -360,6 +361,17 @@ void TstManager::settingsButtonCollapses() {
     QVERIFY(m.get<QWidget>("Pacc_set")->isVisibleTo(&m.window));
     m.get<QToolButton>("SBacc_set")->click();
     QCOMPARE(m.window.height(), TFManager::kCollapsedHeight);
+
+    // Controls placed by hand in the settings panel may not cover each other.
+    m.get<QToolButton>("SBacc_set")->click();
+    const QList<QAbstractButton*> buttons = m.get<QWidget>("Pacc_set")->findChildren<QAbstractButton*>();
+    QVERIFY(buttons.size() > 3);
+    for (const QAbstractButton* a : buttons)
+        for (const QAbstractButton* b : buttons)
+            if (a != b && a->parentWidget() == b->parentWidget() && a->isVisibleTo(&m.window) &&
+                b->isVisibleTo(&m.window))
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + u" covers "_qs + b->objectName()));
 }
 
 void TstManager::consoleStart() {

@@ -141,7 +141,7 @@ void TFManager::buildControls() {
     m_char->setCurrentIndex(-1);
 
     auto* del =
-        placed(captioned(new QPushButton(g1), NBL_TR("TFManager", "Удалить")), "Bdelete", 160, 256, 59, 25);
+        placed(captioned(new QPushButton(g1), NBL_TR("TFManager", "Удалить")), "Bdelete", 164, 256, 56, 25);
     connect(del, &QPushButton::clicked, this, &TFManager::BdeleteClick);
     auto* save = placed(captioned(new QPushButton(g1), NBL_TR("TFManager", "Добавить/Изменить")), "Bsave",
                         224, 256, 129, 25);
