@@ -270,6 +270,10 @@ void TestMacroLint::findsEachCode() {
     QFETCH(QString, code);
     QFETCH(int, line);
     QFETCH(QString, message);
+#ifdef Q_OS_WIN
+    if (QByteArray(QTest::currentDataTag()) == "Windows path on Linux")
+        QSKIP("a backslash separates folders on Windows: the file is found there");
+#endif
     const std::vector<Finding> findings =
         lintMacroLines(linesOf(text), dataDir() + QStringLiteral("/macros.txt"));
     const auto it =

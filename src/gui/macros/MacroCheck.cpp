@@ -80,7 +80,8 @@ MacroCheck::MacroCheck(QSplitter* outer, QPlainTextEdit* editor) : QObject(edito
         const int i = item->data(0, kFindingRole).toInt();
         if (i >= 0 && i < int(m_findings.size())) select(m_findings[i]);
     });
-    editor->viewport()->installEventFilter(this);
+    m_viewport = editor->viewport();
+    m_viewport->installEventFilter(this);
     m_linter.setText(linesOf(editor->document(), 0, editor->document()->blockCount() - 1));
     refresh();
 }
@@ -237,14 +238,16 @@ bool MacroCheck::eventFilter(QObject* watched, QEvent* event) {
         LVMacroCheck->setHeaderLabels({tr("Строка"), tr("Сообщение"), tr("Бот пишет")});
         relint(); // the findings' texts are made in the language in force
     }
-    if (watched == m_editor->viewport()) {
+    // Compared with the viewport kept at the start: the filter also sees the viewport's last events
+    // while the editor is already half destroyed.
+    if (watched == m_viewport) {
         if (event->type() == QEvent::ToolTip) {
             const auto* help = static_cast<QHelpEvent*>(event);
             const QString text = tooltipAt(help->pos());
             if (text.isEmpty())
                 QToolTip::hideText();
             else
-                QToolTip::showText(help->globalPos(), text, m_editor->viewport());
+                QToolTip::showText(help->globalPos(), text, m_viewport);
             return true;
         }
         if (event->type() == QEvent::Resize) QTimer::singleShot(0, this, &MacroCheck::markVisibleLines);

@@ -54,6 +54,7 @@ private:
     QString tooltipAt(const QPoint& point);
 
     QPlainTextEdit* m_editor;
+    QWidget* m_viewport = nullptr;
     MacroLinter m_linter;
     std::vector<Finding> m_findings;
     bool m_stale = true;
