@@ -2,6 +2,7 @@
 // run: a full lint against the outline's steady rebuild, a keystroke mid-macro and a "{" typed at line
 // 5's end against a full lint, a keystroke in the editor with the check on against off, and the
 // suggestions for one name of today's item table against one case-insensitive contains() pass over it.
+#include "MacroFile.h"
 #include "Timing.h"
 #include "core/check/MacroLint.h"
 #include "core/check/NameCheck.h"
@@ -19,42 +20,9 @@
 #include <cstdio>
 
 using namespace nbl;
+using nbl::bench::generated;
 using nbl::bench::measure;
-
-namespace {
-
-// The same file as nbl_bench_macros makes.
-QStringList generated() {
-    QStringList lines;
-    for (int i = 0; i < 1000; ++i) {
-        lines << QStringLiteral("automacro check%1 {").arg(i)
-              << QStringLiteral("\tinventory \"Red Potion\" < %1").arg(i % 50)
-              << QStringLiteral("\tlocation not prontera") << QStringLiteral("\ttimeout %1").arg(30 + i % 90)
-              << QStringLiteral("\tcall restock%1").arg(i) << QStringLiteral("}") << QString();
-    }
-    for (int i = 0; i < 1000; ++i) {
-        lines << QStringLiteral("macro restock%1 {").arg(i) << QStringLiteral("\t$count%1 = 0").arg(i % 200)
-              << QStringLiteral("\t:loop%1").arg(i)
-              << QStringLiteral("\tdo move prontera %1 %2").arg(150 + i % 20).arg(180)
-              << QStringLiteral("\tlog Покупка зелий: $count%1 из @invamount (Red Potion)").arg(i % 200)
-              << QStringLiteral("\tdo talknpc 150 180 c r0 n \"%1\"").arg(i)
-              << QStringLiteral("\tif ($count%1 < 3) goto loop%2").arg(i % 200).arg(i)
-              << QStringLiteral("\t$count%1++").arg(i % 200) << QStringLiteral("\tpause 1")
-              << QStringLiteral("\tdo eval $x =~ s/a//") << QStringLiteral("\trelease check%1").arg(i)
-              << QStringLiteral("}") << QString();
-    }
-    return lines;
-}
-
-void type(QWidget* target, QChar c) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(target, &release);
-    QCoreApplication::processEvents();
-}
-
-} // namespace
+using nbl::bench::type;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

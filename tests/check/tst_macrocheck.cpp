@@ -1,4 +1,5 @@
 #include "../common/Installation.h"
+#include "../common/MacroTabPage.h"
 #include <QApplication>
 #include <QScrollBar>
 #include <QToolTip>
@@ -21,10 +22,7 @@ using nbl::test::Installation;
 
 namespace {
 
-struct Tab {
-    QWidget page;
-    MacroTab* tab = new MacroTab(&page);
-    QPlainTextEdit* edit() const { return tab->SynEdit1; }
+struct Tab : nbl::test::MacroTabPage {
     MacroCheck* check() const { return tab->check(); }
     void show() {
         page.resize(700, 500);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <utility>
 
 namespace nbl::test {
 
@@ -42,5 +43,15 @@ inline void endProcessesIn(const QString& folder) {
     for (qint64 pid : processesIn(folder))
         ::kill(pid_t(pid), SIGKILL);
 }
+
+// Ends what the test set going in the installation, whichever way the test ends.
+class Processes {
+public:
+    explicit Processes(QString root) : m_root(std::move(root)) {}
+    ~Processes() { endProcessesIn(m_root); }
+
+private:
+    QString m_root;
+};
 
 } // namespace nbl::test

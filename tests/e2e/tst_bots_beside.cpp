@@ -4,6 +4,7 @@
 // sources and the usual start's lines of data/nimset.cfg stay as they were.
 #include "../common/Installation.h"
 #include "../common/Processes.h"
+#include "../common/RealWindows.h"
 
 #include "core/bots/BotRecord.h"
 #include "core/console/Console.h"
@@ -23,48 +24,19 @@
 #include <QTest>
 
 using namespace nbl;
+using nbl::test::checkBoxInWindow;
 using nbl::test::Installation;
 using nbl::test::MessageLog;
+using nbl::test::Processes;
+using nbl::test::xdotool;
 
 namespace {
 
 constexpr int kPatience = 30000;
 
 WindowId waitForTitle(const QString& title) {
-    WindowId found = 0;
-    [[maybe_unused]] const bool seen = QTest::qWaitFor(
-        [&] {
-            for (WindowId w : osLayer().topLevelWindows())
-                if (osLayer().windowText(w) == title) {
-                    found = w;
-                    return true;
-                }
-            return false;
-        },
-        kPatience);
-    return found;
+    return nbl::test::waitForTitle([&](const QString& t) { return t == title; }, kPatience);
 }
-
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(u"xdotool"_qs, arguments) == 0;
-}
-
-QPoint checkBoxInWindow(const QString& root, const QString& name) {
-    auto w = createConfigurator(root, Mode::Standalone);
-    w->Form1->setAttribute(Qt::WA_DontShowOnScreen);
-    w->Form1->show();
-    auto* box = w->Form1->findChild<QCheckBox*>(name);
-    return box->mapTo(w->Form1, QPoint(8, box->height() / 2));
-}
-
-class Processes {
-public:
-    explicit Processes(QString root) : m_root(std::move(root)) {}
-    ~Processes() { nbl::test::endProcessesIn(m_root); }
-
-private:
-    QString m_root;
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // option is changed and saved, and the bot is told to reload.
 #include "../common/Installation.h"
 #include "../common/Processes.h"
+#include "../common/RealWindows.h"
 
 #include "core/console/Console.h"
 #include "core/platform/OsLayer.h"
@@ -22,39 +23,17 @@
 #include <csignal>
 
 using namespace nbl;
+using nbl::test::checkBoxInWindow;
 using nbl::test::Installation;
+using nbl::test::Processes;
+using nbl::test::xdotool;
 
 namespace {
 
 constexpr int kPatience = 30000;
 
 WindowId waitForTitle(const std::function<bool(const QString&)>& match, int patience = kPatience) {
-    WindowId found = 0;
-    [[maybe_unused]] const bool seen = QTest::qWaitFor(
-        [&] {
-            for (WindowId w : osLayer().topLevelWindows())
-                if (match(osLayer().windowText(w))) {
-                    found = w;
-                    return true;
-                }
-            return false;
-        },
-        patience);
-    return found;
-}
-
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(u"xdotool"_qs, arguments) == 0;
-}
-
-// Where the check box sits in the configurator's window: this process lays out the same window on
-// the same display, so the fonts and the layout are the ones the other process has.
-QPoint checkBoxInWindow(const QString& root, const QString& name) {
-    auto w = createConfigurator(root, Mode::Standalone);
-    w->Form1->setAttribute(Qt::WA_DontShowOnScreen);
-    w->Form1->show();
-    auto* box = w->Form1->findChild<QCheckBox*>(name);
-    return box->mapTo(w->Form1, QPoint(8, box->height() / 2));
+    return nbl::test::waitForTitle(match, patience);
 }
 
 // The program in the installation, as the user starts it: no argument, the account manager. Returns its
@@ -67,16 +46,6 @@ WindowId startManager(const Installation& inst, QProcess& manager) {
     manager.start(inst.path(u"nbl"_qs), {});
     return waitForTitle([](const QString& t) { return t == u"NBL: Менеджер учетных записей"; });
 }
-
-// Ends what the test set going in the installation, whichever way the test ends.
-class Processes {
-public:
-    explicit Processes(QString root) : m_root(std::move(root)) {}
-    ~Processes() { nbl::test::endProcessesIn(m_root); }
-
-private:
-    QString m_root;
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "../common/Installation.h"
+#include "../common/MacroTabPage.h"
 
 #include "gui/configurator/Configurator.h"
 #include "gui/macros/CompletionPopup.h"
@@ -19,10 +20,7 @@ using nbl::test::Installation;
 
 namespace {
 
-struct Tab {
-    QWidget page;
-    MacroTab* tab = new MacroTab(&page);
-    QPlainTextEdit* edit() const { return tab->SynEdit1; }
+struct Tab : nbl::test::MacroTabPage {
     CompletionPopup* popup() const { return tab->SCPauto_macro; }
 
     void setText(const QString& text) {

@@ -2,6 +2,7 @@
 // bot's Windows stand-in (start.exe or wxstart.exe) for a profile, the bot calls NBL.exe back through the
 // inserted hook, an option is changed and saved, and the bot is told to reload exactly once.
 #include "../common/Installation.h"
+#include "../common/RealWindows.h"
 
 #include "core/platform/OsLayer.h"
 #include "core/text/TextFile.h"
@@ -24,6 +25,7 @@
 #include <tlhelp32.h>
 
 using namespace nbl;
+using nbl::test::checkBoxInWindow;
 using nbl::test::Installation;
 
 namespace {
@@ -98,14 +100,6 @@ void chord(std::initializer_list<WORD> keys) {
     }
     SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
     QTest::qWait(300);
-}
-
-QPoint checkBoxInWindow(const QString& root, const QString& name) {
-    auto w = createConfigurator(root, Mode::Standalone);
-    w->Form1->setAttribute(Qt::WA_DontShowOnScreen);
-    w->Form1->show();
-    auto* box = w->Form1->findChild<QCheckBox*>(name);
-    return box->mapTo(w->Form1, QPoint(8, box->height() / 2));
 }
 
 // Every process whose program lies in the installation: the test ends what it set going.

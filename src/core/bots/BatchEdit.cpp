@@ -3,6 +3,7 @@
 #include "core/bots/Redaction.h"
 #include "core/config/BotReading.h"
 #include "core/console/Folders.h"
+#include "core/text/Blanks.h"
 #include "core/text/LineText.h"
 #include "core/text/TextFile.h"
 
@@ -11,16 +12,6 @@
 #include <QFileInfo>
 
 namespace nbl {
-
-namespace {
-
-QString trimmedEnd(QString v) {
-    while (!v.isEmpty() && v.back().isSpace())
-        v.chop(1);
-    return v;
-}
-
-} // namespace
 
 QString batchKeyProblem(const QString& key) {
     if (key.isEmpty()) return QCoreApplication::translate("BatchEdit", "ключ не указан");
@@ -76,7 +67,7 @@ QList<BatchRow> previewBatch(const QString& root, const QStringList& profiles, c
         }
         const BotOption& option = *it;
         row.line = option.line + 1;
-        row.before = trimmedEnd(option.value.value_or(QString()));
+        row.before = withoutTrailingSpace(option.value.value_or(QString()));
         if (!option.writable()) {
             row.outcome = BatchRow::Outcome::Elsewhere;
             const QString file = option.file.isEmpty()

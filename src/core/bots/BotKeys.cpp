@@ -1,6 +1,7 @@
 #include "core/bots/BotKeys.h"
 
 #include "core/config/BotReading.h"
+#include "core/text/Blanks.h"
 #include "core/text/PathResolver.h"
 #include "core/text/TextFile.h"
 
@@ -32,10 +33,7 @@ const QStringList kKeys = {
 QString valueOf(const BotReading& r, const QString& key) {
     const auto it = r.options.constFind(key);
     if (it == r.options.constEnd() || !it->value) return {};
-    QString v = *it->value;
-    while (!v.isEmpty() && v.back().isSpace())
-        v.chop(1);
-    return v;
+    return withoutTrailingSpace(*it->value);
 }
 
 // Perl's truth of a switch value: empty and "0" are false.

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "core/text/Blanks.h"
 #include "core/text/TextFile.h"
 
 #include <QRegularExpression>
@@ -11,12 +12,6 @@
 namespace nbl {
 
 namespace {
-
-QString stripTrailingSpace(QString s) {
-    while (!s.isEmpty() && s.back().isSpace())
-        s.chop(1);
-    return s;
-}
 
 bool isNumber(const QString& s) {
     return !s.isEmpty() && std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -63,7 +58,7 @@ QHash<QString, QString> parseSkillHandles(const QStringList& lines) {
     QHash<QString, QString> map;
     for (const QString& raw : lines) {
         if (raw.startsWith(QStringLiteral("//"))) continue;
-        const QString line = stripTrailingSpace(raw).trimmed();
+        const QString line = withoutTrailingSpace(raw).trimmed();
         const qsizetype at = line.indexOf(blank);
         if (at < 0) continue;
         const QString id = line.left(at);
@@ -78,7 +73,7 @@ QHash<QString, QString> parseSkillNames(const QStringList& lines) {
     QHash<QString, QString> map;
     for (const QString& raw : lines) {
         if (raw.startsWith(QStringLiteral("//"))) continue;
-        const QStringList parts = stripTrailingSpace(raw).split(u'#');
+        const QStringList parts = withoutTrailingSpace(raw).split(u'#');
         if (parts.size() < 2) continue;
         QString name = parts.at(1);
         name.replace(u'_', u' ');

@@ -87,13 +87,7 @@ TextDiff diffLines(const QStringList& before, const QStringList& after) {
     diff = TextDiff();
 #endif
     // Without the library: the common start and end, everything between changed.
-    qsizetype head = 0;
-    while (head < before.size() && head < after.size() && before.at(head) == after.at(head))
-        ++head;
-    qsizetype tail = 0;
-    while (tail < before.size() - head && tail < after.size() - head &&
-           before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
-        ++tail;
+    const auto [head, tail] = commonEnds(before, after);
     for (qsizetype i = 0; i < head; ++i)
         append(diff, DiffLine::Same, int(i + 1), int(i + 1), before.at(i));
     for (qsizetype i = head; i < before.size() - tail; ++i)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace nbl {
 
 // One line of a comparison: in both texts, only in the old one, or only in the new one.
@@ -22,6 +24,19 @@ struct TextDiff {
     int removed = 0;
     bool changed() const { return added > 0 || removed > 0; }
 };
+
+// How many items two sequences share at their start, and then at their end (never overlapping the start).
+template <typename Sequence>
+std::pair<qsizetype, qsizetype> commonEnds(const Sequence& a, const Sequence& b) {
+    qsizetype head = 0;
+    while (head < a.size() && head < b.size() && a.at(head) == b.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a.at(a.size() - 1 - tail) == b.at(b.size() - 1 - tail))
+        ++tail;
+    return {head, tail};
+}
 
 // Line by line, as the text layer reads the bytes (any line end, a byte-order mark, Windows-1251).
 TextDiff diffTexts(const QByteArray& before, const QByteArray& after);

@@ -167,13 +167,7 @@ QVariant DiffModel::data(const QModelIndex& index, int role) const {
         if (!m_sideBySide || number || row.left < 0 || row.right < 0 || l.kind == DiffLine::Same) return {};
         const QString a = shown(m_diff.lines.at(row.left).text);
         const QString b = shown(m_diff.lines.at(row.right).text);
-        qsizetype head = 0;
-        while (head < a.size() && head < b.size() && a.at(head) == b.at(head))
-            ++head;
-        qsizetype tail = 0;
-        while (tail < a.size() - head && tail < b.size() - head &&
-               a.at(a.size() - 1 - tail) == b.at(b.size() - 1 - tail))
-            ++tail;
+        const auto [head, tail] = commonEnds(a, b);
         const QString& mine = index.column() < 2 ? a : b;
         return QPoint(int(head), int(mine.size() - head - tail));
     }
