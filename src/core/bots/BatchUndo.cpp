@@ -201,7 +201,7 @@ QList<BatchWrite> undoBatch(const QString& root, const BatchRecord& record, bool
             continue;
         }
         if (sha != f.newSha && !overwriteChanged) {
-            w.problem = QCoreApplication::translate("BatchUndo", "изменён после изменения, пропущен");
+            w.problem = QCoreApplication::translate("BatchUndo", "изменён после этого изменения, пропущен");
         } else if (f.version.isEmpty()) {
             w.problem = QCoreApplication::translate("BatchUndo", "резервная копия не сохранялась");
         } else if (!readFileBytes(store.folder() + u'/' + f.version + u'/' + QFileInfo(f.path).fileName(),
