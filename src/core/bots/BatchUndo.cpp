@@ -119,7 +119,8 @@ QList<BatchWrite> applyBatch(const QString& root, const QString& key, const QStr
     const QString stem = record.time.toString(u"yyyyMMdd-HHmmss-zzz"_qs);
     // Two batches in one millisecond still sort by their names.
     for (int n = 1; n == 1 || QFileInfo::exists(record.path); ++n)
-        record.path = recordsFolder(root) + QStringLiteral("/%1-%2.json").arg(stem).arg(n, 3, 10, QChar(u'0'));
+        record.path =
+            recordsFolder(root) + QStringLiteral("/%1-%2.json").arg(stem).arg(n, 3, 10, QChar(u'0'));
 
     QList<BatchWrite> out;
     QList<const BatchRow*> toWrite;
@@ -188,6 +189,7 @@ QStringList changedSinceBatch(const BatchRecord& record) {
 QList<BatchWrite> undoBatch(const QString& root, const BatchRecord& record, bool overwriteChanged) {
     const BackupStore store(root, safetyNet().clock);
     QList<BatchWrite> out;
+    bool failed = false;
     for (const BatchRecord::File& f : record.files) {
         BatchWrite w;
         w.profile = f.profile;
@@ -216,8 +218,11 @@ QList<BatchWrite> undoBatch(const QString& root, const BatchRecord& record, bool
         } else {
             w.written = true;
         }
+        failed = failed || (!w.written && !w.problem.isEmpty() && (sha == f.newSha || overwriteChanged));
         out.append(w);
     }
+    // A failed file can be tried again; one skipped by choice stays as the user left it.
+    if (failed) return out;
     BatchRecord done = record;
     done.undone = store.now();
     writeRecord(done, nullptr);

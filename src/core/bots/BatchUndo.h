@@ -14,10 +14,10 @@ namespace nbl {
 struct BatchRecord {
     struct File {
         QString profile;
-        QString path;       // the profile's config.txt
-        QString version;    // the version's folder relative to data/backups; empty: no copy was kept
-        QByteArray oldSha;  // hex SHA-256 of the bytes before the batch
-        QByteArray newSha;  // and of the ones it wrote
+        QString path;      // the profile's config.txt
+        QString version;   // the version's folder relative to data/backups; empty: no copy was kept
+        QByteArray oldSha; // hex SHA-256 of the bytes before the batch
+        QByteArray newSha; // and of the ones it wrote
     };
     QString path; // the record's file
     QDateTime time;

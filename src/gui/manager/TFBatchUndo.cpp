@@ -12,7 +12,8 @@
 
 namespace nbl {
 
-TFBatchUndo::TFBatchUndo(QString root, QWidget* parent) : QWidget(parent, Qt::Window), m_root(std::move(root)) {
+TFBatchUndo::TFBatchUndo(QString root, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_root(std::move(root)) {
     setObjectName(QStringLiteral("FBatchUndo"));
     setCaption(this, NBL_TR("TFBatchUndo", "NBL: Отмена изменения параметра"));
     auto* layout = new QVBoxLayout(this);
@@ -49,12 +50,12 @@ void TFBatchUndo::refresh() {
     m_list->setRowCount(int(m_records.size()));
     for (int r = 0; r < m_records.size(); ++r) {
         const BatchRecord& record = m_records[r];
-        const QStringList cells = {
-            record.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), record.key,
-            record.value, record.profiles().join(QStringLiteral(", ")),
-            record.undone.isValid()
-                ? tr("отменено %1").arg(record.undone.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                : QString()};
+        const QStringList cells = {record.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                   record.key, record.value, record.profiles().join(QStringLiteral(", ")),
+                                   record.undone.isValid() ? tr("отменено %1")
+                                                                 .arg(record.undone.toLocalTime().toString(
+                                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                                                           : QString()};
         for (int c = 0; c < ColumnCount; ++c)
             m_list->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
