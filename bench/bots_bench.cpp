@@ -4,6 +4,7 @@
 #include "Timing.h"
 
 #include "core/bots/BatchEdit.h"
+#include "core/bots/BatchUndo.h"
 #include "core/bots/Conflicts.h"
 #include "core/bots/Redaction.h"
 #include "core/console/Folders.h"
@@ -86,7 +87,9 @@ int main(int argc, char** argv) {
         }
     });
     const double batch = bench::measure(kRounds, [&](int round) {
-        applyBatch(previewBatch(root, hundred, QStringLiteral("attackAuto"), QString::number(round % 3)));
+        const QString value = QString::number(round % 3);
+        applyBatch(root, QStringLiteral("attackAuto"), value,
+                   previewBatch(root, hundred, QStringLiteral("attackAuto"), value));
     });
     report("a batch edit of 100 profiles", batch, copy, "copying their config.txt");
 

@@ -108,6 +108,29 @@
     </message>
 </context>
 <context>
+    <name>BatchUndo</name>
+    <message>
+        <source>Папка %1 не создаётся.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>запись для отмены не сохранена: %1</source>
+        <translation>the undo record was not saved: %1</translation>
+    </message>
+    <message>
+        <source>резервная копия не сохранялась</source>
+        <translation>no backup was kept</translation>
+    </message>
+    <message>
+        <source>резервная копия %1 пропала или повреждена</source>
+        <translation>the backup %1 is missing or damaged</translation>
+    </message>
+    <message>
+        <source>изменён после этого изменения, пропущен</source>
+        <translation>changed since this change, skipped</translation>
+    </message>
+</context>
+<context>
     <name>BlockAreas</name>
     <message>
         <source>В config.txt нет строки «%1».</source>
@@ -2620,6 +2643,17 @@ target_timeout</extracomment>
     </message>
 </context>
 <context>
+    <name>TFBatchUndo</name>
+    <message>
+        <source>NBL: Отмена изменения параметра</source>
+        <translation>NBL: Undo an option change</translation>
+    </message>
+    <message>
+        <source>Отменить изменение</source>
+        <translation>Undo the change</translation>
+    </message>
+</context>
+<context>
     <name>TFBots</name>
     <message>
         <source>NBL: Группа ботов</source>
@@ -3131,6 +3165,56 @@ The bot says: %2</translation>
         <translation>
             <numerusform>%n file changed</numerusform>
             <numerusform>%n files changed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFBatchUndo</name>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Учетные записи</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>отменено %1</source>
+        <translation>undone %1</translation>
+    </message>
+    <message>
+        <source>Выберите изменение для отмены.</source>
+        <translation>Choose the change to undo.</translation>
+    </message>
+    <message>
+        <source>Изменены после этого изменения: %1. Пропустить их или перезаписать?</source>
+        <translation>Changed since this change: %1. Skip them or overwrite them?</translation>
+    </message>
+    <message>
+        <source>Пропустить</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Перезаписать</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message numerus="yes">
+        <source>Восстановлено файлов: %n</source>
+        <translation>
+            <numerusform>%n file restored</numerusform>
+            <numerusform>%n files restored</numerusform>
         </translation>
     </message>
 </context>

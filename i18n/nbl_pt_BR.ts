@@ -108,6 +108,29 @@
     </message>
 </context>
 <context>
+    <name>BatchUndo</name>
+    <message>
+        <source>Папка %1 не создаётся.</source>
+        <translation>A pasta %1 não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>запись для отмены не сохранена: %1</source>
+        <translation>o registro para desfazer não foi salvo: %1</translation>
+    </message>
+    <message>
+        <source>резервная копия не сохранялась</source>
+        <translation>nenhuma cópia de segurança foi guardada</translation>
+    </message>
+    <message>
+        <source>резервная копия %1 пропала или повреждена</source>
+        <translation>a cópia de segurança %1 sumiu ou está danificada</translation>
+    </message>
+    <message>
+        <source>изменён после этого изменения, пропущен</source>
+        <translation>alterado depois desta alteração, ignorado</translation>
+    </message>
+</context>
+<context>
     <name>BlockAreas</name>
     <message>
         <source>В config.txt нет строки «%1».</source>
@@ -2620,6 +2643,17 @@ target_timeout</extracomment>
     </message>
 </context>
 <context>
+    <name>TFBatchUndo</name>
+    <message>
+        <source>NBL: Отмена изменения параметра</source>
+        <translation>NBL: Desfazer alteração de parâmetro</translation>
+    </message>
+    <message>
+        <source>Отменить изменение</source>
+        <translation>Desfazer a alteração</translation>
+    </message>
+</context>
+<context>
     <name>TFBots</name>
     <message>
         <source>NBL: Группа ботов</source>
@@ -3131,6 +3165,56 @@ O bot diz: %2</translation>
         <translation>
             <numerusform>%n arquivo alterado</numerusform>
             <numerusform>%n arquivos alterados</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>nbl::TFBatchUndo</name>
+    <message>
+        <source>Время</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Parâmetro</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Учетные записи</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>отменено %1</source>
+        <translation>desfeita em %1</translation>
+    </message>
+    <message>
+        <source>Выберите изменение для отмены.</source>
+        <translation>Escolha a alteração a desfazer.</translation>
+    </message>
+    <message>
+        <source>Изменены после этого изменения: %1. Пропустить их или перезаписать?</source>
+        <translation>Alterados depois desta alteração: %1. Ignorá-los ou sobrescrevê-los?</translation>
+    </message>
+    <message>
+        <source>Пропустить</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Перезаписать</source>
+        <translation>Sobrescrever</translation>
+    </message>
+    <message numerus="yes">
+        <source>Восстановлено файлов: %n</source>
+        <translation>
+            <numerusform>%n arquivo restaurado</numerusform>
+            <numerusform>%n arquivos restaurados</numerusform>
         </translation>
     </message>
 </context>

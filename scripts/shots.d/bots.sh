@@ -51,6 +51,26 @@ xdotool key --window "$batch" Tab
 xdotool type 'n3w-secret'
 xdotool key --window "$batch" Tab space
 shoot bots-4b-batch-preview 0.8
+# Applied, then a second batch over the same profiles: the undo list holds both, newest first.
+xdotool mousemove --window "$batch" 50 340 click 1
+sleep 0.8
+xdotool key Return
+sleep 0.3
+xdotool windowfocus --sync "$batch"
+xdotool mousemove --window "$batch" 120 20 click 1
+xdotool key ctrl+a
+xdotool type 'attackAuto'
+xdotool key --window "$batch" Tab Down Tab space
+sleep 0.5
+xdotool mousemove --window "$batch" 50 340 click 1
+sleep 0.8
+xdotool key Return
+sleep 0.3
+xdotool mousemove --window "$bots" 450 438 click 1
+sleep 1
+undo=$(xdotool search --name 'NBL: Отмена изменения параметра' | head -1)
+[ -n "$undo" ] && xdotool windowmove "$undo" 60 520
+shoot bots-4c-undo-list 0.8
 # Export of Default from the manager's list: where to (the dialog's suggestion), then the preview of
 # every removal.
 xdotool mousemove --window "$mgr" 60 8 click 3

@@ -1,7 +1,12 @@
 #include "core/bots/BatchEdit.h"
+#include "core/bots/BatchUndo.h"
+#include "core/safety/Overwrite.h"
 
 #include "../common/Installation.h"
 
+#include "core/text/TextFile.h"
+
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -31,11 +36,13 @@ QStringList botReading(const QString& path) {
 class TstBatch : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup() { safetyNet() = SafetyNet(); }
     void outcomes_data();
     void outcomes();
     void changedSincePreviewIsSkipped();
     void badKeysAndValues_data();
     void badKeysAndValues();
+    void undoAsksAboutLaterChanges();
 };
 
 // Variants of today's and the classic config.txt: only the line the bot reads changes, and only when
@@ -116,17 +123,19 @@ void TstBatch::outcomes() {
     QFETCH(QString, text);
     if (config.size() < 1000) QSKIP("../shared/openkore is absent");
     Installation inst;
+    safetyNet().root = inst.root();
     inst.write(u"accounts/P/control/config.txt"_qs, config);
     if (!included.isEmpty()) inst.write(u"accounts/P/control/extra.txt"_qs, included);
     const QList<BatchRow> rows = previewBatch(inst.root(), {u"P"_qs}, key, value);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(int(rows[0].outcome), outcome);
     QCOMPARE(outcomeText(rows[0]), text);
-    const QList<BatchWrite> writes = applyBatch(rows);
+    const QList<BatchWrite> writes = applyBatch(inst.root(), key, value, rows);
     const QByteArray after = inst.read(u"accounts/P/control/config.txt"_qs);
     if (outcome != int(BatchRow::Outcome::Changes)) {
         QVERIFY(writes.isEmpty());
         QCOMPARE(after, config);
+        QVERIFY(batchRecords(inst.root()).isEmpty());
         return;
     }
     QCOMPARE(writes.size(), 1);
@@ -137,6 +146,17 @@ void TstBatch::outcomes() {
     QCOMPARE(a.size(), b.size());
     for (qsizetype i = 0; i < a.size(); ++i)
         if (i != rows[0].line - 1) QCOMPARE(b[i], a[i]);
+    // The undo puts back every byte, from the version kept before the write.
+    const QList<BatchRecord> records = batchRecords(inst.root());
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records[0].profiles(), QStringList{u"P"_qs});
+    QVERIFY(changedSinceBatch(records[0]).isEmpty());
+    const QList<BatchWrite> undone = undoBatch(inst.root(), records[0], false);
+    QCOMPARE(undone.size(), 1);
+    QVERIFY2(undone[0].written, qPrintable(undone[0].problem));
+    QCOMPARE(inst.read(u"accounts/P/control/config.txt"_qs), config);
+    QVERIFY(batchRecords(inst.root())[0].undone.isValid());
+    inst.write(u"accounts/P/control/config.txt"_qs, after);
     if (QStandardPaths::findExecutable(u"perl"_qs).isEmpty()) return;
     // The bot reads the new value there and nothing else differently.
     // Beside it, so that its !include finds the same file.
@@ -157,7 +177,7 @@ void TstBatch::changedSincePreviewIsSkipped() {
     const QList<BatchRow> rows = previewBatch(inst.root(), {u"A"_qs, u"B"_qs}, u"attackAuto"_qs, u"1"_qs);
     // The bot's own "conf" rewrites A meanwhile.
     inst.write(u"accounts/A/control/config.txt"_qs, "attackAuto 0\n");
-    const QList<BatchWrite> writes = applyBatch(rows);
+    const QList<BatchWrite> writes = applyBatch(inst.root(), u"attackAuto"_qs, u"1"_qs, rows);
     QCOMPARE(writes.size(), 2);
     QVERIFY(!writes[0].written);
     QCOMPARE(writes[0].problem, u"изменён после просмотра"_qs);
@@ -187,8 +207,62 @@ void TstBatch::badKeysAndValues() {
     QCOMPARE(rows.size(), 2);
     QCOMPARE(int(rows[0].outcome), int(BatchRow::Outcome::Refused));
     QVERIFY(outcomeText(rows[0]).startsWith(u"ошибка: "_qs));
-    QVERIFY(applyBatch(rows).isEmpty());
+    QVERIFY(applyBatch(inst.root(), key, value, rows).isEmpty());
     QCOMPARE(inst.read(u"accounts/A/control/config.txt"_qs), QByteArray("attackAuto 2\n"));
+}
+
+// A file the bot or the user changed after the batch is named before the undo; skipped, it keeps its
+// bytes; overwritten, the replaced bytes stay as a version of their own.
+void TstBatch::undoAsksAboutLaterChanges() {
+    Installation inst;
+    safetyNet().root = inst.root();
+    inst.write(u"accounts/A/control/config.txt"_qs, "attackAuto 2\npassword old-a\n");
+    inst.write(u"accounts/B/control/config.txt"_qs, "attackAuto 2\r\npassword old-b\r\n");
+    const QStringList both = {u"A"_qs, u"B"_qs};
+    const auto apply = [&](const QString& value) {
+        const QList<BatchWrite> w = applyBatch(inst.root(), u"password"_qs, value,
+                                               previewBatch(inst.root(), both, u"password"_qs, value));
+        QCOMPARE(w.size(), 2);
+        QVERIFY(w[0].written && w[1].written);
+    };
+    apply(u"new-secret"_qs);
+    // A second batch over the same files: its undo must not reach back past it.
+    apply(u"newer"_qs);
+    const QList<BatchRecord> records = batchRecords(inst.root());
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].value, u"••••"_qs);
+    for (const QString& name : QDir(inst.path(u"data/bots/batches"_qs)).entryList(QDir::Files))
+        for (const char* secret : {"new-secret", "newer", "old-a"})
+            QVERIFY(!inst.read(u"data/bots/batches/"_qs + name).contains(secret));
+    inst.write(u"accounts/A/control/config.txt"_qs, "attackAuto 0\npassword newer\n");
+    QCOMPARE(changedSinceBatch(records[0]), QStringList{u"A"_qs});
+
+    QList<BatchWrite> w = undoBatch(inst.root(), records[0], false);
+    QVERIFY(!w[0].written && !w[0].problem.isEmpty());
+    QVERIFY(w[1].written);
+    QCOMPARE(inst.read(u"accounts/A/control/config.txt"_qs), QByteArray("attackAuto 0\npassword newer\n"));
+    QCOMPARE(inst.read(u"accounts/B/control/config.txt"_qs),
+             QByteArray("attackAuto 2\r\npassword new-secret\r\n"));
+
+    w = undoBatch(inst.root(), records[0], true);
+    QVERIFY(w[0].written);
+    QCOMPARE(inst.read(u"accounts/A/control/config.txt"_qs),
+             QByteArray("attackAuto 2\npassword new-secret\n"));
+    const BackupStore store(inst.root());
+    const QList<BackupVersion> versions = store.versions(u"profiles/A"_qs);
+    QCOMPARE(versions.first().reason, BackupReason::Restore);
+    QByteArray kept;
+    QVERIFY(readFileBytes(versions.first().filePath(u"config.txt"_qs), &kept, nullptr));
+    QCOMPARE(kept, QByteArray("attackAuto 0\npassword newer\n"));
+
+    // The older batch then puts back the first bytes; its old bytes' version was kept before either.
+    QVERIFY(changedSinceBatch(records[1]).isEmpty());
+    w = undoBatch(inst.root(), records[1], false);
+    QVERIFY(w[0].written && w[1].written);
+    QCOMPARE(inst.read(u"accounts/A/control/config.txt"_qs), QByteArray("attackAuto 2\npassword old-a\n"));
+    QCOMPARE(inst.read(u"accounts/B/control/config.txt"_qs),
+             QByteArray("attackAuto 2\r\npassword old-b\r\n"));
+    QCOMPARE(BackupStore(inst.root()).versions(u"profiles/B"_qs).last().reason, BackupReason::OptionChange);
 }
 
 QTEST_GUILESS_MAIN(TstBatch)

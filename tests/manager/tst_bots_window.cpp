@@ -5,9 +5,11 @@
 #include "core/bots/Redaction.h"
 #include "core/install/Hooks.h"
 #include "core/platform/RecordingLayer.h"
+#include "core/safety/Overwrite.h"
 #include "core/text/TextFile.h"
 #include "gui/manager/Launcher.h"
 #include "gui/manager/TFBatchEdit.h"
+#include "gui/manager/TFBatchUndo.h"
 #include "gui/manager/TFBots.h"
 #include "gui/manager/TFManager.h"
 
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void besideStarts();
     void besideSaveSignalsItsOwnBot();
     void batchEditPreviewsAndApplies();
+    void batchUndoAfterRestart();
     void usualBotCountsAsRunning();
 
 private:
@@ -356,6 +359,57 @@ void TstBotsWindow::batchEditPreviewsAndApplies() {
     QVERIFY(!choice->isHidden() && box->isHidden());
     choice->setCurrentIndex(choice->count() - 1);
     QCOMPARE(batch->valueToWrite(), choice->currentText());
+}
+
+// The batches are listed again by a new window; the undo names the file changed since and, skipped, leaves
+// it as it is.
+void TstBotsWindow::batchUndoAfterRestart() {
+    Installation inst;
+    writeProfiles(inst);
+    safetyNet().root = inst.root();
+    const QByteArray a = inst.read(u"accounts/A/control/config.txt"_qs);
+    const QByteArray c = inst.read(u"accounts/C/control/config.txt"_qs);
+    {
+        TFBots bots(inst.root(), nullptr);
+        for (const QString& p : {u"A"_qs, u"B"_qs, u"C"_qs})
+            bots.setTicked(p, true);
+        bots.BBotsEditClick();
+        auto* batch = bots.findChild<TFBatchEdit*>();
+        batch->findChild<QComboBox*>(u"CBBatchKey"_qs)->setEditText(u"bindIp"_qs);
+        batch->findChild<QLineEdit*>(u"EBatchValue"_qs)->setText(u"10.0.0.7"_qs);
+        MessageLog log;
+        batch->BBatchApplyClick();
+        QCOMPARE(log.texts, QStringList{u"Изменено файлов: 2"_qs});
+    }
+    inst.write(u"accounts/C/control/config.txt"_qs, "master S\nusername other\nbindIp 10.0.0.8\n");
+    TFBots bots(inst.root(), nullptr);
+    auto* undoButton = bots.findChild<QPushButton*>(u"BBotsUndo"_qs);
+    QVERIFY(undoButton->isEnabled());
+    undoButton->click();
+    auto* undo = bots.findChild<TFBatchUndo*>();
+    QVERIFY(undo && undo->isVisible());
+    auto* list = undo->findChild<QTableWidget*>(u"GBatchUndo"_qs);
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->item(0, TFBatchUndo::Key)->text(), u"bindIp"_qs);
+    // As the preview shows it: a bindIp is one of the values an export leaves out.
+    QCOMPARE(list->item(0, TFBatchUndo::Value)->text(), u"••••"_qs);
+    QCOMPARE(list->item(0, TFBatchUndo::Profiles)->text(), u"A, C"_qs);
+    QVERIFY(list->item(0, TFBatchUndo::State)->text().isEmpty());
+    undo->setCurrent(0);
+    MessageLog log;
+    log.answers = {0};
+    undo->findChild<QPushButton*>(u"BBatchUndo"_qs)->click();
+    QCOMPARE(log.questions.size(), 1);
+    QVERIFY2(log.questions[0].contains(u": C."_qs), qPrintable(log.questions[0]));
+    QCOMPARE(log.choices[0], (QStringList{u"Пропустить"_qs, u"Перезаписать"_qs}));
+    QCOMPARE(log.defaults[0], 0);
+    QCOMPARE(inst.read(u"accounts/A/control/config.txt"_qs), a);
+    QCOMPARE(inst.read(u"accounts/C/control/config.txt"_qs),
+             QByteArray("master S\nusername other\nbindIp 10.0.0.8\n"));
+    QVERIFY(c != inst.read(u"accounts/C/control/config.txt"_qs));
+    QCOMPARE(log.texts.last(), u"Восстановлено файлов: 1"_qs);
+    QVERIFY(list->item(0, TFBatchUndo::State)->text().startsWith(u"отменено "_qs));
+    safetyNet() = SafetyNet();
 }
 
 // The bot of the usual start (data/nimset.cfg lines 2 and 4) runs with its profile's account too: it

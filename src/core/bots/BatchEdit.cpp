@@ -90,28 +90,6 @@ QList<BatchRow> previewBatch(const QString& root, const QStringList& profiles, c
     return rows;
 }
 
-QList<BatchWrite> applyBatch(const QList<BatchRow>& rows) {
-    QList<BatchWrite> out;
-    for (const BatchRow& row : rows) {
-        if (row.outcome != BatchRow::Outcome::Changes) continue;
-        BatchWrite w;
-        w.profile = row.profile;
-        QByteArray now;
-        QString error;
-        if (!readFileBytes(row.path, &now, &error)) {
-            w.problem = error;
-        } else if (now != row.read) {
-            w.problem = QCoreApplication::translate("BatchEdit", "изменён после просмотра");
-        } else if (!writeBytesAtomically(row.path, row.written, &error)) {
-            w.problem = error;
-        } else {
-            w.written = true;
-        }
-        out.append(w);
-    }
-    return out;
-}
-
 QString outcomeText(const BatchRow& row) {
     switch (row.outcome) {
     case BatchRow::Outcome::Changes:

@@ -35,8 +35,7 @@ struct BatchWrite {
     bool written = false;
     QString problem; // why not: changed since the preview, or the write failed
 };
-// Writes each row that changes, when its file still holds the bytes of the preview; atomically.
-QList<BatchWrite> applyBatch(const QList<BatchRow>& rows);
+// applyBatch() in BatchUndo.h writes the rows.
 
 // The row's outcome as the preview shows it.
 QString outcomeText(const BatchRow& row);

@@ -1,5 +1,6 @@
 #include "gui/manager/TFBatchEdit.h"
 
+#include "core/bots/BatchUndo.h"
 #include "core/bots/Redaction.h"
 #include "core/config/MemoryOptionControls.h"
 #include "core/config/OptionBinding.h"
@@ -143,7 +144,7 @@ void TFBatchEdit::BBatchApplyClick() {
     if (m_rows.isEmpty()) BBatchPreviewClick();
     QStringList written;
     QStringList problems;
-    for (const BatchWrite& w : applyBatch(m_rows)) {
+    for (const BatchWrite& w : applyBatch(m_root, key(), value(), m_rows)) {
         if (w.written)
             written.append(w.profile);
         else

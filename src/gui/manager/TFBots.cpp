@@ -12,6 +12,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/manager/Launcher.h"
 #include "gui/manager/TFBatchEdit.h"
+#include "gui/manager/TFBatchUndo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,8 +78,7 @@ void TFBots::buildControls() {
     connect(console, &QPushButton::clicked, this, &TFBots::BBotsStartClick);
     connect(exp, &QPushButton::clicked, this, &TFBots::BBotsExportClick);
     connect(edit, &QPushButton::clicked, this, &TFBots::BBotsEditClick);
-    // Undo keeps the old bytes in the backup store, which this build does not have yet.
-    undo->setEnabled(false);
+    connect(undo, &QPushButton::clicked, this, &TFBots::BBotsUndoClick);
     layout->addLayout(row({wx, console, edit, undo, exp}));
     resize(640, 460);
 }
@@ -274,6 +274,18 @@ void TFBots::start(bool windowed) {
             showMessage(this, MessageKind::Warning, warning);
     }
     recheck();
+}
+
+void TFBots::BBotsUndoClick() {
+    auto* undo = findChild<TFBatchUndo*>();
+    if (!undo) {
+        undo = new TFBatchUndo(m_root, this);
+        undo->setAttribute(Qt::WA_DeleteOnClose);
+        connect(undo, &TFBatchUndo::undone, this, [this] { refresh(); });
+    }
+    undo->refresh();
+    undo->show();
+    undo->raise();
 }
 
 void TFBots::BBotsEditClick() {

@@ -37,6 +37,8 @@ public:
     void BBotsExportClick();
     // The batch edit of one option for the ticked profiles.
     void BBotsEditClick();
+    // The list of applied batches, each undone as a whole.
+    void BBotsUndoClick();
 
     // Where an export goes; tests answer it instead of the file dialog.
     std::function<QString(const QString& profile)> chooseExportTarget;
