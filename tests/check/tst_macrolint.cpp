@@ -419,8 +419,10 @@ void TestMacroLint::incrementalIsFull() {
         const int removed = random.bounded(std::min<int>(3, int(text.size()) - first) + 1);
         QStringList inserted;
         for (int n = random.bounded(3); n > 0; --n)
-            inserted.append(random.bounded(3) ? kPieces.at(random.bounded(int(kPieces.size())))
-                                              : text.value(random.bounded(int(text.size()))));
+            // A copy of a line of the text, while it has any.
+            inserted.append(random.bounded(3) || text.isEmpty()
+                                ? kPieces.at(random.bounded(int(kPieces.size())))
+                                : text.value(random.bounded(int(text.size()))));
         for (int r = 0; r < removed; ++r)
             text.removeAt(first);
         for (int n = 0; n < inserted.size(); ++n)
