@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
         });
         const double changes = measure(5, [&] {
             TFChanges window;
-            window.preview({{QStringLiteral("config.txt"), base, after, {}}});
+            window.preview({{QStringLiteral("config.txt"), base, after, {}, {}}});
             QApplication::processEvents();
             window.hide();
         });

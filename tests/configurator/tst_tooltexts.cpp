@@ -4,6 +4,7 @@
 #include "../common/Installation.h"
 
 #include "core/refdb/Importer.h"
+#include "core/safety/BackupStore.h"
 #include "core/text/PathResolver.h"
 #include "gui/common/Language.h"
 #include "gui/configurator/Configurator.h"
@@ -13,6 +14,9 @@
 #include "gui/items/TFHlpNPC.h"
 #include "gui/items/TFItemBase.h"
 #include "gui/items/TFItemCon.h"
+#include "gui/safety/TFBackups.h"
+#include "gui/safety/TFChanges.h"
+#include "gui/safety/TFMerge.h"
 #include "gui/skills/TFHlpSk.h"
 #include "gui/skills/TFSkillConf.h"
 #include "gui/worldmap/TFMap.h"
@@ -21,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,14 +74,27 @@ void prepare(Installation& inst, const QString& language) {
     }
     QSqlDatabase::removeDatabase(u"unknown trader"_qs);
     inst.write(u"data/nbl.ini"_qs, "[ui]\nlanguage=" + language.toLatin1() + "\n");
+    // Two versions of config.txt in the store, the newest as the file is now.
+    const QByteArray config = inst.read(u"control/config.txt"_qs);
+    // At a fixed time: the list shows it, and each run makes its versions anew.
+    BackupStore store(inst.root(), [] { return QDateTime(QDate(2027, 1, 2), QTime(12, 0), Qt::UTC); });
+    for (const QByteArray& bytes : {config + "attackAuto 1\r\n", config}) {
+        inst.write(u"control/config.txt"_qs, bytes);
+        QVERIFY(store.keep(inst.path(u"control"_qs), {u"config.txt"_qs}, BackupReason::Save).ok);
+    }
 }
 
 // The parts of the configurator this area owns: its tool windows and the skill and macro pages.
 QList<QWidget*> ownWindows(const ConfiguratorWindows& w) {
     QWidget* skills = w.Form1->findChild<QWidget*>(u"Attak"_qs)->parentWidget();
     QWidget* macros = w.Form1->findChild<QWidget*>(u"TreeView1"_qs)->parentWidget();
-    return {w.FDB,    w.FSkillConf, w.FItemBase, w.FHlpNPC, w.FHlpGetKafra,
-            w.FHlpSk, w.FItemCon,   w.FMap,      skills,    macros};
+    QList<QWidget*> windows{w.FDB,    w.FSkillConf, w.FItemBase, w.FHlpNPC, w.FHlpGetKafra,
+                            w.FHlpSk, w.FItemCon,   w.FMap,      skills,    macros};
+    for (QWidget* safety :
+         std::initializer_list<QWidget*>{w.Form1->findChild<TFBackups*>(), w.Form1->findChild<TFChanges*>(),
+                                         w.Form1->findChild<TFMerge*>()})
+        if (safety) windows.append(safety);
+    return windows;
 }
 
 QList<QWidget*> widgetsUnder(QWidget* root) {
@@ -123,9 +141,13 @@ Texts textsOf(const QList<QWidget*>& roots, QStringList* translatedList = nullpt
                     t.captions.append(at + c->itemText(i));
             if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && m->objectName().startsWith(u"Memo"))
                 t.captions.append(at + m->toPlainText());
-            if (auto* tree = qobject_cast<QTreeWidget*>(w))
+            if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+                for (int c = 0; c < tree->columnCount(); ++c)
+                    t.captions.append(at + tree->headerItem()->text(c));
                 for (int i = 0; i < tree->topLevelItemCount(); ++i)
-                    t.captions.append(at + tree->topLevelItem(i)->text(0));
+                    for (int c = 0; c < tree->columnCount(); ++c)
+                        t.captions.append(at + tree->topLevelItem(i)->text(c));
+            }
             for (QAction* a : w->actions())
                 t.captions.append(at + a->text());
             auto* view = qobject_cast<QAbstractItemView*>(w);
@@ -158,8 +180,10 @@ QStringList valuesOf(const ConfiguratorWindows& w) {
             if (auto* c = qobject_cast<QComboBox*>(x)) values.append(at + QString::number(c->currentIndex()));
             if (auto* tabs = qobject_cast<QTabWidget*>(x))
                 values.append(at + QString::number(tabs->currentIndex()));
+            // The merge's result shows an open conflict between marks of the language.
             if (auto* m = qobject_cast<QPlainTextEdit*>(x); m && !m->objectName().startsWith(u"Memo"))
-                values.append(at + m->toPlainText() + QString::number(m->textCursor().position()));
+                values.append(at + (m->objectName() == u"MMerged" ? QString() : m->toPlainText()) +
+                              QString::number(m->textCursor().position()));
             if (auto* v = qobject_cast<QAbstractItemView*>(x))
                 values.append(at + QString::number(v->currentIndex().row()));
         }
@@ -191,6 +215,18 @@ void useWindows(ConfiguratorWindows& w) {
     Q_EMIT bottom->activated(1);
     w.FDB->findChild<QCheckBox*>(u"CheckBox1"_qs)->click();
     w.FItemBase->findChild<QLineEdit*>(u"Edit1"_qs)->setText(u"Apple"_qs);
+    // The safety net: the versions with the older one picked, the save's changes, a merge with a conflict.
+    w.Form1->NBackupsClick();
+    auto* versions = w.Form1->backupsWindow()->LVVersions;
+    versions->setCurrentItem(versions->topLevelItem(1));
+    w.Form1->NDiffClick();
+    w.Form1->changesWindow()->CBOnlyChanges->setChecked(true);
+    auto* merge = new TFMerge(w.Form1);
+    merge->setFiles({{u"config.txt"_qs,
+                      {u"attackAuto 1"_qs, u"lockMap prt_fild08"_qs},
+                      {u"attackAuto 2"_qs, u"lockMap prt_fild08"_qs},
+                      {u"attackAuto 0"_qs, u"lockMap prt_fild08"_qs}}});
+    merge->show();
     auto* macros = w.Form1->findChild<QPlainTextEdit*>(u"SynEdit1"_qs);
     macros->setPlainText(u"automacro low {\n\t\n}\nmacro heal {\n\t$x = 1\n\tgoto end\n\t:end\n}\n"_qs);
     // The conditions' list open, at the automacro's empty line.
@@ -247,7 +283,9 @@ void TstToolTexts::switchGivesTheFreshTexts() {
     auto fresh = usedIn(freshInst, to);
     QCOMPARE(currentLanguage(), to);
     QStringList translated;
-    const Texts expected = textsOf(ownWindows(*fresh), &translated);
+    Texts expected = textsOf(ownWindows(*fresh), &translated);
+    // Notes name files of the installation, which is another folder in each run.
+    expected.captions.replaceInStrings(QDir::toNativeSeparators(freshInst.root()), u"<root>"_qs);
     if (to != u"ru") {
         for (const QString& text : expected.captions + translated)
             QVERIFY2(!hasCyrillic(text), qPrintable(text));
@@ -259,7 +297,8 @@ void TstToolTexts::switchGivesTheFreshTexts() {
     const QStringList before = valuesOf(*w);
     switchTo(to);
     QCOMPARE(valuesOf(*w), before);
-    const Texts switched = textsOf(ownWindows(*w));
+    Texts switched = textsOf(ownWindows(*w));
+    switched.captions.replaceInStrings(QDir::toNativeSeparators(inst.root()), u"<root>"_qs);
     QCOMPARE(switched.captions, expected.captions);
     QCOMPARE(switched.cells, expected.cells);
     QCOMPARE(log.errors(), QStringList());
@@ -367,7 +406,8 @@ void TstToolTexts::botFilesAreTheSameInEveryLanguage() {
         QByteArray out = inst.read(u"control/items_control.txt"_qs);
         // The main window's block memos and the macro editor, not the help panels' explanations.
         for (QPlainTextEdit* memo : w->Form1->findChildren<QPlainTextEdit*>())
-            if (!memo->objectName().startsWith(u"Memo")) out += "\n----\n" + memo->toPlainText().toUtf8();
+            if (!memo->objectName().startsWith(u"Memo") && memo->window() == w->Form1)
+                out += "\n----\n" + memo->toPlainText().toUtf8();
         for (const char* block :
              {"attackSkillSlot", "attackComboSlot", "useSelf_skill", "partySkill", "buyAuto", "getAuto"})
             QVERIFY2(out.contains(block), block);

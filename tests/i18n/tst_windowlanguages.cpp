@@ -2,11 +2,16 @@
 #include "../common/Shared.h"
 
 #include "core/install/Hooks.h"
+#include "core/safety/BackupStore.h"
 #include "gui/common/Language.h"
 #include "gui/common/ProgramFont.h"
 #include "gui/configurator/Configurator.h"
 #include "gui/manager/TFManager.h"
+#include "gui/safety/TFBackups.h"
+#include "gui/safety/TFChanges.h"
+#include "gui/safety/TFMerge.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +32,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using namespace nbl;
 using namespace nbl::test;
@@ -89,9 +95,13 @@ QStringList walkValues(QWidget* window) {
         QString v;
         if (auto* e = qobject_cast<QLineEdit*>(w)) v = e->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) v = b->isChecked() ? u"1"_qs : u"0"_qs;
-        // The help panels' explanations (Memo1, Memo2) are texts of the language, not values.
-        if (auto* p = qobject_cast<QPlainTextEdit*>(w); p && !p->objectName().startsWith(u"Memo"))
+        // The help panels' explanations (Memo1, Memo2) and the merge's result, with its marks around an
+        // open conflict, are texts of the language, not values.
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w);
+            p && !p->objectName().startsWith(u"Memo") && p->objectName() != u"MMerged")
             v = p->toPlainText();
+        if (auto* t = qobject_cast<QTreeWidget*>(w))
+            v = QString::number(t->indexOfTopLevelItem(t->currentItem()));
         if (auto* c = qobject_cast<QComboBox*>(w)) v = QString::number(c->currentIndex());
         if (auto* l = qobject_cast<QListWidget*>(w)) v = QString::number(l->currentRow());
         if (auto* t = qobject_cast<QTabWidget*>(w)) v = QString::number(t->currentIndex());
@@ -99,6 +109,27 @@ QStringList walkValues(QWidget* window) {
     }
     values.sort();
     return values;
+}
+
+// The headers and rows of a window's lists, as "where: text" lines.
+void walkLists(QWidget* window, QStringList* texts, QStringList* russian) {
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* model = v->model();
+        if (!model || qobject_cast<QComboBox*>(v->parentWidget())) continue;
+        const QString where = window->objectName() + u'/' + v->objectName() + u": "_qs;
+        QStringList own;
+        for (int c = 0; c < model->columnCount(); ++c)
+            own << model->headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                own << model->index(r, c).data().toString()
+                    << model->index(r, c).data(Qt::ToolTipRole).toString();
+        for (const QString& t : std::as_const(own)) {
+            if (t.isEmpty()) continue;
+            texts->append(where + t);
+            if (hasCyrillic(t)) russian->append(where + t);
+        }
+    }
 }
 
 QString plain(QString text) {
@@ -204,6 +235,8 @@ private Q_SLOTS:
     void configuratorFreshAndSwitched();
     void managerFreshAndSwitched_data();
     void managerFreshAndSwitched();
+    void safetyWindowsFreshAndSwitched_data();
+    void safetyWindowsFreshAndSwitched();
     void botFilesSameInEveryLanguage_data();
     void botFilesSameInEveryLanguage();
     void hooksSameInEveryLanguage();
@@ -343,6 +376,89 @@ void TstWindowLanguages::managerFreshAndSwitched() {
     QStringList switched, russian, cut;
     texts(m, &switched, &russian, &cut);
     QCOMPARE(switched, fresh);
+}
+
+// The safety net's windows on a store with two versions, a save with a change and a merge with one
+// conflict; the user's picks made before the switch.
+struct SafetyWindows {
+    explicit SafetyWindows(const QString& root) : backups(root) {
+        backups.showFor(QDir(root).filePath(u"control"_qs));
+        backups.LVVersions->setCurrentItem(backups.LVVersions->topLevelItem(1));
+        PlannedWrite planned;
+        planned.converted = true;
+        planned.changedOnDisk = true;
+        changes.preview({{u"config.txt"_qs,
+                          {u"attackAuto 1"_qs, u"lockMap prt_fild08"_qs},
+                          {u"attackAuto 2"_qs, u"lockMap prt_fild08"_qs},
+                          {},
+                          planned}});
+        changes.CBOnlyChanges->setChecked(true);
+        changes.RBUnified->setChecked(true);
+        merge.setFiles({{u"config.txt"_qs,
+                         {u"attackAuto 1"_qs, u"route_randomWalk 1"_qs, u"lockMap prt_fild08"_qs},
+                         {u"attackAuto 2"_qs, u"route_randomWalk 1"_qs, u"lockMap prt_fild08"_qs},
+                         {u"attackAuto 0"_qs, u"route_randomWalk 1"_qs, u"lockMap pay_fild01"_qs}}});
+        merge.show();
+    }
+    QList<QWidget*> windows() { return {&backups, &changes, &merge}; }
+    TFBackups backups;
+    TFChanges changes;
+    TFMerge merge;
+};
+
+void twoVersions(Installation& inst) {
+    // At a fixed time: the list shows it, and each run makes its versions anew.
+    BackupStore store(inst.root(), [] { return QDateTime(QDate(2027, 1, 2), QTime(12, 0), Qt::UTC); });
+    for (const QByteArray& bytes : {QByteArray("attackAuto 1\r\n"), QByteArray("attackAuto 2\r\n")}) {
+        inst.write(u"control/config.txt"_qs, bytes);
+        QVERIFY(store.keep(inst.path(u"control"_qs), {u"config.txt"_qs}, BackupReason::Save).ok);
+    }
+    inst.write(u"control/config.txt"_qs, "attackAuto 0\r\n");
+}
+
+void TstWindowLanguages::safetyWindowsFreshAndSwitched_data() {
+    languagePairs();
+}
+
+void TstWindowLanguages::safetyWindowsFreshAndSwitched() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    Installation inst;
+    twoVersions(inst);
+    auto texts = [](SafetyWindows& s, QStringList* russian, QStringList* cut) {
+        QStringList all;
+        for (QWidget* w : s.windows()) {
+            QApplication::processEvents();
+            walkTexts(w, &all, russian, QString());
+            walkLists(w, &all, russian);
+            *cut += overruns(w);
+        }
+        return all;
+    };
+    switchTo(to);
+    QStringList freshRussian, freshCut;
+    QStringList fresh;
+    {
+        SafetyWindows s(inst.root());
+        fresh = texts(s, &freshRussian, &freshCut);
+        QVERIFY(s.changes.tabs->tabText(0).contains(u"(+1 −1)"_qs));
+        QVERIFY(s.merge.LStatus->text().contains(u'1'));
+    }
+    if (to != u"ru") QVERIFY2(freshRussian.isEmpty(), qPrintable(freshRussian.join(u'\n')));
+    QVERIFY2(freshCut.isEmpty(), qPrintable(freshCut.join(u'\n')));
+
+    switchTo(from);
+    SafetyWindows s(inst.root());
+    QStringList values;
+    for (QWidget* w : s.windows())
+        values += walkValues(w);
+    switchTo(to);
+    QStringList after;
+    for (QWidget* w : s.windows())
+        after += walkValues(w);
+    QCOMPARE(after, values);
+    QStringList russian, cut;
+    QCOMPARE(texts(s, &russian, &cut), fresh);
 }
 
 void TstWindowLanguages::botFilesSameInEveryLanguage_data() {

@@ -163,9 +163,11 @@ void TForm1::attachWindows(ConfiguratorWindows* windows) {
         PlannedWrite planned;
         planned.exists = exists;
         planned.write = true;
-        return changesWindow()->confirm(
-            {{QStringLiteral("items_control.txt"), LineText::fromBytes(before).texts(),
-              LineText::fromBytes(after).texts(), changeNotes(planned)}});
+        return changesWindow()->confirm({{QStringLiteral("items_control.txt"),
+                                          LineText::fromBytes(before).texts(),
+                                          LineText::fromBytes(after).texts(),
+                                          {},
+                                          planned}});
     };
     // Item rules not yet written by "Готово" are edits too.
     addCloseQuestion([windows] { return windows->FItemCon->confirmDiscard(); });
@@ -633,10 +635,12 @@ QList<ChangeFile> TForm1::changeFiles(const PendingSave& save) const {
     macros.exists = m_doc.macrosExisted();
     macros.write = save.writeMacros;
     macros.converted = save.convertedMacros;
-    return {
-        {QStringLiteral("config.txt"), m_doc.config().texts(), save.configText.texts(), changeNotes(config)},
-        {QStringLiteral("macros.txt"), m_doc.macros().texts(), LineText::fromBytes(save.macros).texts(),
-         changeNotes(macros)}};
+    return {{QStringLiteral("config.txt"), m_doc.config().texts(), save.configText.texts(), {}, config},
+            {QStringLiteral("macros.txt"),
+             m_doc.macros().texts(),
+             LineText::fromBytes(save.macros).texts(),
+             {},
+             macros}};
 }
 
 void TForm1::NDiffClick() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QPainter>
@@ -278,6 +279,13 @@ void DiffView::previousChange() {
             scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
             return;
         }
+}
+
+// The header's captions are asked of the model, which hears of no switch of language itself.
+void DiffView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_model->columnCount() > 0)
+        Q_EMIT m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
 }
 
 } // namespace nbl

@@ -68,6 +68,9 @@ public:
     void nextChange();
     void previousChange();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void fitColumns();
     DiffModel* m_model;

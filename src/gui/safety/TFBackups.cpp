@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -31,11 +32,10 @@ namespace nbl {
 
 TFBackups::TFBackups(QString root, QWidget* owner) : QWidget(owner, Qt::Window), m_root(std::move(root)) {
     setObjectName(QStringLiteral("FBackups"));
-    setWindowTitle(tr("NBL: Резервные копии"));
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    auto* profileLabel = new QLabel(tr("Профиль:"), this);
+    auto* profileLabel = m_profileLabel = new QLabel(this);
     CBProfile = new QComboBox(this);
     CBProfile->setObjectName(QStringLiteral("CBProfile"));
     CBProfile->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -49,7 +49,7 @@ TFBackups::TFBackups(QString root, QWidget* owner) : QWidget(owner, Qt::Window),
     LVVersions->setObjectName(QStringLiteral("LVVersions"));
     LVVersions->setRootIsDecorated(false);
     LVVersions->setUniformRowHeights(true);
-    LVVersions->setHeaderLabels({tr("Дата"), tr("Файл"), tr("Причина"), tr("Размер")});
+    LVVersions->setColumnCount(4);
     LVVersions->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* lower = new QWidget(split);
     auto* lowerLayout = new QVBoxLayout(lower);
@@ -66,9 +66,9 @@ TFBackups::TFBackups(QString root, QWidget* owner) : QWidget(owner, Qt::Window),
     layout->addWidget(split, 1);
 
     auto* bottom = new QHBoxLayout;
-    auto* keeping = new QGroupBox(tr("Хранение"), this);
+    auto* keeping = m_keeping = new QGroupBox(this);
     auto* grid = new QGridLayout(keeping);
-    CBBackupsOn = new QCheckBox(tr("Сохранять резервные копии"), keeping);
+    CBBackupsOn = new QCheckBox(keeping);
     CBBackupsOn->setObjectName(QStringLiteral("CBBackupsOn"));
     SEKeepCount = new QSpinBox(keeping);
     SEKeepCount->setObjectName(QStringLiteral("SEKeepCount"));
@@ -76,11 +76,11 @@ TFBackups::TFBackups(QString root, QWidget* owner) : QWidget(owner, Qt::Window),
     SEKeepDays = new QSpinBox(keeping);
     SEKeepDays->setObjectName(QStringLiteral("SEKeepDays"));
     SEKeepDays->setRange(1, 100000);
-    BOpenFolder = new QPushButton(tr("Открыть папку"), keeping);
+    BOpenFolder = new QPushButton(keeping);
     BOpenFolder->setObjectName(QStringLiteral("BOpenFolder"));
-    auto* countLabel = new QLabel(tr("Хранить версий:"), keeping);
+    auto* countLabel = m_countLabel = new QLabel(keeping);
     countLabel->setBuddy(SEKeepCount);
-    auto* daysLabel = new QLabel(tr("Не дольше, дней:"), keeping);
+    auto* daysLabel = m_daysLabel = new QLabel(keeping);
     daysLabel->setBuddy(SEKeepDays);
     grid->addWidget(CBBackupsOn, 0, 0, 1, 2);
     grid->addWidget(countLabel, 1, 0);
@@ -90,7 +90,7 @@ TFBackups::TFBackups(QString root, QWidget* owner) : QWidget(owner, Qt::Window),
     grid->addWidget(BOpenFolder, 0, 2);
     bottom->addWidget(keeping);
     bottom->addStretch(1);
-    BRestore = new QPushButton(tr("Восстановить"), this);
+    BRestore = new QPushButton(this);
     BRestore->setObjectName(QStringLiteral("BRestore"));
     BRestore->setEnabled(false);
     bottom->addWidget(BRestore, 0, Qt::AlignBottom);
@@ -103,7 +103,48 @@ TFBackups::TFBackups(QString root, QWidget* owner) : QWidget(owner, Qt::Window),
     connect(CBBackupsOn, &QCheckBox::toggled, this, &TFBackups::storeSettings);
     connect(SEKeepCount, &QSpinBox::valueChanged, this, &TFBackups::storeSettings);
     connect(SEKeepDays, &QSpinBox::valueChanged, this, &TFBackups::storeSettings);
+    retranslate();
     resize(820, 600);
+}
+
+void TFBackups::retranslate() {
+    setWindowTitle(tr("NBL: Резервные копии"));
+    m_profileLabel->setText(tr("Профиль:"));
+    LVVersions->setHeaderLabels({tr("Дата"), tr("Файл"), tr("Причина"), tr("Размер")});
+    m_keeping->setTitle(tr("Хранение"));
+    CBBackupsOn->setText(tr("Сохранять резервные копии"));
+    BOpenFolder->setText(tr("Открыть папку"));
+    m_countLabel->setText(tr("Хранить версий:"));
+    m_daysLabel->setText(tr("Не дольше, дней:"));
+    BRestore->setText(tr("Восстановить"));
+    const BackupStore store(m_root, clock);
+    for (int i = 0; i < CBProfile->count(); ++i)
+        CBProfile->setItemText(i, store.setCaption(CBProfile->itemData(i).toString()));
+    for (int i = 0; i < LVVersions->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = LVVersions->topLevelItem(i);
+        const int at = item->data(0, Qt::UserRole).toInt();
+        if (at >= 0 && at < m_entries.size()) setItemTexts(item, m_entries.at(at));
+    }
+    showSelected();
+}
+
+void TFBackups::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void TFBackups::setItemTexts(QTreeWidgetItem* item, const Entry& entry) const {
+    QString size = QLocale().formattedDataSize(entry.file.size);
+    if (entry.state == VersionFileState::Missing) size = tr("файл удалён");
+    if (entry.state == VersionFileState::Damaged) size = tr("файл повреждён");
+    item->setText(0, (entry.outOfOrder ? QStringLiteral("⚠ ") : QString()) +
+                         entry.version.time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    item->setText(1, entry.file.name);
+    item->setText(2, backupReasonCaption(entry.version.reason));
+    item->setText(3, size);
+    item->setToolTip(0, entry.outOfOrder ? tr("Дата позже, чем у более новой версии: часы компьютера были "
+                                              "переведены. Порядок версий — по номеру.")
+                                         : QString());
 }
 
 void TFBackups::showFor(const QString& folder) {
@@ -141,24 +182,15 @@ void TFBackups::listVersions() {
     if (!set.isEmpty()) {
         const BackupStore store(m_root, clock);
         const QList<BackupVersion> versions = store.versions(set);
-        const QLocale locale;
         for (qsizetype i = 0; i < versions.size(); ++i) {
             const BackupVersion& v = versions.at(i);
             // Newest first: a date later than a newer version's was made while the clock was ahead.
             const bool outOfOrder = i > 0 && v.time > versions.at(i - 1).time;
             for (const VersionFile& f : v.files) {
-                Entry entry{v, f, v.state(f)};
-                QString size = locale.formattedDataSize(f.size);
-                if (entry.state == VersionFileState::Missing) size = tr("файл удалён");
-                if (entry.state == VersionFileState::Damaged) size = tr("файл повреждён");
-                auto* item = new QTreeWidgetItem(
-                    LVVersions, {(outOfOrder ? QStringLiteral("⚠ ") : QString()) +
-                                     v.time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
-                                 f.name, backupReasonCaption(v.reason), size});
+                Entry entry{v, f, v.state(f), outOfOrder};
+                auto* item = new QTreeWidgetItem(LVVersions);
+                setItemTexts(item, entry);
                 item->setData(0, Qt::UserRole, int(m_entries.size()));
-                if (outOfOrder)
-                    item->setToolTip(0, tr("Дата позже, чем у более новой версии: часы компьютера были "
-                                           "переведены. Порядок версий — по номеру."));
                 if (entry.state != VersionFileState::Intact)
                     for (int c = 0; c < 4; ++c)
                         item->setForeground(c, QColor(150, 0, 0));

@@ -7,11 +7,13 @@
 #include <functional>
 
 class QCheckBox;
+class QGroupBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace nbl {
 
@@ -47,18 +49,28 @@ public:
     QSpinBox* SEKeepDays;
     QPushButton* BOpenFolder;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     struct Entry {
         BackupVersion version;
         VersionFile file;
         VersionFileState state = VersionFileState::Intact;
+        bool outOfOrder = false;
     };
+    void retranslate();
+    void setItemTexts(QTreeWidgetItem* item, const Entry& entry) const;
     void listVersions();
     void showSelected();
     void storeSettings();
     const Entry* selected() const;
     QString targetOf(const Entry& entry) const;
 
+    QLabel* m_profileLabel;
+    QGroupBox* m_keeping;
+    QLabel* m_countLabel;
+    QLabel* m_daysLabel;
     QString m_root;
     QString m_first;
     QList<Entry> m_entries;

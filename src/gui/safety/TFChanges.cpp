@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,22 +16,21 @@ namespace nbl {
 
 TFChanges::TFChanges(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FChanges"));
-    setWindowTitle(tr("NBL: Изменения при сохранении"));
     auto* layout = new QVBoxLayout(this);
     auto* modes = new QHBoxLayout;
-    RBSideBySide = new QRadioButton(tr("Рядом"), this);
+    RBSideBySide = new QRadioButton(this);
     RBSideBySide->setObjectName(QStringLiteral("RBSideBySide"));
-    RBUnified = new QRadioButton(tr("Одним списком"), this);
+    RBUnified = new QRadioButton(this);
     RBUnified->setObjectName(QStringLiteral("RBUnified"));
     RBSideBySide->setChecked(true);
     auto* group = new QButtonGroup(this);
     group->addButton(RBSideBySide);
     group->addButton(RBUnified);
-    CBOnlyChanges = new QCheckBox(tr("Только изменения"), this);
+    CBOnlyChanges = new QCheckBox(this);
     CBOnlyChanges->setObjectName(QStringLiteral("CBOnlyChanges"));
-    BPrev = new QPushButton(tr("Предыдущее"), this);
+    BPrev = new QPushButton(this);
     BPrev->setObjectName(QStringLiteral("BPrev"));
-    BNext = new QPushButton(tr("Следующее"), this);
+    BNext = new QPushButton(this);
     BNext->setObjectName(QStringLiteral("BNext"));
     modes->addWidget(RBSideBySide);
     modes->addWidget(RBUnified);
@@ -45,11 +45,11 @@ TFChanges::TFChanges(QWidget* parent) : QDialog(parent) {
     layout->addWidget(tabs, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    BSave = new QPushButton(tr("Сохранить"), this);
+    BSave = new QPushButton(this);
     BSave->setObjectName(QStringLiteral("BSave"));
-    BCancel = new QPushButton(tr("Отмена"), this);
+    BCancel = new QPushButton(this);
     BCancel->setObjectName(QStringLiteral("BCancel"));
-    BClose = new QPushButton(tr("Закрыть"), this);
+    BClose = new QPushButton(this);
     BClose->setObjectName(QStringLiteral("BClose"));
     buttons->addWidget(BSave);
     buttons->addWidget(BCancel);
@@ -67,7 +67,36 @@ TFChanges::TFChanges(QWidget* parent) : QDialog(parent) {
     connect(BSave, &QPushButton::clicked, this, &QDialog::accept);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BClose, &QPushButton::clicked, this, &QDialog::reject);
+    retranslate();
     resize(900, 600);
+}
+
+void TFChanges::retranslate() {
+    setWindowTitle(tr("NBL: Изменения при сохранении"));
+    RBSideBySide->setText(tr("Рядом"));
+    RBUnified->setText(tr("Одним списком"));
+    CBOnlyChanges->setText(tr("Только изменения"));
+    BPrev->setText(tr("Предыдущее"));
+    BNext->setText(tr("Следующее"));
+    BSave->setText(tr("Сохранить"));
+    BCancel->setText(tr("Отмена"));
+    BClose->setText(tr("Закрыть"));
+    for (int i = 0; i < tabs->count() && i < m_files.size(); ++i) {
+        const ChangeFile& file = m_files.at(i);
+        tabs->setTabText(i, tabCaption(file, m_diffs.at(i)));
+        const QList<ChangeNote> notes = file.planned ? changeNotes(*file.planned) : file.notes;
+        const QList<QLabel*> labels =
+            tabs->widget(i)->findChildren<QLabel*>(QStringLiteral("LNote"), Qt::FindDirectChildrenOnly);
+        for (int n = 0; n < labels.size() && n < notes.size(); ++n) {
+            labels.at(n)->setText(notes.at(n).text);
+            if (notes.at(n).notYours) labels.at(n)->setToolTip(notes.at(n).reason);
+        }
+    }
+}
+
+void TFChanges::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 QString TFChanges::tabCaption(const ChangeFile& file, const TextDiff& diff) {
@@ -85,11 +114,13 @@ void TFChanges::setFiles(const QList<ChangeFile>& files) {
         tabs->removeTab(0);
         delete page;
     }
+    m_files = files;
+    m_diffs.clear();
     int firstChanged = -1;
     for (const ChangeFile& file : files) {
         auto* page = new QWidget(tabs);
         auto* layout = new QVBoxLayout(page);
-        for (const ChangeNote& n : file.notes) {
+        for (const ChangeNote& n : file.planned ? changeNotes(*file.planned) : file.notes) {
             auto* label = new QLabel(n.text, page);
             label->setObjectName(QStringLiteral("LNote"));
             label->setWordWrap(true);
@@ -102,6 +133,7 @@ void TFChanges::setFiles(const QList<ChangeFile>& files) {
         auto* view = new DiffView(page);
         view->setObjectName(QStringLiteral("TVDiff"));
         const TextDiff diff = diffLines(file.before, file.after);
+        m_diffs.append(diff);
         view->diffModel()->setSideBySide(RBSideBySide->isChecked());
         view->diffModel()->setOnlyChanges(CBOnlyChanges->isChecked());
         view->showDiff(diff);

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <optional>
+
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
@@ -21,6 +23,8 @@ struct ChangeFile {
     QStringList before;
     QStringList after;
     QList<ChangeNote> notes;
+    // When set, the notes are made from it, so that they follow a switch of language.
+    std::optional<PlannedWrite> planned;
 };
 
 // "NBL: Изменения при сохранении": what a save would change, a tab per file.
@@ -47,9 +51,16 @@ public:
     QPushButton* BCancel;
     QPushButton* BClose;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void setFiles(const QList<ChangeFile>& files);
     void applyModes();
+
+    QList<ChangeFile> m_files;
+    QList<TextDiff> m_diffs;
 };
 
 } // namespace nbl

@@ -1,5 +1,6 @@
 #include "gui/safety/TFMerge.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,10 +33,8 @@ QPlainTextEdit* textBox(QWidget* parent, const QString& name) {
 
 TFMerge::TFMerge(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FMerge"));
-    setWindowTitle(tr("NBL: Объединение изменений"));
     auto* layout = new QVBoxLayout(this);
-    auto* legend =
-        new QLabel(tr("Синим — правки из окна, зелёным — изменения на диске, красным — конфликты."), this);
+    auto* legend = m_legend = new QLabel(this);
     legend->setWordWrap(true);
     layout->addWidget(legend);
     tabs = new QTabWidget(this);
@@ -43,27 +42,27 @@ TFMerge::TFMerge(QWidget* parent) : QDialog(parent) {
     layout->addWidget(tabs, 3);
 
     auto* conflict = new QGridLayout;
-    const QStringList captions = {tr("Было"), tr("В окне"), tr("На диске")};
     MBase = textBox(this, QStringLiteral("MBase"));
     MOurs = textBox(this, QStringLiteral("MOurs"));
     MTheirs = textBox(this, QStringLiteral("MTheirs"));
     const QList<QPlainTextEdit*> boxes = {MBase, MOurs, MTheirs};
     for (int i = 0; i < 3; ++i) {
-        conflict->addWidget(new QLabel(captions.at(i), this), 0, i);
+        m_sideCaptions.append(new QLabel(this));
+        conflict->addWidget(m_sideCaptions.last(), 0, i);
         conflict->addWidget(boxes.at(i), 1, i);
     }
     layout->addLayout(conflict, 2);
 
     auto* actions = new QHBoxLayout;
-    BTakeOurs = new QPushButton(tr("Из окна"), this);
+    BTakeOurs = new QPushButton(this);
     BTakeOurs->setObjectName(QStringLiteral("BTakeOurs"));
-    BTakeTheirs = new QPushButton(tr("С диска"), this);
+    BTakeTheirs = new QPushButton(this);
     BTakeTheirs->setObjectName(QStringLiteral("BTakeTheirs"));
-    BTakeBoth = new QPushButton(tr("Оба изменения"), this);
+    BTakeBoth = new QPushButton(this);
     BTakeBoth->setObjectName(QStringLiteral("BTakeBoth"));
-    BPrevConflict = new QPushButton(tr("Предыдущий"), this);
+    BPrevConflict = new QPushButton(this);
     BPrevConflict->setObjectName(QStringLiteral("BPrevConflict"));
-    BNextConflict = new QPushButton(tr("Следующий"), this);
+    BNextConflict = new QPushButton(this);
     BNextConflict->setObjectName(QStringLiteral("BNextConflict"));
     LStatus = new QLabel(this);
     LStatus->setObjectName(QStringLiteral("LStatus"));
@@ -78,9 +77,9 @@ TFMerge::TFMerge(QWidget* parent) : QDialog(parent) {
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    BSave = new QPushButton(tr("Сохранить"), this);
+    BSave = new QPushButton(this);
     BSave->setObjectName(QStringLiteral("BSave"));
-    BCancel = new QPushButton(tr("Отмена"), this);
+    BCancel = new QPushButton(this);
     BCancel->setObjectName(QStringLiteral("BCancel"));
     bottom->addWidget(BSave);
     bottom->addWidget(BCancel);
@@ -98,7 +97,31 @@ TFMerge::TFMerge(QWidget* parent) : QDialog(parent) {
         m_current = conflicts.isEmpty() ? -1 : conflicts.first();
         showCurrent();
     });
+    retranslate();
     resize(960, 680);
+}
+
+void TFMerge::retranslate() {
+    setWindowTitle(tr("NBL: Объединение изменений"));
+    m_legend->setText(tr("Синим — правки из окна, зелёным — изменения на диске, красным — конфликты."));
+    const QStringList captions = {tr("Было"), tr("В окне"), tr("На диске")};
+    for (int i = 0; i < m_sideCaptions.size(); ++i)
+        m_sideCaptions.at(i)->setText(captions.at(i));
+    BTakeOurs->setText(tr("Из окна"));
+    BTakeTheirs->setText(tr("С диска"));
+    BTakeBoth->setText(tr("Оба изменения"));
+    BPrevConflict->setText(tr("Предыдущий"));
+    BNextConflict->setText(tr("Следующий"));
+    BSave->setText(tr("Сохранить"));
+    BCancel->setText(tr("Отмена"));
+    for (int i = 0; i < tabs->count(); ++i)
+        showFile(i);
+    showCurrent();
+}
+
+void TFMerge::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void TFMerge::setFiles(const QList<File>& files) {

@@ -54,13 +54,19 @@ public:
     QPushButton* BSave;
     QPushButton* BCancel;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     QList<int> conflictsOf(int file) const;
     void choose(MergeChunk::Choice choice);
     void showFile(int file);
     void showCurrent();
     void updateStatus();
 
+    QLabel* m_legend;
+    QList<QLabel*> m_sideCaptions;
     QList<TextMerge> m_merges;
     QList<QPlainTextEdit*> m_previews;
     int m_current = -1; // chunk index in the current file
