@@ -3137,6 +3137,18 @@ The bot says: %2</translation>
         <source>Папка %1 не создаётся.</source>
         <translation>The folder %1 cannot be created.</translation>
     </message>
+    <message>
+        <source>%1 Б</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 КБ</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 МБ</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>nbl::TFBatchEdit</name>

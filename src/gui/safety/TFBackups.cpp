@@ -134,7 +134,13 @@ void TFBackups::changeEvent(QEvent* event) {
 }
 
 void TFBackups::setItemTexts(QTreeWidgetItem* item, const Entry& entry) const {
-    QString size = QLocale().formattedDataSize(entry.file.size);
+    // The units are the interface's words, the number the C locale's: the system's locale may be
+    // another language's.
+    const qint64 bytes = entry.file.size;
+    QString size = bytes < 1024 ? tr("%1 Б").arg(bytes)
+                   : bytes < 1024 * 1024
+                       ? tr("%1 КБ").arg(QLocale::c().toString(double(bytes) / 1024, 'f', 1))
+                       : tr("%1 МБ").arg(QLocale::c().toString(double(bytes) / (1024 * 1024), 'f', 1));
     if (entry.state == VersionFileState::Missing) size = tr("файл удалён");
     if (entry.state == VersionFileState::Damaged) size = tr("файл повреждён");
     item->setText(0, (entry.outOfOrder ? QStringLiteral("⚠ ") : QString()) +
