@@ -362,7 +362,7 @@ void TstBotsWindow::batchEditPreviewsAndApplies() {
 }
 
 // The batches are listed again by a new window; the undo names the file changed since and, skipped, leaves
-// it as it is.
+// it as it is. Of the bots running beside others, only the one whose file came back is offered a reload.
 void TstBotsWindow::batchUndoAfterRestart() {
     Installation inst;
     writeProfiles(inst);
@@ -382,6 +382,15 @@ void TstBotsWindow::batchUndoAfterRestart() {
         QCOMPARE(log.texts, QStringList{u"Изменено файлов: 2"_qs});
     }
     inst.write(u"accounts/C/control/config.txt"_qs, "master S\nusername other\nbindIp 10.0.0.8\n");
+    const WindowId windowA = m_os.addWindow(u"[A] Not connected - OpenKore"_qs);
+    const WindowId windowC = m_os.addWindow(u"[C] Not connected - OpenKore"_qs);
+    m_os.consoles = {windowA, windowC};
+    BotRecord record;
+    record.kind = u"console"_qs;
+    record.window = windowA;
+    QVERIFY(writeBotRecord(inst.root(), u"A"_qs, record));
+    record.window = windowC;
+    QVERIFY(writeBotRecord(inst.root(), u"C"_qs, record));
     TFBots bots(inst.root(), nullptr);
     auto* undoButton = bots.findChild<QPushButton*>(u"BBotsUndo"_qs);
     QVERIFY(undoButton->isEnabled());
@@ -397,9 +406,9 @@ void TstBotsWindow::batchUndoAfterRestart() {
     QVERIFY(list->item(0, TFBatchUndo::State)->text().isEmpty());
     undo->setCurrent(0);
     MessageLog log;
-    log.answers = {0};
+    log.answers = {0, 0};
     undo->findChild<QPushButton*>(u"BBatchUndo"_qs)->click();
-    QCOMPARE(log.questions.size(), 1);
+    QCOMPARE(log.questions.size(), 2);
     QVERIFY2(log.questions[0].contains(u": C."_qs), qPrintable(log.questions[0]));
     QCOMPARE(log.choices[0], (QStringList{u"Пропустить"_qs, u"Перезаписать"_qs}));
     QCOMPARE(log.defaults[0], 0);
@@ -409,6 +418,13 @@ void TstBotsWindow::batchUndoAfterRestart() {
     QVERIFY(c != inst.read(u"accounts/C/control/config.txt"_qs));
     QCOMPARE(log.texts.last(), u"Восстановлено файлов: 1"_qs);
     QVERIFY(list->item(0, TFBatchUndo::State)->text().startsWith(u"отменено "_qs));
+    QCOMPARE(log.questions[1], u"Перезагрузить работающих ботов (reload all): A?"_qs);
+    QCOMPARE(log.choices[1], (QStringList{u"Перезагрузить"_qs, u"Не перезагружать"_qs}));
+    QCOMPARE(m_os.events, QStringList{u"console %1 reload all\r"_qs.arg(windowA)});
+    QVERIFY(readBotRecord(inst.root(), u"A"_qs, &record));
+    QVERIFY(record.lastReload.isValid());
+    QVERIFY(readBotRecord(inst.root(), u"C"_qs, &record));
+    QVERIFY(!record.lastReload.isValid());
     safetyNet() = SafetyNet();
 }
 

@@ -276,12 +276,35 @@ void TFBots::start(bool windowed) {
     recheck();
 }
 
+void TFBots::offerReload(QWidget* parent, const QStringList& profiles) {
+    // Running bots beside others read a changed config.txt only after a reload.
+    QStringList running;
+    for (const QString& p : profiles)
+        if (isBotRunning(m_root, p)) running.append(p);
+    if (running.isEmpty() ||
+        askQuestion(
+            parent,
+            tr("Перезагрузить работающих ботов (reload all): %1?").arg(running.join(QStringLiteral(", "))),
+            {tr("Перезагрузить"), tr("Не перезагружать")}, 1, 0) != 0)
+        return;
+    for (const QString& p : running) {
+        BotRecord record;
+        readBotRecord(m_root, p, &record);
+        const Mode mode = record.kind == u"windowed" ? Mode::WindowedBot : Mode::ConsoleBot;
+        for (const QString& message : signalBesideBot(m_root, p, mode).messages)
+            showMessage(parent, MessageKind::Error, message);
+    }
+}
+
 void TFBots::BBotsUndoClick() {
     auto* undo = findChild<TFBatchUndo*>();
     if (!undo) {
         undo = new TFBatchUndo(m_root, this);
         undo->setAttribute(Qt::WA_DeleteOnClose);
-        connect(undo, &TFBatchUndo::undone, this, [this] { refresh(); });
+        connect(undo, &TFBatchUndo::undone, this, [this, undo](const QStringList& restored) {
+            refresh();
+            offerReload(undo, restored);
+        });
     }
     undo->refresh();
     undo->show();
@@ -298,22 +321,7 @@ void TFBots::BBotsEditClick() {
     batch->setAttribute(Qt::WA_DeleteOnClose);
     connect(batch, &TFBatchEdit::applied, this, [this, batch](const QStringList& written) {
         refresh();
-        // Running bots beside others read the change only after a reload.
-        QStringList running;
-        for (const QString& p : written)
-            if (isBotRunning(m_root, p)) running.append(p);
-        if (running.isEmpty() || askQuestion(batch,
-                                             tr("Перезагрузить работающих ботов (reload all): %1?")
-                                                 .arg(running.join(QStringLiteral(", "))),
-                                             {tr("Перезагрузить"), tr("Не перезагружать")}, 1, 0) != 0)
-            return;
-        for (const QString& p : running) {
-            BotRecord record;
-            readBotRecord(m_root, p, &record);
-            const Mode mode = record.kind == u"windowed" ? Mode::WindowedBot : Mode::ConsoleBot;
-            for (const QString& message : signalBesideBot(m_root, p, mode).messages)
-                showMessage(batch, MessageKind::Error, message);
-        }
+        offerReload(batch, written);
     });
     batch->show();
 }

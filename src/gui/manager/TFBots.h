@@ -55,6 +55,8 @@ private:
     QString logsFolder(int row) const;
     void start(bool windowed);
     int rowOf(const QString& profile) const;
+    // Offers `reload all` to the running bots beside others among the profiles whose config.txt changed.
+    void offerReload(QWidget* parent, const QStringList& profiles);
 
     QString m_root;
     Launcher* m_launcher;
