@@ -340,6 +340,23 @@ std::vector<Finding> checkConfigNames(const LineText& text, const QString& path,
                 f.option = it.key();
                 out.push_back(f);
             }
+            // The bot splits the value at runs of spaces and refuses it without map, x and y.
+            if (rule.firstWord && value.split(u' ', Qt::SkipEmptyParts).size() < 3) {
+                Finding f;
+                f.line = int(option.line);
+                const qsizetype at = line.indexOf(value, std::max<qsizetype>(0, option.valueStart));
+                f.column = int(at < 0 ? 0 : at);
+                f.length = int(at < 0 ? line.size() : value.size());
+                f.severity = Severity::Error;
+                f.code = QStringLiteral("npc");
+                f.message =
+                    QCoreApplication::translate("Check", "Неполный адрес NPC «%1»: бот ждёт «локация x y»")
+                        .arg(value);
+                f.bot = QStringLiteral("Invalid NPC information for autoBuy, autoSell or autoStorage! (%1)")
+                            .arg(value);
+                f.option = it.key();
+                out.push_back(f);
+            }
             break;
         }
     }
