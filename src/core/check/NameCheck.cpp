@@ -366,4 +366,17 @@ std::vector<Finding> checkConfigNames(const LineText& text, const QString& path,
     return out;
 }
 
+std::vector<Finding> checkItemNames(const QList<ItemRecord>& records, const NameBook& book) {
+    std::vector<Finding> out;
+    if (!book.usable()) return out;
+    for (int i = 0; i < records.size(); ++i) {
+        const QString& item = records.at(i).item;
+        if (item.isEmpty() || book.accepts(NameBook::Item, item)) continue;
+        Finding f = unknownNameFinding(book, NameBook::Item, item);
+        f.line = i;
+        out.push_back(f);
+    }
+    return out;
+}
+
 } // namespace nbl
