@@ -398,6 +398,10 @@
         <source>%1. Возможно: %2</source>
         <translation>%1. Perhaps: %2</translation>
     </message>
+    <message>
+        <source>Неполный адрес NPC «%1»: бот ждёт «локация x y»</source>
+        <translation>Incomplete NPC location “%1”: the bot expects “map x y”</translation>
+    </message>
 </context>
 <context>
     <name>Completion</name>

@@ -398,6 +398,10 @@
         <source>%1. Возможно: %2</source>
         <translation>%1. Talvez: %2</translation>
     </message>
+    <message>
+        <source>Неполный адрес NPC «%1»: бот ждёт «локация x y»</source>
+        <translation>Localização do NPC “%1” incompleta: o bot espera “mapa x y”</translation>
+    </message>
 </context>
 <context>
     <name>Completion</name>

@@ -1,6 +1,6 @@
 # The check, on a copy of the demo with a few user mistakes: the pane and the underlines in the macro
 # editor, "Проверить" (F7) with TFCheck, and the framed lock map field.
-sed -i 's/^lockMap prt_fild08/lockMap prt_fild8/; s/^attackSkillSlot Bash {/attackSkillSlot Bahs {/' control/config.txt
+sed -i 's/^lockMap prt_fild08/lockMap prt_fild8/; s/^attackSkillSlot Bash {/attackSkillSlot Bahs {/; s/^storageAuto_npc prontera 146 86/storageAuto_npc prontera 146/' control/config.txt
 cat >> control/macros.txt <<'MACROS'
 
 macro broken {

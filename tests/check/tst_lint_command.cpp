@@ -1,4 +1,7 @@
+#include "core/refdb/Importer.h"
+
 #include "../common/Installation.h"
+#include "../common/Shared.h"
 
 #include <QProcess>
 #include <QTest>
@@ -17,41 +20,62 @@ void TstLintCommand::commandLine_data() {
     QTest::addColumn<QByteArray>("config");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("macros");
+    QTest::addColumn<QByteArray>("items"); // given: today's tables imported, so names are judged
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
     QTest::newRow("an error")
-        << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  call b\n}\n") << 1
+        << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  call b\n}\n") << QByteArray() << 1
         << u"control/macros.txt:2: ошибка: call: macro «b» не найден | бот: error in 0: failed "
            "to call script\n"_qs;
     QTest::newRow("a warning only")
-        << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n}\nstray\n") << 0
+        << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n}\nstray\n") << QByteArray() << 0
         << u"control/macros.txt:3: предупреждение: outside: Строка вне блоков: бот её "
            "пропустит — блок закрыт в строке 2 | бот: macros.txt: ignoring 'stray' in "
            "line 3 (munch, munch, strange food)\n"_qs;
     QTest::newRow("sound file") << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  log x\n}\n")
-                                << 0 << QString();
+                                << QByteArray() << 0 << QString();
     // b is defined in the included file.
     QTest::newRow("an included file's own findings")
-        << QByteArray() << u"macros.txt"_qs << QByteArray("!include more.txt\nmacro a {\n  call b\n}\n") << 0
+        << QByteArray() << u"macros.txt"_qs << QByteArray("!include more.txt\nmacro a {\n  call b\n}\n")
+        << QByteArray() << 0
         << u"control/more.txt:1: предупреждение: outside: Строка вне блоков: бот её пропустит | бот: "
            u"more.txt: "
            "ignoring 'stray' in line 1 (munch, munch, strange food)\n"_qs;
     QTest::newRow("macro_file of config.txt")
-        << QByteArray("macro_file my.txt\n") << u"my.txt"_qs << QByteArray("macro a {\n") << 1
+        << QByteArray("macro_file my.txt\n") << u"my.txt"_qs << QByteArray("macro a {\n") << QByteArray() << 1
         << u"control/my.txt:1: ошибка: unclosed: Блок «macro a» не закрыт: "
            "после запуска бота automacro не сработают | бот: error loading "
            "my.txt.\n"_qs;
+    QTest::newRow("items_control.txt's names")
+        << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  log x\n}\n")
+        << QByteArray("# kept\nall 0 0 0\nRed Potion 5 1 0\nBlue Potoin 5 1 0\nblue potoin 3 1 0\n") << 1
+        << u"control/items_control.txt:5: ошибка: item: Бот не знает предмет «blue potoin». Возможно: Blue "
+           "Potion | варианты: Blue Potion\n"_qs;
 }
 
 void TstLintCommand::commandLine() {
     QFETCH(QByteArray, config);
     QFETCH(QString, file);
     QFETCH(QByteArray, macros);
+    QFETCH(QByteArray, items);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
-    // No reference database here: the names are not judged, and the check says so first.
-    output.prepend(u"control/config.txt:1: подсказка: names: Имена не проверены: нет базы Data/rodb.db\n"_qs);
     Installation inst;
+    if (items.isEmpty()) {
+        // No reference database: the names are not judged, and the check says so first.
+        output.prepend(
+            u"control/config.txt:1: подсказка: names: Имена не проверены: нет базы Data/rodb.db\n"_qs);
+    } else {
+        NBL_REQUIRE_SHARED();
+        inst.copyFrom(nbl::test::sharedPath(u"openkore/current/tables"_qs), u"tables"_qs);
+        nbl::ImportOptions options;
+        options.root = inst.root();
+        options.server = u"Localhost"_qs;
+        options.serverGiven = true;
+        const nbl::ImportResult result = nbl::importTables(options);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        inst.write(u"control/items_control.txt"_qs, items);
+    }
     inst.write(u"control/config.txt"_qs, config);
     inst.write(u"control/"_qs + file, macros);
     inst.write(u"control/more.txt"_qs, "stray\nmacro b {\n}\n");

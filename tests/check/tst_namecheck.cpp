@@ -60,6 +60,10 @@ void TstNameCheck::names_data() {
     QTest::newRow("map case") << u"lockMap Prontera\n"_qs << u"map"_qs << u"prontera"_qs;
     QTest::newRow("npc's map") << u"storageAuto_npc prontera 146 89\nsellAuto_npc prt_fild8 1 2\n"_qs
                                << u"map"_qs << u"prt_fild08"_qs;
+    QTest::newRow("npc without y") << u"storageAuto_npc prontera 146\n"_qs << u"npc"_qs << QString();
+    QTest::newRow("npc map only") << u"sellAuto_npc prontera\n"_qs << u"npc"_qs << QString();
+    QTest::newRow("buy npc") << u"buyAuto Red Potion {\n\tnpc prontera 146\n}\n"_qs << u"npc"_qs << QString();
+    QTest::newRow("npc extra words") << u"storageAuto_npc prontera 146 89 1\n"_qs << QString() << QString();
     QTest::newRow("not-in list") << u"route_teleport_notInMaps prontera, izlude\n"_qs << QString()
                                  << QString();
     QTest::newRow("included keys are not judged") << u"!include nowhere.txt\n"_qs << QString() << QString();
@@ -77,12 +81,19 @@ void TstNameCheck::names() {
     }
     QCOMPARE(findings.size(), size_t(1));
     QCOMPARE(findings.front().code, code);
+    const QString line = config.split(u'\n').at(findings.front().line);
+    const QString span = line.mid(findings.front().column, findings.front().length);
+    if (code == u"npc"_qs) {
+        QVERIFY(findings.front().suggestions.isEmpty());
+        QVERIFY2(line.trimmed().endsWith(span) && !span.contains(u"npc"_qs), qPrintable(span));
+        QCOMPARE(findings.front().bot,
+                 u"Invalid NPC information for autoBuy, autoSell or autoStorage! (%1)"_qs.arg(span));
+        return;
+    }
     QVERIFY(!findings.front().suggestions.isEmpty());
     QVERIFY(findings.front().suggestions.size() <= 5);
     QCOMPARE(findings.front().suggestions.first(), suggestion);
     // The span is the name itself.
-    const QString line = config.split(u'\n').at(findings.front().line);
-    const QString span = line.mid(findings.front().column, findings.front().length);
     QVERIFY2(findings.front().message.startsWith(QStringLiteral("Бот не знает")) &&
                  findings.front().message.contains(u"«"_qs + span + u"»"_qs),
              qPrintable(span));

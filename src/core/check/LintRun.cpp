@@ -86,10 +86,32 @@ LintReport lintInstallation(const QString& root) {
     };
     const QString config = resolvePath(control, QStringLiteral("config.txt"));
     QByteArray configBytes;
+    const NameBook book = NameBook::load(root);
     if (readFileBytes(config, &configBytes, nullptr)) {
         FileFindings file;
         file.file = QStringLiteral("control/config.txt");
-        file.findings = checkConfigNames(LineText::fromBytes(configBytes), config, NameBook::load(root));
+        file.findings = checkConfigNames(LineText::fromBytes(configBytes), config, book);
+        report.files.push_back(std::move(file));
+    }
+    const QString items = resolvePath(control, QStringLiteral("items_control.txt"));
+    QByteArray itemBytes;
+    if (book.usable() && readFileBytes(items, &itemBytes, nullptr)) {
+        ItemsControlFile itemFile;
+        itemFile.load(itemsControlLines(itemBytes));
+        FileFindings file;
+        file.file = QStringLiteral("control/items_control.txt");
+        file.findings = checkItemNames(itemFile.records(), book);
+        // From the record to the last line that names it: the one the bot keeps, and the record's name.
+        for (Finding& f : file.findings) {
+            const QString& key = itemFile.recordKeys().at(f.line);
+            for (int i = int(itemFile.lines().size()) - 1; i >= 0; --i) {
+                const ItemLine line = readItemLine(itemFile.lines().at(i));
+                if (line.kind == ItemLineKind::Item && line.key == key) {
+                    f.line = i;
+                    break;
+                }
+            }
+        }
         report.files.push_back(std::move(file));
     }
     lint(files.macro, MacroPlugin::Macro);

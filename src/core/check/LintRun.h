@@ -26,7 +26,8 @@ struct LintReport {
     bool hasErrors() const;
 };
 
-// Every file of the installation that the check reads: the macro files config.txt names.
+// Every file of the installation that the check reads: config.txt, items_control.txt and the macro
+// files config.txt names.
 LintReport lintInstallation(const QString& root);
 
 // "<file>:<line>: <ошибка|предупреждение|подсказка>: <code>: <message>", then " | бот: …" and

@@ -340,12 +340,42 @@ std::vector<Finding> checkConfigNames(const LineText& text, const QString& path,
                 f.option = it.key();
                 out.push_back(f);
             }
+            // The bot splits the value at runs of spaces and refuses it without map, x and y.
+            if (rule.firstWord && value.split(u' ', Qt::SkipEmptyParts).size() < 3) {
+                Finding f;
+                f.line = int(option.line);
+                const qsizetype at = line.indexOf(value, std::max<qsizetype>(0, option.valueStart));
+                f.column = int(at < 0 ? 0 : at);
+                f.length = int(at < 0 ? line.size() : value.size());
+                f.severity = Severity::Error;
+                f.code = QStringLiteral("npc");
+                f.message =
+                    QCoreApplication::translate("Check", "Неполный адрес NPC «%1»: бот ждёт «локация x y»")
+                        .arg(value);
+                f.bot = QStringLiteral("Invalid NPC information for autoBuy, autoSell or autoStorage! (%1)")
+                            .arg(value);
+                f.option = it.key();
+                out.push_back(f);
+            }
             break;
         }
     }
     std::sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });
+    return out;
+}
+
+std::vector<Finding> checkItemNames(const QList<ItemRecord>& records, const NameBook& book) {
+    std::vector<Finding> out;
+    if (!book.usable()) return out;
+    for (int i = 0; i < records.size(); ++i) {
+        const QString& item = records.at(i).item;
+        if (item.isEmpty() || book.accepts(NameBook::Item, item)) continue;
+        Finding f = unknownNameFinding(book, NameBook::Item, item);
+        f.line = i;
+        out.push_back(f);
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check/Finding.h"
+#include "core/items/ItemsControl.h"
 #include "core/text/LineText.h"
 
 #include <QHash>
@@ -65,5 +66,9 @@ Finding unknownNameFinding(const NameBook& book, NameBook::Kind kind, const QStr
 // and useSelf_item, maps, statuses), each unknown one a finding with its suggestions. Lines from 0 of
 // `text`; options the bot reads from an included file are not judged.
 std::vector<Finding> checkConfigNames(const LineText& text, const QString& path, const NameBook& book);
+
+// The item names of items_control.txt's records the bot does not know, each finding's line the record's
+// index in `records`. Nothing is judged without a usable book.
+std::vector<Finding> checkItemNames(const QList<ItemRecord>& records, const NameBook& book);
 
 } // namespace nbl

@@ -960,12 +960,8 @@ std::vector<CheckRow> TForm1::runChecks() {
         ItemControlTable* table = m_windows->FItemCon->table();
         QHash<QString, QString> unknown;
         const QList<ItemRecord> records = table->records();
-        for (int i = 0; i < records.size(); ++i) {
-            const QString& item = records.at(i).item;
-            if (item.isEmpty() || m_nameBook->accepts(NameBook::Item, item)) continue;
-            Finding f = unknownNameFinding(*m_nameBook, NameBook::Item, item);
-            f.line = i;
-            unknown.insert(item, f.message);
+        for (const Finding& f : checkItemNames(records, *m_nameBook)) {
+            unknown.insert(records.at(f.line).item, f.message);
             rows.push_back({QStringLiteral("items_control.txt"), f});
         }
         table->setUnknownNames(unknown);
