@@ -96,6 +96,7 @@ void TestBackupsWindow::restore_data() {
     QTest::newRow("Отмена") << "" << 1 << kNow << 2;
     QTest::newRow("target deleted: made anew") << "target deleted" << 0 << kFirst << 2;
     QTest::newRow("version file altered") << "altered" << 0 << kNow << 2;
+    QTest::newRow("version file altered, size kept") << "altered, size kept" << 0 << kNow << 2;
     QTest::newRow("version file deleted") << "deleted" << 0 << kNow << 2;
 }
 
@@ -111,10 +112,11 @@ void TestBackupsWindow::restore() {
     const QString keptFile = oldest.filePath(QStringLiteral("config.txt"));
     if (trouble == u"target deleted") inst.remove(QStringLiteral("control/config.txt"));
     if (trouble == u"deleted") QFile::remove(keptFile);
-    if (trouble == u"altered") {
+    if (trouble.startsWith(u"altered")) {
         QFile f(keptFile);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("attackAuto 0\r\n");
+        f.write(trouble == u"altered" ? QByteArray("attackAuto 0\r\n")
+                                      : QByteArray(kFirst).replace('1', '9'));
     }
     MessageLog log;
     log.answers = {answer};

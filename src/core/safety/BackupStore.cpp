@@ -158,13 +158,20 @@ bool BackupSettings::write(const QString& root, QString* error) const {
            NblIni::setValue(root, section, QStringLiteral("confirmSave"), flag(confirmSave), error);
 }
 
-VersionFileState BackupVersion::state(const VersionFile& file) const {
+VersionFileState BackupVersion::state(const VersionFile& file, QByteArray* bytes) const {
     QFile f(filePath(file.name));
     if (!f.exists()) return VersionFileState::Missing;
     if (!f.open(QIODevice::ReadOnly)) return VersionFileState::Damaged;
-    const QByteArray bytes = f.readAll();
-    return bytes.size() == file.size && sha256Hex(bytes) == file.sha256 ? VersionFileState::Intact
-                                                                        : VersionFileState::Damaged;
+    const QByteArray read = f.readAll();
+    if (bytes) *bytes = read;
+    return read.size() == file.size && sha256Hex(read) == file.sha256 ? VersionFileState::Intact
+                                                                      : VersionFileState::Damaged;
+}
+
+VersionFileState BackupVersion::quickState(const VersionFile& file) const {
+    const QFileInfo info(filePath(file.name));
+    if (!info.exists()) return VersionFileState::Missing;
+    return info.isFile() && info.size() == file.size ? VersionFileState::Intact : VersionFileState::Damaged;
 }
 
 std::optional<BackupVersion> readVersion(const QString& path) {

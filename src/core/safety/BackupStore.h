@@ -58,7 +58,10 @@ struct BackupVersion {
     QList<VersionFile> files;
 
     QString filePath(const QString& name) const { return path + u'/' + name; }
-    VersionFileState state(const VersionFile& file) const;
+    // Reads the file and checks its size and SHA-256; `bytes` receives what was read.
+    VersionFileState state(const VersionFile& file, QByteArray* bytes = nullptr) const;
+    // Existence and size only, without reading the file: Intact here may still be Damaged.
+    VersionFileState quickState(const VersionFile& file) const;
 };
 
 // data/backups/: the only writer of that folder. Versions are grouped in sets, one per profile

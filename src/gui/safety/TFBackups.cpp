@@ -153,6 +153,16 @@ void TFBackups::setItemTexts(QTreeWidgetItem* item, const Entry& entry) const {
                                          : QString());
 }
 
+// Hashing every version at open would cost more than the whole window; the shown one is checked.
+void TFBackups::verify(QTreeWidgetItem* item, Entry& entry, QByteArray* bytes) {
+    if (entry.state != VersionFileState::Intact) return;
+    entry.state = entry.version.state(entry.file, bytes);
+    if (entry.state == VersionFileState::Intact) return;
+    setItemTexts(item, entry);
+    for (int c = 0; c < 4; ++c)
+        item->setForeground(c, QColor(150, 0, 0));
+}
+
 void TFBackups::showFor(const QString& folder) {
     m_first = folder;
     refresh();
@@ -193,7 +203,7 @@ void TFBackups::listVersions() {
             // Newest first: a date later than a newer version's was made while the clock was ahead.
             const bool outOfOrder = i > 0 && v.time > versions.at(i - 1).time;
             for (const VersionFile& f : v.files) {
-                Entry entry{v, f, v.state(f), outOfOrder};
+                Entry entry{v, f, v.quickState(f), outOfOrder};
                 auto* item = new QTreeWidgetItem(LVVersions);
                 setItemTexts(item, entry);
                 item->setData(0, Qt::UserRole, int(m_entries.size()));
@@ -220,6 +230,11 @@ QString TFBackups::targetOf(const Entry& entry) const {
 }
 
 void TFBackups::showSelected() {
+    QByteArray kept;
+    if (selected()) {
+        QTreeWidgetItem* item = LVVersions->currentItem();
+        verify(item, m_entries[item->data(0, Qt::UserRole).toInt()], &kept);
+    }
     const Entry* entry = selected();
     BRestore->setEnabled(entry && entry->state == VersionFileState::Intact);
     if (!entry) {
@@ -234,9 +249,7 @@ void TFBackups::showSelected() {
         diff->showDiff({});
         return;
     }
-    QByteArray kept;
     QByteArray now;
-    readFileBytes(entry->version.filePath(entry->file.name), &kept, nullptr);
     const QString target = targetOf(*entry);
     const bool exists = QFileInfo::exists(target);
     if (exists) readFileBytes(target, &now, nullptr);

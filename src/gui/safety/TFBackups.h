@@ -61,6 +61,7 @@ private:
     };
     void retranslate();
     void setItemTexts(QTreeWidgetItem* item, const Entry& entry) const;
+    void verify(QTreeWidgetItem* item, Entry& entry, QByteArray* bytes);
     void listVersions();
     void showSelected();
     void storeSettings();
