@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const Redaction& r : redacted.redactions)
         changed.insert(r.line - 1);
     for (qsizetype i = 0; i < before.size(); ++i)
-        if (!changed.contains(i) && (before.text(i) != after.text(i) || before.at(i).eol != after.at(i).eol))
+        if (!changed.contains(i) && (before.text(i) != after.text(i) || before.eol(i) != after.eol(i)))
             std::abort();
 
     const RedactedFile scrubbed = scrubValues(QStringLiteral("config.txt"), redacted.bytes, values);
