@@ -371,9 +371,12 @@ void TForm1::NLOADClick() {
     elsewhere.sort();
     showStatus([this, elsewhere] {
         QStringList notes;
-        // Read again for the reasons in the language now in force; the document keeps its own reading.
+        // Read again for the reasons in the language now in force, and only when there are any: the
+        // reading follows every !include.
         const QStringList problems =
-            readAsBot(m_doc.config(), m_doc.configPath(), &boundOptionKeys()).problems;
+            m_doc.reading().problems.isEmpty()
+                ? QStringList()
+                : readAsBot(m_doc.config(), m_doc.configPath(), &boundOptionKeys()).problems;
         if (!problems.isEmpty())
             notes.append(tr("бот не примет config.txt: %1").arg(problems.join(QStringLiteral("; "))));
         if (!elsewhere.isEmpty())
@@ -581,7 +584,7 @@ void TForm1::configChangedOnDisk() {
     QByteArray now;
     readFileBytes(m_doc.configPath(), &now, nullptr);
     // Told once per new content: other files of the folder change the folder too.
-    if (!m_doc.changedOnDisk() || now == m_noticedDisk) return;
+    if (now == m_noticedDisk || !m_doc.changedOnDisk()) return;
     m_noticedDisk = now;
     showStatus([this, time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))] {
         return tr("config.txt изменён на диске в %1").arg(time);
