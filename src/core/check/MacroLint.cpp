@@ -828,10 +828,17 @@ MacroLinter::~MacroLinter() = default;
 
 void MacroLinter::setFilePath(const QString& path) {
     m_path = path;
+    if (m_event) m_event->setFilePath(path);
 }
 
 void MacroLinter::setPlugin(MacroPlugin plugin) {
     m_plugin = plugin;
+    if (plugin != MacroPlugin::EventMacro) {
+        m_event.reset();
+    } else if (!m_event) {
+        m_event = std::make_unique<EventMacroLinter>();
+        m_event->setFilePath(m_path);
+    }
 }
 
 MacroLinter::Record* MacroLinter::newRecord(const QString& raw) {
@@ -848,6 +855,7 @@ MacroLinter::Record* MacroLinter::newRecord(const QString& raw) {
 }
 
 void MacroLinter::setText(const QStringList& lines) {
+    if (m_event) return m_event->setText(lines);
     m_lines.clear();
     m_free.clear();
     m_pool.clear();
@@ -863,6 +871,7 @@ void MacroLinter::setText(const QStringList& lines) {
 }
 
 void MacroLinter::replaceLines(int first, int removed, const QStringList& inserted) {
+    if (m_event) return m_event->replaceLines(first, removed, inserted);
     if (!m_usersIndexed) {
         m_usersIndexed = true;
         for (Record* r : m_lines)
@@ -988,6 +997,7 @@ void MacroLinter::checkNames(Record& r) const {
 }
 
 std::vector<Finding> MacroLinter::findings() const {
+    if (m_event) return m_event->findings();
     std::vector<Finding> all;
     QHash<QString, int> firstDefinition;
     int lastClose = -1;

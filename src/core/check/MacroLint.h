@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/check/EventMacroLint.h"
 #include "core/check/Finding.h"
 
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace nbl {
@@ -46,9 +48,9 @@ public:
     void setText(const QStringList& lines);
     // Lines [first, first + removed) become `inserted`.
     void replaceLines(int first, int removed, const QStringList& inserted);
-    int lineCount() const { return int(m_lines.size()); }
+    int lineCount() const { return m_event ? m_event->lineCount() : int(m_lines.size()); }
     // How many lines the last setText or replaceLines read (the rest kept their facts).
-    int linesRead() const { return m_linesRead; }
+    int linesRead() const { return m_event ? m_event->linesRead() : m_linesRead; }
 
     // In line order.
     std::vector<Finding> findings() const;
@@ -73,6 +75,7 @@ private:
     QMultiHash<QString, Record*> m_users;
     bool m_usersIndexed = false;
     int m_linesRead = 0;
+    std::unique_ptr<EventMacroLinter> m_event; // the file is eventMacro's: it reads it all
 };
 
 // A whole text at once.

@@ -1,0 +1,851 @@
+#include "core/check/EventMacroLint.h"
+
+#include "core/check/MacroLint.h"
+#include "core/text/TextFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace nbl {
+
+const EventMacroRules& EventMacroRules::builtin() {
+    static const EventMacroRules rules = [] {
+        MacroPluginRules::builtin(); // the resources are there once it has read its own
+        QFile file(QStringLiteral(":/nbl/check/event-macro.json"));
+        if (!file.open(QIODevice::ReadOnly)) qFatal("eventMacro's rules are missing from the resources");
+        const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+        EventMacroRules r;
+        for (const QJsonValue& v : json.value(QLatin1String("parameters")).toArray())
+            r.parameters.insert(v.toString());
+        for (const QJsonValue& v : json.value(QLatin1String("eventConditions")).toArray())
+            r.eventConditions.insert(v.toString());
+        for (const QJsonValue& v : json.value(QLatin1String("parameterChecks")).toArray()) {
+            const QJsonObject o = v.toObject();
+            r.valueChecks.push_back({o.value(QLatin1String("key")).toString(),
+                                     o.value(QLatin1String("pattern")).toString(),
+                                     o.value(QLatin1String("bot")).toString()});
+        }
+        if (r.parameters.isEmpty() || r.valueChecks.empty()) qFatal("eventMacro's rules are empty");
+        return r;
+    }();
+    return rules;
+}
+
+namespace {
+
+// Perl's \s on a character string.
+bool isSpace(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= 9 && u <= 13) || u == 0x85 || u == 0xA0 || u == 0x1680 ||
+           (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F ||
+           u == 0x3000;
+}
+
+bool containsSpace(const QString& s) {
+    return std::any_of(s.begin(), s.end(), isSpace);
+}
+
+qsizetype firstSpace(const QString& s) {
+    qsizetype i = 0;
+    while (i < s.size() && !isSpace(s.at(i)))
+        ++i;
+    return i;
+}
+
+QString trimmedPerl(const QString& s) {
+    qsizetype b = 0;
+    while (b < s.size() && isSpace(s.at(b)))
+        ++b;
+    qsizetype e = s.size();
+    while (e > b && isSpace(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+// FileParser's clean-up: from the first blank before a "#" on, then the blanks at both ends, then
+// runs of spaces made one.
+QString cleanLine(const QString& raw) {
+    QString s = raw;
+    for (qsizetype q = 1; q < s.size(); ++q) {
+        if (s.at(q) == u'#' && isSpace(s.at(q - 1))) {
+            s.truncate(q - 1);
+            break;
+        }
+    }
+    s = trimmedPerl(s);
+    if (s.contains(QLatin1String("  "))) {
+        QString out;
+        out.reserve(s.size());
+        for (qsizetype i = 0; i < s.size(); ++i)
+            if (!(s.at(i) == u' ' && i > 0 && s.at(i - 1) == u' ')) out.append(s.at(i));
+        s = out;
+    }
+    return s;
+}
+
+QRegularExpression rx(const QString& pattern) {
+    QRegularExpression r(pattern, QRegularExpression::UseUnicodePropertiesOption);
+    r.optimize();
+    return r;
+}
+
+struct Patterns {
+    QRegularExpression outside = rx(QStringLiteral(R"((?:^(.*?)\s|\})+(.*))"));
+    QRegularExpression elseAlone = rx(QStringLiteral(R"(^\}\s*else\s*\{\z)"));
+    QRegularExpression elsifAlone = rx(QStringLiteral(R"(\}\s*elsif.*\{\z)"));
+    QRegularExpression elsAlone = rx(QStringLiteral(R"(^else*\{\z)"));
+    QRegularExpression include = rx(QStringLiteral(R"(^\s*!include\s+(.*?)\s*\z)"));
+    QRegularExpression includeCreate = rx(QStringLiteral(R"(^\s*!include_create_if_missing\s+(.*?)\s*\z)"));
+    QRegularExpression callLine = rx(QStringLiteral(R"(^call\s+(\S+)(?:\s*(.*))?)"));
+    QRegularExpression callValue = rx(QStringLiteral(R"((\S+)\s+(.*)?)"));
+    std::vector<QRegularExpression> valueChecks;
+    Patterns() {
+        for (const EventMacroRules::ValueCheck& check : EventMacroRules::builtin().valueChecks)
+            valueChecks.push_back(rx(check.pattern));
+    }
+};
+
+const Patterns& patterns() {
+    static const Patterns p;
+    return p;
+}
+
+enum class Block : quint8 { None, Macro, Auto, Sub, Bogus, Stopped };
+
+const char* blockType(Block b) {
+    switch (b) {
+    case Block::Macro:
+        return "macro";
+    case Block::Auto:
+        return "automacro";
+    case Block::Sub:
+        return "sub";
+    default:
+        break;
+    }
+    return "bogus";
+}
+
+} // namespace
+
+// The reading's state at a line's start; line counts are relative, so that an unchanged stretch of
+// lines reaches the same state wherever it now stands.
+struct EmState {
+    Block block = Block::None;
+    bool loadmacro = false;    // inside "call {"
+    bool hasCallBlock = false; // this automacro had a "call {": its later call lines read as keys
+    bool emptyMacro = false;   // a "macro {" without a name came before: the same, for every automacro
+    int open = 0;              // if|case|switch|else|while … { still open
+    int inBlock = 0;           // braces open in a sub
+    int depth = 0;             // a multi-line key value's braces, 0 when none is being read
+    int sinceHead = 0;         // lines since the block's header
+    int sinceKey = 0;          // lines since the multi-line value's key
+    QString name;
+    QString key;   // the multi-line value's key
+    QString value; // and its first line
+    bool operator==(const EmState&) const = default;
+};
+
+// What a line gives Core.pm's checks.
+struct EmEvent {
+    enum Kind : quint8 { MacroDef, CallBlock, AutoHeader, Param, Cond };
+    Kind kind = MacroDef;
+    int lineDelta = 0; // relative to the record
+    QString name;      // the macro or automacro
+    QString key;
+    QString value;
+};
+
+struct EventMacroLinter::Record {
+    QString raw;
+    EmState start;
+    EmState end;
+    std::vector<Finding> local;
+    std::vector<EmEvent> events;
+    bool closes = false;
+};
+
+namespace {
+
+constexpr QChar kLineMark(0xE000);
+
+struct Context {
+    QString path;
+    QStringList chain; // canonical paths of the files being read, for looping includes
+    bool nested = false;
+};
+
+void spanOfLine(const QString& raw, Finding* f) {
+    int b = 0;
+    while (b < raw.size() && raw.at(b).isSpace())
+        ++b;
+    int e = int(raw.size());
+    while (e > b && raw.at(e - 1).isSpace())
+        --e;
+    f->column = b;
+    f->length = std::max(1, e - b);
+}
+
+Finding lineFinding(const QString& raw, Severity severity, const char* code, const QString& message,
+                    const QString& bot = {}) {
+    Finding f;
+    spanOfLine(raw, &f);
+    f.severity = severity;
+    f.code = QString::fromLatin1(code);
+    f.message = message;
+    f.bot = bot;
+    f.readingWarning = !bot.isEmpty();
+    return f;
+}
+
+QString fileName(const QString& path) {
+    return path.isEmpty() ? QStringLiteral("eventMacros.txt") : QFileInfo(path).fileName();
+}
+
+QString ignoring(const QString& path, const QString& what, bool line, const QString& clean) {
+    return QStringLiteral("%1: ignoring %2'%3' in line %4 (munch, munch, %5)")
+        .arg(fileName(path), line ? QStringLiteral("line ") : QString(), clean, QString(kLineMark), what);
+}
+
+bool isNewCommandBlock(const QString& s) {
+    if (!s.endsWith(u'{')) return false;
+    for (const char* word : {"if", "case", "switch", "else", "while"})
+        if (s.startsWith(QLatin1String(word))) return true;
+    return false;
+}
+
+bool isWrongCommandBlock(const QString& s) {
+    const Patterns& p = patterns();
+    if (!s.endsWith(u'{')) return false;
+    return p.elseAlone.match(s).hasMatch() || (s.contains(QLatin1String("elsif")) && p.elsifAlone.match(s).hasMatch()) ||
+           s.startsWith(QLatin1String("case")) || p.elsAlone.match(s).hasMatch();
+}
+
+// FileParser's count of a multi-line value's braces on one line: quotes hide them, "#" ends the line.
+int braceDepth(const QString& line, int depth) {
+    bool inString = false;
+    bool escaped = false;
+    QChar quote;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (inString) {
+            if (c == u'\\')
+                escaped = !escaped;
+            else if (c == quote && !escaped)
+                inString = false;
+            else
+                escaped = false;
+        } else if (c == u'"' || c == u'\'') {
+            inString = true;
+            quote = c;
+        } else if (c == u'#') {
+            break;
+        } else if (c == u'q' && i + 1 < line.size() && line.at(i + 1) == u'{') {
+            ++depth;
+            ++i;
+        } else if (c == u'{') {
+            ++depth;
+        } else if (c == u'}') {
+            --depth;
+        }
+    }
+    return depth;
+}
+
+struct LineOut {
+    std::vector<Finding>* local;
+    std::vector<EmEvent>* events;
+    bool* closes;
+};
+
+EmState stepLine(const EmState& in, const QString& line, const Context& c, LineOut& out);
+
+// An include read in place: its lines go on with the reading's state; what they add belongs to the
+// including line, what the bot says of them to the included file.
+EmState readIncluded(EmState st, const QString& raw, const QString& target, bool createIfMissing,
+                     const Context& c, LineOut& out) {
+    const qsizetype slash = std::max(c.path.lastIndexOf(u'/'), c.path.lastIndexOf(u'\\'));
+    const QString path = slash >= 0 ? c.path.left(slash + 1) + target : target;
+    const auto stop = [&](const QString& message, const QString& bot) {
+        out.local->push_back(lineFinding(raw, Severity::Error, "include", message, bot));
+        st.block = Block::Stopped;
+        return st;
+    };
+    if (!QFileInfo(path).isFile()) {
+        if (createIfMissing) return st;
+        return stop(QCoreApplication::translate("MacroLint", "Файл «%1» не найден: бот прервёт загрузку").arg(target),
+                    QStringLiteral("File [%1] does not exist.").arg(path));
+    }
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (c.chain.contains(canonical) || c.chain.size() > 32)
+        return stop(QCoreApplication::translate("MacroLint", "Файл «%1» включает сам себя: бот прервёт загрузку")
+                        .arg(QFileInfo(path).fileName()),
+                    QStringLiteral("File [%1] cannot include itself.").arg(path));
+    QByteArray bytes;
+    QString error;
+    if (!readFileBytes(path, &bytes, &error)) return stop(error, QString());
+    Context inner = c;
+    inner.path = path;
+    inner.chain.append(canonical);
+    inner.nested = true;
+    std::vector<Finding> ignored;
+    LineOut nested{&ignored, out.events, out.closes};
+    for (const QString& line : botLines(decodeText(bytes))) {
+        st = stepLine(st, line, inner, nested);
+        if (st.block == Block::Stopped) {
+            for (const Finding& f : ignored)
+                if (f.code == QLatin1String("include")) out.local->push_back(lineFinding(raw, f.severity, "include", f.message, f.bot));
+            return st;
+        }
+    }
+    return st;
+}
+
+EmState stepLine(const EmState& in, const QString& line, const Context& c, LineOut& out) {
+    EmState st = in;
+    if (st.block == Block::Stopped) return st;
+    if (!c.nested) {
+        if (st.block != Block::None) ++st.sinceHead;
+        if (st.depth != 0) ++st.sinceKey;
+    }
+    QString raw = line;
+    raw.remove(QChar(0xFEFF));
+    const Patterns& p = patterns();
+    if (raw.contains(QLatin1String("!include"))) {
+        if (const QRegularExpressionMatch m = p.include.match(raw); m.hasMatch())
+            return c.path.isEmpty() ? st : readIncluded(st, line, m.captured(1), false, c, out);
+        if (const QRegularExpressionMatch m = p.includeCreate.match(raw); m.hasMatch())
+            return c.path.isEmpty() ? st : readIncluded(st, line, m.captured(1), true, c, out);
+    }
+    {
+        qsizetype b = 0;
+        while (b < raw.size() && isSpace(raw.at(b)))
+            ++b;
+        if (b == raw.size() || raw.at(b) == u'#') return st;
+    }
+    const EventMacroRules& rules = EventMacroRules::builtin();
+    const auto event = [&](EmEvent::Kind kind, const QString& key, const QString& value, int delta = 0) {
+        out.events->push_back({kind, delta, st.name, key, value});
+    };
+    const auto keyValue = [&](const QString& key, const QString& value, int delta = 0) {
+        event(rules.parameters.contains(key) ? EmEvent::Param : EmEvent::Cond, key, value, delta);
+    };
+
+    if (st.depth != 0) {
+        st.depth = braceDepth(raw, st.depth);
+        if (st.depth == 0) {
+            // The value as the bot holds it, cut to what the checks look at: its first line, then more.
+            keyValue(st.key, st.value + QStringLiteral("\n}"), c.nested ? 0 : -st.sinceKey);
+            st.key.clear();
+            st.value.clear();
+            st.sinceKey = 0;
+        }
+        return st;
+    }
+
+    const QString s = cleanLine(raw);
+    if (s.isEmpty() || s == QLatin1String("0")) return st;
+
+    if (st.block == Block::None && s.endsWith(u'{')) {
+        const bool emptyMacro = st.emptyMacro;
+        st = EmState();
+        st.emptyMacro = emptyMacro;
+        const qsizetype blank = firstSpace(s);
+        QString key, value;
+        if (blank < s.size()) {
+            key = s.left(blank);
+            qsizetype j = blank;
+            while (j < s.size() - 1 && isSpace(s.at(j)))
+                ++j;
+            qsizetype e = s.size() - 1;
+            while (e > j && isSpace(s.at(e - 1)))
+                --e;
+            value = s.mid(j, e - j);
+        }
+        st.name = value;
+        if (key == QLatin1String("macro")) {
+            st.block = Block::Macro;
+            if (value.isEmpty()) st.emptyMacro = true;
+            event(EmEvent::MacroDef, QString(), QString());
+        } else if (key == QLatin1String("automacro")) {
+            st.block = Block::Auto;
+            event(EmEvent::AutoHeader, QString(), QString());
+        } else if (key == QLatin1String("sub")) {
+            st.block = Block::Sub;
+        } else {
+            st.block = Block::Bogus;
+            st.name.clear();
+            const QString message =
+                s == QLatin1String("{")
+                    ? QCoreApplication::translate("MacroLint", "«{» — в конце строки заголовка")
+                    : QCoreApplication::translate("MacroLint", "Блок «%1» бот пропустит").arg(s.chopped(1).trimmed());
+            out.local->push_back(lineFinding(line, Severity::Error, "strange-block", message,
+                                             ignoring(c.path, QStringLiteral("strange block"), true, s)));
+        }
+        return st;
+    }
+
+    const auto body = [&] {
+        if (isNewCommandBlock(s)) {
+            ++st.open;
+        } else if (!st.open && isWrongCommandBlock(s)) {
+            out.local->push_back(lineFinding(
+                line, Severity::Error, "else-alone",
+                QCoreApplication::translate("MacroLint", "«%1» без открытого if: строка пропущена").arg(s),
+                ignoring(c.path, QStringLiteral("not found the open block command"), false, s)));
+        }
+    };
+    const auto notPair = [&] {
+        out.local->push_back(lineFinding(line, Severity::Error, "not-pair",
+                                         QCoreApplication::translate("MacroLint", "У «%1» нет значения").arg(s),
+                                         ignoring(c.path, QStringLiteral("not a pair"), false, s)));
+    };
+
+    switch (st.block) {
+    case Block::Macro:
+        if (s == QLatin1String("}")) {
+            if (st.open) {
+                --st.open;
+            } else {
+                st.block = Block::None;
+                st.name.clear();
+                st.sinceHead = 0;
+                *out.closes = true;
+            }
+        } else {
+            body();
+        }
+        return st;
+    case Block::Auto:
+        if (s == QLatin1String("}")) {
+            if (st.loadmacro) {
+                if (st.open)
+                    --st.open;
+                else
+                    st.loadmacro = false;
+            } else {
+                const bool emptyMacro = st.emptyMacro;
+                st = EmState();
+                st.emptyMacro = emptyMacro;
+                *out.closes = true;
+            }
+        } else if (s.contains(QLatin1String("call ")) && !st.hasCallBlock && !st.emptyMacro &&
+                   [&] {
+                       for (qsizetype at = s.indexOf(QLatin1String("call ")); at >= 0;
+                            at = s.indexOf(QLatin1String("call "), at + 1))
+                           if (at + 5 < s.size() && s.at(at + 5) != u'{') return true;
+                       return false;
+                   }()) {
+            const QRegularExpressionMatch m = p.callLine.match(s);
+            if (!m.hasMatch()) {
+                notPair();
+                return st;
+            }
+            event(EmEvent::Param, QStringLiteral("call"), m.captured(1) + u' ' + m.captured(2));
+        } else if (s == QLatin1String("call {")) {
+            st.loadmacro = true;
+            st.hasCallBlock = true;
+            const QString name = QStringLiteral("automacro_%1_call_block").arg(st.name);
+            event(EmEvent::Param, QStringLiteral("call"), name);
+            event(EmEvent::CallBlock, QString(), name);
+        } else if (st.loadmacro) {
+            body();
+        } else {
+            const qsizetype blank = firstSpace(s);
+            if (blank == s.size()) {
+                notPair();
+                return st;
+            }
+            qsizetype at = blank;
+            while (at < s.size() && isSpace(s.at(at)))
+                ++at;
+            const QString key = s.left(blank);
+            const QString value = s.mid(at);
+            if (value.endsWith(u'{')) {
+                st.depth = 1;
+                st.sinceKey = 0;
+                st.key = key;
+                st.value = value;
+                return st;
+            }
+            keyValue(key, value);
+        }
+        return st;
+    case Block::Sub:
+        if (s == QLatin1String("}")) {
+            if (st.inBlock > 0) {
+                --st.inBlock;
+            } else {
+                st.block = Block::None;
+                st.name.clear();
+                st.sinceHead = 0;
+                st.inBlock = 0;
+                *out.closes = true;
+            }
+        } else if (s.startsWith(u'}') && s.endsWith(u'{') && st.inBlock > 0) {
+        } else if (s.endsWith(u'{')) {
+            ++st.inBlock;
+        } else if (s.startsWith(u'}') && st.inBlock > 0) {
+            --st.inBlock;
+        }
+        return st;
+    case Block::Bogus:
+        if (s == QLatin1String("}")) {
+            st.block = Block::None;
+            st.sinceHead = 0;
+            *out.closes = true;
+        }
+        return st;
+    case Block::None:
+    case Block::Stopped:
+        break;
+    }
+    const QRegularExpressionMatch m = p.outside.match(s);
+    Finding f = lineFinding(line, Severity::Warning, "outside", QString());
+    if (!m.hasMatch() || !m.hasCaptured(1)) {
+        f.bot = ignoring(c.path, QStringLiteral("strange food"), false, s);
+        f.readingWarning = true;
+    }
+    out.local->push_back(f);
+    return st;
+}
+
+QString expected(const QString& key) {
+    if (key == QLatin1String("delay") || key == QLatin1String("priority") || key == QLatin1String("repeat"))
+        return QCoreApplication::translate("MacroLint", "число");
+    if (key == QLatin1String("macro_delay"))
+        return QCoreApplication::translate("EventMacroLint", "число (можно дробное)");
+    if (key == QLatin1String("orphan"))
+        return QCoreApplication::translate("EventMacroLint",
+                                           "terminate, terminate_last_call, reregister или reregister_safe");
+    if (key == QLatin1String("CheckOnAI"))
+        return QCoreApplication::translate("EventMacroLint", "auto, manual или off (можно несколько через запятую)");
+    if (key == QLatin1String("CheckOnCycleStage"))
+        return QCoreApplication::translate("EventMacroLint", "AI_start, AI_pre, AI_middle или AI_post");
+    return QCoreApplication::translate("MacroLint", "0 или 1");
+}
+
+QString ignoringAutomacro(const QString& name, const QString& why) {
+    return QStringLiteral("[eventMacro] Ignoring automacro '%1'%2").arg(name, why);
+}
+
+} // namespace
+
+EventMacroLinter::EventMacroLinter() = default;
+EventMacroLinter::~EventMacroLinter() = default;
+
+void EventMacroLinter::setFilePath(const QString& path) {
+    m_path = path;
+}
+
+EventMacroLinter::Record* EventMacroLinter::newRecord(const QString& raw) {
+    Record* r;
+    if (!m_free.empty()) {
+        r = m_free.back();
+        m_free.pop_back();
+        *r = Record();
+    } else {
+        r = &m_pool.emplace_back();
+    }
+    r->raw = raw;
+    return r;
+}
+
+void EventMacroLinter::setText(const QStringList& lines) {
+    m_lines.clear();
+    m_free.clear();
+    m_pool.clear();
+    m_lines.reserve(lines.size());
+    for (const QString& line : lines)
+        m_lines.push_back(newRecord(line));
+    reread(0, int(m_lines.size()));
+}
+
+void EventMacroLinter::replaceLines(int first, int removed, const QStringList& inserted) {
+    first = std::clamp(first, 0, int(m_lines.size()));
+    removed = std::clamp(removed, 0, int(m_lines.size()) - first);
+    for (int i = first; i < first + removed; ++i)
+        m_free.push_back(m_lines[i]);
+    m_lines.erase(m_lines.begin() + first, m_lines.begin() + first + removed);
+    std::vector<Record*> added;
+    for (const QString& line : inserted)
+        added.push_back(newRecord(line));
+    m_lines.insert(m_lines.begin() + first, added.begin(), added.end());
+    reread(first, first + int(inserted.size()));
+}
+
+void EventMacroLinter::reread(int first, int changedEnd) {
+    Context context;
+    context.path = m_path;
+    if (!m_path.isEmpty()) context.chain.append(QFileInfo(m_path).canonicalFilePath());
+    EmState st = first > 0 ? m_lines[first - 1]->end : EmState();
+    m_linesRead = 0;
+    for (int i = first; i < int(m_lines.size()); ++i) {
+        Record& r = *m_lines[i];
+        if (i >= changedEnd && r.start == st) break;
+        ++m_linesRead;
+        r.start = st;
+        r.local.clear();
+        r.events.clear();
+        r.closes = false;
+        LineOut out{&r.local, &r.events, &r.closes};
+        st = stepLine(st, r.raw, context, out);
+        r.end = st;
+    }
+}
+
+std::vector<Finding> EventMacroLinter::findings() const {
+    std::vector<Finding> all = readingFindings();
+    std::stable_sort(all.begin(), all.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    return all;
+}
+
+std::vector<Finding> EventMacroLinter::readingFindings() const {
+    std::vector<Finding> all;
+    const int count = int(m_lines.size());
+    const auto at = [&](int line, Severity severity, const char* code, const QString& message, const QString& bot) {
+        Finding f = lineFinding(m_lines[line]->raw, severity, code, message, bot);
+        f.line = line;
+        all.push_back(f);
+    };
+
+    struct Event {
+        const EmEvent* event;
+        int line;
+    };
+    std::vector<Event> events;
+    int lastClose = -1;
+    for (int i = 0; i < count; ++i) {
+        const Record& r = *m_lines[i];
+        for (Finding f : r.local) {
+            f.line = i;
+            f.bot.replace(kLineMark, QString::number(i + 1));
+            if (f.code == QLatin1String("outside"))
+                f.message = lastClose >= 0 ? QCoreApplication::translate(
+                                                 "MacroLint", "Строка вне блоков: бот её пропустит — блок закрыт в строке %1")
+                                                 .arg(lastClose + 1)
+                                           : QCoreApplication::translate("MacroLint", "Строка вне блоков: бот её пропустит");
+            all.push_back(f);
+        }
+        for (const EmEvent& e : r.events)
+            events.push_back({&e, std::clamp(i + e.lineDelta, 0, i)});
+        if (r.closes) lastClose = i;
+    }
+
+    const EmState end = count ? m_lines.back()->end : EmState();
+    if (end.block == Block::Stopped) return all;
+    if (end.block != Block::None) {
+        const QString file = fileName(m_path);
+        if (end.depth != 0) {
+            const int keyLine = std::max(0, count - 1 - end.sinceKey);
+            at(keyLine, Severity::Error, "unclosed",
+               QCoreApplication::translate("EventMacroLint", "У «%1» нет закрывающей «}»: бот прервёт загрузку")
+                   .arg(end.key),
+               QStringLiteral("[%1] [%2] [%3]: unterminated or misbalanced block at line ").arg(file, end.name, end.key));
+        }
+        const int header = std::max(0, count - 1 - end.sinceHead);
+        const QString text = cleanLine(m_lines[header]->raw);
+        at(header, Severity::Error, "unclosed",
+           QCoreApplication::translate("MacroLint", "Блок «%1» не закрыт: после запуска бота automacro не сработают")
+               .arg(text.endsWith(u'{') ? text.chopped(1).trimmed() : text),
+           QStringLiteral("%1: unclosed %2 block '%3'").arg(file, QLatin1String(blockType(end.block)), end.name));
+        return all;
+    }
+
+    // Core.pm's checks of what the reading gave.
+    struct MacroInfo {
+        int line = 0;
+        int duplicateLine = -1;
+    };
+    struct AutoInfo {
+        int header = 0;
+        int duplicateLine = -1;
+        std::vector<Event> params;
+        std::vector<Event> conditions;
+    };
+    QHash<QString, MacroInfo> macros;
+    QStringList macroOrder;
+    QHash<QString, AutoInfo> autos;
+    QHash<QString, int> lastHeader;
+    QStringList autoOrder;
+    for (const Event& e : events) {
+        const EmEvent& ev = *e.event;
+        switch (ev.kind) {
+        case EmEvent::MacroDef:
+            if (const auto it = macros.find(ev.name); it != macros.end()) {
+                if (it->duplicateLine < 0) it->duplicateLine = e.line;
+            } else {
+                macros.insert(ev.name, {e.line, -1});
+                macroOrder.append(ev.name);
+            }
+            break;
+        case EmEvent::CallBlock:
+            if (!macros.contains(ev.value)) macroOrder.append(ev.value);
+            macros.insert(ev.value, {e.line, -1});
+            break;
+        case EmEvent::AutoHeader:
+            if (const auto it = autos.find(ev.name); it != autos.end() && it->duplicateLine < 0)
+                it->duplicateLine = e.line;
+            lastHeader.insert(ev.name, e.line);
+            break;
+        case EmEvent::Param:
+        case EmEvent::Cond: {
+            auto it = autos.find(ev.name);
+            if (it == autos.end()) {
+                it = autos.insert(ev.name, AutoInfo());
+                it->header = lastHeader.value(ev.name, e.line);
+                autoOrder.append(ev.name);
+            }
+            (ev.kind == EmEvent::Param ? it->params : it->conditions).push_back(e);
+            break;
+        }
+        }
+    }
+    // An automacro the reading gave nothing is dropped without a word.
+    for (const Event& e : events)
+        if (e.event->kind == EmEvent::AutoHeader && !autos.contains(e.event->name))
+            at(e.line, Severity::Warning, "no-condition",
+               QCoreApplication::translate("EventMacroLint", "В automacro нет условий: eventMacro его пропустит"),
+               QString());
+
+    QSet<QString> valid;
+    for (const QString& name : macroOrder) {
+        const MacroInfo& m = macros.value(name);
+        if (containsSpace(name)) {
+            at(m.line, Severity::Error, "name-space",
+               QCoreApplication::translate("EventMacroLint", "Пробел в имени «%1»: eventMacro пропустит блок").arg(name),
+               QStringLiteral("[eventMacro] Ignoring macro '%1'. You cannot use spaces in macro names.").arg(name));
+        } else if (m.duplicateLine >= 0) {
+            at(m.duplicateLine, Severity::Error, "duplicate",
+               QCoreApplication::translate("EventMacroLint", "«%1» уже в строке %2: eventMacro не загрузит ни один из них")
+                   .arg(name)
+                   .arg(m.line + 1),
+               QStringLiteral("[eventMacro] Ignoring macro '%1'. Macros can't have same name.").arg(name));
+        } else {
+            valid.insert(name);
+        }
+    }
+
+    const EventMacroRules& rules = EventMacroRules::builtin();
+    const MacroPluginRules& macroRules = MacroPluginRules::builtin();
+    const Patterns& p = patterns();
+    for (const QString& name : autoOrder) {
+        const AutoInfo& a = autos.value(name);
+        const auto ignore = [&](int line, const char* code, const QString& message, const QString& why) {
+            at(line, Severity::Error, code, message, ignoringAutomacro(name, why));
+        };
+        if (containsSpace(name)) {
+            ignore(a.header, "name-space",
+                   QCoreApplication::translate("EventMacroLint", "Пробел в имени «%1»: eventMacro пропустит блок").arg(name),
+                   QStringLiteral(". You cannot use spaces in automacro names."));
+            continue;
+        }
+        if (a.conditions.empty()) {
+            ignore(a.header, "no-condition",
+                   QCoreApplication::translate("EventMacroLint", "В automacro нет условий: eventMacro его пропустит"),
+                   QStringLiteral(". There are no conditions set it in"));
+            continue;
+        }
+        if (a.params.empty()) {
+            ignore(a.header, "no-call", QCoreApplication::translate("MacroLint", "У automacro нет call"),
+                   QStringLiteral(". There are no parameters set in it"));
+            continue;
+        }
+        if (a.duplicateLine >= 0) {
+            ignore(a.duplicateLine, "duplicate",
+                   QCoreApplication::translate("EventMacroLint", "«%1» уже в строке %2: eventMacro не загрузит ни один из них")
+                       .arg(name)
+                       .arg(a.header + 1),
+                   QStringLiteral(". Automacros can't have same name"));
+            continue;
+        }
+        QHash<QString, int> seen;
+        bool ignored = false;
+        for (const Event& e : a.params) {
+            const EmEvent& ev = *e.event;
+            if (const auto it = seen.constFind(ev.key); it != seen.constEnd()) {
+                ignore(e.line, "duplicate",
+                       QCoreApplication::translate("EventMacroLint", "«%1» уже в строке %2: eventMacro пропустит automacro")
+                           .arg(ev.key)
+                           .arg(*it + 1),
+                       QStringLiteral(" (parameter %1 duplicate)").arg(ev.key));
+                ignored = true;
+                break;
+            }
+            if (ev.key == QLatin1String("call")) {
+                const QRegularExpressionMatch m = p.callValue.match(ev.value);
+                if (m.hasMatch() && !valid.contains(m.captured(1))) {
+                    ignore(e.line, "call",
+                           QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(m.captured(1)),
+                           QStringLiteral(" (call '%1' is not a valid macro name)").arg(m.captured(1)));
+                    ignored = true;
+                    break;
+                }
+            } else {
+                for (size_t c = 0; c < rules.valueChecks.size(); ++c) {
+                    const EventMacroRules::ValueCheck& check = rules.valueChecks[c];
+                    if (check.key != ev.key || p.valueChecks[c].match(ev.value).hasMatch()) continue;
+                    at(e.line, Severity::Error, "value",
+                       QCoreApplication::translate("MacroLint", "«%1»: ожидается %2").arg(ev.key, expected(ev.key)),
+                       QString(check.bot).replace(QLatin1String("%1"), name).replace(QLatin1String("%2"), ev.value));
+                    ignored = true;
+                    break;
+                }
+                if (ignored) break;
+            }
+            seen.insert(ev.key, e.line);
+        }
+        if (ignored) continue;
+        if (!seen.contains(QStringLiteral("call"))) {
+            ignore(a.header, "no-call", QCoreApplication::translate("MacroLint", "У automacro нет call"),
+                   QStringLiteral(" (all automacros must have a macro call)"));
+            continue;
+        }
+        const Event* firstEvent = nullptr;
+        for (const Event& e : a.conditions) {
+            const QString& key = e.event->key;
+            if (!macroRules.eventMacroConditions.contains(key)) {
+                const bool macroPlugin = macroRules.amSingle.contains(key) || macroRules.amMulti.contains(key);
+                static const QRegularExpression module(QStringLiteral(R"(^\w+(::\w+)*\z)"));
+                at(e.line, Severity::Error, macroPlugin ? "macro-syntax" : "am-keyword",
+                   macroPlugin ? QCoreApplication::translate("EventMacroLint",
+                                                             "Синтаксис плагина macro, а файл читает eventMacro")
+                               : QCoreApplication::translate("MacroLint", "Неизвестное условие automacro «%1»").arg(key),
+                   module.match(key).hasMatch()
+                       ? QStringLiteral("Cannot locate automacro module eventMacro::Condition::%1.").arg(key)
+                       : QString());
+                break;
+            }
+            if (rules.eventConditions.contains(key)) {
+                if (firstEvent) {
+                    at(e.line, Severity::Error, "duplicate",
+                       QCoreApplication::translate("EventMacroLint",
+                                                   "«%1» и «%2» — события: в automacro может быть только одно")
+                           .arg(key, firstEvent->event->key),
+                       QStringLiteral("[eventMacro] Conditions '%1' and '%2' are of the event type and can only be "
+                                      "used once per automacro.")
+                           .arg(key, firstEvent->event->key));
+                    break;
+                }
+                firstEvent = &e;
+            }
+        }
+    }
+    return all;
+}
+
+std::vector<Finding> lintEventMacroLines(const QStringList& lines, const QString& path) {
+    EventMacroLinter linter;
+    linter.setFilePath(path);
+    linter.setText(lines);
+    return linter.findings();
+}
+
+} // namespace nbl

@@ -1,0 +1,479 @@
+#include "core/check/EventMacroLint.h"
+#include "core/check/MacroLint.h"
+#include "core/text/TextFile.h"
+
+#include "../common/Shared.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nbl;
+
+namespace {
+
+QString describe(const std::vector<Finding>& findings) {
+    QStringList out;
+    for (const Finding& f : findings)
+        out.append(QStringLiteral("%1:%2+%3 %4 «%5» [%6]")
+                       .arg(f.line + 1)
+                       .arg(f.column)
+                       .arg(f.length)
+                       .arg(f.code, f.message, f.bot));
+    return out.join(u'\n');
+}
+
+QString dataDir() {
+    return QStringLiteral(NBL_SOURCE_DIR "/tests/check/data");
+}
+
+QString pluginDir() {
+    return test::sharedPath(QStringLiteral("openkore/current/plugins/eventMacro"));
+}
+
+std::vector<Finding> lint(const QString& text, const QString& path = dataDir() + QStringLiteral("/eventMacros.txt")) {
+    return lintEventMacroLines(botLines(text), path);
+}
+
+QStringList fileLines(const QString& file) {
+    QByteArray bytes;
+    QString error;
+    readFileBytes(file, &bytes, &error);
+    return botLines(decodeText(bytes));
+}
+
+// Which words are the file reading's (they name a line) and which Core.pm's checks'.
+bool isCoreWords(const QString& words) {
+    return words.startsWith(QLatin1String("[eventMacro] ")) || words.startsWith(QLatin1String("Cannot locate "));
+}
+
+// The line the bot names after a multi-line value it could not close is that of whatever file it read
+// last: not compared.
+QString comparable(QString words) {
+    static const QRegularExpression unterminated(QStringLiteral(R"((misbalanced block at line )\d*\z)"));
+    return words.replace(unterminated, QStringLiteral("\\1"));
+}
+
+int lineOfWords(const QString& words) {
+    static const QRegularExpression lineNo(QStringLiteral(R"( in line (\d+) \()"));
+    const QRegularExpressionMatch m = lineNo.match(words);
+    return m.hasMatch() ? m.captured(1).toInt() - 1 : -1;
+}
+
+struct BotWords {
+    bool ok = true;
+    bool thrown = false; // Core.pm's checks died (a condition module it cannot load)
+    QSet<QPair<int, QString>> reading;
+    QSet<QString> core;
+};
+
+// eventMacro's own FileParser.pm and Core.pm's checks on every file, in one perl process.
+QHash<QString, BotWords> runPlugin(const QStringList& files) {
+    QHash<QString, BotWords> result;
+    QProcess perl;
+    QStringList args{QStringLiteral(NBL_SOURCE_DIR "/tests/check/eventmacroparse_many.pl"), pluginDir(),
+                     test::sharedPath(QStringLiteral("openkore/parser"))};
+    args += files;
+    perl.start(QStringLiteral("perl"), args);
+    if (!perl.waitForFinished(600000)) return result;
+    const QStringList out = QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n');
+    QString file;
+    for (const QString& line : out) {
+        if (line.startsWith(u'\x01')) {
+            file = line.mid(1);
+            result.insert(file, BotWords());
+        } else if (line.startsWith(u'\x02')) {
+            result[file].ok = line.mid(1) == QLatin1String("ok");
+        } else if (line.startsWith(u'\x04')) {
+            result[file].thrown = line.mid(1) == QLatin1String("thrown");
+        } else if (line.startsWith(u'\x03')) {
+            QString words = line.section(u'\t', 1);
+            words.replace(file, QFileInfo(file).fileName());
+            words.remove(QRegularExpression(QStringLiteral("^FileNotFoundException: (?=Cannot locate )")));
+            // The reading stops: seen as the fail. The second line of a refused pair of conditions.
+            if (words.contains(QLatin1String("Exception: ")) || words.endsWith(QLatin1String("conditions)")))
+                continue;
+            if (isCoreWords(words))
+                result[file].core.insert(words);
+            else
+                result[file].reading.insert({lineOfWords(words), comparable(words)});
+        }
+    }
+    return result;
+}
+
+// Both ways: every warning of the plugin's reading has a finding on its line with its words and every
+// finding quoting the reading is one it prints; the reading fails exactly when a finding says it
+// stops; Core.pm's words are those of our findings (when its checks died on a condition, a part of
+// them).
+void compareWithPlugin(const QString& file, const BotWords& bot, QStringList* faults) {
+    const std::vector<Finding> findings = lintEventMacroLines(fileLines(file), file);
+    QSet<QPair<int, QString>> reading;
+    QSet<QString> core;
+    bool stops = false;
+    bool unknownCondition = false;
+    for (const Finding& f : findings) {
+        if (f.code == QLatin1String("include")) {
+            stops = true;
+            continue;
+        }
+        if (f.code == QLatin1String("unclosed")) stops = true;
+        if (f.code == QLatin1String("am-keyword") || f.code == QLatin1String("macro-syntax")) unknownCondition = true;
+        if (isCoreWords(f.bot))
+            core.insert(f.bot);
+        else if (f.readingWarning) {
+            if (lineOfWords(f.bot) >= 0 && lineOfWords(f.bot) != f.line)
+                faults->append(QStringLiteral("%1: finding in line %2 quotes line %3").arg(file).arg(f.line + 1).arg(f.bot));
+            reading.insert({lineOfWords(f.bot), comparable(f.bot)});
+        }
+    }
+    for (const auto& w : bot.reading - reading)
+        faults->append(QStringLiteral("%1: the plugin warns in line %2, we do not: %3").arg(file).arg(w.first + 1).arg(w.second));
+    for (const auto& w : reading - bot.reading)
+        faults->append(QStringLiteral("%1: we quote the plugin in line %2, it does not: %3").arg(file).arg(w.first + 1).arg(w.second));
+    if (stops == bot.ok)
+        faults->append(QStringLiteral("%1: the plugin's reading %2, we %3")
+                           .arg(file, bot.ok ? QStringLiteral("succeeds") : QStringLiteral("fails"),
+                                stops ? QStringLiteral("say it stops") : QStringLiteral("do not")));
+    for (const QString& w : bot.core - core)
+        faults->append(QStringLiteral("%1: the plugin's checks say, we do not: %2").arg(file, w));
+    if (bot.thrown != (unknownCondition && !stops))
+        faults->append(QStringLiteral("%1: the plugin's checks %2 on a condition, we %3")
+                           .arg(file, bot.thrown ? QStringLiteral("die") : QStringLiteral("do not die"),
+                                unknownCondition ? QStringLiteral("name one") : QStringLiteral("do not")));
+    else if (!bot.thrown)
+        for (const QString& w : core - bot.core)
+            faults->append(QStringLiteral("%1: we quote the plugin's checks, they do not say: %2").arg(file, w));
+}
+
+const QStringList kPieces = {
+    QStringLiteral("{"),           QStringLiteral("}"),
+    QStringLiteral("} else {"),    QStringLiteral("} elsif ($a) {"),
+    QStringLiteral("call {"),      QStringLiteral("call{"),
+    QStringLiteral("call heal"),   QStringLiteral("call heal 2"),
+    QStringLiteral("call nowhere"), QStringLiteral("if ($a) {"),
+    QStringLiteral("while ($i < 3) {"), QStringLiteral("else {"),
+    QStringLiteral("case (1) {"),  QStringLiteral("macro m {"),
+    QStringLiteral("macro {"),     QStringLiteral("macro m n {"),
+    QStringLiteral("automacro am {"), QStringLiteral("automacro a b {"),
+    QStringLiteral("sub s {"),     QStringLiteral("hp < 5"),
+    QStringLiteral("InMap x"),     QStringLiteral("PubMsg /call me/"),
+    QStringLiteral("PrivMsg /x/"), QStringLiteral("OnCharLogIn"),
+    QStringLiteral("Eval {"),      QStringLiteral("return \"}\";"),
+    QStringLiteral("q{ x"),        QStringLiteral("exclusive 2"),
+    QStringLiteral("priority x"),  QStringLiteral("orphan kill"),
+    QStringLiteral("CheckOnAI auto, off"), QStringLiteral("run-once 1"),
+    QStringLiteral("stray"),       QStringLiteral("stray words"),
+    QStringLiteral("# c"),         QStringLiteral("log x # y"),
+    QStringLiteral("0"),           QStringLiteral("  "),
+    QStringLiteral("\t}"),         QStringLiteral("els{"),
+    QStringLiteral("x {"),         QStringLiteral("!include nowhere.txt"),
+    QStringLiteral("\u00a0}"),     QStringLiteral("\ufeffmacro m {")};
+
+QStringList mutate(QStringList lines, QRandomGenerator& random) {
+    const int edits = 1 + random.bounded(4);
+    for (int e = 0; e < edits; ++e) {
+        const int at = lines.isEmpty() ? 0 : random.bounded(int(lines.size()));
+        switch (random.bounded(5)) {
+        case 0:
+            if (!lines.isEmpty()) lines.removeAt(at);
+            break;
+        case 1:
+            lines.insert(at, kPieces.at(random.bounded(int(kPieces.size()))));
+            break;
+        case 2:
+            if (!lines.isEmpty()) lines.insert(at, lines.at(random.bounded(int(lines.size()))));
+            break;
+        case 3:
+            if (!lines.isEmpty()) {
+                QString& line = lines[at];
+                const qsizetype brace = line.lastIndexOf(random.bounded(2) ? u'{' : u'}');
+                if (brace >= 0)
+                    line.remove(brace, 1);
+                else
+                    line.append(QStringLiteral(" {"));
+            }
+            break;
+        default:
+            if (!lines.isEmpty()) lines[at] = lines.at(at).trimmed();
+            break;
+        }
+    }
+    return lines;
+}
+
+QStringList fixtureFiles() {
+    QStringList files;
+    for (const char* name : {"eventMacros.txt", "eventmacro-odd.txt", "macros.txt", "odd.txt", "nbsp.txt", "bom.txt"})
+        files.append(dataDir() + u'/' + QLatin1String(name));
+    QDirIterator shared(pluginDir() + QStringLiteral("/test/textfiles"), {QStringLiteral("*.txt")}, QDir::Files);
+    while (shared.hasNext())
+        files.append(shared.next());
+    files.sort();
+    return files;
+}
+
+bool havePlugin() {
+    return !QStandardPaths::findExecutable(QStringLiteral("perl")).isEmpty() &&
+           QFileInfo::exists(pluginDir() + QStringLiteral("/eventMacro/FileParser.pm"));
+}
+
+} // namespace
+
+class TestEventMacroLint : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void findsEachCode_data();
+    void findsEachCode();
+    void acceptsSoundFiles_data();
+    void acceptsSoundFiles();
+    void quotesTheBot();
+    void includesReadInPlace();
+    void dispatchesByPlugin();
+    void agreesWithThePluginOnFixtures();
+    void agreesWithThePluginOnMutatedFiles();
+    void incrementalIsFull();
+};
+
+void TestEventMacroLint::findsEachCode_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("line"); // from 1
+    QTest::addColumn<QString>("message");
+    const auto row = [](const char* name, const char* text, const char* code, int line, const char* message) {
+        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromLatin1(code) << line << QString::fromUtf8(message);
+    };
+    row("unclosed macro", "macro a {\n  log x\n", "unclosed", 1,
+        "Блок «macro a» не закрыт: после запуска бота automacro не сработают");
+    row("while block eats the brace", "macro a {\n  while ($i < 3) {\n  $i++\n}\n", "unclosed", 1,
+        "Блок «macro a» не закрыт: после запуска бота automacro не сработают");
+    row("misspelt block", "makro a {\n  log a\n}\n", "strange-block", 1, "Блок «makro a» бот пропустит");
+    row("brace on its own line", "macro a\n{\n  log a\n}\n", "strange-block", 2, "«{» — в конце строки заголовка");
+    row("lone } else {", "macro a {\n  log a\n} else {\n  log b\n}\n", "else-alone", 3,
+        "«} else {» без открытого if: строка пропущена");
+    row("text before any block", "stray\n", "outside", 1, "Строка вне блоков: бот её пропустит");
+    row("call{ in an automacro", "automacro a {\n  InMap x\n  call{\n}\n", "not-pair", 3, "У «call{» нет значения");
+    row("call inside a condition", "automacro a {\n  PubMsg /call me/\n  call b\n}\nmacro b {\n}\n", "not-pair", 2,
+        "У «PubMsg /call me/» нет значения");
+    row("unknown condition", "automacro a {\n  InMapp x\n  call b\n}\nmacro b {\n}\n", "am-keyword", 2,
+        "Неизвестное условие automacro «InMapp»");
+    row("condition in other case", "automacro a {\n  inmap x\n  call b\n}\nmacro b {\n}\n", "am-keyword", 2,
+        "Неизвестное условие automacro «inmap»");
+    row("macro plugin's condition", "automacro a {\n  hp < 50%\n  call b\n}\nmacro b {\n}\n", "macro-syntax", 2,
+        "Синтаксис плагина macro, а файл читает eventMacro");
+    row("missing include", "!include other.txt\n", "include", 1, "Файл «other.txt» не найден: бот прервёт загрузку");
+    row("call of a missing macro", "automacro a {\n  InMap x\n  call b\n}\n", "call", 3, "macro «b» не найден");
+    row("call with arguments", "automacro a {\n  InMap x\n  call b 1 2\n}\n", "call", 3, "macro «b» не найден");
+    row("no call", "automacro a {\n  InMap x\n  exclusive 1\n}\n", "no-call", 1, "У automacro нет call");
+    row("no parameters", "automacro a {\n  InMap x\n}\n", "no-call", 1, "У automacro нет call");
+    row("no conditions", "automacro a {\n  call b\n}\nmacro b {\n}\n", "no-condition", 1,
+        "В automacro нет условий: eventMacro его пропустит");
+    row("empty automacro", "automacro a {\n}\n", "no-condition", 1, "В automacro нет условий: eventMacro его пропустит");
+    row("macro name with a blank", "macro my macro {\n  log x\n}\n", "name-space", 1,
+        "Пробел в имени «my macro»: eventMacro пропустит блок");
+    row("automacro name with a blank", "automacro my am {\n  InMap x\n  call b\n}\nmacro b {\n}\n", "name-space", 1,
+        "Пробел в имени «my am»: eventMacro пропустит блок");
+    row("macro twice", "macro a {\n}\nmacro b {\n}\nmacro a {\n}\n", "duplicate", 5,
+        "«a» уже в строке 1: eventMacro не загрузит ни один из них");
+    row("automacro twice", "automacro a {\n  InMap x\n  call b\n}\nautomacro a {\n  InMap y\n}\nmacro b {\n}\n",
+        "duplicate", 5, "«a» уже в строке 1: eventMacro не загрузит ни один из них");
+    row("parameter twice", "automacro a {\n  InMap x\n  delay 1\n  delay 2\n  call b\n}\nmacro b {\n}\n", "duplicate", 4,
+        "«delay» уже в строке 3: eventMacro пропустит automacro");
+    row("two events", "automacro a {\n  PubMsg /a/\n  PrivMsg /b/\n  call b\n}\nmacro b {\n}\n", "duplicate", 3,
+        "«PrivMsg» и «PubMsg» — события: в automacro может быть только одно");
+    row("orphan values", "automacro a {\n  InMap x\n  orphan kill\n  call b\n}\nmacro b {\n}\n", "value", 3,
+        "«orphan»: ожидается terminate, terminate_last_call, reregister или reregister_safe");
+    row("run-once yes", "automacro a {\n  InMap x\n  run-once yes\n  call b\n}\nmacro b {\n}\n", "value", 3,
+        "«run-once»: ожидается 0 или 1");
+    row("priority from a variable", "automacro a {\n  InMap x\n  priority $p\n  call b\n}\nmacro b {\n}\n", "value", 3,
+        "«priority»: ожидается число");
+    row("CheckOnAI with a blank list", "automacro a {\n  InMap x\n  CheckOnAI auto manual\n  call b\n}\nmacro b {\n}\n",
+        "value", 3, "«CheckOnAI»: ожидается auto, manual или off (можно несколько через запятую)");
+    row("CheckOnCycleStage", "automacro a {\n  InMap x\n  CheckOnCycleStage AI_end\n  call b\n}\nmacro b {\n}\n", "value",
+        3, "«CheckOnCycleStage»: ожидается AI_start, AI_pre, AI_middle или AI_post");
+}
+
+void TestEventMacroLint::findsEachCode() {
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    const std::vector<Finding> findings = lint(text);
+    const auto it = std::find_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.code == code; });
+    QVERIFY2(it != findings.end(), qPrintable(describe(findings)));
+    QCOMPARE(it->line + 1, line);
+    QCOMPARE(it->message, message);
+    QVERIFY(it->length > 0);
+}
+
+void TestEventMacroLint::acceptsSoundFiles_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fixture") << fileLines(dataDir() + QStringLiteral("/eventMacros.txt")).join(u'\n');
+    QTest::newRow("call after a call block reads as a key")
+        << QStringLiteral("automacro a {\n  InMap x\n  call {\n    log x\n  }\n}\n");
+    QTest::newRow("a nameless macro turns call lines into keys")
+        << QStringLiteral("macro {\n}\nautomacro a {\n  InMap x\n  call nowhere\n}\n");
+    QTest::newRow("comment and blank lines") << QStringLiteral("# only a comment\n\n   \n");
+    QTest::newRow("words outside blocks the bot drops silently") << QStringLiteral("stray words\n");
+}
+
+void TestEventMacroLint::acceptsSoundFiles() {
+    QFETCH(QString, text);
+    std::vector<Finding> findings = lint(text);
+    // A line outside the blocks that the bot drops without a word is still worth a warning.
+    std::erase_if(findings, [](const Finding& f) { return f.code == QLatin1String("outside") && f.bot.isEmpty(); });
+    QVERIFY2(findings.empty(), qPrintable(describe(findings)));
+}
+
+void TestEventMacroLint::quotesTheBot() {
+    const auto f = lint(QStringLiteral("stray\nautomacro a {\n  InMap x\n  exclusive 2\n  call b\n}\nmacro b {\n  log x\n}\n"
+                                       "automacro c {\n  Eval {\n"),
+                        QStringLiteral("/x/control/eventMacros.txt"));
+    QCOMPARE(f.size(), size_t(3));
+    QCOMPARE(f[0].bot, QStringLiteral("eventMacros.txt: ignoring 'stray' in line 1 (munch, munch, strange food)"));
+    QCOMPARE(f[0].severity, Severity::Warning);
+    QCOMPARE(f[1].bot, QStringLiteral("eventMacros.txt: unclosed automacro block 'c'"));
+    QCOMPARE(f[1].line, 9);
+    QCOMPARE(f[2].bot, QStringLiteral("[eventMacros.txt] [c] [Eval]: unterminated or misbalanced block at line "));
+    QCOMPARE(f[2].line, 10);
+    QCOMPARE(f[2].message, QStringLiteral("У «Eval» нет закрывающей «}»: бот прервёт загрузку"));
+    // The reading fails: nothing of Core.pm's checks (exclusive 2).
+    // The file reads: Core.pm's words on the automacro.
+    const auto g = lint(QStringLiteral("automacro a {\n  InMap x\n  exclusive 2\n  call b\n}\nmacro b {\n  log x\n}\n"));
+    QCOMPARE(g.size(), size_t(1));
+    QCOMPARE(g[0].bot, QStringLiteral("[eventMacro] Ignoring automacro 'a' (exclusive parameter should be '0' or '1')"));
+    QCOMPARE(g[0].severity, Severity::Error);
+    QCOMPARE(g[0].line, 2);
+}
+
+void TestEventMacroLint::includesReadInPlace() {
+    QTemporaryDir dir;
+    QVERIFY(writeLines(dir.filePath(QStringLiteral("part.txt")), {QStringLiteral("  InMap prontera"), QStringLiteral("  call heal")}));
+    QVERIFY(writeLines(dir.filePath(QStringLiteral("loop.txt")), {QStringLiteral("!include loop.txt")}));
+    const QString path = dir.filePath(QStringLiteral("eventMacros.txt"));
+    // The included lines go on in the block the including line stands in.
+    auto f = lint(QStringLiteral("automacro a {\n!include part.txt\n}\nmacro heal {\n}\n"), path);
+    QVERIFY2(f.empty(), qPrintable(describe(f)));
+    f = lint(QStringLiteral("automacro a {\n!include part.txt\n}\n"), path);
+    QCOMPARE(f.size(), size_t(1));
+    QCOMPARE(f[0].code, QStringLiteral("call"));
+    QCOMPARE(f[0].line, 1);
+    f = lint(QStringLiteral("!include loop.txt\n"), path);
+    QCOMPARE(f.size(), size_t(1));
+    QVERIFY2(f[0].message.contains(QStringLiteral("включает сам себя")), qPrintable(f[0].message));
+    // After a failed include the bot reads no further and checks nothing.
+    f = lint(QStringLiteral("!include none.txt\nstray\nmacro a {\n"), path);
+    QCOMPARE(f.size(), size_t(1));
+    QCOMPARE(f[0].code, QStringLiteral("include"));
+}
+
+void TestEventMacroLint::dispatchesByPlugin() {
+    const QStringList text = botLines(QStringLiteral("automacro a {\n  InMap x\n  call b\n}\nmacro b {\n  sit\n}\n"));
+    auto codes = [](const std::vector<Finding>& findings) {
+        QStringList out;
+        for (const Finding& f : findings)
+            out.append(f.code);
+        return out;
+    };
+    // The macro plugin: an eventMacro condition, and a command it does not know.
+    QCOMPARE(codes(lintMacroLines(text, {}, MacroPlugin::Macro)), QStringList({QStringLiteral("eventmacro"), QStringLiteral("unknown")}));
+    QVERIFY(lintMacroLines(text, {}, MacroPlugin::EventMacro).empty());
+    MacroLinter linter;
+    linter.setPlugin(MacroPlugin::EventMacro);
+    linter.setText(text);
+    linter.replaceLines(2, 1, {QStringLiteral("  call c")});
+    QCOMPARE(linter.lineCount(), int(text.size()));
+    QCOMPARE(codes(linter.findings()), QStringList{QStringLiteral("call")});
+}
+
+void TestEventMacroLint::agreesWithThePluginOnFixtures() {
+    NBL_REQUIRE_SHARED();
+    if (!havePlugin()) QSKIP("perl or eventMacro's FileParser.pm missing");
+    const QStringList files = fixtureFiles();
+    const QHash<QString, BotWords> bot = runPlugin(files);
+    QCOMPARE(bot.size(), files.size());
+    QStringList faults;
+    int words = 0;
+    for (const QString& file : files) {
+        compareWithPlugin(file, bot.value(file), &faults);
+        words += int(bot.value(file).reading.size() + bot.value(file).core.size());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY(words > 15); // the comparison saw the plugin's words
+}
+
+void TestEventMacroLint::agreesWithThePluginOnMutatedFiles() {
+    NBL_REQUIRE_SHARED();
+    if (!havePlugin()) QSKIP("perl or eventMacro's FileParser.pm missing");
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("inc"))));
+    QFile::copy(dataDir() + QStringLiteral("/inc/more.txt"), dir.filePath(QStringLiteral("inc/more.txt")));
+    QList<QStringList> sources;
+    for (const QString& file : fixtureFiles())
+        sources.append(fileLines(file));
+    QRandomGenerator random(19);
+    QStringList files;
+    for (int i = 0; i < 1000; ++i) {
+        const QStringList lines = mutate(sources.at(i % sources.size()), random);
+        const QString path = dir.filePath(QStringLiteral("m%1.txt").arg(i));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write((lines.join(u'\n') + u'\n').toUtf8());
+        files.append(path);
+    }
+    const QHash<QString, BotWords> bot = runPlugin(files);
+    QCOMPARE(bot.size(), files.size());
+    QStringList faults;
+    int fullyCompared = 0;
+    for (const QString& file : files) {
+        compareWithPlugin(file, bot.value(file), &faults);
+        fullyCompared += bot.value(file).ok && !bot.value(file).thrown;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(u'\n')));
+    QVERIFY(fullyCompared > 300); // most files read and checked to the end
+}
+
+void TestEventMacroLint::incrementalIsFull() {
+    QStringList text = fileLines(dataDir() + QStringLiteral("/eventMacros.txt"));
+    text += fileLines(dataDir() + QStringLiteral("/eventmacro-odd.txt"));
+    const QString path = dataDir() + QStringLiteral("/eventMacros.txt");
+    EventMacroLinter linter;
+    linter.setFilePath(path);
+    linter.setText(text);
+    QRandomGenerator random(7);
+    for (int round = 0; round < 400; ++round) {
+        const int first = random.bounded(int(text.size()) + 1);
+        const int removed = random.bounded(std::min<int>(3, int(text.size()) - first) + 1);
+        QStringList inserted;
+        for (int n = random.bounded(3); n > 0; --n)
+            inserted.append(random.bounded(3) || text.isEmpty() ? kPieces.at(random.bounded(int(kPieces.size())))
+                                                                : text.value(random.bounded(int(text.size()))));
+        for (int r = 0; r < removed; ++r)
+            text.removeAt(first);
+        for (int n = 0; n < inserted.size(); ++n)
+            text.insert(first + n, inserted.at(n));
+        linter.replaceLines(first, removed, inserted);
+        const QString incremental = describe(linter.findings());
+        const QString full = describe(lintEventMacroLines(text, path));
+        if (incremental != full)
+            QFAIL(qPrintable(QStringLiteral("round %1, lines %2-%3:\n%4\n--- full:\n%5")
+                                 .arg(round)
+                                 .arg(first)
+                                 .arg(removed)
+                                 .arg(incremental, full)));
+    }
+    // An edit inside a macro reads that line alone; a new header reads on to its block's end.
+    linter.setText(fileLines(dataDir() + QStringLiteral("/eventMacros.txt")));
+    linter.replaceLines(42, 1, {QStringLiteral("  log changed")});
+    QCOMPARE(linter.linesRead(), 1);
+    linter.replaceLines(38, 1, {QStringLiteral("macro cure {")});
+    QCOMPARE(linter.linesRead(), 11);
+}
+
+QTEST_GUILESS_MAIN(TestEventMacroLint)
+#include "tst_eventmacrolint.moc"
