@@ -1,5 +1,6 @@
-// The macro lint on any text: nothing may crash or hang; every finding lies on a line of the text with
-// a span inside it; after an edit taken from the input, the kept reading equals a fresh one.
+// The macro lint on any text, as either plugin reads it (the third byte's high bit: eventMacro): nothing
+// may crash or hang; every finding lies on a line of the text with a span inside it; after an edit taken
+// from the input, the kept reading equals a fresh one.
 #include "core/check/MacroLint.h"
 #include "core/text/TextFile.h"
 
@@ -29,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 3), qsizetype(size - 3));
     QStringList lines = botLines(decodeText(bytes));
+    const MacroPlugin plugin = data[2] & 0x80 ? MacroPlugin::EventMacro : MacroPlugin::Macro;
     MacroLinter linter;
+    linter.setPlugin(plugin);
     linter.setText(lines);
     for (const Finding& f : linter.findings()) {
         check(f.line >= 0 && f.line < lines.size());
@@ -47,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n = 0; n < inserted.size(); ++n)
         lines.insert(first + n, inserted.at(n));
     linter.replaceLines(first, removed, inserted);
-    check(same(linter.findings(), lintMacroLines(lines)));
+    check(same(linter.findings(), lintMacroLines(lines, {}, plugin)));
     return 0;
 }

@@ -1075,6 +1075,53 @@ $.hooksaveN</extracomment>
     </message>
 </context>
 <context>
+    <name>EventMacroLint</name>
+    <message>
+        <source>число (можно дробное)</source>
+        <translation>a number (decimals allowed)</translation>
+    </message>
+    <message>
+        <source>terminate, terminate_last_call, reregister или reregister_safe</source>
+        <translation>terminate, terminate_last_call, reregister or reregister_safe</translation>
+    </message>
+    <message>
+        <source>auto, manual или off (можно несколько через запятую)</source>
+        <translation>auto, manual or off (several separated by commas)</translation>
+    </message>
+    <message>
+        <source>AI_start, AI_pre, AI_middle или AI_post</source>
+        <translation>AI_start, AI_pre, AI_middle or AI_post</translation>
+    </message>
+    <message>
+        <source>У «%1» нет закрывающей «}»: бот прервёт загрузку</source>
+        <translation>“%1” has no closing “}”: the bot stops loading</translation>
+    </message>
+    <message>
+        <source>В automacro нет условий: eventMacro его пропустит</source>
+        <translation>The automacro has no conditions: eventMacro skips it</translation>
+    </message>
+    <message>
+        <source>Пробел в имени «%1»: eventMacro пропустит блок</source>
+        <translation>A blank in the name “%1”: eventMacro skips the block</translation>
+    </message>
+    <message>
+        <source>«%1» уже в строке %2: eventMacro не загрузит ни один из них</source>
+        <translation>“%1” is already in line %2: eventMacro loads neither</translation>
+    </message>
+    <message>
+        <source>«%1» уже в строке %2: eventMacro пропустит automacro</source>
+        <translation>“%1” is already in line %2: eventMacro skips the automacro</translation>
+    </message>
+    <message>
+        <source>Синтаксис плагина macro, а файл читает eventMacro</source>
+        <translation>Macro plugin syntax, but eventMacro reads the file</translation>
+    </message>
+    <message>
+        <source>«%1» и «%2» — события: в automacro может быть только одно</source>
+        <translation>“%1” and “%2” are both events: an automacro may have only one</translation>
+    </message>
+</context>
+<context>
     <name>Folders</name>
     <message>
         <source>%1: нет такой папки</source>

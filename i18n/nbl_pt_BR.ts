@@ -1075,6 +1075,53 @@ $.hooksaveN</extracomment>
     </message>
 </context>
 <context>
+    <name>EventMacroLint</name>
+    <message>
+        <source>число (можно дробное)</source>
+        <translation>um número (decimais aceitos)</translation>
+    </message>
+    <message>
+        <source>terminate, terminate_last_call, reregister или reregister_safe</source>
+        <translation>terminate, terminate_last_call, reregister ou reregister_safe</translation>
+    </message>
+    <message>
+        <source>auto, manual или off (можно несколько через запятую)</source>
+        <translation>auto, manual ou off (vários separados por vírgula)</translation>
+    </message>
+    <message>
+        <source>AI_start, AI_pre, AI_middle или AI_post</source>
+        <translation>AI_start, AI_pre, AI_middle ou AI_post</translation>
+    </message>
+    <message>
+        <source>У «%1» нет закрывающей «}»: бот прервёт загрузку</source>
+        <translation>“%1” não tem “}” de fechamento: o bot interrompe o carregamento</translation>
+    </message>
+    <message>
+        <source>В automacro нет условий: eventMacro его пропустит</source>
+        <translation>A automacro não tem condições: o eventMacro a ignora</translation>
+    </message>
+    <message>
+        <source>Пробел в имени «%1»: eventMacro пропустит блок</source>
+        <translation>Um espaço no nome “%1”: o eventMacro ignora o bloco</translation>
+    </message>
+    <message>
+        <source>«%1» уже в строке %2: eventMacro не загрузит ни один из них</source>
+        <translation>“%1” já está na linha %2: o eventMacro não carrega nenhum dos dois</translation>
+    </message>
+    <message>
+        <source>«%1» уже в строке %2: eventMacro пропустит automacro</source>
+        <translation>“%1” já está na linha %2: o eventMacro ignora a automacro</translation>
+    </message>
+    <message>
+        <source>Синтаксис плагина macro, а файл читает eventMacro</source>
+        <translation>Sintaxe do plugin macro, mas quem lê o arquivo é o eventMacro</translation>
+    </message>
+    <message>
+        <source>«%1» и «%2» — события: в automacro может быть только одно</source>
+        <translation>“%1” e “%2” são eventos: uma automacro só pode ter um</translation>
+    </message>
+</context>
+<context>
     <name>Folders</name>
     <message>
         <source>%1: нет такой папки</source>

@@ -36,7 +36,8 @@ QString pluginDir() {
     return test::sharedPath(QStringLiteral("openkore/current/plugins/eventMacro"));
 }
 
-std::vector<Finding> lint(const QString& text, const QString& path = dataDir() + QStringLiteral("/eventMacros.txt")) {
+std::vector<Finding> lint(const QString& text,
+                          const QString& path = dataDir() + QStringLiteral("/eventMacros.txt")) {
     return lintEventMacroLines(botLines(text), path);
 }
 
@@ -49,7 +50,8 @@ QStringList fileLines(const QString& file) {
 
 // Which words are the file reading's (they name a line) and which Core.pm's checks'.
 bool isCoreWords(const QString& words) {
-    return words.startsWith(QLatin1String("[eventMacro] ")) || words.startsWith(QLatin1String("Cannot locate "));
+    return words.startsWith(QLatin1String("[eventMacro] ")) ||
+           words.startsWith(QLatin1String("Cannot locate "));
 }
 
 // The line the bot names after a multi-line value it could not close is that of whatever file it read
@@ -123,19 +125,29 @@ void compareWithPlugin(const QString& file, const BotWords& bot, QStringList* fa
             continue;
         }
         if (f.code == QLatin1String("unclosed")) stops = true;
-        if (f.code == QLatin1String("am-keyword") || f.code == QLatin1String("macro-syntax")) unknownCondition = true;
+        if (f.code == QLatin1String("am-keyword") || f.code == QLatin1String("macro-syntax"))
+            unknownCondition = true;
         if (isCoreWords(f.bot))
             core.insert(f.bot);
         else if (f.readingWarning) {
             if (lineOfWords(f.bot) >= 0 && lineOfWords(f.bot) != f.line)
-                faults->append(QStringLiteral("%1: finding in line %2 quotes line %3").arg(file).arg(f.line + 1).arg(f.bot));
+                faults->append(QStringLiteral("%1: finding in line %2 quotes line %3")
+                                   .arg(file)
+                                   .arg(f.line + 1)
+                                   .arg(f.bot));
             reading.insert({lineOfWords(f.bot), comparable(f.bot)});
         }
     }
     for (const auto& w : bot.reading - reading)
-        faults->append(QStringLiteral("%1: the plugin warns in line %2, we do not: %3").arg(file).arg(w.first + 1).arg(w.second));
+        faults->append(QStringLiteral("%1: the plugin warns in line %2, we do not: %3")
+                           .arg(file)
+                           .arg(w.first + 1)
+                           .arg(w.second));
     for (const auto& w : reading - bot.reading)
-        faults->append(QStringLiteral("%1: we quote the plugin in line %2, it does not: %3").arg(file).arg(w.first + 1).arg(w.second));
+        faults->append(QStringLiteral("%1: we quote the plugin in line %2, it does not: %3")
+                           .arg(file)
+                           .arg(w.first + 1)
+                           .arg(w.second));
     if (stops == bot.ok)
         faults->append(QStringLiteral("%1: the plugin's reading %2, we %3")
                            .arg(file, bot.ok ? QStringLiteral("succeeds") : QStringLiteral("fails"),
@@ -148,32 +160,54 @@ void compareWithPlugin(const QString& file, const BotWords& bot, QStringList* fa
                                 unknownCondition ? QStringLiteral("name one") : QStringLiteral("do not")));
     else if (!bot.thrown)
         for (const QString& w : core - bot.core)
-            faults->append(QStringLiteral("%1: we quote the plugin's checks, they do not say: %2").arg(file, w));
+            faults->append(
+                QStringLiteral("%1: we quote the plugin's checks, they do not say: %2").arg(file, w));
 }
 
-const QStringList kPieces = {
-    QStringLiteral("{"),           QStringLiteral("}"),
-    QStringLiteral("} else {"),    QStringLiteral("} elsif ($a) {"),
-    QStringLiteral("call {"),      QStringLiteral("call{"),
-    QStringLiteral("call heal"),   QStringLiteral("call heal 2"),
-    QStringLiteral("call nowhere"), QStringLiteral("if ($a) {"),
-    QStringLiteral("while ($i < 3) {"), QStringLiteral("else {"),
-    QStringLiteral("case (1) {"),  QStringLiteral("macro m {"),
-    QStringLiteral("macro {"),     QStringLiteral("macro m n {"),
-    QStringLiteral("automacro am {"), QStringLiteral("automacro a b {"),
-    QStringLiteral("sub s {"),     QStringLiteral("hp < 5"),
-    QStringLiteral("InMap x"),     QStringLiteral("PubMsg /call me/"),
-    QStringLiteral("PrivMsg /x/"), QStringLiteral("OnCharLogIn"),
-    QStringLiteral("Eval {"),      QStringLiteral("return \"}\";"),
-    QStringLiteral("q{ x"),        QStringLiteral("exclusive 2"),
-    QStringLiteral("priority x"),  QStringLiteral("orphan kill"),
-    QStringLiteral("CheckOnAI auto, off"), QStringLiteral("run-once 1"),
-    QStringLiteral("stray"),       QStringLiteral("stray words"),
-    QStringLiteral("# c"),         QStringLiteral("log x # y"),
-    QStringLiteral("0"),           QStringLiteral("  "),
-    QStringLiteral("\t}"),         QStringLiteral("els{"),
-    QStringLiteral("x {"),         QStringLiteral("!include nowhere.txt"),
-    QStringLiteral("\u00a0}"),     QStringLiteral("\ufeffmacro m {")};
+const QStringList kPieces = {QStringLiteral("{"),
+                             QStringLiteral("}"),
+                             QStringLiteral("} else {"),
+                             QStringLiteral("} elsif ($a) {"),
+                             QStringLiteral("call {"),
+                             QStringLiteral("call{"),
+                             QStringLiteral("call heal"),
+                             QStringLiteral("call heal 2"),
+                             QStringLiteral("call nowhere"),
+                             QStringLiteral("if ($a) {"),
+                             QStringLiteral("while ($i < 3) {"),
+                             QStringLiteral("else {"),
+                             QStringLiteral("case (1) {"),
+                             QStringLiteral("macro m {"),
+                             QStringLiteral("macro {"),
+                             QStringLiteral("macro m n {"),
+                             QStringLiteral("automacro am {"),
+                             QStringLiteral("automacro a b {"),
+                             QStringLiteral("sub s {"),
+                             QStringLiteral("hp < 5"),
+                             QStringLiteral("InMap x"),
+                             QStringLiteral("PubMsg /call me/"),
+                             QStringLiteral("PrivMsg /x/"),
+                             QStringLiteral("OnCharLogIn"),
+                             QStringLiteral("Eval {"),
+                             QStringLiteral("return \"}\";"),
+                             QStringLiteral("q{ x"),
+                             QStringLiteral("exclusive 2"),
+                             QStringLiteral("priority x"),
+                             QStringLiteral("orphan kill"),
+                             QStringLiteral("CheckOnAI auto, off"),
+                             QStringLiteral("run-once 1"),
+                             QStringLiteral("stray"),
+                             QStringLiteral("stray words"),
+                             QStringLiteral("# c"),
+                             QStringLiteral("log x # y"),
+                             QStringLiteral("0"),
+                             QStringLiteral("  "),
+                             QStringLiteral("\t}"),
+                             QStringLiteral("els{"),
+                             QStringLiteral("x {"),
+                             QStringLiteral("!include nowhere.txt"),
+                             QStringLiteral("\u00a0}"),
+                             QStringLiteral("\ufeffmacro m {")};
 
 QStringList mutate(QStringList lines, QRandomGenerator& random) {
     const int edits = 1 + random.bounded(4);
@@ -209,9 +243,11 @@ QStringList mutate(QStringList lines, QRandomGenerator& random) {
 
 QStringList fixtureFiles() {
     QStringList files;
-    for (const char* name : {"eventMacros.txt", "eventmacro-odd.txt", "macros.txt", "odd.txt", "nbsp.txt", "bom.txt"})
+    for (const char* name :
+         {"eventMacros.txt", "eventmacro-odd.txt", "macros.txt", "odd.txt", "nbsp.txt", "bom.txt"})
         files.append(dataDir() + u'/' + QLatin1String(name));
-    QDirIterator shared(pluginDir() + QStringLiteral("/test/textfiles"), {QStringLiteral("*.txt")}, QDir::Files);
+    QDirIterator shared(pluginDir() + QStringLiteral("/test/textfiles"), {QStringLiteral("*.txt")},
+                        QDir::Files);
     while (shared.hasNext())
         files.append(shared.next());
     files.sort();
@@ -246,56 +282,66 @@ void TestEventMacroLint::findsEachCode_data() {
     QTest::addColumn<int>("line"); // from 1
     QTest::addColumn<QString>("message");
     const auto row = [](const char* name, const char* text, const char* code, int line, const char* message) {
-        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromLatin1(code) << line << QString::fromUtf8(message);
+        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromLatin1(code) << line
+                            << QString::fromUtf8(message);
     };
     row("unclosed macro", "macro a {\n  log x\n", "unclosed", 1,
         "Блок «macro a» не закрыт: после запуска бота automacro не сработают");
     row("while block eats the brace", "macro a {\n  while ($i < 3) {\n  $i++\n}\n", "unclosed", 1,
         "Блок «macro a» не закрыт: после запуска бота automacro не сработают");
     row("misspelt block", "makro a {\n  log a\n}\n", "strange-block", 1, "Блок «makro a» бот пропустит");
-    row("brace on its own line", "macro a\n{\n  log a\n}\n", "strange-block", 2, "«{» — в конце строки заголовка");
+    row("brace on its own line", "macro a\n{\n  log a\n}\n", "strange-block", 2,
+        "«{» — в конце строки заголовка");
     row("lone } else {", "macro a {\n  log a\n} else {\n  log b\n}\n", "else-alone", 3,
         "«} else {» без открытого if: строка пропущена");
     row("text before any block", "stray\n", "outside", 1, "Строка вне блоков: бот её пропустит");
-    row("call{ in an automacro", "automacro a {\n  InMap x\n  call{\n}\n", "not-pair", 3, "У «call{» нет значения");
-    row("call inside a condition", "automacro a {\n  PubMsg /call me/\n  call b\n}\nmacro b {\n}\n", "not-pair", 2,
-        "У «PubMsg /call me/» нет значения");
+    row("call{ in an automacro", "automacro a {\n  InMap x\n  call{\n}\n", "not-pair", 3,
+        "У «call{» нет значения");
+    row("call inside a condition", "automacro a {\n  PubMsg /call me/\n  call b\n}\nmacro b {\n}\n",
+        "not-pair", 2, "У «PubMsg /call me/» нет значения");
     row("unknown condition", "automacro a {\n  InMapp x\n  call b\n}\nmacro b {\n}\n", "am-keyword", 2,
         "Неизвестное условие automacro «InMapp»");
     row("condition in other case", "automacro a {\n  inmap x\n  call b\n}\nmacro b {\n}\n", "am-keyword", 2,
         "Неизвестное условие automacro «inmap»");
-    row("macro plugin's condition", "automacro a {\n  hp < 50%\n  call b\n}\nmacro b {\n}\n", "macro-syntax", 2,
-        "Синтаксис плагина macro, а файл читает eventMacro");
-    row("missing include", "!include other.txt\n", "include", 1, "Файл «other.txt» не найден: бот прервёт загрузку");
-    row("call of a missing macro", "automacro a {\n  InMap x\n  call b\n}\n", "call", 3, "macro «b» не найден");
-    row("call with arguments", "automacro a {\n  InMap x\n  call b 1 2\n}\n", "call", 3, "macro «b» не найден");
+    row("macro plugin's condition", "automacro a {\n  hp < 50%\n  call b\n}\nmacro b {\n}\n", "macro-syntax",
+        2, "Синтаксис плагина macro, а файл читает eventMacro");
+    row("missing include", "!include other.txt\n", "include", 1,
+        "Файл «other.txt» не найден: бот прервёт загрузку");
+    row("call of a missing macro", "automacro a {\n  InMap x\n  call b\n}\n", "call", 3,
+        "macro «b» не найден");
+    row("call with arguments", "automacro a {\n  InMap x\n  call b 1 2\n}\n", "call", 3,
+        "macro «b» не найден");
     row("no call", "automacro a {\n  InMap x\n  exclusive 1\n}\n", "no-call", 1, "У automacro нет call");
     row("no parameters", "automacro a {\n  InMap x\n}\n", "no-call", 1, "У automacro нет call");
     row("no conditions", "automacro a {\n  call b\n}\nmacro b {\n}\n", "no-condition", 1,
         "В automacro нет условий: eventMacro его пропустит");
-    row("empty automacro", "automacro a {\n}\n", "no-condition", 1, "В automacro нет условий: eventMacro его пропустит");
+    row("empty automacro", "automacro a {\n}\n", "no-condition", 1,
+        "В automacro нет условий: eventMacro его пропустит");
     row("macro name with a blank", "macro my macro {\n  log x\n}\n", "name-space", 1,
         "Пробел в имени «my macro»: eventMacro пропустит блок");
-    row("automacro name with a blank", "automacro my am {\n  InMap x\n  call b\n}\nmacro b {\n}\n", "name-space", 1,
-        "Пробел в имени «my am»: eventMacro пропустит блок");
+    row("automacro name with a blank", "automacro my am {\n  InMap x\n  call b\n}\nmacro b {\n}\n",
+        "name-space", 1, "Пробел в имени «my am»: eventMacro пропустит блок");
     row("macro twice", "macro a {\n}\nmacro b {\n}\nmacro a {\n}\n", "duplicate", 5,
         "«a» уже в строке 1: eventMacro не загрузит ни один из них");
-    row("automacro twice", "automacro a {\n  InMap x\n  call b\n}\nautomacro a {\n  InMap y\n}\nmacro b {\n}\n",
-        "duplicate", 5, "«a» уже в строке 1: eventMacro не загрузит ни один из них");
-    row("parameter twice", "automacro a {\n  InMap x\n  delay 1\n  delay 2\n  call b\n}\nmacro b {\n}\n", "duplicate", 4,
-        "«delay» уже в строке 3: eventMacro пропустит automacro");
-    row("two events", "automacro a {\n  PubMsg /a/\n  PrivMsg /b/\n  call b\n}\nmacro b {\n}\n", "duplicate", 3,
-        "«PrivMsg» и «PubMsg» — события: в automacro может быть только одно");
+    row("automacro twice",
+        "automacro a {\n  InMap x\n  call b\n}\nautomacro a {\n  InMap y\n}\nmacro b {\n}\n", "duplicate", 5,
+        "«a» уже в строке 1: eventMacro не загрузит ни один из них");
+    row("parameter twice", "automacro a {\n  InMap x\n  delay 1\n  delay 2\n  call b\n}\nmacro b {\n}\n",
+        "duplicate", 4, "«delay» уже в строке 3: eventMacro пропустит automacro");
+    row("two events", "automacro a {\n  PubMsg /a/\n  PrivMsg /b/\n  call b\n}\nmacro b {\n}\n", "duplicate",
+        3, "«PrivMsg» и «PubMsg» — события: в automacro может быть только одно");
     row("orphan values", "automacro a {\n  InMap x\n  orphan kill\n  call b\n}\nmacro b {\n}\n", "value", 3,
         "«orphan»: ожидается terminate, terminate_last_call, reregister или reregister_safe");
     row("run-once yes", "automacro a {\n  InMap x\n  run-once yes\n  call b\n}\nmacro b {\n}\n", "value", 3,
         "«run-once»: ожидается 0 или 1");
-    row("priority from a variable", "automacro a {\n  InMap x\n  priority $p\n  call b\n}\nmacro b {\n}\n", "value", 3,
-        "«priority»: ожидается число");
-    row("CheckOnAI with a blank list", "automacro a {\n  InMap x\n  CheckOnAI auto manual\n  call b\n}\nmacro b {\n}\n",
-        "value", 3, "«CheckOnAI»: ожидается auto, manual или off (можно несколько через запятую)");
-    row("CheckOnCycleStage", "automacro a {\n  InMap x\n  CheckOnCycleStage AI_end\n  call b\n}\nmacro b {\n}\n", "value",
-        3, "«CheckOnCycleStage»: ожидается AI_start, AI_pre, AI_middle или AI_post");
+    row("priority from a variable", "automacro a {\n  InMap x\n  priority $p\n  call b\n}\nmacro b {\n}\n",
+        "value", 3, "«priority»: ожидается число");
+    row("CheckOnAI with a blank list",
+        "automacro a {\n  InMap x\n  CheckOnAI auto manual\n  call b\n}\nmacro b {\n}\n", "value", 3,
+        "«CheckOnAI»: ожидается auto, manual или off (можно несколько через запятую)");
+    row("CheckOnCycleStage",
+        "automacro a {\n  InMap x\n  CheckOnCycleStage AI_end\n  call b\n}\nmacro b {\n}\n", "value", 3,
+        "«CheckOnCycleStage»: ожидается AI_start, AI_pre, AI_middle или AI_post");
 }
 
 void TestEventMacroLint::findsEachCode() {
@@ -304,7 +350,8 @@ void TestEventMacroLint::findsEachCode() {
     QFETCH(int, line);
     QFETCH(QString, message);
     const std::vector<Finding> findings = lint(text);
-    const auto it = std::find_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.code == code; });
+    const auto it =
+        std::find_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.code == code; });
     QVERIFY2(it != findings.end(), qPrintable(describe(findings)));
     QCOMPARE(it->line + 1, line);
     QCOMPARE(it->message, message);
@@ -326,34 +373,41 @@ void TestEventMacroLint::acceptsSoundFiles() {
     QFETCH(QString, text);
     std::vector<Finding> findings = lint(text);
     // A line outside the blocks that the bot drops without a word is still worth a warning.
-    std::erase_if(findings, [](const Finding& f) { return f.code == QLatin1String("outside") && f.bot.isEmpty(); });
+    std::erase_if(findings,
+                  [](const Finding& f) { return f.code == QLatin1String("outside") && f.bot.isEmpty(); });
     QVERIFY2(findings.empty(), qPrintable(describe(findings)));
 }
 
 void TestEventMacroLint::quotesTheBot() {
-    const auto f = lint(QStringLiteral("stray\nautomacro a {\n  InMap x\n  exclusive 2\n  call b\n}\nmacro b {\n  log x\n}\n"
-                                       "automacro c {\n  Eval {\n"),
-                        QStringLiteral("/x/control/eventMacros.txt"));
+    const auto f = lint(
+        QStringLiteral("stray\nautomacro a {\n  InMap x\n  exclusive 2\n  call b\n}\nmacro b {\n  log x\n}\n"
+                       "automacro c {\n  Eval {\n"),
+        QStringLiteral("/x/control/eventMacros.txt"));
     QCOMPARE(f.size(), size_t(3));
-    QCOMPARE(f[0].bot, QStringLiteral("eventMacros.txt: ignoring 'stray' in line 1 (munch, munch, strange food)"));
+    QCOMPARE(f[0].bot,
+             QStringLiteral("eventMacros.txt: ignoring 'stray' in line 1 (munch, munch, strange food)"));
     QCOMPARE(f[0].severity, Severity::Warning);
     QCOMPARE(f[1].bot, QStringLiteral("eventMacros.txt: unclosed automacro block 'c'"));
     QCOMPARE(f[1].line, 9);
-    QCOMPARE(f[2].bot, QStringLiteral("[eventMacros.txt] [c] [Eval]: unterminated or misbalanced block at line "));
+    QCOMPARE(f[2].bot,
+             QStringLiteral("[eventMacros.txt] [c] [Eval]: unterminated or misbalanced block at line "));
     QCOMPARE(f[2].line, 10);
     QCOMPARE(f[2].message, QStringLiteral("У «Eval» нет закрывающей «}»: бот прервёт загрузку"));
     // The reading fails: nothing of Core.pm's checks (exclusive 2).
     // The file reads: Core.pm's words on the automacro.
-    const auto g = lint(QStringLiteral("automacro a {\n  InMap x\n  exclusive 2\n  call b\n}\nmacro b {\n  log x\n}\n"));
+    const auto g =
+        lint(QStringLiteral("automacro a {\n  InMap x\n  exclusive 2\n  call b\n}\nmacro b {\n  log x\n}\n"));
     QCOMPARE(g.size(), size_t(1));
-    QCOMPARE(g[0].bot, QStringLiteral("[eventMacro] Ignoring automacro 'a' (exclusive parameter should be '0' or '1')"));
+    QCOMPARE(g[0].bot, QStringLiteral(
+                           "[eventMacro] Ignoring automacro 'a' (exclusive parameter should be '0' or '1')"));
     QCOMPARE(g[0].severity, Severity::Error);
     QCOMPARE(g[0].line, 2);
 }
 
 void TestEventMacroLint::includesReadInPlace() {
     QTemporaryDir dir;
-    QVERIFY(writeLines(dir.filePath(QStringLiteral("part.txt")), {QStringLiteral("  InMap prontera"), QStringLiteral("  call heal")}));
+    QVERIFY(writeLines(dir.filePath(QStringLiteral("part.txt")),
+                       {QStringLiteral("  InMap prontera"), QStringLiteral("  call heal")}));
     QVERIFY(writeLines(dir.filePath(QStringLiteral("loop.txt")), {QStringLiteral("!include loop.txt")}));
     const QString path = dir.filePath(QStringLiteral("eventMacros.txt"));
     // The included lines go on in the block the including line stands in.
@@ -373,7 +427,8 @@ void TestEventMacroLint::includesReadInPlace() {
 }
 
 void TestEventMacroLint::dispatchesByPlugin() {
-    const QStringList text = botLines(QStringLiteral("automacro a {\n  InMap x\n  call b\n}\nmacro b {\n  sit\n}\n"));
+    const QStringList text =
+        botLines(QStringLiteral("automacro a {\n  InMap x\n  call b\n}\nmacro b {\n  sit\n}\n"));
     auto codes = [](const std::vector<Finding>& findings) {
         QStringList out;
         for (const Finding& f : findings)
@@ -381,8 +436,17 @@ void TestEventMacroLint::dispatchesByPlugin() {
         return out;
     };
     // The macro plugin: an eventMacro condition, and a command it does not know.
-    QCOMPARE(codes(lintMacroLines(text, {}, MacroPlugin::Macro)), QStringList({QStringLiteral("eventmacro"), QStringLiteral("unknown")}));
+    QCOMPARE(codes(lintMacroLines(text, {}, MacroPlugin::Macro)),
+             QStringList({QStringLiteral("eventmacro"), QStringLiteral("unknown")}));
     QVERIFY(lintMacroLines(text, {}, MacroPlugin::EventMacro).empty());
+    // A parameter only eventMacro has: the macro plugin skips the line as an unknown keyword.
+    const auto onAI = lintMacroLines(
+        botLines(QStringLiteral("automacro a {\n  hp < 5\n  CheckOnAI auto\n  call b\n}\nmacro b {\n}\n")));
+    QCOMPARE(codes(onAI), QStringList{QStringLiteral("eventmacro")});
+    QCOMPARE(
+        onAI[0].bot,
+        QStringLiteral(
+            "macros.txt: ignoring 'CheckOnAI auto' in line 3 (munch, munch, unknown automacro keyword)"));
     MacroLinter linter;
     linter.setPlugin(MacroPlugin::EventMacro);
     linter.setText(text);
@@ -451,8 +515,9 @@ void TestEventMacroLint::incrementalIsFull() {
         const int removed = random.bounded(std::min<int>(3, int(text.size()) - first) + 1);
         QStringList inserted;
         for (int n = random.bounded(3); n > 0; --n)
-            inserted.append(random.bounded(3) || text.isEmpty() ? kPieces.at(random.bounded(int(kPieces.size())))
-                                                                : text.value(random.bounded(int(text.size()))));
+            inserted.append(random.bounded(3) || text.isEmpty()
+                                ? kPieces.at(random.bounded(int(kPieces.size())))
+                                : text.value(random.bounded(int(text.size()))));
         for (int r = 0; r < removed; ++r)
             text.removeAt(first);
         for (int n = 0; n < inserted.size(); ++n)

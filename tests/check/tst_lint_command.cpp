@@ -46,6 +46,15 @@ void TstLintCommand::commandLine_data() {
         << u"control/my.txt:1: ошибка: unclosed: Блок «macro a» не закрыт: "
            "после запуска бота automacro не сработают | бот: error loading "
            "my.txt.\n"_qs;
+    QTest::newRow("eventMacro_file of config.txt")
+        << QByteArray("eventMacro_file em.txt\n") << u"em.txt"_qs
+        << QByteArray("automacro a {\n  InMap x\n  orphan kill\n  call b\n}\nmacro b {\n}\n") << QByteArray()
+        << 1
+        << u"control/em.txt:3: ошибка: value: «orphan»: ожидается terminate, terminate_last_call, reregister "
+           u"или "
+           "reregister_safe | бот: [eventMacro] Ignoring automacro 'a' (orphan parameter should be "
+           "'terminate', "
+           "'terminate_last_call', 'reregister' or 'reregister_safe'. Given value: 'kill')\n"_qs;
     QTest::newRow("items_control.txt's names")
         << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  log x\n}\n")
         << QByteArray("# kept\nall 0 0 0\nRed Potion 5 1 0\nBlue Potoin 5 1 0\nblue potoin 3 1 0\n") << 1

@@ -224,7 +224,8 @@ bool isNewCommandBlock(const QString& s) {
 bool isWrongCommandBlock(const QString& s) {
     const Patterns& p = patterns();
     if (!s.endsWith(u'{')) return false;
-    return p.elseAlone.match(s).hasMatch() || (s.contains(QLatin1String("elsif")) && p.elsifAlone.match(s).hasMatch()) ||
+    return p.elseAlone.match(s).hasMatch() ||
+           (s.contains(QLatin1String("elsif")) && p.elsifAlone.match(s).hasMatch()) ||
            s.startsWith(QLatin1String("case")) || p.elsAlone.match(s).hasMatch();
 }
 
@@ -280,14 +281,16 @@ EmState readIncluded(EmState st, const QString& raw, const QString& target, bool
     };
     if (!QFileInfo(path).isFile()) {
         if (createIfMissing) return st;
-        return stop(QCoreApplication::translate("MacroLint", "Файл «%1» не найден: бот прервёт загрузку").arg(target),
-                    QStringLiteral("File [%1] does not exist.").arg(path));
+        return stop(
+            QCoreApplication::translate("MacroLint", "Файл «%1» не найден: бот прервёт загрузку").arg(target),
+            QStringLiteral("File [%1] does not exist.").arg(path));
     }
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (c.chain.contains(canonical) || c.chain.size() > 32)
-        return stop(QCoreApplication::translate("MacroLint", "Файл «%1» включает сам себя: бот прервёт загрузку")
-                        .arg(QFileInfo(path).fileName()),
-                    QStringLiteral("File [%1] cannot include itself.").arg(path));
+        return stop(
+            QCoreApplication::translate("MacroLint", "Файл «%1» включает сам себя: бот прервёт загрузку")
+                .arg(QFileInfo(path).fileName()),
+            QStringLiteral("File [%1] cannot include itself.").arg(path));
     QByteArray bytes;
     QString error;
     if (!readFileBytes(path, &bytes, &error)) return stop(error, QString());
@@ -301,7 +304,8 @@ EmState readIncluded(EmState st, const QString& raw, const QString& target, bool
         st = stepLine(st, line, inner, nested);
         if (st.block == Block::Stopped) {
             for (const Finding& f : ignored)
-                if (f.code == QLatin1String("include")) out.local->push_back(lineFinding(raw, f.severity, "include", f.message, f.bot));
+                if (f.code == QLatin1String("include"))
+                    out.local->push_back(lineFinding(raw, f.severity, "include", f.message, f.bot));
             return st;
         }
     }
@@ -385,7 +389,8 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
             const QString message =
                 s == QLatin1String("{")
                     ? QCoreApplication::translate("MacroLint", "«{» — в конце строки заголовка")
-                    : QCoreApplication::translate("MacroLint", "Блок «%1» бот пропустит").arg(s.chopped(1).trimmed());
+                    : QCoreApplication::translate("MacroLint", "Блок «%1» бот пропустит")
+                          .arg(s.chopped(1).trimmed());
             out.local->push_back(lineFinding(line, Severity::Error, "strange-block", message,
                                              ignoring(c.path, QStringLiteral("strange block"), true, s)));
         }
@@ -403,9 +408,10 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
         }
     };
     const auto notPair = [&] {
-        out.local->push_back(lineFinding(line, Severity::Error, "not-pair",
-                                         QCoreApplication::translate("MacroLint", "У «%1» нет значения").arg(s),
-                                         ignoring(c.path, QStringLiteral("not a pair"), false, s)));
+        out.local->push_back(
+            lineFinding(line, Severity::Error, "not-pair",
+                        QCoreApplication::translate("MacroLint", "У «%1» нет значения").arg(s),
+                        ignoring(c.path, QStringLiteral("not a pair"), false, s)));
     };
 
     switch (st.block) {
@@ -436,8 +442,7 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
                 st.emptyMacro = emptyMacro;
                 *out.closes = true;
             }
-        } else if (s.contains(QLatin1String("call ")) && !st.hasCallBlock && !st.emptyMacro &&
-                   [&] {
+        } else if (s.contains(QLatin1String("call ")) && !st.hasCallBlock && !st.emptyMacro && [&] {
                        for (qsizetype at = s.indexOf(QLatin1String("call ")); at >= 0;
                             at = s.indexOf(QLatin1String("call "), at + 1))
                            if (at + 5 < s.size() && s.at(at + 5) != u'{') return true;
@@ -526,7 +531,8 @@ QString expected(const QString& key) {
         return QCoreApplication::translate("EventMacroLint",
                                            "terminate, terminate_last_call, reregister или reregister_safe");
     if (key == QLatin1String("CheckOnAI"))
-        return QCoreApplication::translate("EventMacroLint", "auto, manual или off (можно несколько через запятую)");
+        return QCoreApplication::translate("EventMacroLint",
+                                           "auto, manual или off (можно несколько через запятую)");
     if (key == QLatin1String("CheckOnCycleStage"))
         return QCoreApplication::translate("EventMacroLint", "AI_start, AI_pre, AI_middle или AI_post");
     return QCoreApplication::translate("MacroLint", "0 или 1");
@@ -603,14 +609,16 @@ void EventMacroLinter::reread(int first, int changedEnd) {
 
 std::vector<Finding> EventMacroLinter::findings() const {
     std::vector<Finding> all = readingFindings();
-    std::stable_sort(all.begin(), all.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
     return all;
 }
 
 std::vector<Finding> EventMacroLinter::readingFindings() const {
     std::vector<Finding> all;
     const int count = int(m_lines.size());
-    const auto at = [&](int line, Severity severity, const char* code, const QString& message, const QString& bot) {
+    const auto at = [&](int line, Severity severity, const char* code, const QString& message,
+                        const QString& bot) {
         Finding f = lineFinding(m_lines[line]->raw, severity, code, message, bot);
         f.line = line;
         all.push_back(f);
@@ -628,10 +636,12 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
             f.line = i;
             f.bot.replace(kLineMark, QString::number(i + 1));
             if (f.code == QLatin1String("outside"))
-                f.message = lastClose >= 0 ? QCoreApplication::translate(
-                                                 "MacroLint", "Строка вне блоков: бот её пропустит — блок закрыт в строке %1")
-                                                 .arg(lastClose + 1)
-                                           : QCoreApplication::translate("MacroLint", "Строка вне блоков: бот её пропустит");
+                f.message =
+                    lastClose >= 0
+                        ? QCoreApplication::translate(
+                              "MacroLint", "Строка вне блоков: бот её пропустит — блок закрыт в строке %1")
+                              .arg(lastClose + 1)
+                        : QCoreApplication::translate("MacroLint", "Строка вне блоков: бот её пропустит");
             all.push_back(f);
         }
         for (const EmEvent& e : r.events)
@@ -646,16 +656,20 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         if (end.depth != 0) {
             const int keyLine = std::max(0, count - 1 - end.sinceKey);
             at(keyLine, Severity::Error, "unclosed",
-               QCoreApplication::translate("EventMacroLint", "У «%1» нет закрывающей «}»: бот прервёт загрузку")
+               QCoreApplication::translate("EventMacroLint",
+                                           "У «%1» нет закрывающей «}»: бот прервёт загрузку")
                    .arg(end.key),
-               QStringLiteral("[%1] [%2] [%3]: unterminated or misbalanced block at line ").arg(file, end.name, end.key));
+               QStringLiteral("[%1] [%2] [%3]: unterminated or misbalanced block at line ")
+                   .arg(file, end.name, end.key));
         }
         const int header = std::max(0, count - 1 - end.sinceHead);
         const QString text = cleanLine(m_lines[header]->raw);
         at(header, Severity::Error, "unclosed",
-           QCoreApplication::translate("MacroLint", "Блок «%1» не закрыт: после запуска бота automacro не сработают")
+           QCoreApplication::translate("MacroLint",
+                                       "Блок «%1» не закрыт: после запуска бота automacro не сработают")
                .arg(text.endsWith(u'{') ? text.chopped(1).trimmed() : text),
-           QStringLiteral("%1: unclosed %2 block '%3'").arg(file, QLatin1String(blockType(end.block)), end.name));
+           QStringLiteral("%1: unclosed %2 block '%3'")
+               .arg(file, QLatin1String(blockType(end.block)), end.name));
         return all;
     }
 
@@ -712,7 +726,8 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
     for (const Event& e : events)
         if (e.event->kind == EmEvent::AutoHeader && !autos.contains(e.event->name))
             at(e.line, Severity::Warning, "no-condition",
-               QCoreApplication::translate("EventMacroLint", "В automacro нет условий: eventMacro его пропустит"),
+               QCoreApplication::translate("EventMacroLint",
+                                           "В automacro нет условий: eventMacro его пропустит"),
                QString());
 
     QSet<QString> valid;
@@ -720,11 +735,14 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         const MacroInfo& m = macros.value(name);
         if (containsSpace(name)) {
             at(m.line, Severity::Error, "name-space",
-               QCoreApplication::translate("EventMacroLint", "Пробел в имени «%1»: eventMacro пропустит блок").arg(name),
-               QStringLiteral("[eventMacro] Ignoring macro '%1'. You cannot use spaces in macro names.").arg(name));
+               QCoreApplication::translate("EventMacroLint", "Пробел в имени «%1»: eventMacro пропустит блок")
+                   .arg(name),
+               QStringLiteral("[eventMacro] Ignoring macro '%1'. You cannot use spaces in macro names.")
+                   .arg(name));
         } else if (m.duplicateLine >= 0) {
             at(m.duplicateLine, Severity::Error, "duplicate",
-               QCoreApplication::translate("EventMacroLint", "«%1» уже в строке %2: eventMacro не загрузит ни один из них")
+               QCoreApplication::translate("EventMacroLint",
+                                           "«%1» уже в строке %2: eventMacro не загрузит ни один из них")
                    .arg(name)
                    .arg(m.line + 1),
                QStringLiteral("[eventMacro] Ignoring macro '%1'. Macros can't have same name.").arg(name));
@@ -743,13 +761,16 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         };
         if (containsSpace(name)) {
             ignore(a.header, "name-space",
-                   QCoreApplication::translate("EventMacroLint", "Пробел в имени «%1»: eventMacro пропустит блок").arg(name),
+                   QCoreApplication::translate("EventMacroLint",
+                                               "Пробел в имени «%1»: eventMacro пропустит блок")
+                       .arg(name),
                    QStringLiteral(". You cannot use spaces in automacro names."));
             continue;
         }
         if (a.conditions.empty()) {
             ignore(a.header, "no-condition",
-                   QCoreApplication::translate("EventMacroLint", "В automacro нет условий: eventMacro его пропустит"),
+                   QCoreApplication::translate("EventMacroLint",
+                                               "В automacro нет условий: eventMacro его пропустит"),
                    QStringLiteral(". There are no conditions set it in"));
             continue;
         }
@@ -760,7 +781,8 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         }
         if (a.duplicateLine >= 0) {
             ignore(a.duplicateLine, "duplicate",
-                   QCoreApplication::translate("EventMacroLint", "«%1» уже в строке %2: eventMacro не загрузит ни один из них")
+                   QCoreApplication::translate("EventMacroLint",
+                                               "«%1» уже в строке %2: eventMacro не загрузит ни один из них")
                        .arg(name)
                        .arg(a.header + 1),
                    QStringLiteral(". Automacros can't have same name"));
@@ -772,7 +794,8 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
             const EmEvent& ev = *e.event;
             if (const auto it = seen.constFind(ev.key); it != seen.constEnd()) {
                 ignore(e.line, "duplicate",
-                       QCoreApplication::translate("EventMacroLint", "«%1» уже в строке %2: eventMacro пропустит automacro")
+                       QCoreApplication::translate("EventMacroLint",
+                                                   "«%1» уже в строке %2: eventMacro пропустит automacro")
                            .arg(ev.key)
                            .arg(*it + 1),
                        QStringLiteral(" (parameter %1 duplicate)").arg(ev.key));
@@ -782,9 +805,10 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
             if (ev.key == QLatin1String("call")) {
                 const QRegularExpressionMatch m = p.callValue.match(ev.value);
                 if (m.hasMatch() && !valid.contains(m.captured(1))) {
-                    ignore(e.line, "call",
-                           QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(m.captured(1)),
-                           QStringLiteral(" (call '%1' is not a valid macro name)").arg(m.captured(1)));
+                    ignore(
+                        e.line, "call",
+                        QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(m.captured(1)),
+                        QStringLiteral(" (call '%1' is not a valid macro name)").arg(m.captured(1)));
                     ignored = true;
                     break;
                 }
@@ -793,8 +817,11 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
                     const EventMacroRules::ValueCheck& check = rules.valueChecks[c];
                     if (check.key != ev.key || p.valueChecks[c].match(ev.value).hasMatch()) continue;
                     at(e.line, Severity::Error, "value",
-                       QCoreApplication::translate("MacroLint", "«%1»: ожидается %2").arg(ev.key, expected(ev.key)),
-                       QString(check.bot).replace(QLatin1String("%1"), name).replace(QLatin1String("%2"), ev.value));
+                       QCoreApplication::translate("MacroLint", "«%1»: ожидается %2")
+                           .arg(ev.key, expected(ev.key)),
+                       QString(check.bot)
+                           .replace(QLatin1String("%1"), name)
+                           .replace(QLatin1String("%2"), ev.value));
                     ignored = true;
                     break;
                 }
@@ -812,12 +839,15 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         for (const Event& e : a.conditions) {
             const QString& key = e.event->key;
             if (!macroRules.eventMacroConditions.contains(key)) {
-                const bool macroPlugin = macroRules.amSingle.contains(key) || macroRules.amMulti.contains(key);
+                const bool macroPlugin =
+                    macroRules.amSingle.contains(key) || macroRules.amMulti.contains(key);
                 static const QRegularExpression module(QStringLiteral(R"(^\w+(::\w+)*\z)"));
                 at(e.line, Severity::Error, macroPlugin ? "macro-syntax" : "am-keyword",
-                   macroPlugin ? QCoreApplication::translate("EventMacroLint",
-                                                             "Синтаксис плагина macro, а файл читает eventMacro")
-                               : QCoreApplication::translate("MacroLint", "Неизвестное условие automacro «%1»").arg(key),
+                   macroPlugin
+                       ? QCoreApplication::translate("EventMacroLint",
+                                                     "Синтаксис плагина macro, а файл читает eventMacro")
+                       : QCoreApplication::translate("MacroLint", "Неизвестное условие automacro «%1»")
+                             .arg(key),
                    module.match(key).hasMatch()
                        ? QStringLiteral("Cannot locate automacro module eventMacro::Condition::%1.").arg(key)
                        : QString());
@@ -826,11 +856,12 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
             if (rules.eventConditions.contains(key)) {
                 if (firstEvent) {
                     at(e.line, Severity::Error, "duplicate",
-                       QCoreApplication::translate("EventMacroLint",
-                                                   "«%1» и «%2» — события: в automacro может быть только одно")
+                       QCoreApplication::translate(
+                           "EventMacroLint", "«%1» и «%2» — события: в automacro может быть только одно")
                            .arg(key, firstEvent->event->key),
-                       QStringLiteral("[eventMacro] Conditions '%1' and '%2' are of the event type and can only be "
-                                      "used once per automacro.")
+                       QStringLiteral(
+                           "[eventMacro] Conditions '%1' and '%2' are of the event type and can only be "
+                           "used once per automacro.")
                            .arg(key, firstEvent->event->key));
                     break;
                 }

@@ -711,7 +711,8 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
             } else {
                 const QString bot =
                     readingWords(c, QStringLiteral("unknown automacro keyword"), false, s, lineNo);
-                if (rules.eventMacroConditions.contains(key))
+                if (rules.eventMacroConditions.contains(key) ||
+                    EventMacroRules::builtin().parameters.contains(key))
                     out.local->push_back(
                         lineFinding(raw, Severity::Error, "eventmacro",
                                     QCoreApplication::translate(
