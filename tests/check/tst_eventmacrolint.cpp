@@ -125,8 +125,12 @@ void compareWithPlugin(const QString& file, const BotWords& bot, QStringList* fa
             continue;
         }
         if (f.code == QLatin1String("unclosed")) stops = true;
-        if (f.code == QLatin1String("am-keyword") || f.code == QLatin1String("macro-syntax"))
+        // The condition module the bot fails to load: it dies there (its words, Perl's, are not compared).
+        if (f.bot.startsWith(QLatin1String("Cannot locate "))) unknownCondition = true;
+        if (f.bot.startsWith(QLatin1String("An error occured while loading condition module "))) {
             unknownCondition = true;
+            continue;
+        }
         if (isCoreWords(f.bot))
             core.insert(f.bot);
         else if (f.readingWarning) {
@@ -394,14 +398,18 @@ void TestEventMacroLint::quotesTheBot() {
     QCOMPARE(f[2].line, 10);
     QCOMPARE(f[2].message, QStringLiteral("У «Eval» нет закрывающей «}»: бот прервёт загрузку"));
     // The reading fails: nothing of Core.pm's checks (exclusive 2).
-    // The file reads: Core.pm's words on the automacro.
-    const auto g =
-        lint(QStringLiteral("automacro a {\n  InMap x\n  exclusive 2\n  call b\n}\nmacro b {\n  log x\n}\n"));
-    QCOMPARE(g.size(), size_t(1));
+    // The file reads: Core.pm's words on the automacro's first fault; the next one is told without them,
+    // as the bot says it only once the first is mended.
+    const auto g = lint(QStringLiteral(
+        "automacro a {\n  InMap x\n  exclusive 2\n  priority x\n  call b\n}\nmacro b {\n  log x\n}\n"));
+    QCOMPARE(g.size(), size_t(2));
     QCOMPARE(g[0].bot, QStringLiteral(
                            "[eventMacro] Ignoring automacro 'a' (exclusive parameter should be '0' or '1')"));
     QCOMPARE(g[0].severity, Severity::Error);
     QCOMPARE(g[0].line, 2);
+    QCOMPARE(g[1].code, QStringLiteral("value"));
+    QCOMPARE(g[1].line, 3);
+    QVERIFY(g[1].bot.isEmpty());
 }
 
 void TestEventMacroLint::includesReadInPlace() {

@@ -754,42 +754,40 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
     const EventMacroRules& rules = EventMacroRules::builtin();
     const MacroPluginRules& macroRules = MacroPluginRules::builtin();
     const Patterns& p = patterns();
+    // Core.pm drops an automacro at its first fault and says so; the faults after it are told too,
+    // without the bot's words, since it would say them only once the first is mended.
     for (const QString& name : autoOrder) {
         const AutoInfo& a = autos.value(name);
-        const auto ignore = [&](int line, const char* code, const QString& message, const QString& why) {
-            at(line, Severity::Error, code, message, ignoringAutomacro(name, why));
+        bool told = false;
+        const auto fault = [&](int line, const char* code, const QString& message, const QString& bot) {
+            at(line, Severity::Error, code, message, told ? QString() : bot);
+            told = true;
         };
-        if (containsSpace(name)) {
+        const auto ignore = [&](int line, const char* code, const QString& message, const QString& why) {
+            fault(line, code, message, ignoringAutomacro(name, why));
+        };
+        if (containsSpace(name))
             ignore(a.header, "name-space",
                    QCoreApplication::translate("EventMacroLint",
                                                "Пробел в имени «%1»: eventMacro пропустит блок")
                        .arg(name),
                    QStringLiteral(". You cannot use spaces in automacro names."));
-            continue;
-        }
-        if (a.conditions.empty()) {
+        if (a.conditions.empty())
             ignore(a.header, "no-condition",
                    QCoreApplication::translate("EventMacroLint",
                                                "В automacro нет условий: eventMacro его пропустит"),
                    QStringLiteral(". There are no conditions set it in"));
-            continue;
-        }
-        if (a.params.empty()) {
+        if (a.params.empty())
             ignore(a.header, "no-call", QCoreApplication::translate("MacroLint", "У automacro нет call"),
                    QStringLiteral(". There are no parameters set in it"));
-            continue;
-        }
-        if (a.duplicateLine >= 0) {
+        if (a.duplicateLine >= 0)
             ignore(a.duplicateLine, "duplicate",
                    QCoreApplication::translate("EventMacroLint",
                                                "«%1» уже в строке %2: eventMacro не загрузит ни один из них")
                        .arg(name)
                        .arg(a.header + 1),
                    QStringLiteral(". Automacros can't have same name"));
-            continue;
-        }
         QHash<QString, int> seen;
-        bool ignored = false;
         for (const Event& e : a.params) {
             const EmEvent& ev = *e.event;
             if (const auto it = seen.constFind(ev.key); it != seen.constEnd()) {
@@ -799,73 +797,68 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
                            .arg(ev.key)
                            .arg(*it + 1),
                        QStringLiteral(" (parameter %1 duplicate)").arg(ev.key));
-                ignored = true;
-                break;
+                continue;
             }
+            seen.insert(ev.key, e.line);
             if (ev.key == QLatin1String("call")) {
                 const QRegularExpressionMatch m = p.callValue.match(ev.value);
-                if (m.hasMatch() && !valid.contains(m.captured(1))) {
+                if (m.hasMatch() && !valid.contains(m.captured(1)))
                     ignore(
                         e.line, "call",
                         QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(m.captured(1)),
                         QStringLiteral(" (call '%1' is not a valid macro name)").arg(m.captured(1)));
-                    ignored = true;
-                    break;
-                }
-            } else {
-                for (size_t c = 0; c < rules.valueChecks.size(); ++c) {
-                    const EventMacroRules::ValueCheck& check = rules.valueChecks[c];
-                    if (check.key != ev.key || p.valueChecks[c].match(ev.value).hasMatch()) continue;
-                    at(e.line, Severity::Error, "value",
-                       QCoreApplication::translate("MacroLint", "«%1»: ожидается %2")
-                           .arg(ev.key, expected(ev.key)),
-                       QString(check.bot)
-                           .replace(QLatin1String("%1"), name)
-                           .replace(QLatin1String("%2"), ev.value));
-                    ignored = true;
-                    break;
-                }
-                if (ignored) break;
+                continue;
             }
-            seen.insert(ev.key, e.line);
+            for (size_t c = 0; c < rules.valueChecks.size(); ++c) {
+                const EventMacroRules::ValueCheck& check = rules.valueChecks[c];
+                if (check.key != ev.key || p.valueChecks[c].match(ev.value).hasMatch()) continue;
+                fault(e.line, "value",
+                      QCoreApplication::translate("MacroLint", "«%1»: ожидается %2")
+                          .arg(ev.key, expected(ev.key)),
+                      QString(check.bot)
+                          .replace(QLatin1String("%1"), name)
+                          .replace(QLatin1String("%2"), ev.value));
+                break;
+            }
         }
-        if (ignored) continue;
-        if (!seen.contains(QStringLiteral("call"))) {
+        if (!a.params.empty() && !seen.contains(QStringLiteral("call")))
             ignore(a.header, "no-call", QCoreApplication::translate("MacroLint", "У automacro нет call"),
                    QStringLiteral(" (all automacros must have a macro call)"));
-            continue;
-        }
         const Event* firstEvent = nullptr;
+        bool twice = false;
         for (const Event& e : a.conditions) {
             const QString& key = e.event->key;
             if (!macroRules.eventMacroConditions.contains(key)) {
                 const bool macroPlugin =
                     macroRules.amSingle.contains(key) || macroRules.amMulti.contains(key);
                 static const QRegularExpression module(QStringLiteral(R"(^\w+(::\w+)*\z)"));
-                at(e.line, Severity::Error, macroPlugin ? "macro-syntax" : "am-keyword",
-                   macroPlugin
-                       ? QCoreApplication::translate("EventMacroLint",
-                                                     "Синтаксис плагина macro, а файл читает eventMacro")
-                       : QCoreApplication::translate("MacroLint", "Неизвестное условие automacro «%1»")
-                             .arg(key),
-                   module.match(key).hasMatch()
-                       ? QStringLiteral("Cannot locate automacro module eventMacro::Condition::%1.").arg(key)
-                       : QString());
-                break;
+                fault(
+                    e.line, macroPlugin ? "macro-syntax" : "am-keyword",
+                    macroPlugin
+                        ? QCoreApplication::translate("EventMacroLint",
+                                                      "Синтаксис плагина macro, а файл читает eventMacro")
+                        : QCoreApplication::translate("MacroLint", "Неизвестное условие automacro «%1»")
+                              .arg(key),
+                    module.match(key).hasMatch()
+                        ? QStringLiteral("Cannot locate automacro module eventMacro::Condition::%1.").arg(key)
+                        : QStringLiteral(
+                              "An error occured while loading condition module eventMacro::Condition::%1")
+                              .arg(key));
+                continue;
             }
-            if (rules.eventConditions.contains(key)) {
-                if (firstEvent) {
-                    at(e.line, Severity::Error, "duplicate",
-                       QCoreApplication::translate(
-                           "EventMacroLint", "«%1» и «%2» — события: в automacro может быть только одно")
-                           .arg(key, firstEvent->event->key),
-                       QStringLiteral(
-                           "[eventMacro] Conditions '%1' and '%2' are of the event type and can only be "
-                           "used once per automacro.")
-                           .arg(key, firstEvent->event->key));
-                    break;
-                }
+            if (!rules.eventConditions.contains(key)) continue;
+            if (!firstEvent) {
                 firstEvent = &e;
+            } else if (!twice) {
+                twice = true;
+                fault(e.line, "duplicate",
+                      QCoreApplication::translate("EventMacroLint",
+                                                  "«%1» и «%2» — события: в automacro может быть только одно")
+                          .arg(key, firstEvent->event->key),
+                      QStringLiteral(
+                          "[eventMacro] Conditions '%1' and '%2' are of the event type and can only be "
+                          "used once per automacro.")
+                          .arg(key, firstEvent->event->key));
             }
         }
     }
