@@ -60,6 +60,19 @@ int main(int argc, char** argv) {
                                       }) -
                               measure(9, [&](int) { linter.replaceLines(4, 1, {lines.at(4)}); });
 
+    // The same file as eventMacro reads it (its file reading, then Core.pm's checks over the whole file).
+    const double emFull = measure(21, [&](int) { lintMacroLines(lines, {}, MacroPlugin::EventMacro); });
+    MacroLinter emLinter;
+    emLinter.setPlugin(MacroPlugin::EventMacro);
+    emLinter.setText(lines);
+    const double emKeystroke = measure(41, [&](int i) {
+        emLinter.replaceLines(mid, 1, {lines.at(mid) + QString(i % 2 ? QStringLiteral("x") : QString())});
+    });
+    const double emListed = measure(41, [&](int i) {
+        emLinter.replaceLines(mid, 1, {lines.at(mid) + QString(i % 2 ? QStringLiteral("x") : QString())});
+        emLinter.findings();
+    });
+
     QTextCursor c(tab.SynEdit1->document()->findBlockByNumber(mid));
     c.movePosition(QTextCursor::EndOfBlock);
     tab.SynEdit1->setTextCursor(c);
@@ -99,6 +112,11 @@ int main(int argc, char** argv) {
                 braceTyped / full);
     std::printf("  keystroke in SynEdit1, check on %.2f ms, off %.2f ms (medians), ratio %.2fx\n", keyOn,
                 keyOff, keyOn / keyOff);
+    std::printf(
+        "  eventMacro: full lint %.1f ms, TMacroTimer steady %.1f ms, ratio %.2fx; a keystroke mid-macro "
+        "%.3f ms (with the findings' list %.3f ms), ratio %.2f %% (%.2f %%) of its full lint\n",
+        emFull, outline, emFull / outline, emKeystroke, emListed, 100 * emKeystroke / emFull,
+        100 * emListed / emFull);
     if (itemCount)
         std::printf(
             "  suggestions, one of %d items %.2f ms, a contains(CaseInsensitive) pass %.2f ms, ratio %.1fx\n",

@@ -518,11 +518,12 @@ void TestEventMacroLint::incrementalIsFull() {
     linter.setFilePath(path);
     linter.setText(text);
     QRandomGenerator random(7);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 600; ++round) {
         const int first = random.bounded(int(text.size()) + 1);
         const int removed = random.bounded(std::min<int>(3, int(text.size()) - first) + 1);
         QStringList inserted;
-        for (int n = random.bounded(3); n > 0; --n)
+        // Every other edit keeps the count of lines, as typing in a line does.
+        for (int n = round % 2 ? removed : random.bounded(3); n > 0; --n)
             inserted.append(random.bounded(3) || text.isEmpty()
                                 ? kPieces.at(random.bounded(int(kPieces.size())))
                                 : text.value(random.bounded(int(text.size()))));

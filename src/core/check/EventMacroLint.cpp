@@ -549,6 +549,7 @@ EventMacroLinter::~EventMacroLinter() = default;
 
 void EventMacroLinter::setFilePath(const QString& path) {
     m_path = path;
+    m_wholeValid = false;
 }
 
 EventMacroLinter::Record* EventMacroLinter::newRecord(const QString& raw) {
@@ -565,6 +566,7 @@ EventMacroLinter::Record* EventMacroLinter::newRecord(const QString& raw) {
 }
 
 void EventMacroLinter::setText(const QStringList& lines) {
+    m_wholeValid = false;
     m_lines.clear();
     m_free.clear();
     m_pool.clear();
@@ -577,8 +579,11 @@ void EventMacroLinter::setText(const QStringList& lines) {
 void EventMacroLinter::replaceLines(int first, int removed, const QStringList& inserted) {
     first = std::clamp(first, 0, int(m_lines.size()));
     removed = std::clamp(removed, 0, int(m_lines.size()) - first);
-    for (int i = first; i < first + removed; ++i)
+    if (removed != inserted.size()) m_wholeValid = false;
+    for (int i = first; i < first + removed; ++i) {
+        if (!m_lines[i]->events.empty()) m_wholeValid = false;
         m_free.push_back(m_lines[i]);
+    }
     m_lines.erase(m_lines.begin() + first, m_lines.begin() + first + removed);
     std::vector<Record*> added;
     for (const QString& line : inserted)
@@ -597,6 +602,7 @@ void EventMacroLinter::reread(int first, int changedEnd) {
         Record& r = *m_lines[i];
         if (i >= changedEnd && r.start == st) break;
         ++m_linesRead;
+        if (!r.events.empty() || i == int(m_lines.size()) - 1) m_wholeValid = false;
         r.start = st;
         r.local.clear();
         r.events.clear();
@@ -604,6 +610,7 @@ void EventMacroLinter::reread(int first, int changedEnd) {
         LineOut out{&r.local, &r.events, &r.closes};
         st = stepLine(st, r.raw, context, out);
         r.end = st;
+        if (!r.events.empty()) m_wholeValid = false;
     }
 }
 
@@ -649,218 +656,240 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         if (r.closes) lastClose = i;
     }
 
-    const EmState end = count ? m_lines.back()->end : EmState();
-    if (end.block == Block::Stopped) return all;
-    if (end.block != Block::None) {
-        const QString file = fileName(m_path);
-        if (end.depth != 0) {
-            const int keyLine = std::max(0, count - 1 - end.sinceKey);
-            at(keyLine, Severity::Error, "unclosed",
-               QCoreApplication::translate("EventMacroLint",
-                                           "У «%1» нет закрывающей «}»: бот прервёт загрузку")
-                   .arg(end.key),
-               QStringLiteral("[%1] [%2] [%3]: unterminated or misbalanced block at line ")
-                   .arg(file, end.name, end.key));
+    // Core.pm's checks of the file read: kept while no edit touches a line that adds to them.
+    const bool read = count == 0 || m_lines.back()->end.block == Block::None;
+    if (read && m_wholeValid) {
+        for (Finding f : m_whole) {
+            spanOfLine(m_lines[f.line]->raw, &f);
+            all.push_back(f);
         }
-        const int header = std::max(0, count - 1 - end.sinceHead);
-        const QString text = cleanLine(m_lines[header]->raw);
-        at(header, Severity::Error, "unclosed",
-           QCoreApplication::translate("MacroLint",
-                                       "Блок «%1» не закрыт: после запуска бота automacro не сработают")
-               .arg(text.endsWith(u'{') ? text.chopped(1).trimmed() : text),
-           QStringLiteral("%1: unclosed %2 block '%3'")
-               .arg(file, QLatin1String(blockType(end.block)), end.name));
         return all;
     }
-
-    // Core.pm's checks of what the reading gave.
-    struct MacroInfo {
-        int line = 0;
-        int duplicateLine = -1;
-    };
-    struct AutoInfo {
-        int header = 0;
-        int duplicateLine = -1;
-        std::vector<Event> params;
-        std::vector<Event> conditions;
-    };
-    QHash<QString, MacroInfo> macros;
-    QStringList macroOrder;
-    QHash<QString, AutoInfo> autos;
-    QHash<QString, int> lastHeader;
-    QStringList autoOrder;
-    for (const Event& e : events) {
-        const EmEvent& ev = *e.event;
-        switch (ev.kind) {
-        case EmEvent::MacroDef:
-            if (const auto it = macros.find(ev.name); it != macros.end()) {
-                if (it->duplicateLine < 0) it->duplicateLine = e.line;
-            } else {
-                macros.insert(ev.name, {e.line, -1});
-                macroOrder.append(ev.name);
+    const size_t tail = all.size();
+    [&] {
+        const EmState end = count ? m_lines.back()->end : EmState();
+        if (end.block == Block::Stopped) return;
+        if (end.block != Block::None) {
+            const QString file = fileName(m_path);
+            if (end.depth != 0) {
+                const int keyLine = std::max(0, count - 1 - end.sinceKey);
+                at(keyLine, Severity::Error, "unclosed",
+                   QCoreApplication::translate("EventMacroLint",
+                                               "У «%1» нет закрывающей «}»: бот прервёт загрузку")
+                       .arg(end.key),
+                   QStringLiteral("[%1] [%2] [%3]: unterminated or misbalanced block at line ")
+                       .arg(file, end.name, end.key));
             }
-            break;
-        case EmEvent::CallBlock:
-            if (!macros.contains(ev.value)) macroOrder.append(ev.value);
-            macros.insert(ev.value, {e.line, -1});
-            break;
-        case EmEvent::AutoHeader:
-            if (const auto it = autos.find(ev.name); it != autos.end() && it->duplicateLine < 0)
-                it->duplicateLine = e.line;
-            lastHeader.insert(ev.name, e.line);
-            break;
-        case EmEvent::Param:
-        case EmEvent::Cond: {
-            auto it = autos.find(ev.name);
-            if (it == autos.end()) {
-                it = autos.insert(ev.name, AutoInfo());
-                it->header = lastHeader.value(ev.name, e.line);
-                autoOrder.append(ev.name);
+            const int header = std::max(0, count - 1 - end.sinceHead);
+            const QString text = cleanLine(m_lines[header]->raw);
+            at(header, Severity::Error, "unclosed",
+               QCoreApplication::translate("MacroLint",
+                                           "Блок «%1» не закрыт: после запуска бота automacro не сработают")
+                   .arg(text.endsWith(u'{') ? text.chopped(1).trimmed() : text),
+               QStringLiteral("%1: unclosed %2 block '%3'")
+                   .arg(file, QLatin1String(blockType(end.block)), end.name));
+            return;
+        }
+
+        // Core.pm's checks of what the reading gave.
+        struct MacroInfo {
+            int line = 0;
+            int duplicateLine = -1;
+        };
+        struct AutoInfo {
+            int header = 0;
+            int duplicateLine = -1;
+            std::vector<Event> params;
+            std::vector<Event> conditions;
+        };
+        QHash<QString, MacroInfo> macros;
+        QStringList macroOrder;
+        QHash<QString, AutoInfo> autos;
+        QHash<QString, int> lastHeader;
+        QStringList autoOrder;
+        for (const Event& e : events) {
+            const EmEvent& ev = *e.event;
+            switch (ev.kind) {
+            case EmEvent::MacroDef:
+                if (const auto it = macros.find(ev.name); it != macros.end()) {
+                    if (it->duplicateLine < 0) it->duplicateLine = e.line;
+                } else {
+                    macros.insert(ev.name, {e.line, -1});
+                    macroOrder.append(ev.name);
+                }
+                break;
+            case EmEvent::CallBlock:
+                if (!macros.contains(ev.value)) macroOrder.append(ev.value);
+                macros.insert(ev.value, {e.line, -1});
+                break;
+            case EmEvent::AutoHeader:
+                if (const auto it = autos.find(ev.name); it != autos.end() && it->duplicateLine < 0)
+                    it->duplicateLine = e.line;
+                lastHeader.insert(ev.name, e.line);
+                break;
+            case EmEvent::Param:
+            case EmEvent::Cond: {
+                auto it = autos.find(ev.name);
+                if (it == autos.end()) {
+                    it = autos.insert(ev.name, AutoInfo());
+                    it->header = lastHeader.value(ev.name, e.line);
+                    autoOrder.append(ev.name);
+                }
+                (ev.kind == EmEvent::Param ? it->params : it->conditions).push_back(e);
+                break;
             }
-            (ev.kind == EmEvent::Param ? it->params : it->conditions).push_back(e);
-            break;
+            }
         }
-        }
-    }
-    // An automacro the reading gave nothing is dropped without a word.
-    for (const Event& e : events)
-        if (e.event->kind == EmEvent::AutoHeader && !autos.contains(e.event->name))
-            at(e.line, Severity::Warning, "no-condition",
-               QCoreApplication::translate("EventMacroLint",
-                                           "В automacro нет условий: eventMacro его пропустит"),
-               QString());
+        // An automacro the reading gave nothing is dropped without a word.
+        for (const Event& e : events)
+            if (e.event->kind == EmEvent::AutoHeader && !autos.contains(e.event->name))
+                at(e.line, Severity::Warning, "no-condition",
+                   QCoreApplication::translate("EventMacroLint",
+                                               "В automacro нет условий: eventMacro его пропустит"),
+                   QString());
 
-    QSet<QString> valid;
-    for (const QString& name : macroOrder) {
-        const MacroInfo& m = macros.value(name);
-        if (containsSpace(name)) {
-            at(m.line, Severity::Error, "name-space",
-               QCoreApplication::translate("EventMacroLint", "Пробел в имени «%1»: eventMacro пропустит блок")
-                   .arg(name),
-               QStringLiteral("[eventMacro] Ignoring macro '%1'. You cannot use spaces in macro names.")
-                   .arg(name));
-        } else if (m.duplicateLine >= 0) {
-            at(m.duplicateLine, Severity::Error, "duplicate",
-               QCoreApplication::translate("EventMacroLint",
-                                           "«%1» уже в строке %2: eventMacro не загрузит ни один из них")
-                   .arg(name)
-                   .arg(m.line + 1),
-               QStringLiteral("[eventMacro] Ignoring macro '%1'. Macros can't have same name.").arg(name));
-        } else {
-            valid.insert(name);
-        }
-    }
-
-    const EventMacroRules& rules = EventMacroRules::builtin();
-    const MacroPluginRules& macroRules = MacroPluginRules::builtin();
-    const Patterns& p = patterns();
-    // Core.pm drops an automacro at its first fault and says so; the faults after it are told too,
-    // without the bot's words, since it would say them only once the first is mended.
-    for (const QString& name : autoOrder) {
-        const AutoInfo& a = autos.value(name);
-        bool told = false;
-        const auto fault = [&](int line, const char* code, const QString& message, const QString& bot) {
-            at(line, Severity::Error, code, message, told ? QString() : bot);
-            told = true;
-        };
-        const auto ignore = [&](int line, const char* code, const QString& message, const QString& why) {
-            fault(line, code, message, ignoringAutomacro(name, why));
-        };
-        if (containsSpace(name))
-            ignore(a.header, "name-space",
+        QSet<QString> valid;
+        for (const QString& name : macroOrder) {
+            const MacroInfo& m = macros.value(name);
+            if (containsSpace(name)) {
+                at(m.line, Severity::Error, "name-space",
                    QCoreApplication::translate("EventMacroLint",
                                                "Пробел в имени «%1»: eventMacro пропустит блок")
                        .arg(name),
-                   QStringLiteral(". You cannot use spaces in automacro names."));
-        if (a.conditions.empty())
-            ignore(a.header, "no-condition",
-                   QCoreApplication::translate("EventMacroLint",
-                                               "В automacro нет условий: eventMacro его пропустит"),
-                   QStringLiteral(". There are no conditions set it in"));
-        if (a.params.empty())
-            ignore(a.header, "no-call", QCoreApplication::translate("MacroLint", "У automacro нет call"),
-                   QStringLiteral(". There are no parameters set in it"));
-        if (a.duplicateLine >= 0)
-            ignore(a.duplicateLine, "duplicate",
+                   QStringLiteral("[eventMacro] Ignoring macro '%1'. You cannot use spaces in macro names.")
+                       .arg(name));
+            } else if (m.duplicateLine >= 0) {
+                at(m.duplicateLine, Severity::Error, "duplicate",
                    QCoreApplication::translate("EventMacroLint",
                                                "«%1» уже в строке %2: eventMacro не загрузит ни один из них")
                        .arg(name)
-                       .arg(a.header + 1),
-                   QStringLiteral(". Automacros can't have same name"));
-        QHash<QString, int> seen;
-        for (const Event& e : a.params) {
-            const EmEvent& ev = *e.event;
-            if (const auto it = seen.constFind(ev.key); it != seen.constEnd()) {
-                ignore(e.line, "duplicate",
+                       .arg(m.line + 1),
+                   QStringLiteral("[eventMacro] Ignoring macro '%1'. Macros can't have same name.")
+                       .arg(name));
+            } else {
+                valid.insert(name);
+            }
+        }
+
+        const EventMacroRules& rules = EventMacroRules::builtin();
+        const MacroPluginRules& macroRules = MacroPluginRules::builtin();
+        const Patterns& p = patterns();
+        // Core.pm drops an automacro at its first fault and says so; the faults after it are told too,
+        // without the bot's words, since it would say them only once the first is mended.
+        for (const QString& name : autoOrder) {
+            const AutoInfo& a = autos.value(name);
+            bool told = false;
+            const auto fault = [&](int line, const char* code, const QString& message, const QString& bot) {
+                at(line, Severity::Error, code, message, told ? QString() : bot);
+                told = true;
+            };
+            const auto ignore = [&](int line, const char* code, const QString& message, const QString& why) {
+                fault(line, code, message, ignoringAutomacro(name, why));
+            };
+            if (containsSpace(name))
+                ignore(a.header, "name-space",
                        QCoreApplication::translate("EventMacroLint",
-                                                   "«%1» уже в строке %2: eventMacro пропустит automacro")
-                           .arg(ev.key)
-                           .arg(*it + 1),
-                       QStringLiteral(" (parameter %1 duplicate)").arg(ev.key));
-                continue;
+                                                   "Пробел в имени «%1»: eventMacro пропустит блок")
+                           .arg(name),
+                       QStringLiteral(". You cannot use spaces in automacro names."));
+            if (a.conditions.empty())
+                ignore(a.header, "no-condition",
+                       QCoreApplication::translate("EventMacroLint",
+                                                   "В automacro нет условий: eventMacro его пропустит"),
+                       QStringLiteral(". There are no conditions set it in"));
+            if (a.params.empty())
+                ignore(a.header, "no-call", QCoreApplication::translate("MacroLint", "У automacro нет call"),
+                       QStringLiteral(". There are no parameters set in it"));
+            if (a.duplicateLine >= 0)
+                ignore(a.duplicateLine, "duplicate",
+                       QCoreApplication::translate(
+                           "EventMacroLint", "«%1» уже в строке %2: eventMacro не загрузит ни один из них")
+                           .arg(name)
+                           .arg(a.header + 1),
+                       QStringLiteral(". Automacros can't have same name"));
+            QHash<QString, int> seen;
+            for (const Event& e : a.params) {
+                const EmEvent& ev = *e.event;
+                if (const auto it = seen.constFind(ev.key); it != seen.constEnd()) {
+                    ignore(e.line, "duplicate",
+                           QCoreApplication::translate("EventMacroLint",
+                                                       "«%1» уже в строке %2: eventMacro пропустит automacro")
+                               .arg(ev.key)
+                               .arg(*it + 1),
+                           QStringLiteral(" (parameter %1 duplicate)").arg(ev.key));
+                    continue;
+                }
+                seen.insert(ev.key, e.line);
+                if (ev.key == QLatin1String("call")) {
+                    const QRegularExpressionMatch m = p.callValue.match(ev.value);
+                    if (m.hasMatch() && !valid.contains(m.captured(1)))
+                        ignore(e.line, "call",
+                               QCoreApplication::translate("MacroLint", "macro «%1» не найден")
+                                   .arg(m.captured(1)),
+                               QStringLiteral(" (call '%1' is not a valid macro name)").arg(m.captured(1)));
+                    continue;
+                }
+                for (size_t c = 0; c < rules.valueChecks.size(); ++c) {
+                    const EventMacroRules::ValueCheck& check = rules.valueChecks[c];
+                    if (check.key != ev.key || p.valueChecks[c].match(ev.value).hasMatch()) continue;
+                    fault(e.line, "value",
+                          QCoreApplication::translate("MacroLint", "«%1»: ожидается %2")
+                              .arg(ev.key, expected(ev.key)),
+                          // A multi-line value: its first line, where the bot's words leave the line.
+                          QString(check.bot)
+                              .replace(QLatin1String("%1"), name)
+                              .replace(QLatin1String("%2"), ev.value)
+                              .section(u'\n', 0, 0));
+                    break;
+                }
             }
-            seen.insert(ev.key, e.line);
-            if (ev.key == QLatin1String("call")) {
-                const QRegularExpressionMatch m = p.callValue.match(ev.value);
-                if (m.hasMatch() && !valid.contains(m.captured(1)))
-                    ignore(
-                        e.line, "call",
-                        QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(m.captured(1)),
-                        QStringLiteral(" (call '%1' is not a valid macro name)").arg(m.captured(1)));
-                continue;
-            }
-            for (size_t c = 0; c < rules.valueChecks.size(); ++c) {
-                const EventMacroRules::ValueCheck& check = rules.valueChecks[c];
-                if (check.key != ev.key || p.valueChecks[c].match(ev.value).hasMatch()) continue;
-                fault(e.line, "value",
-                      QCoreApplication::translate("MacroLint", "«%1»: ожидается %2")
-                          .arg(ev.key, expected(ev.key)),
-                      QString(check.bot)
-                          .replace(QLatin1String("%1"), name)
-                          .replace(QLatin1String("%2"), ev.value));
-                break;
+            if (!a.params.empty() && !seen.contains(QStringLiteral("call")))
+                ignore(a.header, "no-call", QCoreApplication::translate("MacroLint", "У automacro нет call"),
+                       QStringLiteral(" (all automacros must have a macro call)"));
+            const Event* firstEvent = nullptr;
+            bool twice = false;
+            for (const Event& e : a.conditions) {
+                const QString& key = e.event->key;
+                if (!macroRules.eventMacroConditions.contains(key)) {
+                    const bool macroPlugin =
+                        macroRules.amSingle.contains(key) || macroRules.amMulti.contains(key);
+                    static const QRegularExpression module(QStringLiteral(R"(^\w+(::\w+)*\z)"));
+                    fault(
+                        e.line, macroPlugin ? "macro-syntax" : "am-keyword",
+                        macroPlugin
+                            ? QCoreApplication::translate("EventMacroLint",
+                                                          "Синтаксис плагина macro, а файл читает eventMacro")
+                            : QCoreApplication::translate("MacroLint", "Неизвестное условие automacro «%1»")
+                                  .arg(key),
+                        module.match(key).hasMatch()
+                            ? QStringLiteral("Cannot locate automacro module eventMacro::Condition::%1.")
+                                  .arg(key)
+                            : QStringLiteral(
+                                  "An error occured while loading condition module eventMacro::Condition::%1")
+                                  .arg(key));
+                    continue;
+                }
+                if (!rules.eventConditions.contains(key)) continue;
+                if (!firstEvent) {
+                    firstEvent = &e;
+                } else if (!twice) {
+                    twice = true;
+                    fault(e.line, "duplicate",
+                          QCoreApplication::translate(
+                              "EventMacroLint", "«%1» и «%2» — события: в automacro может быть только одно")
+                              .arg(key, firstEvent->event->key),
+                          QStringLiteral(
+                              "[eventMacro] Conditions '%1' and '%2' are of the event type and can only be "
+                              "used once per automacro.")
+                              .arg(key, firstEvent->event->key));
+                }
             }
         }
-        if (!a.params.empty() && !seen.contains(QStringLiteral("call")))
-            ignore(a.header, "no-call", QCoreApplication::translate("MacroLint", "У automacro нет call"),
-                   QStringLiteral(" (all automacros must have a macro call)"));
-        const Event* firstEvent = nullptr;
-        bool twice = false;
-        for (const Event& e : a.conditions) {
-            const QString& key = e.event->key;
-            if (!macroRules.eventMacroConditions.contains(key)) {
-                const bool macroPlugin =
-                    macroRules.amSingle.contains(key) || macroRules.amMulti.contains(key);
-                static const QRegularExpression module(QStringLiteral(R"(^\w+(::\w+)*\z)"));
-                fault(
-                    e.line, macroPlugin ? "macro-syntax" : "am-keyword",
-                    macroPlugin
-                        ? QCoreApplication::translate("EventMacroLint",
-                                                      "Синтаксис плагина macro, а файл читает eventMacro")
-                        : QCoreApplication::translate("MacroLint", "Неизвестное условие automacro «%1»")
-                              .arg(key),
-                    module.match(key).hasMatch()
-                        ? QStringLiteral("Cannot locate automacro module eventMacro::Condition::%1.").arg(key)
-                        : QStringLiteral(
-                              "An error occured while loading condition module eventMacro::Condition::%1")
-                              .arg(key));
-                continue;
-            }
-            if (!rules.eventConditions.contains(key)) continue;
-            if (!firstEvent) {
-                firstEvent = &e;
-            } else if (!twice) {
-                twice = true;
-                fault(e.line, "duplicate",
-                      QCoreApplication::translate("EventMacroLint",
-                                                  "«%1» и «%2» — события: в automacro может быть только одно")
-                          .arg(key, firstEvent->event->key),
-                      QStringLiteral(
-                          "[eventMacro] Conditions '%1' and '%2' are of the event type and can only be "
-                          "used once per automacro.")
-                          .arg(key, firstEvent->event->key));
-            }
-        }
+    }();
+    // Unclosed or stopped: what is said depends on lines no edit marks, and is cheap to say again.
+    if (read) {
+        m_whole.assign(all.begin() + qsizetype(tail), all.end());
+        m_wholeValid = true;
     }
     return all;
 }

@@ -57,6 +57,8 @@ private:
     std::vector<Record*> m_free;
     std::vector<Record*> m_lines;
     int m_linesRead = 0;
+    mutable std::vector<Finding> m_whole; // the checks over the whole file, as last made
+    mutable bool m_wholeValid = false;
 };
 
 std::vector<Finding> lintEventMacroLines(const QStringList& lines, const QString& path = {});
