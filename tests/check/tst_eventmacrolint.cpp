@@ -274,6 +274,8 @@ private Q_SLOTS:
     void acceptsSoundFiles();
     void quotesTheBot();
     void includesReadInPlace();
+    void badInputIsAFinding_data();
+    void badInputIsAFinding();
     void dispatchesByPlugin();
     void agreesWithThePluginOnFixtures();
     void agreesWithThePluginOnMutatedFiles();
@@ -432,6 +434,30 @@ void TestEventMacroLint::includesReadInPlace() {
     f = lint(QStringLiteral("!include none.txt\nstray\nmacro a {\n"), path);
     QCOMPARE(f.size(), size_t(1));
     QCOMPARE(f[0].code, QStringLiteral("include"));
+}
+
+void TestEventMacroLint::badInputIsAFinding_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("10,000-character condition")
+        << QStringLiteral("automacro a {\n  ") + QString(10000, u'x') +
+               QStringLiteral(" 1\n  call b\n}\nmacro b {\n}\n")
+        << QStringLiteral("am-keyword");
+    QTest::newRow("NUL in a key") << QStringLiteral("automacro a {\n  In\0Map x\n  call b\n}\nmacro b {\n}\n")
+                                  << QStringLiteral("am-keyword");
+    QTest::newRow("Windows-1251 read as such")
+        << decodeText(QByteArray("automacro a {\n  \xcf\xf0\xe8 1\n  call b\n}\nmacro b {\n}\n"))
+        << QStringLiteral("am-keyword");
+    QTest::newRow("a value of braces only")
+        << QStringLiteral("automacro a {\n  Eval {\n  }}}\n  {\n}\n") << QStringLiteral("unclosed");
+}
+
+void TestEventMacroLint::badInputIsAFinding() {
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    const auto f = lint(text);
+    QVERIFY2(std::any_of(f.begin(), f.end(), [&](const Finding& x) { return x.code == code; }),
+             qPrintable(describe(f)));
 }
 
 void TestEventMacroLint::dispatchesByPlugin() {
