@@ -1547,6 +1547,50 @@ No server chosen: %1.</translation>
         <source>Блок «%1» не закрыт: после запуска бота automacro не сработают</source>
         <translation>Block “%1” is not closed: once the bot starts, no automacro works</translation>
     </message>
+    <message>
+        <source>Вместо «do macro %1» — «%2»</source>
+        <translation>Instead of “do macro %1”: “%2”</translation>
+    </message>
+    <message>
+        <source>«%1» внутри macro не работает</source>
+        <translation>“%1” does not work inside a macro</translation>
+    </message>
+    <message>
+        <source>Вместо «do macro %1» — «$имя = значение»</source>
+        <translation>Instead of “do macro %1”: “$name = value”</translation>
+    </message>
+    <message>
+        <source>«do eval» — только отдельной строкой, без «;»</source>
+        <translation>“do eval” only on a line of its own, without “;”</translation>
+    </message>
+    <message>
+        <source>«имя значение»</source>
+        <translation>“name value”</translation>
+    </message>
+    <message>
+        <source>«&quot;текст&quot;» или «/шаблон/»</source>
+        <translation>“&quot;text&quot;” or “/pattern/”</translation>
+    </message>
+    <message>
+        <source>«имя условие значение», например «x &gt;= 5» или «x unset»</source>
+        <translation>“name condition value”, e.g. “x &gt;= 5” or “x unset”</translation>
+    </message>
+    <message>
+        <source>«предмет условие число», имя с пробелом — в кавычках: «&quot;Red Potion&quot; &lt; 5»</source>
+        <translation>“item condition number”, a name with a blank in quotes: “&quot;Red Potion&quot; &lt; 5”</translation>
+    </message>
+    <message>
+        <source>сравнение, например «&lt; 50%», «&gt;= 300» или «= 10..20%»</source>
+        <translation>a comparison, e.g. “&lt; 50%”, “&gt;= 300” or “= 10..20%”</translation>
+    </message>
+    <message>
+        <source>сравнение со временем, например «&gt;= 08:30»</source>
+        <translation>a comparison with a time of day, e.g. “&gt;= 08:30”</translation>
+    </message>
+    <message>
+        <source>сравнение, например «&gt;= 10» или «= 1..10»</source>
+        <translation>a comparison, e.g. “&gt;= 10” or “= 1..10”</translation>
+    </message>
 </context>
 <context>
     <name>NblIni</name>

@@ -1547,6 +1547,50 @@ Nenhum servidor escolhido: %1.</translation>
         <source>Блок «%1» не закрыт: после запуска бота automacro не сработают</source>
         <translation>O bloco “%1” não é fechado: com o bot iniciado, nenhuma automacro funciona</translation>
     </message>
+    <message>
+        <source>Вместо «do macro %1» — «%2»</source>
+        <translation>Em vez de “do macro %1”: “%2”</translation>
+    </message>
+    <message>
+        <source>«%1» внутри macro не работает</source>
+        <translation>“%1” não funciona dentro de uma macro</translation>
+    </message>
+    <message>
+        <source>Вместо «do macro %1» — «$имя = значение»</source>
+        <translation>Em vez de “do macro %1”: “$nome = valor”</translation>
+    </message>
+    <message>
+        <source>«do eval» — только отдельной строкой, без «;»</source>
+        <translation>“do eval” só numa linha própria, sem “;”</translation>
+    </message>
+    <message>
+        <source>«имя значение»</source>
+        <translation>“nome valor”</translation>
+    </message>
+    <message>
+        <source>«&quot;текст&quot;» или «/шаблон/»</source>
+        <translation>“&quot;texto&quot;” ou “/padrão/”</translation>
+    </message>
+    <message>
+        <source>«имя условие значение», например «x &gt;= 5» или «x unset»</source>
+        <translation>“nome condição valor”, por exemplo “x &gt;= 5” ou “x unset”</translation>
+    </message>
+    <message>
+        <source>«предмет условие число», имя с пробелом — в кавычках: «&quot;Red Potion&quot; &lt; 5»</source>
+        <translation>“item condição número”, nome com espaço entre aspas: “&quot;Red Potion&quot; &lt; 5”</translation>
+    </message>
+    <message>
+        <source>сравнение, например «&lt; 50%», «&gt;= 300» или «= 10..20%»</source>
+        <translation>uma comparação, por exemplo “&lt; 50%”, “&gt;= 300” ou “= 10..20%”</translation>
+    </message>
+    <message>
+        <source>сравнение со временем, например «&gt;= 08:30»</source>
+        <translation>uma comparação com a hora, por exemplo “&gt;= 08:30”</translation>
+    </message>
+    <message>
+        <source>сравнение, например «&gt;= 10» или «= 1..10»</source>
+        <translation>uma comparação, por exemplo “&gt;= 10” ou “= 1..10”</translation>
+    </message>
 </context>
 <context>
     <name>NblIni</name>
