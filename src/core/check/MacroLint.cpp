@@ -692,19 +692,43 @@ void defineLabels(const ParseState& st, const QString& line, QStringList* defs) 
         defs->append(labelKey(st, QStringLiteral("end ") + p.endLabel.match(line).captured(1)));
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 // Perl's looks_like_number on a value without blanks around it.
 bool perlNumber(const QString& value) {
-    static const QRegularExpression number =
-        rx(R"(^[+-]?(?:(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?|inf(?:inity)?|nan)\z)", true);
-    return number.match(value).hasMatch();
+    static const QRegularExpression special = rx(R"(^[+-]?(?:inf(?:inity)?|nan)\z)", true);
+    qsizetype i = 0;
+    if (i < value.size() && (value.at(i) == u'+' || value.at(i) == u'-')) ++i;
+    const qsizetype start = i;
+    while (i < value.size() && isAsciiDigit(value.at(i)))
+        ++i;
+    bool digits = i > start;
+    if (i < value.size() && value.at(i) == u'.') {
+        const qsizetype point = ++i;
+        while (i < value.size() && isAsciiDigit(value.at(i)))
+            ++i;
+        digits = digits || i > point;
+    }
+    if (!digits) return special.match(value).hasMatch();
+    if (i < value.size() && (value.at(i) == u'e' || value.at(i) == u'E')) {
+        ++i;
+        if (i < value.size() && (value.at(i) == u'+' || value.at(i) == u'-')) ++i;
+        const qsizetype exponent = i;
+        while (i < value.size() && isAsciiDigit(value.at(i)))
+            ++i;
+        if (i == exponent) return false;
+    }
+    return i == value.size();
 }
 
 // split(/\s/, $text, 3) of Macro::Utilities' getArgs, or its quoted form.
 QStringList perlArgs(const QString& text) {
     static const QRegularExpression quoted = rx(R"re(^"(.*?)"\s+(.*?)( .*)?$)re");
-    static const QRegularExpression anyQuoted = rx(R"(".*")");
     QStringList out;
-    if (anyQuoted.match(text).hasMatch()) {
+    // /".*"/: two quotes anywhere.
+    if (text.count(u'"') >= 2) {
         const QRegularExpressionMatch m = quoted.match(text);
         if (!m.hasMatch()) return out;
         out << m.captured(1) << m.captured(2);
@@ -748,6 +772,8 @@ bool isMatchPattern(const QString& text) {
 // Whether cmpr can ever hold `cond` between a number and `amount`.
 bool comparable(const MacroPluginRules& rules, const QString& cond, const QString& amount) {
     if (amount.startsWith(u'$')) return rules.cmprAll.contains(cond);
+    const bool plain = !amount.isEmpty() && std::all_of(amount.begin(), amount.end(), isAsciiDigit);
+    if (plain) return rules.cmprNumeric.contains(cond);
     if (cmprRange().match(amount).hasMatch()) return rules.cmprRange.contains(cond);
     if (cmprNumber().match(amount).hasMatch()) return rules.cmprNumeric.contains(cond);
     // A number is never `eq` a text that is not one.
