@@ -1572,24 +1572,24 @@ No server chosen: %1.</translation>
         <translation>“&quot;text&quot;” or “/pattern/”</translation>
     </message>
     <message>
-        <source>«имя условие значение», например «x &gt;= 5» или «x unset»</source>
-        <translation>“name condition value”, e.g. “x &gt;= 5” or “x unset”</translation>
+        <source>«имя условие значение»</source>
+        <translation>“name condition value”</translation>
     </message>
     <message>
-        <source>«предмет условие число», имя с пробелом — в кавычках: «&quot;Red Potion&quot; &lt; 5»</source>
-        <translation>“item condition number”, a name with a blank in quotes: “&quot;Red Potion&quot; &lt; 5”</translation>
+        <source>«&quot;имя предмета&quot; &lt; число»</source>
+        <translation>“&quot;item name&quot; &lt; number”</translation>
     </message>
     <message>
-        <source>сравнение, например «&lt; 50%», «&gt;= 300» или «= 10..20%»</source>
-        <translation>a comparison, e.g. “&lt; 50%”, “&gt;= 300” or “= 10..20%”</translation>
+        <source>сравнение, например «&lt; 50%»</source>
+        <translation>a comparison such as “&lt; 50%”</translation>
     </message>
     <message>
-        <source>сравнение со временем, например «&gt;= 08:30»</source>
-        <translation>a comparison with a time of day, e.g. “&gt;= 08:30”</translation>
+        <source>сравнение, например «&gt;= 08:30»</source>
+        <translation>a comparison such as “&gt;= 08:30”</translation>
     </message>
     <message>
-        <source>сравнение, например «&gt;= 10» или «= 1..10»</source>
-        <translation>a comparison, e.g. “&gt;= 10” or “= 1..10”</translation>
+        <source>сравнение, например «&gt;= 10»</source>
+        <translation>a comparison such as “&gt;= 10”</translation>
     </message>
 </context>
 <context>

@@ -1572,24 +1572,24 @@ Nenhum servidor escolhido: %1.</translation>
         <translation>“&quot;texto&quot;” ou “/padrão/”</translation>
     </message>
     <message>
-        <source>«имя условие значение», например «x &gt;= 5» или «x unset»</source>
-        <translation>“nome condição valor”, por exemplo “x &gt;= 5” ou “x unset”</translation>
+        <source>«имя условие значение»</source>
+        <translation>“nome condição valor”</translation>
     </message>
     <message>
-        <source>«предмет условие число», имя с пробелом — в кавычках: «&quot;Red Potion&quot; &lt; 5»</source>
-        <translation>“item condição número”, nome com espaço entre aspas: “&quot;Red Potion&quot; &lt; 5”</translation>
+        <source>«&quot;имя предмета&quot; &lt; число»</source>
+        <translation>“&quot;nome do item&quot; &lt; número”</translation>
     </message>
     <message>
-        <source>сравнение, например «&lt; 50%», «&gt;= 300» или «= 10..20%»</source>
-        <translation>uma comparação, por exemplo “&lt; 50%”, “&gt;= 300” ou “= 10..20%”</translation>
+        <source>сравнение, например «&lt; 50%»</source>
+        <translation>uma comparação como “&lt; 50%”</translation>
     </message>
     <message>
-        <source>сравнение со временем, например «&gt;= 08:30»</source>
-        <translation>uma comparação com a hora, por exemplo “&gt;= 08:30”</translation>
+        <source>сравнение, например «&gt;= 08:30»</source>
+        <translation>uma comparação como “&gt;= 08:30”</translation>
     </message>
     <message>
-        <source>сравнение, например «&gt;= 10» или «= 1..10»</source>
-        <translation>uma comparação, por exemplo “&gt;= 10” ou “= 1..10”</translation>
+        <source>сравнение, например «&gt;= 10»</source>
+        <translation>uma comparação como “&gt;= 10”</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@ macro broken {
 } else {
 }
 
-automacro lowHp {
+automacro almostDead {
 	hp < 50 %
 	call broken
 }
@@ -35,7 +35,8 @@ sleep 1
 check_dialog=$(xdotool search --onlyvisible --pid "$check_pid" 2>/dev/null | grep -vx "$check_win" | tail -1)
 [ -n "$check_dialog" ] && xdotool windowmove "$check_dialog" 60 420
 shoot check-tfcheck 0.8
-[ -n "$check_dialog" ] && xdotool windowminimize "$check_dialog"
+# Out of the way rather than minimized: Xvfb has no window manager to minimize it.
+[ -n "$check_dialog" ] && xdotool windowmove "$check_dialog" 60 660
 xdotool windowfocus --sync "$check_win"
 xdotool key --window "$check_win" ctrl+Tab ctrl+Tab
 shoot check-framed-field 0.8

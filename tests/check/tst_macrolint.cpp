@@ -286,20 +286,17 @@ void TestMacroLint::findsEachCode_data() {
         row(name, (QByteArray("automacro a {\n  ") + line + "\n  call b\n}\nmacro b {\n}\n").constData(),
             "value", 2, message);
     };
-    value("base with => ", "base => 10", "«base»: ожидается сравнение, например «>= 10» или «= 1..10»");
-    value("base < a range", "base < 1..10", "«base»: ожидается сравнение, например «>= 10» или «= 1..10»");
-    value("hp with a blank before %", "hp < 50 %",
-          "«hp»: ожидается сравнение, например «< 50%», «>= 300» или «= 10..20%»");
+    value("base with => ", "base => 10", "«base»: ожидается сравнение, например «>= 10»");
+    value("base < a range", "base < 1..10", "«base»: ожидается сравнение, например «>= 10»");
+    value("hp with a blank before %", "hp < 50 %", "«hp»: ожидается сравнение, например «< 50%»");
     value("localtime without a leading zero", "localtime >= 8:30",
-          "«localtime»: ожидается сравнение со временем, например «>= 08:30»");
+          "«localtime»: ожидается сравнение, например «>= 08:30»");
     value("console without quotes", "console You are dead",
           "«console»: ожидается «\"текст\"» или «/шаблон/»");
     value("pubm with two flags", "pubm /hi/ix", "«pubm»: ожидается «\"текст\"» или «/шаблон/»");
-    value(
-        "item name with a blank, unquoted", "inventory Red Potion < 5",
-        "«inventory»: ожидается «предмет условие число», имя с пробелом — в кавычках: «\"Red Potion\" < 5»");
-    value("var without a comparison", "var x",
-          "«var»: ожидается «имя условие значение», например «x >= 5» или «x unset»");
+    value("item name with a blank, unquoted", "inventory Red Potion < 5",
+          "«inventory»: ожидается «\"имя предмета\" < число»");
+    value("var without a comparison", "var x", "«var»: ожидается «имя условие значение»");
     value("delay from a variable", "delay $d", "«delay»: ожидается число");
     value("set without a value", "set x", "«set»: ожидается «имя значение»");
     row("eventMacro condition", "automacro a {\n  InMap prontera\n  call b\n}\nmacro b {\n}\n", "eventmacro",

@@ -865,12 +865,10 @@ ValueFault valueFault(const QString& key, const QString& value) {
             fault.expected = QCoreApplication::translate("MacroLint", "«\"текст\"» или «/шаблон/»");
     } else if (check == QLatin1String("checkVar")) {
         if (!variableAccepted(rules, value))
-            fault.expected = QCoreApplication::translate(
-                "MacroLint", "«имя условие значение», например «x >= 5» или «x unset»");
+            fault.expected = QCoreApplication::translate("MacroLint", "«имя условие значение»");
     } else if (check == QLatin1String("checkItem")) {
         if (!itemAccepted(rules, value))
-            fault.expected = QCoreApplication::translate(
-                "MacroLint", "«предмет условие число», имя с пробелом — в кавычках: «\"Red Potion\" < 5»");
+            fault.expected = QCoreApplication::translate("MacroLint", "«\"имя предмета\" < число»");
     } else if (!it->pattern.pattern().isEmpty()) {
         const QRegularExpressionMatch m = it->pattern.match(value);
         QString amount = m.captured(2);
@@ -881,14 +879,11 @@ ValueFault valueFault(const QString& key, const QString& value) {
             time ? rules.cmprNumeric.contains(m.captured(1)) : comparable(rules, m.captured(1), amount);
         if (!m.hasMatch() || !held) {
             if (check == QLatin1String("checkPercent"))
-                fault.expected = QCoreApplication::translate(
-                    "MacroLint", "сравнение, например «< 50%», «>= 300» или «= 10..20%»");
+                fault.expected = QCoreApplication::translate("MacroLint", "сравнение, например «< 50%»");
             else if (time)
-                fault.expected =
-                    QCoreApplication::translate("MacroLint", "сравнение со временем, например «>= 08:30»");
+                fault.expected = QCoreApplication::translate("MacroLint", "сравнение, например «>= 08:30»");
             else
-                fault.expected =
-                    QCoreApplication::translate("MacroLint", "сравнение, например «>= 10» или «= 1..10»");
+                fault.expected = QCoreApplication::translate("MacroLint", "сравнение, например «>= 10»");
         }
     }
     return fault;
