@@ -190,6 +190,7 @@ private Q_SLOTS:
     void agreesWithThePluginOnFixtures();
     void agreesWithThePluginOnMutatedFiles();
     void valuesAsThePluginTakesThem();
+    void refusalsInTheBotsWords();
     void incrementalIsFull();
     void rereadsOnlyWhatChanged();
 };
@@ -454,7 +455,7 @@ void TestMacroLint::agreesWithThePluginOnMutatedFiles() {
 }
 
 // Values of every key the plugin checks with a pattern or a comparison, fed to its own checks
-// (amvalues.pl): a value is flagged exactly when no state of the character lets the check hold.
+// (pluginrun.pl): a value is flagged exactly when no state of the character lets the check hold.
 void TestMacroLint::valuesAsThePluginTakesThem() {
     NBL_REQUIRE_SHARED();
     if (!haveParser()) QSKIP("perl or the plugin's Automacro.pm missing");
@@ -511,8 +512,8 @@ void TestMacroLint::valuesAsThePluginTakesThem() {
         if (f.code == QLatin1String("value")) flagged.insert(f.line - 1);
 
     QProcess perl;
-    perl.start(QStringLiteral("perl"),
-               {QStringLiteral(NBL_SOURCE_DIR "/tests/check/amvalues.pl"), pluginDir()});
+    perl.start(QStringLiteral("perl"), {QStringLiteral(NBL_SOURCE_DIR "/tests/check/pluginrun.pl"),
+                                        pluginDir(), QStringLiteral("values")});
     QVERIFY(perl.waitForStarted());
     QByteArray input;
     for (const auto& [key, value] : values)
@@ -536,6 +537,83 @@ void TestMacroLint::valuesAsThePluginTakesThem() {
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 30).join(u'\n')));
     QVERIFY(held > 100 && held < values.size() - 100); // both kinds were fed
+}
+
+// `do macro …`, release, lock and set, whole or in sub-lines, run by the plugin's own Script.pm: a line
+// is flagged exactly when the plugin stops with one of these refusals, in the words it uses.
+void TestMacroLint::refusalsInTheBotsWords() {
+    NBL_REQUIRE_SHARED();
+    if (!haveParser()) QSKIP("perl or the plugin's Script.pm missing");
+    const QStringList lines = {QStringLiteral("do macro b"),
+                               QStringLiteral("do macro $next"),
+                               QStringLiteral("do macro reset"),
+                               QStringLiteral("do macro reset known"),
+                               QStringLiteral("do macro resetall"),
+                               QStringLiteral("do macro stop"),
+                               QStringLiteral("do macro pause"),
+                               QStringLiteral("do macro resume"),
+                               QStringLiteral("do macro set x 1"),
+                               QStringLiteral("do macro set"),
+                               QStringLiteral("do macro list"),
+                               QStringLiteral("do macro status"),
+                               QStringLiteral("do macro"),
+                               QStringLiteral("do macros"),
+                               QStringLiteral("do ai clear"),
+                               QStringLiteral("do ai manual"),
+                               QStringLiteral("do eval 1"),
+                               QStringLiteral("$x = 1; do macro b"),
+                               QStringLiteral("log a; do eval 1"),
+                               QStringLiteral("pause 1; do macro reset"),
+                               QStringLiteral("do c a; do ai clear"),
+                               QStringLiteral("release known"),
+                               QStringLiteral("release buy"),
+                               QStringLiteral("release all"),
+                               QStringLiteral("release \tbuy"),
+                               QStringLiteral("lock buy"),
+                               QStringLiteral("lock known"),
+                               QStringLiteral("lock all"),
+                               QStringLiteral("log a; release buy"),
+                               QStringLiteral("$x = 1; lock buy; release known"),
+                               QStringLiteral("log x; lock all; release known"),
+                               QStringLiteral("set orphan kill"),
+                               QStringLiteral("set macro_delay 0.5"),
+                               QStringLiteral("set repeat 3"),
+                               QStringLiteral("set exclusive 2"),
+                               QStringLiteral("$x = 1; set orphan kill"),
+                               QStringLiteral("$x = 1; set overrideAI 1")};
+    QProcess perl;
+    perl.start(QStringLiteral("perl"), {QStringLiteral(NBL_SOURCE_DIR "/tests/check/pluginrun.pl"),
+                                        pluginDir(), QStringLiteral("lines")});
+    QVERIFY(perl.waitForStarted());
+    perl.write((lines.join(u'\n') + u'\n').toUtf8());
+    perl.closeWriteChannel();
+    QVERIFY(perl.waitForFinished(60000));
+    const QStringList errors = QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n');
+    QVERIFY(errors.size() > lines.size());
+    QStringList faults;
+    int refused = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList text = {QStringLiteral("automacro known {"),
+                                  QStringLiteral("hp < 5"),
+                                  QStringLiteral("call m"),
+                                  QStringLiteral("}"),
+                                  QStringLiteral("macro m {"),
+                                  lines.at(i),
+                                  QStringLiteral("}")};
+        QStringList bot;
+        for (const Finding& f : lintMacroLines(text))
+            if (f.line == 5) bot.append(f.bot);
+        const QString& error = errors.at(i);
+        refused += !error.isEmpty();
+        const bool found = !bot.isEmpty() && std::all_of(bot.begin(), bot.end(), [&](const QString& words) {
+            return !words.isEmpty() && error.contains(words);
+        });
+        if (found == error.isEmpty())
+            faults.append(QStringLiteral("%1: the plugin says «%2», the lint «%3»")
+                              .arg(lines.at(i), error, bot.join(QStringLiteral("; "))));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY(refused > 15);
 }
 
 void TestMacroLint::incrementalIsFull() {

@@ -1,11 +1,14 @@
 #!/usr/bin/perl
-# Feeds automacro values to the macro plugin's own checks (Macro/Automacro.pm and Macro/Utilities.pm
-# of the plugin folder given; the bot around them stood in below) and says whether the check can hold:
-#   amvalues.pl PLUGIN_DIR < lines "KEY<TAB>VALUE"
-# prints "KEY<TAB>VALUE<TAB>1" when some state of the character makes the check hold, else "...<TAB>0".
-# The states tried: every number in the value and its neighbours (levels, points, percents, counts,
-# seconds of the day), variables set to them, messages and names equal to the quoted text or the
-# pattern's own letters.
+# The macro plugin's own run-time code (Macro/Automacro.pm, Script.pm, Parser.pm and Utilities.pm of the
+# plugin folder given; the bot around them stood in below) on what comes in, one item a line:
+#   pluginrun.pl PLUGIN_DIR values < lines "KEY<TAB>VALUE"
+#     prints "KEY<TAB>VALUE<TAB>1" when some state of the character makes the automacro check of KEY
+#     hold, else "...<TAB>0". The states tried: every number in the value and its neighbours (levels,
+#     points, percents, counts, seconds of the day), variables set to them, to the value's words or
+#     unset, messages and names equal to the quoted text or the pattern's own letters.
+#   pluginrun.pl PLUGIN_DIR lines < macro lines
+#     runs each line as the only line of a macro (automacro "known" exists, no other) until it ends or
+#     fails, and prints the error the plugin would report (its line breaks as " | "), or an empty line.
 use strict;
 use warnings;
 no warnings qw(once redefine uninitialized numeric);
@@ -79,11 +82,13 @@ BEGIN {
     $INC{'Log.pm'} = __FILE__;
 }
 
-my $plugin = shift;
+my ($plugin, $mode) = @ARGV;
 unshift @INC, $plugin;
 require Macro::Data;
 require Macro::Utilities;
 require Macro::Automacro;
+require Macro::Parser;
+require Macro::Script;
 
 # The amounts the plugin's helpers would read from the game.
 for my $name (qw(getInventoryAmount getCartAmount getShopAmount getStorageAmount getSoldOut)) {
@@ -165,10 +170,30 @@ sub holds {
     return 0;
 }
 
+sub runLine {
+    my ($line) = @_;
+    %Macro::Data::macro = (m => [$line]);
+    %Macro::Data::automacro = (known => {});
+    my $script = Macro::Script->new('m');
+    for (1 .. 20) {
+        $script->next;
+        last if defined $script->{error} || $script->finished || !defined $script->{subcall} && $script->{line} > 0
+            && !defined $script->{mainline_delay};
+    }
+    my $error = $script->{error} // '';
+    $error =~ s/\n/ | /g;
+    return $error;
+}
+
 binmode STDIN, ':utf8';
 binmode STDOUT, ':utf8';
+$Globals::timeout{macro_delay}{timeout} = 1;
 while (my $line = <STDIN>) {
     chomp $line;
+    if ($mode eq 'lines') {
+        print runLine($line), "\n";
+        next;
+    }
     my ($key, $value) = split /\t/, $line, 2;
     print "$key\t$value\t", holds($key, $value), "\n";
 }
