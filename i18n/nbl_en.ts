@@ -1594,6 +1594,50 @@ No server chosen: %1.</translation>
         <source>Блок «%1» не закрыт: после запуска бота automacro не сработают</source>
         <translation>Block “%1” is not closed: once the bot starts, no automacro works</translation>
     </message>
+    <message>
+        <source>Вместо «do macro %1» — «%2»</source>
+        <translation>Instead of “do macro %1”: “%2”</translation>
+    </message>
+    <message>
+        <source>«%1» внутри macro не работает</source>
+        <translation>“%1” does not work inside a macro</translation>
+    </message>
+    <message>
+        <source>Вместо «do macro %1» — «$имя = значение»</source>
+        <translation>Instead of “do macro %1”: “$name = value”</translation>
+    </message>
+    <message>
+        <source>«do eval» — только отдельной строкой, без «;»</source>
+        <translation>“do eval” only on a line of its own, without “;”</translation>
+    </message>
+    <message>
+        <source>«имя значение»</source>
+        <translation>“name value”</translation>
+    </message>
+    <message>
+        <source>«&quot;текст&quot;» или «/шаблон/»</source>
+        <translation>“&quot;text&quot;” or “/pattern/”</translation>
+    </message>
+    <message>
+        <source>«имя условие значение»</source>
+        <translation>“name condition value”</translation>
+    </message>
+    <message>
+        <source>«&quot;имя предмета&quot; &lt; число»</source>
+        <translation>“&quot;item name&quot; &lt; number”</translation>
+    </message>
+    <message>
+        <source>сравнение, например «&lt; 50%»</source>
+        <translation>a comparison such as “&lt; 50%”</translation>
+    </message>
+    <message>
+        <source>сравнение, например «&gt;= 08:30»</source>
+        <translation>a comparison such as “&gt;= 08:30”</translation>
+    </message>
+    <message>
+        <source>сравнение, например «&gt;= 10»</source>
+        <translation>a comparison such as “&gt;= 10”</translation>
+    </message>
 </context>
 <context>
     <name>NblIni</name>

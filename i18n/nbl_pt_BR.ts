@@ -1594,6 +1594,50 @@ Nenhum servidor escolhido: %1.</translation>
         <source>Блок «%1» не закрыт: после запуска бота automacro не сработают</source>
         <translation>O bloco “%1” não é fechado: com o bot iniciado, nenhuma automacro funciona</translation>
     </message>
+    <message>
+        <source>Вместо «do macro %1» — «%2»</source>
+        <translation>Em vez de “do macro %1”: “%2”</translation>
+    </message>
+    <message>
+        <source>«%1» внутри macro не работает</source>
+        <translation>“%1” não funciona dentro de uma macro</translation>
+    </message>
+    <message>
+        <source>Вместо «do macro %1» — «$имя = значение»</source>
+        <translation>Em vez de “do macro %1”: “$nome = valor”</translation>
+    </message>
+    <message>
+        <source>«do eval» — только отдельной строкой, без «;»</source>
+        <translation>“do eval” só numa linha própria, sem “;”</translation>
+    </message>
+    <message>
+        <source>«имя значение»</source>
+        <translation>“nome valor”</translation>
+    </message>
+    <message>
+        <source>«&quot;текст&quot;» или «/шаблон/»</source>
+        <translation>“&quot;texto&quot;” ou “/padrão/”</translation>
+    </message>
+    <message>
+        <source>«имя условие значение»</source>
+        <translation>“nome condição valor”</translation>
+    </message>
+    <message>
+        <source>«&quot;имя предмета&quot; &lt; число»</source>
+        <translation>“&quot;nome do item&quot; &lt; número”</translation>
+    </message>
+    <message>
+        <source>сравнение, например «&lt; 50%»</source>
+        <translation>uma comparação como “&lt; 50%”</translation>
+    </message>
+    <message>
+        <source>сравнение, например «&gt;= 08:30»</source>
+        <translation>uma comparação como “&gt;= 08:30”</translation>
+    </message>
+    <message>
+        <source>сравнение, например «&gt;= 10»</source>
+        <translation>uma comparação como “&gt;= 10”</translation>
+    </message>
 </context>
 <context>
     <name>NblIni</name>

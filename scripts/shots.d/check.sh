@@ -10,6 +10,15 @@ macro broken {
 	sit down
 } else {
 }
+
+automacro almostDead {
+	hp < 50 %
+	call broken
+}
+
+macro again {
+	do macro reset
+}
 MACROS
 ./nbl -cfg & check_pid=$!
 for _ in $(seq 50); do xdotool search --name 'NBL: config.txt' >/dev/null 2>&1 && break; sleep 0.2; done
@@ -22,10 +31,12 @@ xdotool key ctrl+End
 shoot check-macro-pane 1.0
 xdotool key F7
 sleep 1
-check_dialog=$(xdotool search --name 'NBL: Проверка файлов' | head -1)
+# By its process: the title follows the language.
+check_dialog=$(xdotool search --onlyvisible --pid "$check_pid" 2>/dev/null | grep -vx "$check_win" | tail -1)
 [ -n "$check_dialog" ] && xdotool windowmove "$check_dialog" 60 420
 shoot check-tfcheck 0.8
-[ -n "$check_dialog" ] && xdotool windowminimize "$check_dialog"
+# Out of the way rather than minimized: Xvfb has no window manager to minimize it.
+[ -n "$check_dialog" ] && xdotool windowmove "$check_dialog" 60 660
 xdotool windowfocus --sync "$check_win"
 xdotool key --window "$check_win" ctrl+Tab ctrl+Tab
 shoot check-framed-field 0.8

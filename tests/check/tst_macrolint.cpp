@@ -189,6 +189,8 @@ private Q_SLOTS:
     void badInputIsAFinding();
     void agreesWithThePluginOnFixtures();
     void agreesWithThePluginOnMutatedFiles();
+    void valuesAsThePluginTakesThem();
+    void refusalsInTheBotsWords();
     void incrementalIsFull();
     void rereadsOnlyWhatChanged();
 };
@@ -250,6 +252,26 @@ void TestMacroLint::findsEachCode_data() {
     row("unknown command", "macro a {\n  sit down\n}\n", "unknown", 2, "Неизвестная команда «sit»");
     row("do macro", "macro a {\n  do macro b\n}\nmacro b {\n}\n", "do-macro", 2,
         "Вместо «do macro b» — «call b»");
+    row("do macro reset", "macro a {\n  do macro reset\n}\n", "do-macro", 2,
+        "Вместо «do macro reset» — «release all»");
+    row("do macro reset NAME", "macro a {\n  do macro reset buy\n}\n", "do-macro", 2,
+        "Вместо «do macro reset buy» — «release buy»");
+    row("do macro stop", "macro a {\n  do macro stop\n}\n", "do-macro", 2, "Вместо «do macro stop» — «stop»");
+    row("do macro pause", "macro a {\n  do macro pause\n}\n", "do-macro", 2,
+        "«do macro pause» внутри macro не работает");
+    row("do macro set", "macro a {\n  do macro set x 1\n}\n", "do-macro", 2,
+        "Вместо «do macro set x 1» — «$имя = значение»");
+    row("do ai clear", "macro a {\n  do ai clear\n}\n", "do-macro", 2,
+        "«do ai clear» внутри macro не работает");
+    row("do macro in a sub-line", "macro a {\n  $x = 1; do macro b\n}\nmacro b {\n}\n", "do-macro", 2,
+        "Вместо «do macro b» — «call b»");
+    row("do eval in a sub-line", "macro a {\n  log a; do eval 1\n}\n", "do-macro", 2,
+        "«do eval» — только отдельной строкой, без «;»");
+    row("release in a sub-line", "macro a {\n  log a; release buy\n}\n", "release", 2,
+        "automacro «buy» не найден");
+    row("release after a tab", "macro a {\n  release \tbuy\n}\n", "release", 2, "automacro «buy» не найден");
+    row("set in a sub-line", "macro a {\n  $x = 1; set orphan kill\n}\n", "set", 2,
+        "set: macro_delay, repeat, overrideAI, exclusive, orphan");
     row("release a missing automacro", "macro a {\n  release buy\n}\n", "release", 2,
         "automacro «buy» не найден");
     row("lock a missing automacro", "macro a {\n  lock buy\n}\n", "lock", 2, "automacro «buy» не найден");
@@ -261,6 +283,23 @@ void TestMacroLint::findsEachCode_data() {
         "«orphan»: ожидается terminate, reregister или reregister_safe");
     row("run-once yes", "automacro a {\n  run-once yes\n  call b\n}\nmacro b {\n}\n", "value", 2,
         "«run-once»: ожидается 0 или 1");
+    const auto value = [&](const char* name, const char* line, const char* message) {
+        row(name, (QByteArray("automacro a {\n  ") + line + "\n  call b\n}\nmacro b {\n}\n").constData(),
+            "value", 2, message);
+    };
+    value("base with => ", "base => 10", "«base»: ожидается сравнение, например «>= 10»");
+    value("base < a range", "base < 1..10", "«base»: ожидается сравнение, например «>= 10»");
+    value("hp with a blank before %", "hp < 50 %", "«hp»: ожидается сравнение, например «< 50%»");
+    value("localtime without a leading zero", "localtime >= 8:30",
+          "«localtime»: ожидается сравнение, например «>= 08:30»");
+    value("console without quotes", "console You are dead",
+          "«console»: ожидается «\"текст\"» или «/шаблон/»");
+    value("pubm with two flags", "pubm /hi/ix", "«pubm»: ожидается «\"текст\"» или «/шаблон/»");
+    value("item name with a blank, unquoted", "inventory Red Potion < 5",
+          "«inventory»: ожидается «\"имя предмета\" < число»");
+    value("var without a comparison", "var x", "«var»: ожидается «имя условие значение»");
+    value("delay from a variable", "delay $d", "«delay»: ожидается число");
+    value("set without a value", "set x", "«set»: ожидается «имя значение»");
     row("eventMacro condition", "automacro a {\n  InMap prontera\n  call b\n}\nmacro b {\n}\n", "eventmacro",
         2, "Синтаксис eventMacro, а файл читает плагин macro");
 }
@@ -296,6 +335,15 @@ void TestMacroLint::acceptsSoundMacros_data() {
     QTest::newRow("sub lines and statements") << QStringLiteral(
         "macro a {\n  $x = 1; $y = 2\n  do c a; do c b\n  myHelper(1)\n  [\n  log x\n  ]\n  "
         "$x++\n  pause\n  stop\n}\n");
+    QTest::newRow("do macro list and status, locks in sub-lines") << QStringLiteral(
+        "automacro buy {\n  hp < 5\n  call a\n}\nmacro a {\n  do macro list\n  do macro status\n"
+        "  log x; lock all; release buy\n  lock\tbuy\n}\n");
+    QTest::newRow("values the plugin takes") << QStringLiteral(
+        "automacro a {\n  priority -1\n  delay .5\n  timeout 1e3\n  hp < 50%\n  sp > $min%\n"
+        "  base = 1..10\n  job != 50\n  zeny >= $z\n  localtime >= 08:30\n"
+        "  inventory \"Red Potion\" < 5, Jellopy > 2\n  var x unset\n  varvar y =~ /a/\n"
+        "  pubm /hi/i, 5\n  pm \"hi\", Bob\n  console /died/\n  player \"Bob\", 3\n"
+        "  set x 1\n  orphan reregister_safe\n  run-once 1\n  call b\n}\nmacro b {\n}\n");
     QTest::newRow("comment and blank lines") << QStringLiteral("# only a comment\n\n   \n");
 }
 
@@ -404,6 +452,168 @@ void TestMacroLint::agreesWithThePluginOnMutatedFiles() {
     for (const QString& file : files)
         compareWithParser(file, bot.value(file), &faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(u'\n')));
+}
+
+// Values of every key the plugin checks with a pattern or a comparison, fed to its own checks
+// (pluginrun.pl): a value is flagged exactly when no state of the character lets the check hold.
+void TestMacroLint::valuesAsThePluginTakesThem() {
+    NBL_REQUIRE_SHARED();
+    if (!haveParser()) QSKIP("perl or the plugin's Automacro.pm missing");
+    QList<QPair<QString, QString>> values;
+    const QStringList conds = {QStringLiteral("<"),  QStringLiteral("<="), QStringLiteral("="),
+                               QStringLiteral("=="), QStringLiteral(">"),  QStringLiteral(">="),
+                               QStringLiteral("!="), QStringLiteral("=<"), QStringLiteral("=>"),
+                               QStringLiteral("~"),  QStringLiteral("=~"), QStringLiteral("<>")};
+    const QStringList amounts = {
+        QStringLiteral("5"),        QStringLiteral("50%"), QStringLiteral("1..10"), QStringLiteral("1 .. 10"),
+        QStringLiteral("10..20%"),  QStringLiteral("$x"),  QStringLiteral("$x%"),   QStringLiteral("abc"),
+        QStringLiteral("5 %"),      QStringLiteral("-1"),  QStringLiteral("1.5"),   QStringLiteral("08:30"),
+        QStringLiteral("12:00:00"), QStringLiteral("8:30")};
+    for (const char* key : {"base", "job", "hp", "sp", "weight", "cartweight", "spirit", "zeny", "cash",
+                            "soldout", "aggressives", "localtime"})
+        for (const QString& c : conds)
+            for (const QString& a : amounts)
+                for (const QString& form :
+                     {QStringLiteral("%1 %2"), QStringLiteral("%1%2"), QStringLiteral("lv %1 %2")})
+                    values.append({QLatin1String(key), form.arg(c, a)});
+    const QStringList messages = {
+        QStringLiteral("\"hi\""),  QStringLiteral("hi"),         QStringLiteral("/hi/"),
+        QStringLiteral("/hi/i"),   QStringLiteral("\"hi\", 5"),  QStringLiteral("/hi/i, 3"),
+        QStringLiteral("'hi'"),    QStringLiteral("\"hi"),       QStringLiteral("/hi"),
+        QStringLiteral("\"a/b\""), QStringLiteral("\"hi\" Bob"), QStringLiteral("\"hi\", Bob, Al"),
+        QStringLiteral("/hi/ix"),  QStringLiteral("/hi/i Bob")};
+    for (const char* key : {"console", "pm", "pubm", "system", "party", "guild", "player"})
+        for (const QString& m : messages)
+            values.append({QLatin1String(key), m});
+    for (const char* key : {"var", "varvar"})
+        for (const char* v : {"x = 1", "x unset", "x", "x !=", "x < 5", "x ~ a,b", "x =~ /a/", "\"x y\" = 1",
+                              "x => 1", "x >= $y", "x == 1..3", "x =", "\"x\"", "x = $y", "x =~ abc"})
+            values.append({QLatin1String(key), QString::fromUtf8(v)});
+    for (const char* key : {"inventory", "storage", "shop", "cart"})
+        for (const char* v : {"Jellopy < 5", "\"Red Potion\" < 5", "Red Potion < 5", "Jellopy",
+                              "Jellopy < $n", "Jellopy = 1..3", "Jellopy < 1..3", "Jellopy => 5",
+                              "a < 1, b > 2", "Red Potion < 1, Jellopy > 2", "Jellopy ~ 5,6", "Jellopy = abc",
+                              "Jellopy != abc", "\"Red Potion\"< 5"})
+            values.append({QLatin1String(key), QString::fromUtf8(v)});
+    for (const char* key : {"timeout", "delay", "macro_delay", "priority"})
+        for (const char* v : {"5", "1.5", "-1", ".5", "1e3", "abc", "5s", "$x", "0x10", "+3", "1.", "Inf",
+                              "nan", "1_000", "\u0661\u0660"})
+            values.append({QLatin1String(key), QString::fromUtf8(v)});
+    for (const char* v : {"x 1", "x", "x\t1"})
+        values.append({QStringLiteral("set"), QString::fromUtf8(v)});
+
+    QStringList text{QStringLiteral("automacro a {")};
+    for (const auto& [key, value] : values)
+        text.append(key + u' ' + value);
+    text << QStringLiteral("call b") << QStringLiteral("}") << QStringLiteral("macro b {")
+         << QStringLiteral("}");
+    QSet<int> flagged;
+    for (const Finding& f : lintMacroLines(text))
+        if (f.code == QLatin1String("value")) flagged.insert(f.line - 1);
+
+    QProcess perl;
+    perl.start(QStringLiteral("perl"), {QStringLiteral(NBL_SOURCE_DIR "/tests/check/pluginrun.pl"),
+                                        pluginDir(), QStringLiteral("values")});
+    QVERIFY(perl.waitForStarted());
+    QByteArray input;
+    for (const auto& [key, value] : values)
+        input += (key + u'\t' + value + u'\n').toUtf8();
+    perl.write(input);
+    perl.closeWriteChannel();
+    QVERIFY(perl.waitForFinished(300000));
+    const QStringList out = QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(out.size(), values.size());
+    QStringList faults;
+    int held = 0;
+    for (int i = 0; i < values.size(); ++i) {
+        const bool holds = out.at(i).endsWith(QLatin1String("\t1"));
+        held += holds;
+        if (holds == flagged.contains(i))
+            faults.append(
+                QStringLiteral("%1 %2: the plugin %3, the lint %4")
+                    .arg(values.at(i).first, values.at(i).second,
+                         holds ? QStringLiteral("takes it") : QStringLiteral("never holds"),
+                         flagged.contains(i) ? QStringLiteral("flags it") : QStringLiteral("does not")));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 30).join(u'\n')));
+    QVERIFY(held > 100 && held < values.size() - 100); // both kinds were fed
+}
+
+// `do macro …`, release, lock and set, whole or in sub-lines, run by the plugin's own Script.pm: a line
+// is flagged exactly when the plugin stops with one of these refusals, in the words it uses.
+void TestMacroLint::refusalsInTheBotsWords() {
+    NBL_REQUIRE_SHARED();
+    if (!haveParser()) QSKIP("perl or the plugin's Script.pm missing");
+    const QStringList lines = {QStringLiteral("do macro b"),
+                               QStringLiteral("do macro $next"),
+                               QStringLiteral("do macro reset"),
+                               QStringLiteral("do macro reset known"),
+                               QStringLiteral("do macro resetall"),
+                               QStringLiteral("do macro stop"),
+                               QStringLiteral("do macro pause"),
+                               QStringLiteral("do macro resume"),
+                               QStringLiteral("do macro set x 1"),
+                               QStringLiteral("do macro set"),
+                               QStringLiteral("do macro list"),
+                               QStringLiteral("do macro status"),
+                               QStringLiteral("do macro"),
+                               QStringLiteral("do macros"),
+                               QStringLiteral("do ai clear"),
+                               QStringLiteral("do ai manual"),
+                               QStringLiteral("do eval 1"),
+                               QStringLiteral("$x = 1; do macro b"),
+                               QStringLiteral("log a; do eval 1"),
+                               QStringLiteral("pause 1; do macro reset"),
+                               QStringLiteral("do c a; do ai clear"),
+                               QStringLiteral("release known"),
+                               QStringLiteral("release buy"),
+                               QStringLiteral("release all"),
+                               QStringLiteral("release \tbuy"),
+                               QStringLiteral("lock buy"),
+                               QStringLiteral("lock known"),
+                               QStringLiteral("lock all"),
+                               QStringLiteral("log a; release buy"),
+                               QStringLiteral("$x = 1; lock buy; release known"),
+                               QStringLiteral("log x; lock all; release known"),
+                               QStringLiteral("set orphan kill"),
+                               QStringLiteral("set macro_delay 0.5"),
+                               QStringLiteral("set repeat 3"),
+                               QStringLiteral("set exclusive 2"),
+                               QStringLiteral("$x = 1; set orphan kill"),
+                               QStringLiteral("$x = 1; set overrideAI 1")};
+    QProcess perl;
+    perl.start(QStringLiteral("perl"), {QStringLiteral(NBL_SOURCE_DIR "/tests/check/pluginrun.pl"),
+                                        pluginDir(), QStringLiteral("lines")});
+    QVERIFY(perl.waitForStarted());
+    perl.write((lines.join(u'\n') + u'\n').toUtf8());
+    perl.closeWriteChannel();
+    QVERIFY(perl.waitForFinished(60000));
+    const QStringList errors = QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n');
+    QVERIFY(errors.size() > lines.size());
+    QStringList faults;
+    int refused = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList text = {QStringLiteral("automacro known {"),
+                                  QStringLiteral("hp < 5"),
+                                  QStringLiteral("call m"),
+                                  QStringLiteral("}"),
+                                  QStringLiteral("macro m {"),
+                                  lines.at(i),
+                                  QStringLiteral("}")};
+        QStringList bot;
+        for (const Finding& f : lintMacroLines(text))
+            if (f.line == 5) bot.append(f.bot);
+        const QString& error = errors.at(i);
+        refused += !error.isEmpty();
+        const bool found = !bot.isEmpty() && std::all_of(bot.begin(), bot.end(), [&](const QString& words) {
+            return !words.isEmpty() && error.contains(words);
+        });
+        if (found == error.isEmpty())
+            faults.append(QStringLiteral("%1: the plugin says «%2», the lint «%3»")
+                              .arg(lines.at(i), error, bot.join(QStringLiteral("; "))));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY(refused > 15);
 }
 
 void TestMacroLint::incrementalIsFull() {

@@ -17,6 +17,24 @@ static void initCheckResources() {
 
 namespace nbl {
 
+namespace {
+
+// The plugin's patterns as Perl runs them on character strings: \d, \s and \w are Unicode's.
+QRegularExpression rx(const QString& pattern, bool caseless = false) {
+    QRegularExpression::PatternOptions options =
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::UseUnicodePropertiesOption;
+    if (caseless) options |= QRegularExpression::CaseInsensitiveOption;
+    QRegularExpression r(pattern, options);
+    r.optimize();
+    return r;
+}
+
+QRegularExpression rx(const char* pattern, bool caseless = false) {
+    return rx(QString::fromLatin1(pattern), caseless);
+}
+
+} // namespace
+
 QString severityName(Severity severity) {
     switch (severity) {
     case Severity::Error:
@@ -47,7 +65,26 @@ const MacroPluginRules& MacroPluginRules::builtin() {
         r.amMulti = set("amMulti");
         r.eventMacroConditions = set("eventMacroConditions");
         r.macroKeywords = json.value(QLatin1String("macroKeywords")).toString();
-        if (r.amSingle.isEmpty() || r.amMulti.isEmpty()) qFatal("the macro plugins' rules are empty");
+        const QJsonObject checks = json.value(QLatin1String("amChecks")).toObject();
+        for (auto it = checks.begin(); it != checks.end(); ++it) {
+            const QJsonObject c = it.value().toObject();
+            MacroPluginRules::ValueCheck check;
+            check.check = c.value(QLatin1String("check")).toString();
+            const QString pattern = c.value(QLatin1String("pattern")).toString();
+            if (!pattern.isEmpty()) check.pattern = rx(pattern);
+            r.amChecks.insert(it.key(), check);
+        }
+        r.cmprNumeric = set("cmprNumeric");
+        r.cmprRange = set("cmprRange");
+        r.cmprText = set("cmprText");
+        r.cmprAll = set("cmprAll");
+        for (const QJsonValue& v : json.value(QLatin1String("matchForms")).toArray())
+            r.matchForms.append(rx(v.toString()));
+        for (const QJsonValue& v : json.value(QLatin1String("orphanMethods")).toArray())
+            r.orphanMethods.append(v.toString());
+        if (r.amSingle.isEmpty() || r.amMulti.isEmpty() || r.amChecks.isEmpty() || r.cmprAll.isEmpty() ||
+            r.matchForms.isEmpty() || r.orphanMethods.isEmpty())
+            qFatal("the macro plugins' rules are empty");
         return r;
     }();
     return rules;
@@ -103,15 +140,6 @@ bool containsSpace(const QString& s) {
     for (QChar c : s)
         if (isSpace(c)) return true;
     return false;
-}
-
-QRegularExpression rx(const char* pattern, bool caseless = false) {
-    QRegularExpression::PatternOptions options =
-        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::UseUnicodePropertiesOption;
-    if (caseless) options |= QRegularExpression::CaseInsensitiveOption;
-    QRegularExpression r(QString::fromLatin1(pattern), options);
-    r.optimize();
-    return r;
 }
 
 struct Patterns {
@@ -172,6 +200,8 @@ struct NameUse {
     int length = 0;
     int lineDelta = 0; // where the finding goes, relative to the using line
     Kind kind = Call;
+    int subLine = -1; // of a line the plugin runs in parts split at ";"
+    QString part;
 };
 
 struct MacroLinter::Record {
@@ -393,8 +423,10 @@ void describe(const NameUse& use, Finding* f) {
         const bool release = use.kind == NameUse::Release;
         f->code = release ? QStringLiteral("release") : QStringLiteral("lock");
         f->message = QCoreApplication::translate("MacroLint", "automacro «%1» не найден").arg(use.name);
-        f->bot = QStringLiteral("%1: %2 %3 failed")
-                     .arg(errIn, release ? QStringLiteral("releasing") : QStringLiteral("locking"), use.name);
+        const QString verb = release ? QStringLiteral("releasing") : QStringLiteral("locking");
+        f->bot = use.subLine < 0 ? QStringLiteral("%1: %2 %3 failed").arg(errIn, verb, use.name)
+                                 : QStringLiteral("error in sub-line %1: %2 %3 failed in (%4)")
+                                       .arg(QString::number(use.subLine), verb, use.name, use.part);
         f->severity = Severity::Warning;
         break;
     }
@@ -413,6 +445,115 @@ void checkCall(LineOut& out, const QString& raw, const QString& rest, const Pars
     if (unresolved(name)) return;
     addUse(out, raw, QStringLiteral("m:") + name, name, NameUse::Call, st);
     if (blank) out.uses->back().alternative = QStringLiteral("m:") + rest;
+}
+
+// The plugin's refusal of `do COMMAND` in a macro: the message and the bot's reason.
+bool doRefusal(const QString& command, bool subLine, QString* message, QString* reason) {
+    static const QRegularExpression macroArg = rx(R"(^macro\s+(.*))");
+    static const QRegularExpression aiClear = rx(R"(^ai\s+clear$)");
+    static const QRegularExpression eval = rx(R"(^eval\s+)");
+    static const QRegularExpression set = rx(R"(^set\s)");
+    const auto instead = [&](const QString& what, const QString& use) {
+        *message = QCoreApplication::translate("MacroLint", "Вместо «do macro %1» — «%2»").arg(what, use);
+    };
+    const auto noUse = [&](const QString& what) {
+        *message = QCoreApplication::translate("MacroLint", "«%1» внутри macro не работает").arg(what);
+    };
+    const QRegularExpressionMatch m = macroArg.match(command);
+    if (m.hasMatch()) {
+        const QString arg = m.captured(1);
+        if (arg.startsWith(QLatin1String("reset"))) {
+            const QStringList names = arg.mid(5).split(u' ', Qt::SkipEmptyParts);
+            instead(arg, QStringLiteral("release ") +
+                             (names.isEmpty() ? QStringLiteral("all") : names.constFirst()));
+            *reason = QStringLiteral("use 'release' instead of 'macro reset'");
+        } else if (arg == QLatin1String("pause") || arg == QLatin1String("resume")) {
+            noUse(QStringLiteral("do macro ") + arg);
+            *reason = QStringLiteral("do not use 'macro pause' or 'macro resume' within a macro");
+        } else if (set.match(arg).hasMatch()) {
+            *message =
+                QCoreApplication::translate("MacroLint", "Вместо «do macro %1» — «$имя = значение»").arg(arg);
+            *reason = QStringLiteral("do not use 'macro set'. Use $foo = bar");
+        } else if (arg == QLatin1String("stop")) {
+            instead(arg, QStringLiteral("stop"));
+            *reason = QStringLiteral("use 'stop' instead");
+        } else if (arg != QLatin1String("list") && arg != QLatin1String("status")) {
+            *message = QCoreApplication::translate("MacroLint", "Вместо «do macro %1» — «call %1»").arg(arg);
+            *reason = QStringLiteral("use 'call %1' instead of 'macro %1'").arg(arg);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    if (subLine && eval.match(command).hasMatch()) {
+        *message = QCoreApplication::translate("MacroLint", "«do eval» — только отдельной строкой, без «;»");
+        *reason = QStringLiteral("do not mix eval in the sub-line");
+        return true;
+    }
+    if (aiClear.match(command).hasMatch()) {
+        noUse(QStringLiteral("do ") + command);
+        *reason = QStringLiteral("do not mess around with ai in macros");
+        return true;
+    }
+    return false;
+}
+
+// `^do\s+(.*)`, `^release\s+(.*)`: what follows the word and its blanks.
+QString afterWord(const QString& line, qsizetype word) {
+    qsizetype i = word;
+    while (i < line.size() && isSpace(line.at(i)))
+        ++i;
+    return line.mid(i);
+}
+
+bool setAccepted(const QString& key, const QString& value) {
+    const Patterns& p = patterns();
+    return (key == QLatin1String("macro_delay") && p.delay.match(value).hasMatch()) ||
+           (key == QLatin1String("repeat") && !value.isEmpty() &&
+            std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); })) ||
+           ((key == QLatin1String("overrideAI") || key == QLatin1String("exclusive")) &&
+            (value == QLatin1String("0") || value == QLatin1String("1"))) ||
+           (key == QLatin1String("orphan") && MacroPluginRules::builtin().orphanMethods.contains(value));
+}
+
+// A line the plugin runs in parts (Script.pm's run_sublines): each part's own refusals.
+void checkSubLines(const ParseState& st, const QString& raw, const QString& line, LineOut& out) {
+    static const QRegularExpression separator = rx(R"(\s*;\s*)");
+    const Patterns& p = patterns();
+    int index = 0;
+    for (const QString& part : line.split(separator)) {
+        if (part.isEmpty()) continue;
+        const QString where = QStringLiteral("error in sub-line %1: ").arg(index++);
+        const auto starts = [&](const char* word) {
+            const QLatin1String w(word);
+            return part.startsWith(w) && part.size() > w.size() && isSpace(part.at(w.size()));
+        };
+        const auto partFinding = [&](const char* code, const QString& message, const QString& bot) {
+            Finding f = lineFinding(raw, Severity::Error, code, message, bot);
+            spanOf(raw, part, &f.column, &f.length);
+            out.local->push_back(f);
+        };
+        if (starts("do")) {
+            QString message, reason;
+            if (doRefusal(afterWord(part, 2), true, &message, &reason))
+                partFinding("do-macro", message, where + reason);
+        } else if (starts("release") || starts("lock")) {
+            const bool release = part.startsWith(u'r');
+            const QString name = afterWord(part, release ? 7 : 4);
+            if (name == QLatin1String("all") || unresolved(name)) continue;
+            addUse(out, raw, QStringLiteral("a:") + name, name, release ? NameUse::Release : NameUse::Lock,
+                   st);
+            out.uses->back().subLine = index - 1;
+            out.uses->back().part = part;
+        } else if (starts("set")) {
+            const QRegularExpressionMatch m = p.setLine.match(part);
+            if (m.hasMatch() && !setAccepted(m.captured(1), m.captured(2)))
+                partFinding("set",
+                            QCoreApplication::translate(
+                                "MacroLint", "set: macro_delay, repeat, overrideAI, exclusive, orphan"),
+                            where + QStringLiteral("unrecognized key or wrong value in (%1)").arg(part));
+        }
+    }
 }
 
 // What running the line in a macro would do (Script.pm's next), for the checks that need no state.
@@ -479,63 +620,57 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
             addUse(out, raw, labelKey(st, QStringLiteral("end ") + label), label, NameUse::While, st);
         }
     } else if (line.startsWith(QLatin1String("${$"))) {
-        if (!line.contains(u';') && !p.doubleAssign.match(line).hasMatch() &&
-            !p.doubleStep.match(line).hasMatch())
+        if (line.contains(u';')) {
+            checkSubLines(st, raw, line, out);
+        } else if (!p.doubleAssign.match(line).hasMatch() && !p.doubleStep.match(line).hasMatch())
             error("assign", QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
                   errInText() + QStringLiteral(": unrecognized assignment."));
     } else if (line.startsWith(u'$') && line.size() > 1 && line.at(1).isLetter() &&
                line.at(1).unicode() < 128) {
+        if (line.contains(u';')) {
+            checkSubLines(st, raw, line, out);
+            return;
+        }
         const bool stepped =
             (line.endsWith(QLatin1String("++")) || line.endsWith(QLatin1String("--"))) && isStep(line);
-        if (!stepped && !line.contains(u';') && !isAssignment(line) &&
-            !(line.contains(u'[') && p.pop.match(line).hasMatch()))
+        if (!stepped && !isAssignment(line) && !(line.contains(u'[') && p.pop.match(line).hasMatch()))
             error("assign", QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
                   errInText() + QStringLiteral(": unrecognized assignment"));
     } else if (line.startsWith(u':')) {
     } else if (starts("do")) {
-        if (line.contains(u';') && !line.startsWith(QLatin1String("do eval"))) return;
-        const QRegularExpressionMatch m =
-            line.contains(QLatin1String("macro")) ? p.doMacro.match(line) : QRegularExpressionMatch();
-        if (m.hasMatch()) {
-            const QString arg = m.captured(1);
-            static const QStringList allowed = {QStringLiteral("list"), QStringLiteral("status"),
-                                                QStringLiteral("pause"), QStringLiteral("resume"),
-                                                QStringLiteral("stop")};
-            if (!arg.startsWith(QLatin1String("reset")) && !arg.startsWith(QLatin1String("set ")) &&
-                !allowed.contains(arg))
-                error("do-macro",
-                      QCoreApplication::translate("MacroLint", "Вместо «do macro %1» — «call %1»").arg(arg),
-                      QStringLiteral("%1: use 'call %2' instead of 'macro %2'").arg(errInText(), arg));
+        if (line.contains(u';') && !line.startsWith(QLatin1String("do eval"))) {
+            checkSubLines(st, raw, line, out);
+            return;
         }
+        QString message, reason;
+        if (doRefusal(afterWord(line, 2), false, &message, &reason))
+            error("do-macro", message, QStringLiteral("%1: %2").arg(errInText(), reason));
     } else if (starts("log") || line.startsWith(QLatin1String("pause")) || line == QLatin1String("stop")) {
+        if (line.contains(u';')) checkSubLines(st, raw, line, out);
     } else if (starts("release") || starts("lock")) {
-        if (line.contains(u';')) return;
+        if (line.contains(u';')) {
+            checkSubLines(st, raw, line, out);
+            return;
+        }
         const bool release = line.startsWith(u'r');
-        const QString name = line.mid(release ? 8 : 5);
+        const QString name = afterWord(line, release ? 7 : 4);
         if (name == QLatin1String("all") || unresolved(name)) return;
         addUse(out, raw, QStringLiteral("a:") + name, name, release ? NameUse::Release : NameUse::Lock, st);
     } else if (starts("call")) {
         checkCall(out, raw, line.mid(5), st);
     } else if (starts("set")) {
-        if (line.contains(u';')) return;
+        if (line.contains(u';')) {
+            checkSubLines(st, raw, line, out);
+            return;
+        }
         const QRegularExpressionMatch m = p.setLine.match(line);
-        const QString key = m.captured(1);
-        const QString value = m.captured(2);
-        const bool ok =
-            m.hasMatch() && ((key == QLatin1String("macro_delay") && p.delay.match(value).hasMatch()) ||
-                             (key == QLatin1String("repeat") && !value.isEmpty() &&
-                              std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); })) ||
-                             ((key == QLatin1String("overrideAI") || key == QLatin1String("exclusive")) &&
-                              (value == QLatin1String("0") || value == QLatin1String("1"))) ||
-                             (key == QLatin1String("orphan") &&
-                              (value == QLatin1String("terminate") || value == QLatin1String("reregister") ||
-                               value == QLatin1String("reregister_safe"))));
-        if (!ok)
+        if (!m.hasMatch() || !setAccepted(m.captured(1), m.captured(2)))
             error("set",
                   QCoreApplication::translate("MacroLint",
                                               "set: macro_delay, repeat, overrideAI, exclusive, orphan"),
                   errInText() + QStringLiteral(": unrecognized key or wrong value"));
     } else if (p.subCall.match(line).hasMatch()) {
+        if (line.contains(u';')) checkSubLines(st, raw, line, out);
     } else {
         qsizetype i = 0;
         while (i < line.size() && !isSpace(line.at(i)))
@@ -557,23 +692,201 @@ void defineLabels(const ParseState& st, const QString& line, QStringList* defs) 
         defs->append(labelKey(st, QStringLiteral("end ") + p.endLabel.match(line).captured(1)));
 }
 
-QString expectedValue(const QString& key, const QString& value) {
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Perl's looks_like_number on a value without blanks around it.
+bool perlNumber(const QString& value) {
+    static const QRegularExpression special = rx(R"(^[+-]?(?:inf(?:inity)?|nan)\z)", true);
+    qsizetype i = 0;
+    if (i < value.size() && (value.at(i) == u'+' || value.at(i) == u'-')) ++i;
+    const qsizetype start = i;
+    while (i < value.size() && isAsciiDigit(value.at(i)))
+        ++i;
+    bool digits = i > start;
+    if (i < value.size() && value.at(i) == u'.') {
+        const qsizetype point = ++i;
+        while (i < value.size() && isAsciiDigit(value.at(i)))
+            ++i;
+        digits = digits || i > point;
+    }
+    if (!digits) return special.match(value).hasMatch();
+    if (i < value.size() && (value.at(i) == u'e' || value.at(i) == u'E')) {
+        ++i;
+        if (i < value.size() && (value.at(i) == u'+' || value.at(i) == u'-')) ++i;
+        const qsizetype exponent = i;
+        while (i < value.size() && isAsciiDigit(value.at(i)))
+            ++i;
+        if (i == exponent) return false;
+    }
+    return i == value.size();
+}
+
+// split(/\s/, $text, 3) of Macro::Utilities' getArgs, or its quoted form.
+QStringList perlArgs(const QString& text) {
+    static const QRegularExpression quoted = rx(R"re(^"(.*?)"\s+(.*?)( .*)?$)re");
+    QStringList out;
+    // /".*"/: two quotes anywhere.
+    if (text.count(u'"') >= 2) {
+        const QRegularExpressionMatch m = quoted.match(text);
+        if (!m.hasMatch()) return out;
+        out << m.captured(1) << m.captured(2);
+        if (m.hasCaptured(3)) {
+            QString third = m.captured(3);
+            qsizetype b = 0;
+            while (b < third.size() && isSpace(third.at(b)))
+                ++b;
+            out << third.mid(b);
+        }
+        return out;
+    }
+    qsizetype from = 0;
+    while (out.size() < 2) {
+        qsizetype i = from;
+        while (i < text.size() && !isSpace(text.at(i)))
+            ++i;
+        if (i == text.size()) break;
+        out << text.mid(from, i - from);
+        from = i + 1;
+    }
+    out << text.mid(from);
+    return out;
+}
+
+const QRegularExpression& cmprNumber() {
+    static const QRegularExpression number = rx(R"(^-?[\d.]+$)");
+    return number;
+}
+
+const QRegularExpression& cmprRange() {
+    static const QRegularExpression range = rx(R"(^\s*(-?[\d.]+)\s*\.{2}\s*(-?[\d.]+)\s*$)");
+    return range;
+}
+
+bool isMatchPattern(const QString& text) {
+    static const QRegularExpression slashes = rx(R"(^\/.*?\/\w?\s*$)");
+    return slashes.match(text).hasMatch();
+}
+
+// Whether cmpr can ever hold `cond` between a number and `amount`.
+bool comparable(const MacroPluginRules& rules, const QString& cond, const QString& amount) {
+    if (amount.startsWith(u'$')) return rules.cmprAll.contains(cond);
+    const bool plain = !amount.isEmpty() && std::all_of(amount.begin(), amount.end(), isAsciiDigit);
+    if (plain) return rules.cmprNumeric.contains(cond);
+    if (cmprRange().match(amount).hasMatch()) return rules.cmprRange.contains(cond);
+    if (cmprNumber().match(amount).hasMatch()) return rules.cmprNumeric.contains(cond);
+    // A number is never `eq` a text that is not one.
+    return cond == QLatin1String("!=") || (cond == QLatin1String("=~") && isMatchPattern(amount));
+}
+
+// ... between what a variable holds (a number, a range or a text) and `value`.
+bool comparableToVariable(const MacroPluginRules& rules, const QString& cond, const QString& value) {
+    if (cmprRange().match(value).hasMatch()) return rules.cmprRange.contains(cond);
+    if (cmprNumber().match(value).hasMatch()) return rules.cmprAll.contains(cond);
+    return rules.cmprText.contains(cond) && (cond != QLatin1String("=~") || isMatchPattern(value));
+}
+
+bool messageAccepted(const MacroPluginRules& rules, const MacroPluginRules::ValueCheck& check,
+                     const QString& value) {
+    QString pattern = value;
+    if (check.pattern.isValid() && !check.pattern.pattern().isEmpty()) {
+        const QRegularExpressionMatch m = check.pattern.match(value);
+        if (!m.hasMatch()) return false;
+        pattern = m.captured(1);
+    }
+    return std::any_of(rules.matchForms.begin(), rules.matchForms.end(),
+                       [&](const QRegularExpression& form) { return form.match(pattern).hasMatch(); });
+}
+
+bool itemAccepted(const MacroPluginRules& rules, const QString& value) {
+    static const QRegularExpression comma = rx(R"(\s*,\s*)");
+    const QStringList parts = value.contains(u',') ? value.split(comma) : QStringList{value};
+    return std::any_of(parts.begin(), parts.end(), [&](const QString& part) {
+        const QStringList args = perlArgs(part);
+        return args.size() == 3 && comparable(rules, args.at(1), args.at(2));
+    });
+}
+
+bool variableAccepted(const MacroPluginRules& rules, const QString& value) {
+    const QStringList args = perlArgs(value);
+    const QString cond = args.value(1);
+    // An unset variable makes "!=" hold.
+    return cond == QLatin1String("unset") || cond == QLatin1String("!=") ||
+           (args.size() == 3 && comparableToVariable(rules, cond, args.at(2)));
+}
+
+struct ValueFault {
+    QString expected; // empty: the plugin takes the value
+    Severity severity = Severity::Error;
+    QString bot;
+};
+
+// What the plugin's automacroCheck makes of a key's value: a comparison its pattern does not take,
+// or one cmpr cannot hold, never lets the automacro trigger.
+ValueFault valueFault(const QString& key, const QString& value) {
     static const QSet<QString> flags = {QStringLiteral("run-once"), QStringLiteral("overrideAI"),
                                         QStringLiteral("exclusive"), QStringLiteral("disabled")};
     static const QSet<QString> numbers = {QStringLiteral("timeout"), QStringLiteral("delay"),
                                           QStringLiteral("macro_delay"), QStringLiteral("priority")};
+    const MacroPluginRules& rules = MacroPluginRules::builtin();
+    ValueFault fault;
     if (flags.contains(key)) {
-        if (value != QLatin1String("0") && value != QLatin1String("1"))
-            return QCoreApplication::translate("MacroLint", "0 или 1");
-    } else if (numbers.contains(key)) {
-        if (!unresolved(value) && !patterns().number.match(value).hasMatch())
-            return QCoreApplication::translate("MacroLint", "число");
-    } else if (key == QLatin1String("orphan")) {
-        if (value != QLatin1String("terminate") && value != QLatin1String("reregister") &&
-            value != QLatin1String("reregister_safe"))
-            return QCoreApplication::translate("MacroLint", "terminate, reregister или reregister_safe");
+        // Perl's truth: anything but "0" switches it on, "no" and "off" too.
+        if (value != QLatin1String("0") && value != QLatin1String("1")) {
+            fault.expected = QCoreApplication::translate("MacroLint", "0 или 1");
+            fault.severity = Severity::Warning;
+        }
+        return fault;
     }
-    return {};
+    if (numbers.contains(key)) {
+        if (!perlNumber(value)) fault.expected = QCoreApplication::translate("MacroLint", "число");
+        return fault;
+    }
+    if (key == QLatin1String("orphan")) {
+        if (!rules.orphanMethods.contains(value)) {
+            fault.expected =
+                QCoreApplication::translate("MacroLint", "terminate, reregister или reregister_safe");
+            fault.bot = QStringLiteral("unknown 'orphan' method. terminating macro");
+        }
+        return fault;
+    }
+    if (key == QLatin1String("set")) {
+        if (!containsSpace(value))
+            fault.expected = QCoreApplication::translate("MacroLint", "«имя значение»");
+        return fault;
+    }
+    const auto it = rules.amChecks.constFind(key);
+    if (it == rules.amChecks.constEnd()) return fault;
+    const QString& check = it->check;
+    if (check == QLatin1String("checkConsole") || check == QLatin1String("checkMsg") ||
+        check == QLatin1String("checkPerson")) {
+        if (!messageAccepted(rules, *it, value))
+            fault.expected = QCoreApplication::translate("MacroLint", "«\"текст\"» или «/шаблон/»");
+    } else if (check == QLatin1String("checkVar")) {
+        if (!variableAccepted(rules, value))
+            fault.expected = QCoreApplication::translate("MacroLint", "«имя условие значение»");
+    } else if (check == QLatin1String("checkItem")) {
+        if (!itemAccepted(rules, value))
+            fault.expected = QCoreApplication::translate("MacroLint", "«\"имя предмета\" < число»");
+    } else if (!it->pattern.pattern().isEmpty()) {
+        const QRegularExpressionMatch m = it->pattern.match(value);
+        QString amount = m.captured(2);
+        if (amount.endsWith(u'%')) amount.chop(1);
+        const bool time = check == QLatin1String("checkLocalTime");
+        // A time of day is compared as the number of seconds it is.
+        const bool held =
+            time ? rules.cmprNumeric.contains(m.captured(1)) : comparable(rules, m.captured(1), amount);
+        if (!m.hasMatch() || !held) {
+            if (check == QLatin1String("checkPercent"))
+                fault.expected = QCoreApplication::translate("MacroLint", "сравнение, например «< 50%»");
+            else if (time)
+                fault.expected = QCoreApplication::translate("MacroLint", "сравнение, например «>= 08:30»");
+            else
+                fault.expected = QCoreApplication::translate("MacroLint", "сравнение, например «>= 10»");
+        }
+    }
+    return fault;
 }
 
 bool readIncluded(const QString& path, Context context, QStringList* defs, QString* failure);
@@ -703,11 +1016,13 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
                     if (!unresolved(value))
                         addUse(out, raw, QStringLiteral("m:") + value, value, NameUse::AutomacroCall, st);
                 }
-                const QString expected = expectedValue(key, value);
-                if (!expected.isEmpty())
-                    out.local->push_back(lineFinding(
-                        raw, Severity::Error, "value",
-                        QCoreApplication::translate("MacroLint", "«%1»: ожидается %2").arg(key, expected)));
+                const ValueFault fault = valueFault(key, value);
+                if (!fault.expected.isEmpty())
+                    out.local->push_back(
+                        lineFinding(raw, fault.severity, "value",
+                                    QCoreApplication::translate("MacroLint", "«%1»: ожидается %2")
+                                        .arg(key, fault.expected),
+                                    fault.bot));
             } else {
                 const QString bot =
                     readingWords(c, QStringLiteral("unknown automacro keyword"), false, s, lineNo);

@@ -4,6 +4,7 @@
 #include "core/check/Finding.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,19 @@ struct MacroPluginRules {
     QSet<QString> amMulti;
     QSet<QString> eventMacroConditions;
     QString macroKeywords;
+    // What automacroCheck does with a key's value: the sub that checks it and the pattern that sub
+    // takes the comparison or message out of the value with (invalid when it has none).
+    struct ValueCheck {
+        QString check;
+        QRegularExpression pattern;
+    };
+    QHash<QString, ValueCheck> amChecks;
+    QSet<QString> cmprNumeric; // the comparisons cmpr makes of two numbers
+    QSet<QString> cmprRange;   // ... of a number and a range "a..b"
+    QSet<QString> cmprText;    // ... of texts
+    QSet<QString> cmprAll;
+    QList<QRegularExpression> matchForms; // a message pattern: "text" or /regexp/
+    QStringList orphanMethods;
     static const MacroPluginRules& builtin();
 };
 
