@@ -1,10 +1,12 @@
 #include "../common/Installation.h"
 
+#include "core/bots/BatchUndo.h"
 #include "core/bots/Beside.h"
 #include "core/bots/BotRecord.h"
 #include "core/bots/Redaction.h"
 #include "core/install/Hooks.h"
 #include "core/platform/RecordingLayer.h"
+#include "core/safety/BackupStore.h"
 #include "core/safety/Overwrite.h"
 #include "core/text/TextFile.h"
 #include "gui/manager/Launcher.h"
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void batchEditPreviewsAndApplies();
     void batchUndoAfterRestart();
     void usualBotCountsAsRunning();
+    void undoListSaysWhatIsGone();
 
 private:
     RecordingLayer m_os;
@@ -453,6 +456,43 @@ void TstBotsWindow::usualBotCountsAsRunning() {
     // Once its window is gone, it is not running.
     m_os = RecordingLayer();
     QVERIFY(!isBotRunning(inst.root(), u"B"_qs));
+}
+
+// A batch whose versions the store no longer holds is said to be beyond restoring, and a damaged record
+// to be unreadable; neither touches a file.
+void TstBotsWindow::undoListSaysWhatIsGone() {
+    Installation inst;
+    writeProfiles(inst);
+    safetyNet().root = inst.root();
+    const QStringList both = {u"A"_qs, u"B"_qs};
+    const QList<BatchWrite> w =
+        applyBatch(inst.root(), u"char"_qs, u"1"_qs, previewBatch(inst.root(), both, u"char"_qs, u"1"_qs));
+    QCOMPARE(w.size(), 2);
+    const QByteArray a = inst.read(u"accounts/A/control/config.txt"_qs);
+    const QList<BatchRecord> records = batchRecords(inst.root());
+    for (const BatchRecord::File& f : records.first().files)
+        QVERIFY(QDir(BackupStore(inst.root()).folder() + u'/' + f.version).removeRecursively());
+    inst.write(u"data/bots/batches/broken.json"_qs, "[]");
+    TFBatchUndo undo(inst.root());
+    auto* list = undo.findChild<QTableWidget*>(u"GBatchUndo"_qs);
+    QCOMPARE(list->rowCount(), 2);
+    const int gone = list->item(0, TFBatchUndo::Key)->text() == u"char"_qs ? 0 : 1;
+    QCOMPARE(list->item(gone, TFBatchUndo::State)->text(), u"не восстановить: резервных копий больше нет"_qs);
+    QCOMPARE(list->item(1 - gone, TFBatchUndo::State)->text(),
+             u"запись broken.json не читается: запись повреждена"_qs);
+    MessageLog log;
+    undo.setCurrent(gone);
+    undo.BBatchUndoClick();
+    QCOMPARE(log.texts,
+             QStringList{u"Резервных копий этого изменения больше нет (их убрали по числу или сроку "
+                         u"хранения): его не восстановить."_qs});
+    undo.setCurrent(1 - gone);
+    undo.BBatchUndoClick();
+    QCOMPARE(log.errors().size(), 1);
+    QVERIFY(log.questions.isEmpty());
+    QCOMPARE(inst.read(u"accounts/A/control/config.txt"_qs), a);
+    QCOMPARE(inst.read(u"data/bots/batches/broken.json"_qs), QByteArray("[]"));
+    safetyNet() = SafetyNet();
 }
 
 QTEST_MAIN(TstBotsWindow)
