@@ -22,10 +22,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 using namespace nbl;
 using nbl::test::Installation;
@@ -270,6 +273,15 @@ void TstBotsWindow::besideStarts() {
     QCOMPARE(starts.size(), 2);
     QCOMPARE(state(u"Бот"_qs), u"работает"_qs);
     QVERIFY(isBotRunning(inst.root(), u"Бот"_qs));
+    // Nor by the usual start, which would put it over control/ as well.
+    log.texts.clear();
+    log.kinds.clear();
+    QVERIFY(!launcher.start(windowed ? Launcher::Kind::Windowed : Launcher::Kind::Console, u"Бот"_qs));
+    QCOMPARE(log.errors(),
+             QStringList{u"Бот учетной записи «Бот» уже работает рядом с другими: второй раз он не "
+                         u"запускается."_qs});
+    QCOMPARE(starts.size(), 2);
+    QCOMPARE(inst.read(u"control/config.txt"_qs), control);
 }
 
 void TstBotsWindow::besideSaveSignalsItsOwnBot() {
@@ -301,6 +313,18 @@ void TstBotsWindow::besideSaveSignalsItsOwnBot() {
     QVERIFY(!m_os.events.contains(u"focus %1"_qs.arg(other)));
     QVERIFY(readBotRecord(inst.root(), u"A"_qs, &record));
     QVERIFY(record.lastReload.isValid());
+    // Nor while another configurator types into its bot.
+    {
+        QLockFile typing(inst.path(u"data/typing.lock"_qs));
+        QVERIFY(typing.tryLock(0));
+        const int wait = std::exchange(TypingLock::waitMs, 50);
+        const int before = int(m_os.events.size());
+        const HandOverResult busy = signalBesideBot(inst.root(), u"A"_qs, Mode::ConsoleBot);
+        TypingLock::waitMs = wait;
+        QVERIFY(!busy.completed);
+        QCOMPARE(busy.messages, QStringList{TypingLock::busyMessage()});
+        QCOMPARE(m_os.events.size(), before);
+    }
     // A bot that is gone is not typed into.
     record.window = 9999;
     QVERIFY(writeBotRecord(inst.root(), u"A"_qs, record));

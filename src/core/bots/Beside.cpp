@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 
 namespace nbl {
 
@@ -62,10 +61,14 @@ QString usualBotProfile(const QString& root) {
     return profileOfControl(root);
 }
 
-bool isBotRunning(const QString& root, const QString& profile) {
+bool isBesideBotRunning(const QString& root, const QString& profile) {
     BotRecord record;
-    if (readBotRecord(root, profile, &record) && record.window != 0 && osLayer().windowExists(record.window))
-        return true;
+    return readBotRecord(root, profile, &record) && record.window != 0 &&
+           osLayer().windowExists(record.window);
+}
+
+bool isBotRunning(const QString& root, const QString& profile) {
+    if (isBesideBotRunning(root, profile)) return true;
     const QString usual = usualBotProfile(root);
     return !usual.isEmpty() && usual.compare(profile, Qt::CaseInsensitive) == 0;
 }
@@ -105,10 +108,9 @@ HandOverResult signalBesideBot(const QString& root, const QString& profile, Mode
         result.messages.append(notSent);
         return result;
     }
-    QLockFile typing(resolvePath(root, QStringLiteral("data/bots/typing.lock")));
-    typing.setStaleLockTime(0);
-    if (!typing.tryLock(10000)) {
-        result.messages.append(notSent);
+    const TypingLock typing(root);
+    if (!typing.held()) {
+        result.messages.append(TypingLock::busyMessage());
         return result;
     }
     const QString command = QStringLiteral("reload all\r");
