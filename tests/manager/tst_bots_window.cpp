@@ -286,6 +286,8 @@ void TstBotsWindow::besideStarts() {
 
 void TstBotsWindow::besideSaveSignalsItsOwnBot() {
     Installation inst;
+    for (const char* p : {"A", "B"})
+        inst.write(u"accounts/%1/control/config.txt"_qs.arg(QLatin1String(p)), "username x\n");
     const WindowId mine = m_os.addWindow(u"[A] Not connected - OpenKore"_qs);
     const WindowId other = m_os.addWindow(u"[B] Not connected - OpenKore"_qs);
     m_os.consoles = {other};

@@ -78,7 +78,12 @@ QString besideProfile(const QString& root, QString* problem) {
     const QString profile = qEnvironmentVariable("NBL_PROFILE");
     BotRecord record;
     QString error;
-    if (!isValidProfileName(profile) || !readBotRecord(root, profile, &record, &error)) {
+    const bool recorded = isValidProfileName(profile) && readBotRecord(root, profile, &record, &error);
+    // A record that outlived its profile names no folder to open.
+    if (recorded && !QFileInfo(profileControlFolder(root, profile)).isDir())
+        error = QCoreApplication::translate("BotLaunch", "Нет папки учетной записи \"%1\".")
+                    .arg(QDir::toNativeSeparators(profileControlFolder(root, profile)));
+    if (!recorded || !error.isEmpty()) {
         if (problem)
             *problem = QCoreApplication::translate("BotBeside", "NBL_PROFILE=%1 без записи бота (%2)")
                            .arg(profile, error.isEmpty() ? invalidProfileNameMessage(profile) : error);
