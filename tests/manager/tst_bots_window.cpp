@@ -69,6 +69,8 @@ private Q_SLOTS:
     void exportFromTheManager();
     void besideStarts_data();
     void besideStarts();
+    void typedLogsFolder_data();
+    void typedLogsFolder();
     void besideSaveSignalsItsOwnBot();
     void batchEditPreviewsAndApplies();
     void batchUndoAfterRestart();
@@ -282,6 +284,56 @@ void TstBotsWindow::besideStarts() {
                          u"запускается."_qs});
     QCOMPARE(starts.size(), 2);
     QCOMPARE(inst.read(u"control/config.txt"_qs), control);
+}
+
+void TstBotsWindow::typedLogsFolder_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("its own") << u"logs/own"_qs << u"работает"_qs;
+    QTest::newRow("blanks around it") << u"  logs/own "_qs << u"работает"_qs;
+    // The bot loses its logs in such a folder once config.txt is read.
+    QTest::newRow("Cyrillic") << u"logs/Бот"_qs << u"ошибка: папка логов должна быть латиницей"_qs;
+    QTest::newRow("Latin letters beyond ASCII") << u"logs/Zoë"_qs << u"ошибка: папка логов должна быть латиницей"_qs;
+    QTest::newRow("empty") << QString() << u"ошибка: папка логов не указана"_qs;
+#ifndef Q_OS_WIN
+    QTest::newRow("the separator of --control") << u"logs/a:b"_qs << u"ошибка: имя с «:» нельзя запустить рядом с другими"_qs;
+#endif
+}
+
+// A logs folder typed into the row is checked there; the bot starts only with one it keeps its logs in.
+void TstBotsWindow::typedLogsFolder() {
+    QFETCH(QString, typed);
+    QFETCH(QString, state);
+    Installation inst;
+    inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
+    inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo/control"), u"accounts/B/control"_qs);
+    QList<StartCommand> starts;
+    m_os.onStart = [&](const StartCommand& command) {
+        starts.append(command);
+        const WindowId w = m_os.addWindow(botConsoleTitle(inst.root()));
+        QTimer::singleShot(20, [this, w] { m_os.setTitle(w, u"[B] Not connected - OpenKore"_qs); });
+        return true;
+    };
+    Launcher launcher(inst.root(), nullptr);
+    launcher.settlePause = 0;
+    launcher.pollInterval = 5;
+    TFBots bots(inst.root(), &launcher);
+    auto* table = bots.findChild<QTableWidget*>(u"GBots"_qs);
+    int row = -1;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, TFBots::Profile)->text() == u"B"_qs) row = r;
+    QVERIFY(row >= 0);
+    table->item(row, TFBots::Logs)->setText(typed);
+    bots.setTicked(u"B"_qs, true);
+    MessageLog log;
+    log.answers = {0};
+    bots.BBotsStartClick();
+    QCOMPARE(table->item(row, TFBots::State)->text(), state);
+    QCOMPARE(starts.size(), state == u"работает"_qs ? 1 : 0);
+    if (!starts.isEmpty()) {
+        QCOMPARE(starts[0].arguments.last(), u"--logs=logs/own"_qs);
+        QVERIFY(QFileInfo(inst.path(u"logs/own"_qs)).isDir());
+    }
 }
 
 void TstBotsWindow::besideSaveSignalsItsOwnBot() {
