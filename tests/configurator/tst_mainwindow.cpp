@@ -458,9 +458,8 @@ void TstMainWindow::besideProfileChoosesTheFolder_data() {
     const QString plain = u"NBL: config.txt"_qs;
     QTest::newRow("with its record") << int(Mode::ConsoleBot) << QByteArray("Бот") << true << true << own
                                      << u"NBL: config.txt [Бот]"_qs << QString();
-    QTest::newRow("windowed, with its record")
-        << int(Mode::WindowedBot) << QByteArray("Бот") << true << true << own << u"NBL: config.txt [Бот]"_qs
-        << QString();
+    QTest::newRow("windowed, with its record") << int(Mode::WindowedBot) << QByteArray("Бот") << true << true
+                                               << own << u"NBL: config.txt [Бот]"_qs << QString();
     QTest::newRow("without a record") << int(Mode::ConsoleBot) << QByteArray("Бот") << false << true << usual
                                       << plain << u"NBL_PROFILE=Бот без записи бота"_qs;
     QTest::newRow("not a profile name") << int(Mode::ConsoleBot) << QByteArray("../Бот") << true << true

@@ -293,10 +293,12 @@ void TstBotsWindow::typedLogsFolder_data() {
     QTest::newRow("blanks around it") << u"  logs/own "_qs << u"работает"_qs;
     // The bot loses its logs in such a folder once config.txt is read.
     QTest::newRow("Cyrillic") << u"logs/Бот"_qs << u"ошибка: папка логов должна быть латиницей"_qs;
-    QTest::newRow("Latin letters beyond ASCII") << u"logs/Zoë"_qs << u"ошибка: папка логов должна быть латиницей"_qs;
+    QTest::newRow("Latin letters beyond ASCII")
+        << u"logs/Zoë"_qs << u"ошибка: папка логов должна быть латиницей"_qs;
     QTest::newRow("empty") << QString() << u"ошибка: папка логов не указана"_qs;
 #ifndef Q_OS_WIN
-    QTest::newRow("the separator of --control") << u"logs/a:b"_qs << u"ошибка: имя с «:» нельзя запустить рядом с другими"_qs;
+    QTest::newRow("the separator of --control")
+        << u"logs/a:b"_qs << u"ошибка: имя с «:» нельзя запустить рядом с другими"_qs;
 #endif
 }
 

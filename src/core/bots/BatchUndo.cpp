@@ -123,19 +123,26 @@ QList<BatchRecord> batchRecords(const QString& root) {
     return out;
 }
 
+namespace {
+
+bool versionLeft(const BackupStore& store, const BatchRecord::File& f) {
+    if (f.version.isEmpty()) return false;
+    const std::optional<BackupVersion> v = readVersion(store.folder() + u'/' + f.version);
+    if (!v) return false;
+    for (const VersionFile& file : v->files)
+        if (file.name == QFileInfo(f.path).fileName() && file.sha256 == f.oldSha &&
+            v->quickState(file) == VersionFileState::Intact)
+            return true;
+    return false;
+}
+
+} // namespace
+
 QStringList lostVersions(const QString& root, const BatchRecord& record) {
     const BackupStore store(root);
     QStringList out;
-    for (const BatchRecord::File& f : record.files) {
-        bool present = false;
-        if (!f.version.isEmpty())
-            if (const std::optional<BackupVersion> v = readVersion(store.folder() + u'/' + f.version))
-                for (const VersionFile& file : v->files)
-                    present =
-                        present || (file.name == QFileInfo(f.path).fileName() && file.sha256 == f.oldSha &&
-                                    v->quickState(file) == VersionFileState::Intact);
-        if (!present) out.append(f.profile);
-    }
+    for (const BatchRecord::File& f : record.files)
+        if (!versionLeft(store, f)) out.append(f.profile);
     return out;
 }
 
@@ -154,7 +161,9 @@ QStringList pruneBatchRecords(const QString& root) {
         const qint64 age = std::max<qint64>(0, record.time.secsTo(now));
         const bool withinLimits =
             i < kAlwaysKept || (i < settings.keepCount && age <= qint64(settings.keepDays) * 86400);
-        const bool restorable = lostVersions(root, record).size() < record.files.size();
+        const bool restorable =
+            std::any_of(record.files.cbegin(), record.files.cend(),
+                        [&](const BatchRecord::File& f) { return versionLeft(store, f); });
         if (withinLimits && restorable) continue;
         const QFileInfo info(record.path);
         if (folder.isEmpty() || info.isSymLink() || !info.isFile() ||
