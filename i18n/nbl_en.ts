@@ -130,8 +130,8 @@
         <translation>changed since this change, skipped</translation>
     </message>
     <message>
-        <source>запись повреждена</source>
-        <translation>the record is damaged</translation>
+        <source>повреждена</source>
+        <translation>damaged</translation>
     </message>
 </context>
 <context>
@@ -3246,10 +3246,6 @@ The bot says: %2</translation>
         </translation>
     </message>
     <message>
-        <source>запись %1 не читается: %2</source>
-        <translation>record %1 cannot be read: %2</translation>
-    </message>
-    <message>
         <source>не восстановить: резервных копий больше нет</source>
         <translation>cannot be restored: its backups are gone</translation>
     </message>
@@ -3258,12 +3254,16 @@ The bot says: %2</translation>
         <translation>cannot be restored for %1: its backups are gone</translation>
     </message>
     <message>
-        <source>Запись %1 не читается: это изменение не отменить.</source>
-        <translation>Record %1 cannot be read: this change cannot be undone.</translation>
-    </message>
-    <message>
         <source>Резервных копий этого изменения больше нет (их убрали по числу или сроку хранения): его не восстановить.</source>
         <translation>The backups of this change are gone (removed by the number or age they are kept for): it cannot be restored.</translation>
+    </message>
+    <message>
+        <source>запись %1: %2</source>
+        <translation>record %1: %2</translation>
+    </message>
+    <message>
+        <source>Запись %1 повреждена или не читается: это изменение не отменить.</source>
+        <translation>Record %1 is damaged or cannot be read: this change cannot be undone.</translation>
     </message>
 </context>
 <context>

@@ -130,8 +130,8 @@
         <translation>alterado depois desta alteração, ignorado</translation>
     </message>
     <message>
-        <source>запись повреждена</source>
-        <translation>o registro está danificado</translation>
+        <source>повреждена</source>
+        <translation>danificado</translation>
     </message>
 </context>
 <context>
@@ -3246,10 +3246,6 @@ O bot diz: %2</translation>
         </translation>
     </message>
     <message>
-        <source>запись %1 не читается: %2</source>
-        <translation>o registro %1 não pode ser lido: %2</translation>
-    </message>
-    <message>
         <source>не восстановить: резервных копий больше нет</source>
         <translation>não pode ser restaurado: os backups não existem mais</translation>
     </message>
@@ -3258,12 +3254,16 @@ O bot diz: %2</translation>
         <translation>não pode ser restaurado para %1: os backups não existem mais</translation>
     </message>
     <message>
-        <source>Запись %1 не читается: это изменение не отменить.</source>
-        <translation>O registro %1 não pode ser lido: esta alteração não pode ser desfeita.</translation>
-    </message>
-    <message>
         <source>Резервных копий этого изменения больше нет (их убрали по числу или сроку хранения): его не восстановить.</source>
         <translation>Os backups desta alteração não existem mais (foram removidos pelo número ou prazo de guarda): ela não pode ser restaurada.</translation>
+    </message>
+    <message>
+        <source>запись %1: %2</source>
+        <translation>registro %1: %2</translation>
+    </message>
+    <message>
+        <source>Запись %1 повреждена или не читается: это изменение не отменить.</source>
+        <translation>O registro %1 está danificado ou não pode ser lido: esta alteração não pode ser desfeita.</translation>
     </message>
 </context>
 <context>

@@ -558,8 +558,7 @@ void TstBotsWindow::undoListSaysWhatIsGone() {
     QCOMPARE(list->rowCount(), 2);
     const int gone = list->item(0, TFBatchUndo::Key)->text() == u"char"_qs ? 0 : 1;
     QCOMPARE(list->item(gone, TFBatchUndo::State)->text(), u"не восстановить: резервных копий больше нет"_qs);
-    QCOMPARE(list->item(1 - gone, TFBatchUndo::State)->text(),
-             u"запись broken.json не читается: запись повреждена"_qs);
+    QCOMPARE(list->item(1 - gone, TFBatchUndo::State)->text(), u"запись broken.json: повреждена"_qs);
     MessageLog log;
     undo.setCurrent(gone);
     undo.BBatchUndoClick();

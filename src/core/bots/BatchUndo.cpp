@@ -112,8 +112,7 @@ QList<BatchRecord> batchRecords(const QString& root) {
             r = BatchRecord();
             r->path = dir.filePath(name);
             r->time = QFileInfo(r->path).lastModified().toUTC();
-            r->damage =
-                error.isEmpty() ? QCoreApplication::translate("BatchUndo", "запись повреждена") : error;
+            r->damage = error.isEmpty() ? QCoreApplication::translate("BatchUndo", "повреждена") : error;
         }
         out.append(*r);
     }

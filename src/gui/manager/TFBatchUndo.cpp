@@ -54,7 +54,7 @@ void TFBatchUndo::refresh() {
         const BatchRecord& record = m_records[r];
         QString state;
         if (!record.damage.isEmpty()) {
-            state = tr("запись %1 не читается: %2").arg(QFileInfo(record.path).fileName(), record.damage);
+            state = tr("запись %1: %2").arg(QFileInfo(record.path).fileName(), record.damage);
         } else if (record.undone.isValid()) {
             state = tr("отменено %1")
                         .arg(record.undone.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
@@ -89,7 +89,7 @@ void TFBatchUndo::BBatchUndoClick() {
     const BatchRecord record = m_records[r];
     if (!record.damage.isEmpty()) {
         showMessage(this, MessageKind::Error,
-                    tr("Запись %1 не читается: это изменение не отменить.")
+                    tr("Запись %1 повреждена или не читается: это изменение не отменить.")
                         .arg(QDir::toNativeSeparators(record.path)));
         return;
     }
