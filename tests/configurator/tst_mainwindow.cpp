@@ -489,7 +489,8 @@ void TstMainWindow::besideProfileChoosesTheFolder() {
         r.window = 42;
         QVERIFY(writeBotRecord(inst.root(), u"Бот"_qs, r));
     }
-    qputenv("NBL_PROFILE", profile);
+    // In the system's own encoding, as a parent process hands it down.
+    qputenv("NBL_PROFILE", QString::fromUtf8(profile).toLocal8Bit());
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode(mode));
     qunsetenv("NBL_PROFILE");

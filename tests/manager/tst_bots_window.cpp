@@ -219,9 +219,12 @@ void TstBotsWindow::besideStarts() {
 
     QList<StartCommand> starts;
     QList<bool> titleHooked;
+    QStringList inherited;
     m_os.onStart = [&](const StartCommand& command) {
         starts.append(command);
         titleHooked.append(inst.read(u"src/Commands.pm"_qs).contains(titleHookLine()));
+        // What a bot inherits where the start passes no environment of its own.
+        inherited.append(qEnvironmentVariable("NBL_PROFILE"));
         const QString profile = command.environment.last().section(u'=', 1);
         const WindowId w = m_os.addWindow(windowed ? u"OpenKore"_qs : botConsoleTitle(inst.root()));
         QTimer::singleShot(
@@ -250,6 +253,8 @@ void TstBotsWindow::besideStarts() {
     QCOMPARE(state(u"B"_qs), u"работает"_qs);
     QCOMPARE(starts.size(), 2);
     QCOMPARE(titleHooked, (QList<bool>{true, true}));
+    QCOMPARE(inherited, (QStringList{u"B"_qs, u"Бот"_qs}));
+    QVERIFY(!qEnvironmentVariableIsSet("NBL_PROFILE"));
     // In the list's order (a:b, B, Бот); a Cyrillic name gets an ASCII logs folder numbered by its row.
     QCOMPARE(starts[0].arguments.last(), u"--logs=logs/B"_qs);
     const QStringList args = starts[1].arguments.mid(starts[1].arguments.size() - 2);

@@ -12,7 +12,30 @@
 #include <QDir>
 #include <QFileInfo>
 
+#ifdef Q_OS_WIN
+#include <stdlib.h>
+
+#include <string>
+#endif
+
 namespace nbl {
+
+namespace {
+
+void setProfileVariable(const QString& value, bool set) {
+#ifdef Q_OS_WIN
+    // Windows keeps the environment in UTF-16: qputenv's bytes would be read in the ANSI code page, and
+    // a Cyrillic profile's bot would hand its configurator a name no record has.
+    _wputenv((L"NBL_PROFILE=" + (set ? value.toStdWString() : std::wstring())).c_str());
+#else
+    if (set)
+        qputenv("NBL_PROFILE", value.toUtf8());
+    else
+        qunsetenv("NBL_PROFILE");
+#endif
+}
+
+} // namespace
 
 BotLaunch::Result startBeside(BotLaunch& launch, BotLaunch::Kind kind, const QString& profile,
                               const QString& logsFolder) {
@@ -33,14 +56,11 @@ BotLaunch::Result startBeside(BotLaunch& launch, BotLaunch::Kind kind, const QSt
     beside.environment = {QStringLiteral("NBL_PROFILE=%1").arg(profile)};
     QDir().mkpath(resolvePath(root, logsFolder));
     // Systems whose start passes no environment of its own still hand ours down to the bot.
-    const QByteArray before = qgetenv("NBL_PROFILE");
     const bool had = qEnvironmentVariableIsSet("NBL_PROFILE");
-    qputenv("NBL_PROFILE", profile.toUtf8());
+    const QString before = qEnvironmentVariable("NBL_PROFILE");
+    setProfileVariable(profile, true);
     result = launch.runBeside(kind, profile, beside);
-    if (had)
-        qputenv("NBL_PROFILE", before);
-    else
-        qunsetenv("NBL_PROFILE");
+    setProfileVariable(before, had);
     if (!result.ok) return result;
     BotRecord record;
     record.kind = kind == BotLaunch::Kind::Console ? QStringLiteral("console") : QStringLiteral("windowed");
