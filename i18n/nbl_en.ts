@@ -129,6 +129,10 @@
         <source>изменён после этого изменения, пропущен</source>
         <translation>changed since this change, skipped</translation>
     </message>
+    <message>
+        <source>повреждена</source>
+        <translation>damaged</translation>
+    </message>
 </context>
 <context>
     <name>BlockAreas</name>
@@ -1165,6 +1169,10 @@ $.hooksaveN</extracomment>
     <message>
         <source>Windows не дала вывести окно бота на передний план, команда &quot;reload all&quot; не отправлена. Перезагрузите настройки в боте вручную.</source>
         <translation>Windows did not let the bot&apos;s window come to the front, the command &quot;reload all&quot; was not sent. Reload the settings in the bot by hand.</translation>
+    </message>
+    <message>
+        <source>Другой конфигуратор вводит команду в окно бота, команда &quot;reload all&quot; не отправлена. Перезагрузите настройки в боте вручную.</source>
+        <translation>Another configurator is typing into a bot window, the command &quot;reload all&quot; was not sent. Reload the settings in the bot by hand.</translation>
     </message>
 </context>
 <context>
@@ -3074,6 +3082,10 @@ target_timeout</extracomment>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Бот учетной записи «%1» уже работает рядом с другими: второй раз он не запускается.</source>
+        <translation>The bot of account “%1” is already running beside the others: it is not started a second time.</translation>
+    </message>
 </context>
 <context>
     <name>nbl::MacroCheck</name>
@@ -3323,6 +3335,26 @@ The bot says: %2</translation>
             <numerusform>%n file restored</numerusform>
             <numerusform>%n files restored</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>не восстановить: резервных копий больше нет</source>
+        <translation>cannot be restored: its backups are gone</translation>
+    </message>
+    <message>
+        <source>не восстановить для %1: резервных копий больше нет</source>
+        <translation>cannot be restored for %1: its backups are gone</translation>
+    </message>
+    <message>
+        <source>Резервных копий этого изменения больше нет (их убрали по числу или сроку хранения): его не восстановить.</source>
+        <translation>The backups of this change are gone (removed by the number or age they are kept for): it cannot be restored.</translation>
+    </message>
+    <message>
+        <source>запись %1: %2</source>
+        <translation>record %1: %2</translation>
+    </message>
+    <message>
+        <source>Запись %1 повреждена или не читается: это изменение не отменить.</source>
+        <translation>Record %1 is damaged or cannot be read: this change cannot be undone.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,10 @@
         <source>изменён после этого изменения, пропущен</source>
         <translation>alterado depois desta alteração, ignorado</translation>
     </message>
+    <message>
+        <source>повреждена</source>
+        <translation>danificado</translation>
+    </message>
 </context>
 <context>
     <name>BlockAreas</name>
@@ -1165,6 +1169,10 @@ $.hooksaveN</extracomment>
     <message>
         <source>Windows не дала вывести окно бота на передний план, команда &quot;reload all&quot; не отправлена. Перезагрузите настройки в боте вручную.</source>
         <translation>O Windows não deixou a janela do bot vir para a frente, o comando &quot;reload all&quot; não foi enviado. Recarregue as configurações no bot manualmente.</translation>
+    </message>
+    <message>
+        <source>Другой конфигуратор вводит команду в окно бота, команда &quot;reload all&quot; не отправлена. Перезагрузите настройки в боте вручную.</source>
+        <translation>Outro configurador está digitando na janela de um bot, o comando &quot;reload all&quot; não foi enviado. Recarregue as configurações no bot manualmente.</translation>
     </message>
 </context>
 <context>
@@ -3074,6 +3082,10 @@ target_timeout</extracomment>
         <source>Отмена</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Бот учетной записи «%1» уже работает рядом с другими: второй раз он не запускается.</source>
+        <translation>O bot da conta “%1” já está rodando ao lado dos outros: ele não é iniciado uma segunda vez.</translation>
+    </message>
 </context>
 <context>
     <name>nbl::MacroCheck</name>
@@ -3323,6 +3335,26 @@ O bot diz: %2</translation>
             <numerusform>%n arquivo restaurado</numerusform>
             <numerusform>%n arquivos restaurados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>не восстановить: резервных копий больше нет</source>
+        <translation>não pode ser restaurado: os backups não existem mais</translation>
+    </message>
+    <message>
+        <source>не восстановить для %1: резервных копий больше нет</source>
+        <translation>não pode ser restaurado para %1: os backups não existem mais</translation>
+    </message>
+    <message>
+        <source>Резервных копий этого изменения больше нет (их убрали по числу или сроку хранения): его не восстановить.</source>
+        <translation>Os backups desta alteração não existem mais (foram removidos pelo número ou prazo de guarda): ela não pode ser restaurada.</translation>
+    </message>
+    <message>
+        <source>запись %1: %2</source>
+        <translation>registro %1: %2</translation>
+    </message>
+    <message>
+        <source>Запись %1 повреждена или не читается: это изменение не отменить.</source>
+        <translation>O registro %1 está danificado ou não pode ser lido: esta alteração não pode ser desfeita.</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,12 @@ xdotool mousemove --window "$batch" 50 340 click 1
 sleep 0.8
 xdotool key Return
 sleep 0.3
+# The older batch's versions rotated away, and a damaged record: both said in the list.
+oldest=$(ls data/bots/batches/*.json | head -1)
+grep -o '"version": "[^"]*"' "$oldest" | cut -d'"' -f4 | while read -r v; do
+  [ -n "$v" ] && rm -rf "data/backups/$v"
+done
+printf '{"time": ' >data/bots/batches/00000000-000000-000-001.json
 xdotool mousemove --window "$bots" 450 438 click 1
 sleep 1
 undo=$(xdotool search --name 'NBL: Отмена изменения параметра' | head -1)

@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void badKeysAndValues_data();
     void badKeysAndValues();
     void undoAsksAboutLaterChanges();
+    void oldRecordsArePruned_data();
+    void oldRecordsArePruned();
 };
 
 // Variants of today's and the classic config.txt: only the line the bot reads changes, and only when
@@ -263,6 +267,99 @@ void TstBatch::undoAsksAboutLaterChanges() {
     QCOMPARE(inst.read(u"accounts/B/control/config.txt"_qs),
              QByteArray("attackAuto 2\r\npassword old-b\r\n"));
     QCOMPARE(BackupStore(inst.root()).versions(u"profiles/B"_qs).last().reason, BackupReason::OptionChange);
+}
+
+void TstBatch::oldRecordsArePruned_data() {
+    QTest::addColumn<int>("batches"); // over A and B, an hour apart, oldest first
+    QTest::addColumn<int>("keepCount");
+    QTest::addColumn<int>("keepDays");
+    QTest::addColumn<int>("ageDays");      // of the last of them, when a batch over C prunes
+    QTest::addColumn<QStringList>("lost"); // versions deleted: batch and profile
+    QTest::addColumn<QList<int>>("kept");
+    QTest::newRow("within limits") << 3 << 30 << 90 << 0 << QStringList{} << QList<int>{0, 1, 2};
+    QTest::newRow("every version of one gone")
+        << 3 << 30 << 90 << 0 << QStringList{u"1A"_qs, u"1B"_qs} << QList<int>{0, 2};
+    QTest::newRow("the newest, every version gone")
+        << 3 << 30 << 90 << 0 << QStringList{u"2A"_qs, u"2B"_qs} << QList<int>{0, 1};
+    QTest::newRow("one version of two gone")
+        << 3 << 30 << 90 << 0 << QStringList{u"1A"_qs} << QList<int>{0, 1, 2};
+    // C's batch is one of the five newest.
+    QTest::newRow("older than keepDays, past the five newest")
+        << 7 << 30 << 10 << 11 << QStringList{} << QList<int>{3, 4, 5, 6};
+    QTest::newRow("beyond keepCount") << 7 << 6 << 90 << 0 << QStringList{} << QList<int>{2, 3, 4, 5, 6};
+    QTest::newRow("old, but among the five newest")
+        << 3 << 30 << 1 << 30 << QStringList{} << QList<int>{0, 1, 2};
+}
+
+// A record goes once it can restore nothing or falls out of the store's limits; damaged records, and
+// anything that is not a plain file of the folder, stay.
+void TstBatch::oldRecordsArePruned() {
+    QFETCH(int, batches);
+    QFETCH(int, keepCount);
+    QFETCH(int, keepDays);
+    QFETCH(int, ageDays);
+    QFETCH(QStringList, lost);
+    QFETCH(QList<int>, kept);
+    Installation inst;
+    QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+    safetyNet().root = inst.root();
+    safetyNet().clock = [&now] { return now; };
+    for (const char* p : {"A", "B", "C"})
+        inst.write(u"accounts/%1/control/config.txt"_qs.arg(QLatin1String(p)), "attackAuto 0\n");
+    const auto apply = [&](const QStringList& profiles, const QString& value) {
+        const QList<BatchWrite> w = applyBatch(inst.root(), u"attackAuto"_qs, value,
+                                               previewBatch(inst.root(), profiles, u"attackAuto"_qs, value));
+        QCOMPARE(w.size(), profiles.size());
+        for (const BatchWrite& one : w)
+            QVERIFY2(one.written, qPrintable(one.problem));
+    };
+    for (int i = 0; i < batches; ++i) {
+        apply({u"A"_qs, u"B"_qs}, QString::number(i + 1));
+        now = now.addSecs(3600);
+    }
+    QCOMPARE(batchRecords(inst.root()).size(), batches);
+    const QString store = BackupStore(inst.root()).folder();
+    for (const BatchRecord& r : batchRecords(inst.root()))
+        for (const BatchRecord::File& f : r.files)
+            if (lost.contains(QString::number(r.value.toInt() - 1) + f.profile))
+                QVERIFY(QDir(store + u'/' + f.version).removeRecursively());
+
+    const QString folder = inst.path(u"data/bots/batches"_qs);
+    inst.write(u"data/bots/batches/broken.json"_qs, "{\"time\": ");
+    // Sound but for a version outside the store: damaged, not a record that restores nothing.
+    const QByteArray outside = R"({"time": "2020-01-01T00:00:00.000Z", "key": "attackAuto", "value": "9",
+        "files": [{"profile": "A", "path": "x", "version": "../../accounts/A", "old": "ab", "new": "cd"}]})";
+    inst.write(u"data/bots/batches/outside.json"_qs, outside);
+    const QByteArray gone = R"({"time": "2020-01-01T00:00:00.000Z", "key": "attackAuto", "value": "9",
+        "files": [{"profile": "A", "path": "x", "version": "profiles/A/none", "old": "ab", "new": "cd"}]})";
+    inst.write(u"elsewhere.json"_qs, gone);
+#ifndef Q_OS_WIN
+    QVERIFY(QFile::link(inst.path(u"elsewhere.json"_qs), folder + u"/linked.json"_qs));
+#endif
+    BackupSettings settings;
+    settings.keepCount = keepCount;
+    settings.keepDays = keepDays;
+    QString error;
+    QVERIFY2(settings.write(inst.root(), &error), qPrintable(error));
+    now = now.addSecs(qint64(ageDays) * 86400);
+    apply({u"C"_qs}, u"7"_qs);
+
+    QSet<int> survivors;
+    QStringList damaged;
+    for (const BatchRecord& r : batchRecords(inst.root())) {
+        if (!r.damage.isEmpty())
+            damaged.append(QFileInfo(r.path).fileName());
+        else if (r.profiles() != QStringList{u"C"_qs} && r.value != u"9"_qs)
+            survivors.insert(r.value.toInt() - 1);
+    }
+    QCOMPARE(survivors, QSet<int>(kept.begin(), kept.end()));
+    damaged.sort();
+    QCOMPARE(damaged, (QStringList{u"broken.json"_qs, u"outside.json"_qs}));
+    QCOMPARE(inst.read(u"elsewhere.json"_qs), gone);
+#ifndef Q_OS_WIN
+    QVERIFY(QFileInfo(folder + u"/linked.json"_qs).isSymLink());
+#endif
+    QVERIFY(QFileInfo::exists(inst.path(u"accounts/A"_qs)));
 }
 
 QTEST_GUILESS_MAIN(TstBatch)

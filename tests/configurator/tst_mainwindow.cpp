@@ -1,5 +1,6 @@
 #include "../common/Installation.h"
 
+#include "core/bots/BotRecord.h"
 #include "gui/common/QtTexts.h"
 #include "gui/configurator/Configurator.h"
 
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void backgroundDragsWindow();
     void qtTextsInRussianWithoutCtrlX();
     void unitLabelsStandLevelWithTheirFields();
+    void besideProfileChoosesTheFolder_data();
+    void besideProfileChoosesTheFolder();
 };
 
 static QTabWidget* pages(TForm1* form) {
@@ -440,6 +443,65 @@ void TstMainWindow::unitLabelsStandLevelWithTheirFields() {
         }
     }
     QVERIFY(pairs >= 10);
+}
+
+void TstMainWindow::besideProfileChoosesTheFolder_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("profile"); // NBL_PROFILE
+    QTest::addColumn<bool>("record");
+    QTest::addColumn<bool>("folder"); // accounts/<profile>/control exists
+    QTest::addColumn<QString>("reads");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("warning"); // its start, empty for none
+    const QString own = u"beside 1"_qs;
+    const QString usual = u"attackAuto 2"_qs;
+    const QString plain = u"NBL: config.txt"_qs;
+    QTest::newRow("with its record") << int(Mode::ConsoleBot) << QByteArray("Бот") << true << true << own
+                                     << u"NBL: config.txt [Бот]"_qs << QString();
+    QTest::newRow("windowed, with its record") << int(Mode::WindowedBot) << QByteArray("Бот") << true << true
+                                               << own << u"NBL: config.txt [Бот]"_qs << QString();
+    QTest::newRow("without a record") << int(Mode::ConsoleBot) << QByteArray("Бот") << false << true << usual
+                                      << plain << u"NBL_PROFILE=Бот без записи бота"_qs;
+    QTest::newRow("not a profile name") << int(Mode::ConsoleBot) << QByteArray("../Бот") << true << true
+                                        << usual << plain << u"NBL_PROFILE=../Бот без записи бота"_qs;
+    QTest::newRow("a record, its profile deleted")
+        << int(Mode::ConsoleBot) << QByteArray("Бот") << true << false << usual << plain
+        << u"NBL_PROFILE=Бот без записи бота"_qs;
+    QTest::newRow("-cfg leaves it aside")
+        << int(Mode::Standalone) << QByteArray("Бот") << true << true << usual << plain << QString();
+}
+
+// The configurator of a bot beside others opens that bot's own folder; anything else falls back to
+// control/, saying why when the variable was set.
+void TstMainWindow::besideProfileChoosesTheFolder() {
+    QFETCH(int, mode);
+    QFETCH(QByteArray, profile);
+    QFETCH(bool, record);
+    QFETCH(bool, folder);
+    QFETCH(QString, reads);
+    QFETCH(QString, title);
+    QFETCH(QString, warning);
+    Installation inst;
+    if (folder) inst.write(u"accounts/Бот/control/config.txt"_qs, "beside 1\n");
+    if (record) {
+        BotRecord r;
+        r.kind = u"console"_qs;
+        r.window = 42;
+        QVERIFY(writeBotRecord(inst.root(), u"Бот"_qs, r));
+    }
+    // In the system's own encoding, as a parent process hands it down.
+    qputenv("NBL_PROFILE", QString::fromUtf8(profile).toLocal8Bit());
+    MessageLog log;
+    auto w = createConfigurator(inst.root(), Mode(mode));
+    qunsetenv("NBL_PROFILE");
+    QCOMPARE(w->Form1->document().config().texts(), QStringList{reads});
+    QCOMPARE(w->Form1->windowTitle(), title);
+    if (warning.isEmpty()) {
+        QCOMPARE(log.texts, QStringList());
+    } else {
+        QCOMPARE(log.texts.size(), 1);
+        QVERIFY2(log.texts.first().startsWith(warning), qPrintable(log.texts.first()));
+    }
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <utility>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -121,6 +124,11 @@ void TstConsole::handOverRoutes_data() {
     QTest::newRow("foreground lock") << false << u"lock"_qs << QStringList{u"focus %1"_qs}
                                      << u"Windows не дала вывести окно бота"_qs;
     QTest::newRow("window gone") << false << u"gone"_qs << QStringList{} << u"Окно бота не найдено"_qs;
+    // A configurator of a bot beside it types meanwhile: no focus taken, nothing typed.
+    QTest::newRow("another configurator typing")
+        << false << u"typing"_qs << QStringList{} << u"Другой конфигуратор вводит команду"_qs;
+    QTest::newRow("another configurator typing, windowed")
+        << true << u"buttons,typing"_qs << QStringList{} << u"Другой конфигуратор вводит команду"_qs;
     QTest::newRow("one click on RAll") << true << u"buttons"_qs << QStringList{u"click %2"_qs} << QString();
     QTest::newRow("two RAll buttons: nothing clicked")
         << true << u"buttons,twoButtons"_qs << QStringList{} << u"Какой-то глюк"_qs;
@@ -166,8 +174,12 @@ void TstConsole::handOverRoutes() {
     inst.write(u"accounts/Default/control/config.txt"_qs, "attackAuto 1\n");
     inst.write(u"data/nimset.cfg"_qs,
                "left 1\r\ntop 2\r\n" + QByteArray::number(stored) + "\r\n" + buttonLine + "\r\nDefault\r\n");
+    QLockFile typing(inst.path(u"data/typing.lock"_qs));
+    if (flags.contains(u"typing"_qs)) QVERIFY(typing.tryLock(0));
+    const int wait = std::exchange(TypingLock::waitMs, 50);
     const HandOverResult r =
         SyncProfileAndSignalBot(inst.root(), windowed ? Mode::WindowedBot : Mode::ConsoleBot);
+    TypingLock::waitMs = wait;
     QVERIFY(r.completed);
     QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), QByteArray("attackAuto 2\n"));
     QStringList expected;

@@ -1,10 +1,12 @@
 #include "../common/Installation.h"
 
+#include "core/bots/BatchUndo.h"
 #include "core/bots/Beside.h"
 #include "core/bots/BotRecord.h"
 #include "core/bots/Redaction.h"
 #include "core/install/Hooks.h"
 #include "core/platform/RecordingLayer.h"
+#include "core/safety/BackupStore.h"
 #include "core/safety/Overwrite.h"
 #include "core/text/TextFile.h"
 #include "gui/manager/Launcher.h"
@@ -20,10 +22,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 using namespace nbl;
 using nbl::test::Installation;
@@ -64,10 +69,13 @@ private Q_SLOTS:
     void exportFromTheManager();
     void besideStarts_data();
     void besideStarts();
+    void typedLogsFolder_data();
+    void typedLogsFolder();
     void besideSaveSignalsItsOwnBot();
     void batchEditPreviewsAndApplies();
     void batchUndoAfterRestart();
     void usualBotCountsAsRunning();
+    void undoListSaysWhatIsGone();
 
 private:
     RecordingLayer m_os;
@@ -211,9 +219,12 @@ void TstBotsWindow::besideStarts() {
 
     QList<StartCommand> starts;
     QList<bool> titleHooked;
+    QStringList inherited;
     m_os.onStart = [&](const StartCommand& command) {
         starts.append(command);
         titleHooked.append(inst.read(u"src/Commands.pm"_qs).contains(titleHookLine()));
+        // What a bot inherits where the start passes no environment of its own.
+        inherited.append(qEnvironmentVariable("NBL_PROFILE"));
         const QString profile = command.environment.last().section(u'=', 1);
         const WindowId w = m_os.addWindow(windowed ? u"OpenKore"_qs : botConsoleTitle(inst.root()));
         QTimer::singleShot(
@@ -242,6 +253,8 @@ void TstBotsWindow::besideStarts() {
     QCOMPARE(state(u"B"_qs), u"работает"_qs);
     QCOMPARE(starts.size(), 2);
     QCOMPARE(titleHooked, (QList<bool>{true, true}));
+    QCOMPARE(inherited, (QStringList{u"B"_qs, u"Бот"_qs}));
+    QVERIFY(!qEnvironmentVariableIsSet("NBL_PROFILE"));
     // In the list's order (a:b, B, Бот); a Cyrillic name gets an ASCII logs folder numbered by its row.
     QCOMPARE(starts[0].arguments.last(), u"--logs=logs/B"_qs);
     const QStringList args = starts[1].arguments.mid(starts[1].arguments.size() - 2);
@@ -267,10 +280,73 @@ void TstBotsWindow::besideStarts() {
     QCOMPARE(starts.size(), 2);
     QCOMPARE(state(u"Бот"_qs), u"работает"_qs);
     QVERIFY(isBotRunning(inst.root(), u"Бот"_qs));
+    // Nor by the usual start, which would put it over control/ as well.
+    log.texts.clear();
+    log.kinds.clear();
+    QVERIFY(!launcher.start(windowed ? Launcher::Kind::Windowed : Launcher::Kind::Console, u"Бот"_qs));
+    QCOMPARE(log.errors(),
+             QStringList{u"Бот учетной записи «Бот» уже работает рядом с другими: второй раз он не "
+                         u"запускается."_qs});
+    QCOMPARE(starts.size(), 2);
+    QCOMPARE(inst.read(u"control/config.txt"_qs), control);
+}
+
+void TstBotsWindow::typedLogsFolder_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("its own") << u"logs/own"_qs << u"работает"_qs;
+    QTest::newRow("blanks around it") << u"  logs/own "_qs << u"работает"_qs;
+    // The bot loses its logs in such a folder once config.txt is read.
+    QTest::newRow("Cyrillic") << u"logs/Бот"_qs << u"ошибка: папка логов должна быть латиницей"_qs;
+    QTest::newRow("Latin letters beyond ASCII")
+        << u"logs/Zoë"_qs << u"ошибка: папка логов должна быть латиницей"_qs;
+    QTest::newRow("empty") << QString() << u"ошибка: папка логов не указана"_qs;
+#ifndef Q_OS_WIN
+    QTest::newRow("the separator of --control")
+        << u"logs/a:b"_qs << u"ошибка: имя с «:» нельзя запустить рядом с другими"_qs;
+#endif
+}
+
+// A logs folder typed into the row is checked there; the bot starts only with one it keeps its logs in.
+void TstBotsWindow::typedLogsFolder() {
+    QFETCH(QString, typed);
+    QFETCH(QString, state);
+    Installation inst;
+    inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
+    inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo/control"), u"accounts/B/control"_qs);
+    QList<StartCommand> starts;
+    m_os.onStart = [&](const StartCommand& command) {
+        starts.append(command);
+        const WindowId w = m_os.addWindow(botConsoleTitle(inst.root()));
+        QTimer::singleShot(20, [this, w] { m_os.setTitle(w, u"[B] Not connected - OpenKore"_qs); });
+        return true;
+    };
+    Launcher launcher(inst.root(), nullptr);
+    launcher.settlePause = 0;
+    launcher.pollInterval = 5;
+    TFBots bots(inst.root(), &launcher);
+    auto* table = bots.findChild<QTableWidget*>(u"GBots"_qs);
+    int row = -1;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, TFBots::Profile)->text() == u"B"_qs) row = r;
+    QVERIFY(row >= 0);
+    table->item(row, TFBots::Logs)->setText(typed);
+    bots.setTicked(u"B"_qs, true);
+    MessageLog log;
+    log.answers = {0};
+    bots.BBotsStartClick();
+    QCOMPARE(table->item(row, TFBots::State)->text(), state);
+    QCOMPARE(starts.size(), state == u"работает"_qs ? 1 : 0);
+    if (!starts.isEmpty()) {
+        QCOMPARE(starts[0].arguments.last(), u"--logs=logs/own"_qs);
+        QVERIFY(QFileInfo(inst.path(u"logs/own"_qs)).isDir());
+    }
 }
 
 void TstBotsWindow::besideSaveSignalsItsOwnBot() {
     Installation inst;
+    for (const char* p : {"A", "B"})
+        inst.write(u"accounts/%1/control/config.txt"_qs.arg(QLatin1String(p)), "username x\n");
     const WindowId mine = m_os.addWindow(u"[A] Not connected - OpenKore"_qs);
     const WindowId other = m_os.addWindow(u"[B] Not connected - OpenKore"_qs);
     m_os.consoles = {other};
@@ -298,6 +374,18 @@ void TstBotsWindow::besideSaveSignalsItsOwnBot() {
     QVERIFY(!m_os.events.contains(u"focus %1"_qs.arg(other)));
     QVERIFY(readBotRecord(inst.root(), u"A"_qs, &record));
     QVERIFY(record.lastReload.isValid());
+    // Nor while another configurator types into its bot.
+    {
+        QLockFile typing(inst.path(u"data/typing.lock"_qs));
+        QVERIFY(typing.tryLock(0));
+        const int wait = std::exchange(TypingLock::waitMs, 50);
+        const int before = int(m_os.events.size());
+        const HandOverResult busy = signalBesideBot(inst.root(), u"A"_qs, Mode::ConsoleBot);
+        TypingLock::waitMs = wait;
+        QVERIFY(!busy.completed);
+        QCOMPARE(busy.messages, QStringList{TypingLock::busyMessage()});
+        QCOMPARE(m_os.events.size(), before);
+    }
     // A bot that is gone is not typed into.
     record.window = 9999;
     QVERIFY(writeBotRecord(inst.root(), u"A"_qs, record));
@@ -453,6 +541,42 @@ void TstBotsWindow::usualBotCountsAsRunning() {
     // Once its window is gone, it is not running.
     m_os = RecordingLayer();
     QVERIFY(!isBotRunning(inst.root(), u"B"_qs));
+}
+
+// A batch whose versions the store no longer holds is said to be beyond restoring, and a damaged record
+// to be unreadable; neither touches a file.
+void TstBotsWindow::undoListSaysWhatIsGone() {
+    Installation inst;
+    writeProfiles(inst);
+    safetyNet().root = inst.root();
+    const QStringList both = {u"A"_qs, u"B"_qs};
+    const QList<BatchWrite> w =
+        applyBatch(inst.root(), u"char"_qs, u"1"_qs, previewBatch(inst.root(), both, u"char"_qs, u"1"_qs));
+    QCOMPARE(w.size(), 2);
+    const QByteArray a = inst.read(u"accounts/A/control/config.txt"_qs);
+    const QList<BatchRecord> records = batchRecords(inst.root());
+    for (const BatchRecord::File& f : records.first().files)
+        QVERIFY(QDir(BackupStore(inst.root()).folder() + u'/' + f.version).removeRecursively());
+    inst.write(u"data/bots/batches/broken.json"_qs, "[]");
+    TFBatchUndo undo(inst.root());
+    auto* list = undo.findChild<QTableWidget*>(u"GBatchUndo"_qs);
+    QCOMPARE(list->rowCount(), 2);
+    const int gone = list->item(0, TFBatchUndo::Key)->text() == u"char"_qs ? 0 : 1;
+    QCOMPARE(list->item(gone, TFBatchUndo::State)->text(), u"не восстановить: резервных копий больше нет"_qs);
+    QCOMPARE(list->item(1 - gone, TFBatchUndo::State)->text(), u"запись broken.json: повреждена"_qs);
+    MessageLog log;
+    undo.setCurrent(gone);
+    undo.BBatchUndoClick();
+    QCOMPARE(log.texts,
+             QStringList{u"Резервных копий этого изменения больше нет (их убрали по числу или сроку "
+                         u"хранения): его не восстановить."_qs});
+    undo.setCurrent(1 - gone);
+    undo.BBatchUndoClick();
+    QCOMPARE(log.errors().size(), 1);
+    QVERIFY(log.questions.isEmpty());
+    QCOMPARE(inst.read(u"accounts/A/control/config.txt"_qs), a);
+    QCOMPARE(inst.read(u"data/bots/batches/broken.json"_qs), QByteArray("[]"));
+    safetyNet() = SafetyNet();
 }
 
 QTEST_MAIN(TstBotsWindow)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void startAsksForControlChanges();
     void unreadableHookedFileIsReported();
     void startThatTimesOutRestoresEverything();
+    void startWaitsForTheStartBefore();
 
 private:
     RecordingLayer m_os;
@@ -539,6 +541,50 @@ void TstManager::startThatTimesOutRestoresEverything() {
     m.window.BwxstartClick();
     QCOMPARE(log.texts.size(), 2);
     QVERIFY(m.window.isVisible());
+}
+
+// The lock of a start still taking its hooks out (another manager's, or a bot group's): the next start
+// waits for it, and gives up without touching anything when it stays.
+void TstManager::startWaitsForTheStartBefore() {
+    Installation inst;
+    withProfiles(inst, {u"Default"_qs, u"Bot2"_qs});
+    inst.write(u"accounts/Bot2/control/only-in-bot2.txt"_qs, "2");
+    const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
+    const QByteArray settings = inst.read(u"data/nimset.cfg"_qs);
+    QLockFile other(inst.path(u"data/start.lock"_qs));
+    QVERIFY(other.tryLock(0));
+    Manager m(inst.root());
+    m.window.launcher().settlePause = 0;
+    m.window.launcher().pollInterval = 10;
+    m.window.launcher().waitLimit = 300;
+    int started = 0;
+    m_os.onStart = [&](const StartCommand&) {
+        ++started;
+        const WindowId console = m_os.addWindow(botConsoleTitle(inst.root()));
+        QTimer::singleShot(20, [&, console] { m_os.setTitle(console, u"Bot2 - OpenKore"_qs); });
+        return true;
+    };
+    m.window.show();
+    m.select(u"Bot2"_qs);
+    MessageLog log;
+    m.window.BstartClick();
+    QCOMPARE(started, 0);
+    QCOMPARE(log.errors().size(), 1);
+    QVERIFY2(log.errors().first().startsWith(u"Другой запуск бота не закончился"_qs),
+             qPrintable(log.texts.first()));
+    QVERIFY(!QFile::exists(inst.path(u"control/only-in-bot2.txt"_qs)));
+    QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
+    QCOMPARE(inst.read(u"data/nimset.cfg"_qs), settings);
+    QVERIFY(m.window.isVisible());
+
+    m.window.launcher().waitLimit = 5000;
+    QTimer::singleShot(100, [&] { other.unlock(); });
+    m.window.BstartClick();
+    QCOMPARE(started, 1);
+    QCOMPARE(log.errors().size(), 1);
+    QCOMPARE(inst.read(u"control/only-in-bot2.txt"_qs), QByteArray("2"));
+    QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
+    QVERIFY(!QFile::exists(inst.path(u"data/start.lock"_qs)));
 }
 
 QTEST_MAIN(TstManager)

@@ -4,6 +4,7 @@
 #include "../common/Installation.h"
 #include "../common/RealWindows.h"
 
+#include "core/bots/Beside.h"
 #include "core/platform/OsLayer.h"
 #include "core/text/TextFile.h"
 #include "gui/common/ProgramFont.h"
@@ -145,6 +146,7 @@ private Q_SLOTS:
     void cleanupTestCase() { setOsLayer(nullptr); }
     void roundTrip_data();
     void roundTrip();
+    void sideBySide();
 
 private:
     Win32Layer m_layer;
@@ -301,6 +303,64 @@ void TstWin32RoundTrip::roundTrip() {
     QCOMPARE(inst.read(u"accounts/Default/control/config.txt"_qs), inst.read(u"control/config.txt"_qs));
     QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
     QCOMPARE(inst.read(u"src/Interface/Wx.pm"_qs), wx);
+}
+
+// A console bot and a windowed one beside each other: each is given its own control and logs folders
+// and titled by its profile, control/, the sources and data/nimset.cfg stay as they were, and a save
+// reloads only its own bot.
+void TstWin32RoundTrip::sideBySide() {
+    Installation inst;
+    inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo"));
+    for (const QString& standin : {u"start.exe"_qs, u"wxstart.exe"_qs})
+        QVERIFY2(QFile::copy(QStringLiteral(NBL_BINARY_DIR "/tools/win32/") + standin, inst.path(standin)),
+                 qPrintable(standin));
+    for (const QString& profile : {u"A"_qs, u"W"_qs}) {
+        inst.copyFrom(QStringLiteral(NBL_SOURCE_DIR "/demo/control"),
+                      u"accounts/"_qs + profile + u"/control"_qs);
+        inst.write(u"accounts/"_qs + profile + u"/control/config.txt"_qs,
+                   "username " + profile.toLatin1() + '\n');
+    }
+    const QByteArray commands = inst.read(u"src/Commands.pm"_qs);
+    const QByteArray wx = inst.read(u"src/Interface/Wx.pm"_qs);
+    const QByteArray settings = inst.read(u"data/nimset.cfg"_qs);
+    const QByteArray control = inst.read(u"control/config.txt"_qs);
+    Processes processes(inst.root());
+    Win32Layer layer(inst.root());
+    setOsLayer(&layer);
+    const auto restore = qScopeGuard([this] { setOsLayer(&m_layer); });
+
+    BotLaunch launch(inst.root());
+    launch.settlePause = 500;
+    const BotLaunch::Result a = startBeside(launch, BotLaunch::Kind::Console, u"A"_qs, u"logs/A"_qs);
+    QVERIFY2(a.ok, qPrintable(a.error));
+    const BotLaunch::Result w = startBeside(launch, BotLaunch::Kind::Windowed, u"W"_qs, u"logs/W"_qs);
+    QVERIFY2(w.ok, qPrintable(w.error));
+    QTRY_COMPARE_WITH_TIMEOUT(osLayer().windowText(a.window), u"[A] Not connected - OpenKore"_qs, kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(osLayer().windowText(w.window), u"[W] Not connected - OpenKore"_qs, kPatience);
+    const auto logOf = [&](const QString& p) {
+        return QString::fromUtf8(inst.read(u"logs/%1/standin.log"_qs.arg(p)));
+    };
+    for (const QString& p : {u"A"_qs, u"W"_qs}) {
+        QVERIFY2(logOf(p).contains(u"control: accounts/%1/control\n"_qs.arg(p)), qPrintable(logOf(p)));
+        QVERIFY2(logOf(p).contains(u"logs: logs/%1\n"_qs.arg(p)), qPrintable(logOf(p)));
+    }
+    QVERIFY(!QFileInfo::exists(inst.path(u"logs/standin.log"_qs)));
+    QCOMPARE(inst.read(u"src/Commands.pm"_qs), commands);
+    QCOMPARE(inst.read(u"src/Interface/Wx.pm"_qs), wx);
+    QCOMPARE(inst.read(u"data/nimset.cfg"_qs), settings);
+    QCOMPARE(inst.read(u"control/config.txt"_qs), control);
+    QVERIFY(!QFileInfo::exists(inst.path(u"data/start.lock"_qs)));
+
+    const auto reloads = [&](const QString& p) { return logOf(p).count(u"> reload all"_qs); };
+    const HandOverResult toA = signalBesideBot(inst.root(), u"A"_qs, Mode::ConsoleBot);
+    QVERIFY2(toA.completed, qPrintable(toA.messages.join(u'\n')));
+    QTRY_COMPARE_WITH_TIMEOUT(reloads(u"A"_qs), 1, kPatience);
+    const HandOverResult toW = signalBesideBot(inst.root(), u"W"_qs, Mode::WindowedBot);
+    QVERIFY2(toW.completed, qPrintable(toW.messages.join(u'\n')));
+    QTRY_COMPARE_WITH_TIMEOUT(reloads(u"W"_qs), 1, kPatience);
+    QTest::qWait(1000);
+    QCOMPARE(reloads(u"A"_qs), 1);
+    QCOMPARE(reloads(u"W"_qs), 1);
 }
 
 QTEST_MAIN(TstWin32RoundTrip)

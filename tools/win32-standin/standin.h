@@ -42,10 +42,13 @@ struct Options {
     std::wstring log = L"logs\\standin.log";
     int titleDelay = -1;
     int buttons = -1;
+    std::wstring control; // --control: the bot's control folders
+    std::wstring logs;    // --logs: its logs folder, where its log then goes
 };
 
 inline Options readOptions() {
     Options options;
+    bool ownLog = false;
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (!argv) return options;
@@ -60,14 +63,20 @@ inline Options readOptions() {
             value = argv[i + 1];
             if (name == L"--log" || name == L"--title-delay" || name == L"--buttons") ++i;
         }
-        if (name == L"--log")
+        if (name == L"--log") {
             options.log = value;
+            ownLog = true;
+        } else if (name == L"--control")
+            options.control = value;
+        else if (name == L"--logs")
+            options.logs = value;
         else if (name == L"--title-delay")
             options.titleDelay = _wtoi(value.c_str());
         else if (name == L"--buttons")
             options.buttons = _wtoi(value.c_str());
     }
     LocalFree(argv);
+    if (!ownLog && !options.logs.empty()) options.log = options.logs + L"\\standin.log";
     return options;
 }
 
@@ -281,6 +290,19 @@ inline Command readCommandHook(const wchar_t* path) {
         if (found.present) hook = found;
     }
     return hook;
+}
+
+// The title hook of a bot started beside others: a mainLoop::setTitle hook in src/Commands.pm, read at
+// the start like the rest of the file, puts "[NBL_PROFILE] " before the title.
+inline std::wstring titlePrefix(const wchar_t* path) {
+    bool hooked = false;
+    for (const std::string& line : readLines(path))
+        hooked = hooked || (line.find("'mainLoop::setTitle'") != std::string::npos &&
+                            line.find("$ENV{NBL_PROFILE}") != std::string::npos);
+    wchar_t profile[1024];
+    const DWORD n = GetEnvironmentVariableW(L"NBL_PROFILE", profile, DWORD(std::size(profile)));
+    if (!hooked || n == 0 || n >= std::size(profile)) return {};
+    return L"[" + std::wstring(profile, n) + L"] ";
 }
 
 inline std::wstring quotedArgument(const std::wstring& arg) {

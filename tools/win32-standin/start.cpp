@@ -47,15 +47,17 @@ int wmain() {
     const Output output;
     const standin::Command hook = standin::readCommandHook(L"src\\Commands.pm");
     log.write(hook.present ? L"hook: " + hook.shown() : std::wstring(L"hook: none"));
+    if (!options.control.empty()) log.write(L"control: " + options.control);
+    if (!options.logs.empty()) log.write(L"logs: " + options.logs);
+    const std::wstring title = standin::titlePrefix(L"src\\Commands.pm") + L"Not connected - OpenKore";
     output.print(L"OpenKore stand-in for NBL (start.exe): reload all, nbl, quit\r\n");
 
     // NBL finds the bot's console by the title Windows gave it until the bot names it.
     Sleep(DWORD(options.titleDelay >= 0 ? options.titleDelay : 1000));
-    const wchar_t* const title = L"Not connected - OpenKore";
-    if (SetConsoleTitleW(title))
-        log.write(std::wstring(L"title: ") + title);
+    if (SetConsoleTitleW(title.c_str()))
+        log.write(L"title: " + title);
     else
-        log.write(std::wstring(L"title: ") + title + L" (SetConsoleTitleW failed, error " +
+        log.write(L"title: " + title + L" (SetConsoleTitleW failed, error " +
                   std::to_wstring(GetLastError()) + L")");
 
     const auto say = [&](const std::wstring& line) {

@@ -79,6 +79,7 @@ WxHooks readWxHooks(const wchar_t* path) {
 struct Bot {
     const standin::Log* log = nullptr;
     standin::Command nblHook;
+    std::wstring titlePrefix;
     WxHooks hooks;
     int titleDelay = 500;
     HWND frame = nullptr;
@@ -275,9 +276,9 @@ LRESULT CALLBACK frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_TIMER:
         if (wParam == kTitleTimer) {
             KillTimer(window, kTitleTimer);
-            const wchar_t* const title = L"Not connected - OpenKore";
-            SetWindowTextW(window, title);
-            say(std::wstring(L"title: ") + title);
+            const std::wstring title = bot.titlePrefix + L"Not connected - OpenKore";
+            SetWindowTextW(window, title.c_str());
+            say(L"title: " + title);
         }
         return 0;
     case WM_CTLCOLORSTATIC:
@@ -323,6 +324,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     bot.log = &log;
     bot.titleDelay = options.titleDelay >= 0 ? options.titleDelay : 500;
     bot.nblHook = standin::readCommandHook(L"src\\Commands.pm");
+    bot.titlePrefix = standin::titlePrefix(L"src\\Commands.pm");
+    if (!options.control.empty()) log.write(L"control: " + options.control);
+    if (!options.logs.empty()) log.write(L"logs: " + options.logs);
     bot.hooks = readWxHooks(L"src\\Interface\\Wx.pm");
     if (const int buttons = readButtonsOverride(options); buttons >= 0) bot.hooks.buttons = buttons;
     say(describe(bot.hooks));

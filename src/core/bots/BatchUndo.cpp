@@ -60,6 +60,11 @@ std::optional<BatchRecord> fromJson(const QString& path, const QByteArray& bytes
                                f.value(u"version"_qs).toString(), f.value(u"old"_qs).toString().toLatin1(),
                                f.value(u"new"_qs).toString().toLatin1()};
         if (file.path.isEmpty() || file.oldSha.isEmpty()) return std::nullopt;
+        // A version names a folder inside the store, never one elsewhere.
+        if (!file.version.isEmpty() &&
+            (!QDir::isRelativePath(file.version) || QDir::cleanPath(file.version).startsWith(u"..") ||
+             file.version.contains(u'\\')))
+            return std::nullopt;
         r.files.append(file);
     }
     return r;
@@ -100,13 +105,72 @@ QList<BatchRecord> batchRecords(const QString& root) {
     const QDir dir(recordsFolder(root));
     for (const QString& name : dir.entryList({u"*.json"_qs}, QDir::Files)) {
         QByteArray bytes;
-        if (!readFileBytes(dir.filePath(name), &bytes, nullptr)) continue;
-        if (std::optional<BatchRecord> r = fromJson(dir.filePath(name), bytes)) out.append(*r);
+        QString error;
+        std::optional<BatchRecord> r;
+        if (readFileBytes(dir.filePath(name), &bytes, &error)) r = fromJson(dir.filePath(name), bytes);
+        if (!r) {
+            r = BatchRecord();
+            r->path = dir.filePath(name);
+            r->time = QFileInfo(r->path).lastModified().toUTC();
+            r->damage = error.isEmpty() ? QCoreApplication::translate("BatchUndo", "повреждена") : error;
+        }
+        out.append(*r);
     }
     std::sort(out.begin(), out.end(), [](const BatchRecord& a, const BatchRecord& b) {
         return a.time != b.time ? a.time > b.time : a.path > b.path;
     });
     return out;
+}
+
+namespace {
+
+bool versionLeft(const BackupStore& store, const BatchRecord::File& f) {
+    if (f.version.isEmpty()) return false;
+    const std::optional<BackupVersion> v = readVersion(store.folder() + u'/' + f.version);
+    if (!v) return false;
+    for (const VersionFile& file : v->files)
+        if (file.name == QFileInfo(f.path).fileName() && file.sha256 == f.oldSha &&
+            v->quickState(file) == VersionFileState::Intact)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList lostVersions(const QString& root, const BatchRecord& record) {
+    const BackupStore store(root);
+    QStringList out;
+    for (const BatchRecord::File& f : record.files)
+        if (!versionLeft(store, f)) out.append(f.profile);
+    return out;
+}
+
+QStringList pruneBatchRecords(const QString& root) {
+    // As many as the store always keeps of a set.
+    constexpr int kAlwaysKept = 5;
+    const BackupStore store(root, safetyNet().clock);
+    const BackupSettings settings = store.settings();
+    const QDateTime now = store.now();
+    const QString folder = QFileInfo(recordsFolder(root)).canonicalFilePath();
+    QStringList removed;
+    int index = 0;
+    for (const BatchRecord& record : batchRecords(root)) {
+        if (!record.damage.isEmpty()) continue;
+        const int i = index++;
+        const qint64 age = std::max<qint64>(0, record.time.secsTo(now));
+        const bool withinLimits =
+            i < kAlwaysKept || (i < settings.keepCount && age <= qint64(settings.keepDays) * 86400);
+        const bool restorable =
+            std::any_of(record.files.cbegin(), record.files.cend(),
+                        [&](const BatchRecord::File& f) { return versionLeft(store, f); });
+        if (withinLimits && restorable) continue;
+        const QFileInfo info(record.path);
+        if (folder.isEmpty() || info.isSymLink() || !info.isFile() ||
+            QFileInfo(info.absolutePath()).canonicalFilePath() != folder)
+            continue;
+        if (QFile::remove(record.path)) removed.append(record.path);
+    }
+    return removed;
 }
 
 QList<BatchWrite> applyBatch(const QString& root, const QString& key, const QString& value,
@@ -173,6 +237,8 @@ QList<BatchWrite> applyBatch(const QString& root, const QString& key, const QStr
         record.files = written;
         writeRecord(record, nullptr);
     }
+    // The versions just kept may have rotated older ones away.
+    pruneBatchRecords(root);
     return out;
 }
 
@@ -187,6 +253,7 @@ QStringList changedSinceBatch(const BatchRecord& record) {
 }
 
 QList<BatchWrite> undoBatch(const QString& root, const BatchRecord& record, bool overwriteChanged) {
+    if (!record.damage.isEmpty()) return {};
     const BackupStore store(root, safetyNet().clock);
     QList<BatchWrite> out;
     bool failed = false;
@@ -226,6 +293,7 @@ QList<BatchWrite> undoBatch(const QString& root, const BatchRecord& record, bool
     BatchRecord done = record;
     done.undone = store.now();
     writeRecord(done, nullptr);
+    pruneBatchRecords(root);
     return out;
 }
 

@@ -25,12 +25,23 @@ struct BatchRecord {
     QString value; // as shown
     QList<File> files;
     QDateTime undone; // invalid while not undone
+    // Why the record cannot be read; then only `path` and `time` (the file's) are known.
+    QString damage;
 
     QStringList profiles() const;
 };
 
-// Every readable record, newest first.
+// Every record, newest first; a damaged one too, with its damage said.
 QList<BatchRecord> batchRecords(const QString& root);
+
+// The profiles whose version of the old bytes is no longer in the store (rotated away, deleted, never
+// kept): those files cannot be put back.
+QStringList lostVersions(const QString& root, const BatchRecord& record);
+
+// Removes records that can restore nothing any more, and those beyond the store's keepCount or
+// keepDays (the five newest excepted, as in the store). Damaged records and links stay. Returns the
+// removed files.
+QStringList pruneBatchRecords(const QString& root);
 
 // Writes each row that changes, when its file still holds the bytes of the preview: first its old
 // bytes as a version ("Изменение параметра"), then the record naming them, then the atomic write.

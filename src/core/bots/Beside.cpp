@@ -11,9 +11,31 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
+
+#ifdef Q_OS_WIN
+#include <stdlib.h>
+
+#include <string>
+#endif
 
 namespace nbl {
+
+namespace {
+
+void setProfileVariable(const QString& value, bool set) {
+#ifdef Q_OS_WIN
+    // Windows keeps the environment in UTF-16: qputenv's bytes would be read in the ANSI code page, and
+    // a Cyrillic profile's bot would hand its configurator a name no record has.
+    _wputenv((L"NBL_PROFILE=" + (set ? value.toStdWString() : std::wstring())).c_str());
+#else
+    if (set)
+        qputenv("NBL_PROFILE", value.toUtf8());
+    else
+        qunsetenv("NBL_PROFILE");
+#endif
+}
+
+} // namespace
 
 BotLaunch::Result startBeside(BotLaunch& launch, BotLaunch::Kind kind, const QString& profile,
                               const QString& logsFolder) {
@@ -34,14 +56,11 @@ BotLaunch::Result startBeside(BotLaunch& launch, BotLaunch::Kind kind, const QSt
     beside.environment = {QStringLiteral("NBL_PROFILE=%1").arg(profile)};
     QDir().mkpath(resolvePath(root, logsFolder));
     // Systems whose start passes no environment of its own still hand ours down to the bot.
-    const QByteArray before = qgetenv("NBL_PROFILE");
     const bool had = qEnvironmentVariableIsSet("NBL_PROFILE");
-    qputenv("NBL_PROFILE", profile.toUtf8());
+    const QString before = qEnvironmentVariable("NBL_PROFILE");
+    setProfileVariable(profile, true);
     result = launch.runBeside(kind, profile, beside);
-    if (had)
-        qputenv("NBL_PROFILE", before);
-    else
-        qunsetenv("NBL_PROFILE");
+    setProfileVariable(before, had);
     if (!result.ok) return result;
     BotRecord record;
     record.kind = kind == BotLaunch::Kind::Console ? QStringLiteral("console") : QStringLiteral("windowed");
@@ -62,10 +81,14 @@ QString usualBotProfile(const QString& root) {
     return profileOfControl(root);
 }
 
-bool isBotRunning(const QString& root, const QString& profile) {
+bool isBesideBotRunning(const QString& root, const QString& profile) {
     BotRecord record;
-    if (readBotRecord(root, profile, &record) && record.window != 0 && osLayer().windowExists(record.window))
-        return true;
+    return readBotRecord(root, profile, &record) && record.window != 0 &&
+           osLayer().windowExists(record.window);
+}
+
+bool isBotRunning(const QString& root, const QString& profile) {
+    if (isBesideBotRunning(root, profile)) return true;
     const QString usual = usualBotProfile(root);
     return !usual.isEmpty() && usual.compare(profile, Qt::CaseInsensitive) == 0;
 }
@@ -75,7 +98,12 @@ QString besideProfile(const QString& root, QString* problem) {
     const QString profile = qEnvironmentVariable("NBL_PROFILE");
     BotRecord record;
     QString error;
-    if (!isValidProfileName(profile) || !readBotRecord(root, profile, &record, &error)) {
+    const bool recorded = isValidProfileName(profile) && readBotRecord(root, profile, &record, &error);
+    // A record that outlived its profile names no folder to open.
+    if (recorded && !QFileInfo(profileControlFolder(root, profile)).isDir())
+        error = QCoreApplication::translate("BotLaunch", "Нет папки учетной записи \"%1\".")
+                    .arg(QDir::toNativeSeparators(profileControlFolder(root, profile)));
+    if (!recorded || !error.isEmpty()) {
         if (problem)
             *problem = QCoreApplication::translate("BotBeside", "NBL_PROFILE=%1 без записи бота (%2)")
                            .arg(profile, error.isEmpty() ? invalidProfileNameMessage(profile) : error);
@@ -105,10 +133,9 @@ HandOverResult signalBesideBot(const QString& root, const QString& profile, Mode
         result.messages.append(notSent);
         return result;
     }
-    QLockFile typing(resolvePath(root, QStringLiteral("data/bots/typing.lock")));
-    typing.setStaleLockTime(0);
-    if (!typing.tryLock(10000)) {
-        result.messages.append(notSent);
+    const TypingLock typing(root);
+    if (!typing.held()) {
+        result.messages.append(TypingLock::busyMessage());
         return result;
     }
     const QString command = QStringLiteral("reload all\r");

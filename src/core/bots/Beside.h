@@ -15,6 +15,8 @@ BotLaunch::Result startBeside(BotLaunch& launch, BotLaunch::Kind kind, const QSt
 QString usualBotProfile(const QString& root);
 // Its record names a window that still exists, or it is the usual bot's profile.
 bool isBotRunning(const QString& root, const QString& profile);
+// Its record names a window that still exists.
+bool isBesideBotRunning(const QString& root, const QString& profile);
 
 // The profile of the bot that started this configurator beside others: NBL_PROFILE with a record.
 // Empty without NBL_PROFILE; empty with `problem` said when the variable names no recorded bot.

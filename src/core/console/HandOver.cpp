@@ -14,6 +14,18 @@ QString botGlitchMessage() {
     return QCoreApplication::translate("HandOver", "Какой-то глюк в программе.");
 }
 
+TypingLock::TypingLock(const QString& root) : m_file(resolvePath(root, QStringLiteral("data/typing.lock"))) {
+    m_file.setStaleLockTime(0);
+    // One that cannot be made at all (a read-only installation) does not stop the reload.
+    m_held = m_file.tryLock(waitMs) || m_file.error() != QLockFile::LockFailedError;
+}
+
+QString TypingLock::busyMessage() {
+    return QCoreApplication::translate(
+        "HandOver", "Другой конфигуратор вводит команду в окно бота, команда \"reload all\" не "
+                    "отправлена. Перезагрузите настройки в боте вручную.");
+}
+
 WindowId FindChildWindow(WindowId parent, const QString& fragment, QStringList* messages) {
     const QList<WindowId> found = findChildWindows(parent, fragment);
     if (found.size() == 1) return found.first();
@@ -77,8 +89,11 @@ HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode) {
             "HandOver", "Окно бота не найдено, команда \"reload all\" не отправлена. "
                         "Перезагрузите настройки в боте вручную.");
         const QString command = QStringLiteral("reload all\r");
+        const TypingLock typing(root);
         if (!os.windowExists(botWindow)) {
             result.messages.append(notSent);
+        } else if (!typing.held()) {
+            result.messages.append(TypingLock::busyMessage());
         } else if (os.runsWithHigherRights(botWindow)) {
             result.messages.append(QCoreApplication::translate(
                 "HandOver", "Бот запущен от имени администратора, а NBL — нет: Windows не пропускает к боту "

@@ -3,6 +3,7 @@
 #include "core/install/Mode.h"
 #include "core/platform/OsLayer.h"
 
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
@@ -27,5 +28,19 @@ QString profileOfControl(const QString& root);
 HandOverResult SyncProfileAndSignalBot(const QString& root, Mode mode);
 
 QString botGlitchMessage();
+
+// Configurators of bots side by side save at the same time: whoever brings a bot's window to the front
+// and types into it holds this lock of the installation, so that no keys land in another bot.
+class TypingLock {
+public:
+    explicit TypingLock(const QString& root);
+    bool held() const { return m_held; }
+    static QString busyMessage();
+    static inline int waitMs = 10000;
+
+private:
+    QLockFile m_file;
+    bool m_held = false;
+};
 
 } // namespace nbl

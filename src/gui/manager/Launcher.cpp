@@ -1,5 +1,6 @@
 #include "gui/manager/Launcher.h"
 
+#include "core/bots/Beside.h"
 #include "core/console/Folders.h"
 #include "core/console/HandOver.h"
 #include "core/safety/Overwrite.h"
@@ -17,6 +18,13 @@ Launcher::Launcher(QString root, QWidget* manager)
 bool Launcher::start(Kind kind, const QString& profile) {
     if (!isValidProfileName(profile)) {
         showMessage(m_manager, MessageKind::Error, invalidProfileNameMessage(profile));
+        return false;
+    }
+    // Its own start again would log the same account in twice.
+    if (isBesideBotRunning(root(), profile)) {
+        showMessage(m_manager, MessageKind::Error,
+                    tr("Бот учетной записи «%1» уже работает рядом с другими: второй раз он не запускается.")
+                        .arg(profile));
         return false;
     }
     // A save with "-cfg" or a run of the bot changed control/ after the last start: a start puts the

@@ -4,7 +4,9 @@
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -50,12 +52,23 @@ void TFBatchUndo::refresh() {
     m_list->setRowCount(int(m_records.size()));
     for (int r = 0; r < m_records.size(); ++r) {
         const BatchRecord& record = m_records[r];
+        QString state;
+        if (!record.damage.isEmpty()) {
+            state = tr("запись %1: %2").arg(QFileInfo(record.path).fileName(), record.damage);
+        } else if (record.undone.isValid()) {
+            state = tr("отменено %1")
+                        .arg(record.undone.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        } else {
+            const QStringList lost = lostVersions(m_root, record);
+            if (lost.size() == record.files.size())
+                state = tr("не восстановить: резервных копий больше нет");
+            else if (!lost.isEmpty())
+                state = tr("не восстановить для %1: резервных копий больше нет")
+                            .arg(lost.join(QStringLiteral(", ")));
+        }
         const QStringList cells = {record.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                    record.key, record.value, record.profiles().join(QStringLiteral(", ")),
-                                   record.undone.isValid() ? tr("отменено %1")
-                                                                 .arg(record.undone.toLocalTime().toString(
-                                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                                                           : QString()};
+                                   state};
         for (int c = 0; c < ColumnCount; ++c)
             m_list->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
@@ -74,6 +87,19 @@ void TFBatchUndo::BBatchUndoClick() {
         return;
     }
     const BatchRecord record = m_records[r];
+    if (!record.damage.isEmpty()) {
+        showMessage(this, MessageKind::Error,
+                    tr("Запись %1 повреждена или не читается: это изменение не отменить.")
+                        .arg(QDir::toNativeSeparators(record.path)));
+        return;
+    }
+    // Said plainly instead of one failure per file.
+    if (lostVersions(m_root, record).size() == record.files.size()) {
+        showMessage(this, MessageKind::Plain,
+                    tr("Резервных копий этого изменения больше нет (их убрали по числу или сроку хранения): "
+                       "его не восстановить."));
+        return;
+    }
     bool overwrite = false;
     const QStringList changed = changedSinceBatch(record);
     if (!changed.isEmpty())
