@@ -59,9 +59,19 @@ LIST
 apt_opts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
   -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache")
 apt-get "${apt_opts[@]}" update -qq
-srcdir() { find "$work/src" -maxdepth 1 -type d -name "$1-*" | head -1; }
+# One folder per package and version, so that a kept work folder never builds an older source.
+srcdir() {
+  local pv
+  pv=$(grep "^$1=" <<<"$wanted")
+  find "$work/src/$pv" -mindepth 1 -maxdepth 1 -type d -name "$1-*" 2>/dev/null | head -1
+}
 for pv in $wanted; do
-  [ -n "$(srcdir "${pv%%=*}")" ] || (cd "$work/src" && apt-get "${apt_opts[@]}" source -qq "$pv" >/dev/null)
+  [ -n "$(srcdir "${pv%%=*}")" ] && continue
+  mkdir -p "$work/src/$pv"
+  (cd "$work/src/$pv" && apt-get "${apt_opts[@]}" source -qq "$pv" >/dev/null) || {
+    echo "no source of $pv (the Linux package's version) from Debian's archive: see apt's message above" >&2
+    exit 1
+  }
 done
 
 # Installed beside the prefix and moved into place whole, as scripts/build-qt-mingw.sh does.
