@@ -23,6 +23,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 bash "$here/scripts/build-qt-mingw.sh"
+# edlib, libzip and libgit2, static, built once per version from Debian's sources.
+bash "$here/scripts/build-winlibs.sh"
 qt=${NBL_QT_MINGW:-$HOME/.cache/nbl/qt-6.4.2-mingw}
 werror=OFF
 [ -n "${NBL_WERROR:-}" ] && werror=ON

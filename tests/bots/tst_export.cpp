@@ -33,7 +33,11 @@ QHash<QString, QByteArray> folderFiles(const QString& folder) {
 QHash<QString, QByteArray> zipFiles(const QString& path) {
     QHash<QString, QByteArray> out;
     int code = 0;
+#ifdef Q_OS_WIN
+    zip_t* zip = zip_open(path.toUtf8().constData(), ZIP_RDONLY, &code);
+#else
     zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+#endif
     if (!zip) return out;
     const zip_int64_t n = zip_get_num_entries(zip, 0);
     for (zip_int64_t i = 0; i < n; ++i) {

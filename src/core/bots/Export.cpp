@@ -42,8 +42,14 @@ bool writeFolder(const ExportPlan& plan, const QString& profile, const QString& 
 #ifdef NBL_HAVE_LIBZIP
 bool writeZip(const ExportPlan& plan, const QString& profile, const QString& out, QString* error) {
     int code = 0;
+#ifdef Q_OS_WIN
+    // libzip on Windows reads the name as UTF-8 and opens it through the wide API.
+    const QByteArray path = out.toUtf8();
+#else
+    const QByteArray path = QFile::encodeName(out);
+#endif
     // ZIP_EXCL: an existing file is never overwritten, even one made since the check above.
-    zip_t* zip = zip_open(QFile::encodeName(out).constData(), ZIP_CREATE | ZIP_EXCL, &code);
+    zip_t* zip = zip_open(path.constData(), ZIP_CREATE | ZIP_EXCL, &code);
     if (!zip) {
         zip_error_t e;
         zip_error_init_with_code(&e, code);

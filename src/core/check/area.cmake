@@ -1,5 +1,5 @@
-# edlib (libedlib-dev) gives the names' suggestions their edit distance; a build without it (the Windows
-# cross build, which has no edlib for its toolchain) uses a plain bounded Levenshtein of its own.
+# edlib (libedlib-dev; the Windows build: scripts/build-winlibs.sh's static one) gives the names'
+# suggestions their edit distance; a build without it uses a plain bounded Levenshtein of its own.
 find_path(NBL_EDLIB_INCLUDE edlib.h)
 find_library(NBL_EDLIB_LIBRARY edlib)
 if(NBL_EDLIB_INCLUDE AND NBL_EDLIB_LIBRARY)
