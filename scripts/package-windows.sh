@@ -36,6 +36,24 @@ cp "$qt/plugins/sqldrivers/qsqlite.dll" "$top/sqldrivers/"
 cp "$db" "$top/data/rodb.db"
 cp "$here/docs/windows-readme.txt" "$top/NBL-README.txt"
 
+# The notices the bundled code's licences ask to ship with a binary: Debian's copyright file of each
+# package whose source is compiled in (the same versions as the host's, which the Windows builds follow),
+# and the licence texts those files refer to.
+mkdir -p "$top/licenses"
+notices=(
+  "Qt=libqt6core6" "SQLite=libsqlite3-0" "GCC-runtime=libstdc++6" "MinGW-w64=mingw-w64-common"
+  "libgit2=libgit2-1.5" "libzip=libzip4" "zlib=zlib1g" "PCRE2=libpcre2-8-0" "http-parser=libhttp-parser2.9"
+  "edlib=libedlib1" "DejaVu-fonts=fonts-dejavu-core"
+)
+for entry in "${notices[@]}"; do
+  file="/usr/share/doc/${entry#*=}/copyright"
+  [ -f "$file" ] || { echo "no $file: install Debian's ${entry#*=} for the licence notices" >&2; exit 1; }
+  cp "$file" "$top/licenses/${entry%%=*}.txt"
+done
+for text in GPL-2 GPL-3 LGPL-2.1 LGPL-3; do
+  cp "/usr/share/common-licenses/$text" "$top/licenses/$text.txt"
+done
+
 # Every DLL that a file in the folder imports, found in the runtime folders, until none is missing.
 # System DLLs (kernel32, user32...) are in none of them and stay out.
 imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
