@@ -120,6 +120,11 @@ void TstSkills::builderRowsNameTheirControls() {
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     QWidget* sheet = w->Form1->findChild<QWidget*>(u"TabSheet2"_qs);
     QVERIFY(sheet);
+    // The constructor's rows are made when the tab is first shown, inside the room measured before.
+    const QSize window = w->Form1->size();
+    w->Form1->show();
+    w->Form1->findChild<QTabWidget*>(u"PageControl1"_qs)->setCurrentWidget(sheet);
+    QCOMPARE(w->Form1->size(), window);
     QCOMPARE(sheet->findChild<QGroupBox*>(u"Attak"_qs)->title(), u"Редактор Скиллов"_qs);
     QVERIFY(!sheet->findChild<QPlainTextEdit*>(u"MSkills"_qs)->font().bold());
     QCOMPARE(sheet->findChild<QGroupBox*>(u"GroupBox2"_qs)->title(), u"Конструктор Скиллов"_qs);
@@ -170,6 +175,12 @@ void TstSkills::builderRowsNameTheirControls() {
         QVERIFY(edit->x() >= box->x() + box->width());
     }
     QVERIFY(!kinds->widget(0)->findChild<QCheckBox*>(u"CheckBox142"_qs)->isEnabled());
+    for (int i = 0; i < kinds->count(); ++i) {
+        QWidget* page = kinds->widget(i);
+        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(QRect(QPoint(), page->minimumSize()).contains(control->geometry()),
+                     qPrintable(control->objectName()));
+    }
 }
 
 void TstSkills::composeOnThePage_data() {
@@ -247,6 +258,7 @@ void TstSkills::composeOnThePage() {
     inst.write(u"control/config.txt"_qs, kConfig);
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
+    buildEveryPart(*w);
     auto* memo = w->Form1->findChild<QPlainTextEdit*>(u"MSkills"_qs);
     memo->setPlainText(u"# kept\n"_qs);
     const BuilderPage& info = builderPages()[page];
@@ -300,6 +312,7 @@ void TstSkills::skillNameRule() {
         inst.write(u"control/config.txt"_qs, kConfig);
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
+    buildEveryPart(*w);
     QCOMPARE(w->DM->isOpen(), database);
     auto* combo = w->Form1->findChild<QComboBox*>(u"CBattack"_qs);
     combo->setCurrentIndex(index);

@@ -3,6 +3,7 @@
 #include "gui/common/Language.h"
 #include "gui/common/ReferenceDatabase.h"
 #include "gui/macros/MacroTab.h"
+#include "gui/skills/SkillsPage.h"
 
 namespace nbl {
 
@@ -36,6 +37,10 @@ std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mod
     offerImportWhenShown(w->FDB, w->DM);
     offerImportWhenShown(w->FItemBase, w->DM);
     return w;
+}
+
+void buildEveryPart(ConfiguratorWindows& windows) {
+    if (SkillsPage* skills = windows.Form1->skillsPage()) skills->ensureBuilt();
 }
 
 } // namespace nbl
