@@ -158,6 +158,7 @@ SkillsPage* SkillsPage::build(QWidget* sheet) {
         handlers->measureConstructorPage(i, p);
         kinds->addTab(p, QString());
     }
+    handlers->m_widths.clear();
     kinds->setCurrentIndex(0);
     constructorLayout->addWidget(kinds);
     layout->addWidget(constructor, 0);
@@ -171,9 +172,14 @@ SkillsPage* SkillsPage::build(QWidget* sheet) {
 
 void SkillsPage::measureConstructorPage(int index, QWidget* p) {
     const QFontMetrics fm(p->font());
-    auto widest = [&fm](const char* context, const char* source) {
-        return widestInAllLanguages(context, source,
-                                    [&fm](const QString& t) { return fm.horizontalAdvance(t); });
+    // The four pages share most captions: each is measured once.
+    auto widest = [&fm, this](const char* context, const char* source) {
+        const QByteArray key = QByteArray(context) + '\0' + source;
+        if (const auto known = m_widths.constFind(key); known != m_widths.constEnd()) return *known;
+        const int width = widestInAllLanguages(context, source,
+                                               [&fm](const QString& t) { return fm.horizontalAdvance(t); });
+        m_widths.insert(key, width);
+        return width;
     };
     // The edits stand right of the page's widest check box in any language. One box measures every
     // caption: the page's rows are made when the tab is first shown, its size is needed at once.
@@ -181,9 +187,13 @@ void SkillsPage::measureConstructorPage(int index, QWidget* p) {
     QCheckBox probe(p);
     for (const BuilderRow& r : builderRows()) {
         if (r.page != index) continue;
-        probe.setText(QString::fromUtf8(r.caption));
-        m.checkWidth = std::max(m.checkWidth, probe.sizeHint().width() - fm.horizontalAdvance(probe.text()) +
-                                                  widest("SkillBuilder", r.caption));
+        const QByteArray key = QByteArray("box") + '\0' + r.caption;
+        auto extra = m_widths.constFind(key);
+        if (extra == m_widths.constEnd()) {
+            probe.setText(QString::fromUtf8(r.caption));
+            extra = m_widths.insert(key, probe.sizeHint().width() - fm.horizontalAdvance(probe.text()));
+        }
+        m.checkWidth = std::max(m.checkWidth, *extra + widest("SkillBuilder", r.caption));
         m.lastTop = std::max(m.lastTop, r.top);
         if (r.unit) m.unitWidth = std::max(m.unitWidth, widest("SkillBuilder", r.unit));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -72,6 +74,7 @@ private:
     QList<QPair<const BuilderRow*, QCheckBox*>> m_rows;
     QList<QPair<const BuilderRow*, QLabel*>> m_units;
     QList<PageMeasure> m_measures;
+    QHash<QByteArray, int> m_widths; // while the pages are measured
     bool m_built = false;
 };
 
