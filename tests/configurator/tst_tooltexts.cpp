@@ -237,6 +237,8 @@ void useWindows(ConfiguratorWindows& w) {
     macros->setFocus();
     QTest::keyClick(macros, Qt::Key_Space, Qt::ControlModifier);
     w.FItemCon->findChild<QLineEdit*>(u"Eitemquant"_qs)->setFocus();
+    // The pages as a look at each would show them now.
+    buildEveryPart(w);
     QCoreApplication::processEvents();
 }
 
