@@ -2,6 +2,7 @@
 
 #include "gui/common/Language.h"
 #include "gui/common/ReferenceDatabase.h"
+#include "gui/items/HelpPanel.h"
 #include "gui/macros/MacroCheck.h"
 #include "gui/macros/MacroTab.h"
 #include "gui/skills/SkillsPage.h"
@@ -43,6 +44,9 @@ std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mod
 void buildEveryPart(ConfiguratorWindows& windows) {
     if (SkillsPage* skills = windows.Form1->skillsPage()) skills->ensureBuilt();
     if (MacroTab* macros = windows.Form1->macroTab()) macros->check()->lintShown();
+    for (QWidget* help :
+         {static_cast<QWidget*>(windows.FHlpNPC), static_cast<QWidget*>(windows.FHlpGetKafra)})
+        buildHelpPanelColumns(help);
 }
 
 } // namespace nbl
