@@ -142,7 +142,7 @@ void TstSkills::builderRowsNameTheirControls() {
         QCOMPARE(kinds->tabText(i), builderText(pages[i].caption));
         QVERIFY(page->findChild<QPushButton*>(QString::fromLatin1(pages[i].button)));
         auto* combo = page->findChild<QComboBox*>(QString::fromLatin1(pages[i].combo));
-        QVERIFY(combo);
+        QVERIFY(combo && combo->isVisibleTo(page));
         QCOMPARE(combo->count(), 560);
         QCOMPARE(combo->itemText(17), u"->?Demon Bane"_qs);
         QCOMPARE(combo->itemText(559), u"Extend Guild"_qs);
@@ -159,6 +159,7 @@ void TstSkills::builderRowsNameTheirControls() {
         QWidget* page = kinds->widget(r.page);
         auto* box = page->findChild<QCheckBox*>(QString::fromLatin1(r.check));
         QVERIFY2(box, r.check);
+        QVERIFY2(box->isVisibleTo(page), r.check);
         QCOMPARE(box->text(), builderText(r.caption));
         QCOMPARE(box->isChecked(), r.on);
         QCOMPARE(box->isEnabled(), !r.disabled);
@@ -170,6 +171,7 @@ void TstSkills::builderRowsNameTheirControls() {
         if (!r.edit) continue;
         auto* edit = page->findChild<QLineEdit*>(QString::fromLatin1(r.edit));
         QVERIFY2(edit, r.edit);
+        QVERIFY2(edit->isVisibleTo(page), r.edit);
         QCOMPARE(edit->text(), QString::fromUtf16(r.text));
         QCOMPARE(edit->y(), r.top);
         QVERIFY(edit->x() >= box->x() + box->width());

@@ -265,6 +265,9 @@ void SkillsPage::buildConstructorPage(int index, QWidget* p) {
         previous = w;
     }
     if (previous) QWidget::setTabOrder(previous, m_goButtons.at(index));
+    // Made while the page is being shown, after Qt has shown its children.
+    for (QObject* child : p->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->isHidden()) w->show();
 }
 
 void SkillsPage::ensureBuilt() {
