@@ -34,10 +34,13 @@ int main(int argc, char** argv) {
     copyTree(QStringLiteral(NBL_SOURCE_DIR "/demo"), root.path());
     constexpr int kRounds = 15;
     std::vector<std::unique_ptr<nbl::ConfiguratorWindows>> made; // destroyed outside the measured part
-    const double make = nbl::bench::measure(
-        kRounds, [&] { made.push_back(nbl::createConfigurator(root.path(), nbl::Mode::Standalone)); });
+    const double make = nbl::bench::measure(kRounds, [&] {
+        made.push_back(nbl::createConfigurator(root.path(), nbl::Mode::Standalone));
+        nbl::buildEveryPart(*made.back());
+    });
     made.clear();
     auto windows = nbl::createConfigurator(root.path(), nbl::Mode::Standalone);
+    nbl::buildEveryPart(*windows);
     windows->Form1->show();
     QCoreApplication::processEvents();
     const QString languages[] = {QStringLiteral("en"), QStringLiteral("pt_BR"), QStringLiteral("ru")};

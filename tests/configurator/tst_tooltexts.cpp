@@ -197,6 +197,7 @@ QStringList valuesOf(const ConfiguratorWindows& w) {
 
 // The same user's steps in every run: values typed, boxes and pages picked, records edited.
 void useWindows(ConfiguratorWindows& w) {
+    buildEveryPart(w);
     for (QWidget* tool : QList<QWidget*>{w.FDB, w.FSkillConf, w.FItemBase, w.FHlpNPC, w.FHlpGetKafra,
                                          w.FHlpSk, w.FItemCon, w.FMap})
         tool->show();
@@ -236,6 +237,8 @@ void useWindows(ConfiguratorWindows& w) {
     macros->setFocus();
     QTest::keyClick(macros, Qt::Key_Space, Qt::ControlModifier);
     w.FItemCon->findChild<QLineEdit*>(u"Eitemquant"_qs)->setFocus();
+    // The pages as a look at each would show them now.
+    buildEveryPart(w);
     QCoreApplication::processEvents();
 }
 

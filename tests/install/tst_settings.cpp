@@ -1,8 +1,10 @@
 #include "core/install/Mode.h"
 #include "core/install/Settings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +85,16 @@ void TstSettings::fileRoundTripKeepsOtherLines() {
     QCOMPARE(f.readAll(),
              QByteArray("left -5\r\ntop 191\r\n12345\r\n\r\n\xd0\x9f\xd1\x80\xd0\xbe\xd1\x84\xd0\xb8\xd0"
                         "\xbb\xd1\x8c\r\nextra 1\r\nextra 2\r\n"));
+    f.close();
+    // Once in the program's own form, a save that changes nothing leaves the file alone.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    f.close();
+    SettingsFile again(dir.path());
+    QVERIFY(again.load(&error));
+    QVERIFY(again.save(&error));
+    QCOMPARE(QFileInfo(f.fileName()).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
 }
 
 void TstSettings::badFiles_data() {

@@ -120,6 +120,11 @@ void TstSkills::builderRowsNameTheirControls() {
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     QWidget* sheet = w->Form1->findChild<QWidget*>(u"TabSheet2"_qs);
     QVERIFY(sheet);
+    // The constructor's rows are made when the tab is first shown, inside the room measured before.
+    const QSize window = w->Form1->size();
+    w->Form1->show();
+    w->Form1->findChild<QTabWidget*>(u"PageControl1"_qs)->setCurrentWidget(sheet);
+    QCOMPARE(w->Form1->size(), window);
     QCOMPARE(sheet->findChild<QGroupBox*>(u"Attak"_qs)->title(), u"Редактор Скиллов"_qs);
     QVERIFY(!sheet->findChild<QPlainTextEdit*>(u"MSkills"_qs)->font().bold());
     QCOMPARE(sheet->findChild<QGroupBox*>(u"GroupBox2"_qs)->title(), u"Конструктор Скиллов"_qs);
@@ -137,7 +142,7 @@ void TstSkills::builderRowsNameTheirControls() {
         QCOMPARE(kinds->tabText(i), builderText(pages[i].caption));
         QVERIFY(page->findChild<QPushButton*>(QString::fromLatin1(pages[i].button)));
         auto* combo = page->findChild<QComboBox*>(QString::fromLatin1(pages[i].combo));
-        QVERIFY(combo);
+        QVERIFY(combo && combo->isVisibleTo(page));
         QCOMPARE(combo->count(), 560);
         QCOMPARE(combo->itemText(17), u"->?Demon Bane"_qs);
         QCOMPARE(combo->itemText(559), u"Extend Guild"_qs);
@@ -154,6 +159,7 @@ void TstSkills::builderRowsNameTheirControls() {
         QWidget* page = kinds->widget(r.page);
         auto* box = page->findChild<QCheckBox*>(QString::fromLatin1(r.check));
         QVERIFY2(box, r.check);
+        QVERIFY2(box->isVisibleTo(page), r.check);
         QCOMPARE(box->text(), builderText(r.caption));
         QCOMPARE(box->isChecked(), r.on);
         QCOMPARE(box->isEnabled(), !r.disabled);
@@ -165,11 +171,18 @@ void TstSkills::builderRowsNameTheirControls() {
         if (!r.edit) continue;
         auto* edit = page->findChild<QLineEdit*>(QString::fromLatin1(r.edit));
         QVERIFY2(edit, r.edit);
+        QVERIFY2(edit->isVisibleTo(page), r.edit);
         QCOMPARE(edit->text(), QString::fromUtf16(r.text));
         QCOMPARE(edit->y(), r.top);
         QVERIFY(edit->x() >= box->x() + box->width());
     }
     QVERIFY(!kinds->widget(0)->findChild<QCheckBox*>(u"CheckBox142"_qs)->isEnabled());
+    for (int i = 0; i < kinds->count(); ++i) {
+        QWidget* page = kinds->widget(i);
+        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(QRect(QPoint(), page->minimumSize()).contains(control->geometry()),
+                     qPrintable(control->objectName()));
+    }
 }
 
 void TstSkills::composeOnThePage_data() {
@@ -247,6 +260,7 @@ void TstSkills::composeOnThePage() {
     inst.write(u"control/config.txt"_qs, kConfig);
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
+    buildEveryPart(*w);
     auto* memo = w->Form1->findChild<QPlainTextEdit*>(u"MSkills"_qs);
     memo->setPlainText(u"# kept\n"_qs);
     const BuilderPage& info = builderPages()[page];
@@ -300,6 +314,7 @@ void TstSkills::skillNameRule() {
         inst.write(u"control/config.txt"_qs, kConfig);
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
+    buildEveryPart(*w);
     QCOMPARE(w->DM->isOpen(), database);
     auto* combo = w->Form1->findChild<QComboBox*>(u"CBattack"_qs);
     combo->setCurrentIndex(index);

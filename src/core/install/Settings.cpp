@@ -85,9 +85,13 @@ void SettingsFile::loadRepaired(QString* problem) {
 }
 
 bool SettingsFile::save(QString* error) const {
+    const QByteArray bytes = encodeLines(m_lines);
+    // A close that moved nothing leaves the file as it is: no write, no flush to disk.
+    QByteArray onDisk;
+    if (readFileBytes(path(), &onDisk, nullptr) && onDisk == bytes) return true;
     // A bot folder fresh from OpenKore has no data/ folder yet.
     QDir().mkpath(QFileInfo(path()).absolutePath());
-    return writeLines(path(), m_lines, error);
+    return writeBytesAtomically(path(), bytes, error);
 }
 
 std::optional<int> SettingsFile::readPosition(const QString& line) {

@@ -15,6 +15,8 @@ endforeach()
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt_translations.qrc
   "<RCC><qresource prefix=\"/\">${nbl_qt_qms}</qresource></RCC>\n")
 target_sources(nbl_gui PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/qt_translations.qrc)
+# Stored uncompressed, the translations are read in place at every start instead of unpacked first.
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/qt_translations.qrc PROPERTIES AUTORCC_OPTIONS --no-compress)
 
 # NBL's own translations (Russian is the source): i18n/nbl_<lang>.ts, compiled into resources under
 # :/i18n. lupdate reads all of src/, whichever library a text is in: given one target's sources, its
@@ -40,11 +42,12 @@ if(CMAKE_CROSSCOMPILING)
     add_custom_command(OUTPUT ${qm} COMMAND ${NBL_LRELEASE} -silent ${ts} -qm ${qm} DEPENDS ${ts} VERBATIM)
     list(APPEND nbl_qms ${qm})
   endforeach()
-  qt_add_resources(nbl_gui nbl_gui_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${nbl_qms})
 else()
   qt_add_translations(nbl_gui TS_FILES ${NBL_TS_FILES} SOURCES ${nbl_translated_sources}
-    LUPDATE_OPTIONS ${NBL_LUPDATE_OPTIONS} RESOURCE_PREFIX /i18n)
+    LUPDATE_OPTIONS ${NBL_LUPDATE_OPTIONS} QM_FILES_OUTPUT_VARIABLE nbl_qms)
 endif()
+qt_add_resources(nbl_gui nbl_gui_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${nbl_qms}
+  OPTIONS --no-compress)
 
 # Windows has no DejaVu Sans, and under Wine or on a bare system the default face may be a serif one:
 # the Windows build carries Debian's DejaVu Sans (fonts-dejavu-core, a host file) in its resources.

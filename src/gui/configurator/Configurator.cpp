@@ -2,7 +2,10 @@
 
 #include "gui/common/Language.h"
 #include "gui/common/ReferenceDatabase.h"
+#include "gui/items/HelpPanel.h"
+#include "gui/macros/MacroCheck.h"
 #include "gui/macros/MacroTab.h"
+#include "gui/skills/SkillsPage.h"
 
 namespace nbl {
 
@@ -36,6 +39,14 @@ std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mod
     offerImportWhenShown(w->FDB, w->DM);
     offerImportWhenShown(w->FItemBase, w->DM);
     return w;
+}
+
+void buildEveryPart(ConfiguratorWindows& windows) {
+    if (SkillsPage* skills = windows.Form1->skillsPage()) skills->ensureBuilt();
+    if (MacroTab* macros = windows.Form1->macroTab()) macros->check()->lintShown();
+    for (QWidget* help :
+         {static_cast<QWidget*>(windows.FHlpNPC), static_cast<QWidget*>(windows.FHlpGetKafra)})
+        buildHelpPanelColumns(help);
 }
 
 } // namespace nbl

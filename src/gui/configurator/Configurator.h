@@ -34,5 +34,9 @@ struct ConfiguratorWindows {
 };
 
 std::unique_ptr<ConfiguratorWindows> createConfigurator(const QString& root, Mode mode);
+// Makes at once what the windows make only when first shown (the skill constructor's rows, the macro
+// check's findings, the block help panels' columns), for a caller that looks at every control without
+// showing them.
+void buildEveryPart(ConfiguratorWindows& windows);
 
 } // namespace nbl

@@ -77,6 +77,9 @@ public:
     // config.txt and macros.txt as read or last written.
     const ConfigDocument& document() const { return m_doc; }
     MacroTab* macroTab() const { return m_macroTab; }
+    class SkillsPage* skillsPage() const {
+        return m_skills;
+    }
     // The window holds edits that no load or save has met since.
     bool hasUnsavedChanges() const;
     // Asked when the program is about to close, after the window's own question; a question that

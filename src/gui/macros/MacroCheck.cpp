@@ -98,6 +98,17 @@ void MacroCheck::setOtherMarks(const QList<QTextEdit::ExtraSelection>& marks) {
 }
 
 void MacroCheck::relint() {
+    // A hidden editor's text is linted when it is shown or its findings are asked for: a load, which
+    // sets the text and then the file, lints once.
+    if (!m_editor->isVisible()) {
+        m_relintPending = true;
+        return;
+    }
+    lintNow();
+}
+
+void MacroCheck::lintNow() {
+    m_relintPending = false;
     const QTextDocument* doc = m_editor->document();
     m_linter.setText(linesOf(doc, 0, doc->blockCount() - 1));
     m_stale = true;
@@ -110,7 +121,7 @@ void MacroCheck::setActive(bool active) {
 }
 
 void MacroCheck::textChanged(int position, int removed, int added) {
-    if (!m_active || (removed == 0 && added == 0)) return;
+    if (!m_active || m_relintPending || (removed == 0 && added == 0)) return;
     const QTextDocument* doc = m_editor->document();
     const int first = doc->findBlock(position).blockNumber();
     const int last = doc->findBlock(position + added).blockNumber();
@@ -126,6 +137,12 @@ void MacroCheck::textChanged(int position, int removed, int added) {
 }
 
 const std::vector<Finding>& MacroCheck::findings() {
+    if (m_relintPending) {
+        m_relintPending = false;
+        const QTextDocument* doc = m_editor->document();
+        m_linter.setText(linesOf(doc, 0, doc->blockCount() - 1));
+        m_stale = true;
+    }
     if (m_stale) {
         m_findings = m_linter.findings();
         m_stale = false;
@@ -176,6 +193,11 @@ void MacroCheck::refresh() {
 }
 
 void MacroCheck::markVisibleLines() {
+    if (m_relintPending) {
+        // The findings' marks come once the text is linted.
+        m_editor->setExtraSelections(m_otherMarks);
+        return;
+    }
     const auto& all = findings();
     const int top = m_editor->cursorForPosition(QPoint(0, 0)).blockNumber();
     const int bottom = m_editor->cursorForPosition(QPoint(0, m_editor->viewport()->height())).blockNumber();
@@ -236,7 +258,7 @@ void MacroCheck::select(const Finding& f) {
 bool MacroCheck::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LVMacroCheck && event->type() == QEvent::LanguageChange) {
         LVMacroCheck->setHeaderLabels({tr("Строка"), tr("Сообщение"), tr("Бот пишет")});
-        relint(); // the findings' texts are made in the language in force
+        lintNow(); // the findings' texts are made in the language in force
     }
     // Compared with the viewport kept at the start: the filter also sees the viewport's last events
     // while the editor is already half destroyed.
@@ -251,6 +273,7 @@ bool MacroCheck::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (event->type() == QEvent::Resize) QTimer::singleShot(0, this, &MacroCheck::markVisibleLines);
+        if (event->type() == QEvent::Show && m_relintPending) relint();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -42,11 +42,15 @@ public:
     const MacroLinter& linter() const { return m_linter; }
     // Off: edits are not checked (the benchmarks' baseline); on again reads the whole text.
     void setActive(bool active);
+    // The summary, the list and the marks of the text now, also while the editor is hidden (it is
+    // otherwise checked when shown).
+    void lintShown() { lintNow(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void lintNow();
     void textChanged(int position, int removed, int added);
     void relint();
     void refresh();
@@ -59,6 +63,7 @@ private:
     std::vector<Finding> m_findings;
     bool m_stale = true;
     bool m_active = true;
+    bool m_relintPending = false;
     QList<QTextEdit::ExtraSelection> m_otherMarks;
     QTimer* m_refresh = nullptr;
 };

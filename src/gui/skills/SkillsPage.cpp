@@ -155,9 +155,10 @@ SkillsPage* SkillsPage::build(QWidget* sheet) {
     const auto pages = builderPages();
     for (int i = 0; i < int(pages.size()); ++i) {
         QWidget* p = page(pages[i].sheet);
-        handlers->buildConstructorPage(i, p);
+        handlers->measureConstructorPage(i, p);
         kinds->addTab(p, QString());
     }
+    handlers->m_widths.clear();
     kinds->setCurrentIndex(0);
     constructorLayout->addWidget(kinds);
     layout->addWidget(constructor, 0);
@@ -169,30 +170,54 @@ SkillsPage* SkillsPage::build(QWidget* sheet) {
     return handlers;
 }
 
+void SkillsPage::measureConstructorPage(int index, QWidget* p) {
+    const QFontMetrics fm(p->font());
+    // The four pages share most captions: each is measured once.
+    auto widest = [&fm, this](const char* context, const char* source) {
+        const QByteArray key = QByteArray(context) + '\0' + source;
+        if (const auto known = m_widths.constFind(key); known != m_widths.constEnd()) return *known;
+        const int width = widestInAllLanguages(context, source,
+                                               [&fm](const QString& t) { return fm.horizontalAdvance(t); });
+        m_widths.insert(key, width);
+        return width;
+    };
+    // The edits stand right of the page's widest check box in any language. One box measures every
+    // caption: the page's rows are made when the tab is first shown, its size is needed at once.
+    PageMeasure m;
+    QCheckBox probe(p);
+    for (const BuilderRow& r : builderRows()) {
+        if (r.page != index) continue;
+        const QByteArray key = QByteArray("box") + '\0' + r.caption;
+        auto extra = m_widths.constFind(key);
+        if (extra == m_widths.constEnd()) {
+            probe.setText(QString::fromUtf8(r.caption));
+            extra = m_widths.insert(key, probe.sizeHint().width() - fm.horizontalAdvance(probe.text()));
+        }
+        m.checkWidth = std::max(m.checkWidth, *extra + widest("SkillBuilder", r.caption));
+        m.lastTop = std::max(m.lastTop, r.top);
+        if (r.unit) m.unitWidth = std::max(m.unitWidth, widest("SkillBuilder", r.unit));
+    }
+    const int editX = 6 + m.checkWidth + 4;
+    const BuilderPage& info = builderPages()[index];
+    QPushButton* go = button(info.button, QString::fromUtf8(kToEditor), p);
+    m_goButtons.append(go);
+    const int goWidth = go->sizeHint().width() - go->fontMetrics().horizontalAdvance(go->text()) +
+                        widest("SkillsPage", kToEditor);
+    go->setGeometry(6, m.lastTop + kRowHeight + 10, goWidth + 12, go->sizeHint().height());
+    p->setMinimumSize(editX + kEditWidth + 6 + m.unitWidth + 6, go->geometry().bottom() + 6);
+    connect(go, &QPushButton::clicked, this, [this, index] { appendBlock(index); });
+    m_measures.append(m);
+}
+
 void SkillsPage::buildConstructorPage(int index, QWidget* p) {
     const BuilderPage& info = builderPages()[index];
+    const PageMeasure& m = m_measures.at(index);
     const QFontMetrics fm(p->font());
     auto widest = [&fm](const char* context, const char* source) {
         return widestInAllLanguages(context, source,
                                     [&fm](const QString& t) { return fm.horizontalAdvance(t); });
     };
-    // The edits stand right of the page's widest check box in any language.
-    QList<QPair<const BuilderRow*, QCheckBox*>> boxes;
-    int checkWidth = 0;
-    int unitWidth = 0;
-    int lastTop = 0;
-    for (const BuilderRow& r : builderRows()) {
-        if (r.page != index) continue;
-        auto* box = new QCheckBox(QString::fromUtf8(r.caption), p);
-        box->setObjectName(n(r.check));
-        boxes.append({&r, box});
-        m_rows.append({&r, box});
-        checkWidth = std::max(checkWidth, box->sizeHint().width() - fm.horizontalAdvance(box->text()) +
-                                              widest("SkillBuilder", r.caption));
-        lastTop = std::max(lastTop, r.top);
-        if (r.unit) unitWidth = std::max(unitWidth, widest("SkillBuilder", r.unit));
-    }
-    const int editX = 6 + checkWidth + 4;
+    const int editX = 6 + m.checkWidth + 4;
 
     QLabel* skillLabel = placed(new QLabel(p), nullptr, 6, 15);
     m_skillLabels.append(skillLabel);
@@ -209,9 +234,12 @@ void SkillsPage::buildConstructorPage(int index, QWidget* p) {
     const int comboX = 6 + skillLabel->width() + 6;
     combo->setGeometry(comboX, 11, editX + kEditWidth - comboX, combo->sizeHint().height());
 
-    for (const auto& [row, box] : boxes) {
-        const BuilderRow& r = *row;
-        box->setGeometry(6, r.top, checkWidth, kRowHeight);
+    for (const BuilderRow& r : builderRows()) {
+        if (r.page != index) continue;
+        auto* box = new QCheckBox(QString::fromUtf8(r.caption), p);
+        box->setObjectName(n(r.check));
+        m_rows.append({&r, box});
+        box->setGeometry(6, r.top, m.checkWidth, kRowHeight);
         box->setChecked(r.on);
         box->setEnabled(!r.disabled);
         if (!r.edit) continue;
@@ -228,13 +256,27 @@ void SkillsPage::buildConstructorPage(int index, QWidget* p) {
             keepLevel(unit, e);
         }
     }
-    QPushButton* go = button(info.button, QString::fromUtf8(kToEditor), p);
-    m_goButtons.append(go);
-    const int goWidth = go->sizeHint().width() - go->fontMetrics().horizontalAdvance(go->text()) +
-                        widest("SkillsPage", kToEditor);
-    go->setGeometry(6, lastTop + kRowHeight + 10, goWidth + 12, go->sizeHint().height());
-    p->setMinimumSize(editX + kEditWidth + 6 + unitWidth + 6, go->geometry().bottom() + 6);
-    connect(go, &QPushButton::clicked, this, [this, index] { appendBlock(index); });
+    // Made after the go button, the rows go first in the page's tab order as they did.
+    QWidget* previous = nullptr;
+    for (QObject* child : p->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->focusPolicy() == Qt::NoFocus || w == m_goButtons.at(index)) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    if (previous) QWidget::setTabOrder(previous, m_goButtons.at(index));
+    // Made while the page is being shown, after Qt has shown its children.
+    for (QObject* child : p->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->isHidden()) w->show();
+}
+
+void SkillsPage::ensureBuilt() {
+    if (m_built) return;
+    m_built = true;
+    const auto pages = builderPages();
+    for (int i = 0; i < int(pages.size()); ++i)
+        buildConstructorPage(i, m_kinds->widget(i));
+    retranslate();
 }
 
 void SkillsPage::retranslate() {
@@ -256,6 +298,7 @@ void SkillsPage::retranslate() {
 
 bool SkillsPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_sheet && event->type() == QEvent::LanguageChange) retranslate();
+    if (watched == m_sheet && event->type() == QEvent::Show) ensureBuilt();
     return QObject::eventFilter(watched, event);
 }
 
@@ -271,6 +314,7 @@ void SkillsPage::attach(ConfigFields* fields, TDM* dm, TFSkillConf* browser, TFH
 }
 
 void SkillsPage::appendBlock(int index) {
+    ensureBuilt();
     const BuilderPage& info = builderPages()[index];
     auto* combo = m_sheet->findChild<QComboBox*>(n(info.combo));
     const QString text = combo->currentText();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -39,6 +41,8 @@ public:
     // The main window's fields, the data module and the two skill windows this page opens.
     void attach(ConfigFields* fields, TDM* dm, TFSkillConf* browser, TFHlpSk* help);
     void SBHlpSkClick(bool down);
+    // The constructor's rows, made when the tab is first shown or here.
+    void ensureBuilt();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +50,12 @@ protected:
 private:
     void retranslate();
     explicit SkillsPage(QWidget* sheet);
+    struct PageMeasure {
+        int checkWidth = 0;
+        int unitWidth = 0;
+        int lastTop = 0;
+    };
+    void measureConstructorPage(int index, QWidget* page);
     void buildConstructorPage(int index, QWidget* page);
     void appendBlock(int page);
     QWidget* mainWindow() const;
@@ -63,6 +73,9 @@ private:
     QList<QPushButton*> m_goButtons;
     QList<QPair<const BuilderRow*, QCheckBox*>> m_rows;
     QList<QPair<const BuilderRow*, QLabel*>> m_units;
+    QList<PageMeasure> m_measures;
+    QHash<QByteArray, int> m_widths; // while the pages are measured
+    bool m_built = false;
 };
 
 } // namespace nbl

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextBlock>
 
 namespace nbl {
@@ -70,12 +71,20 @@ void TFHlpSk::fitToPages() {
     int keysWidth = 0;
     int explanationWidth = 0;
     int lines = 0;
+    // The four pages share most of their lines: each text is measured once.
+    QSet<QString> keysSeen;
+    QSet<QByteArray> explanationsSeen;
     for (const HelpPage& page : helpPages()) {
         for (const HelpLine& line : page.lines) {
             QString keys = QString::fromUtf16(line.keys);
-            int width = fm.horizontalAdvance(keys.mid(keys.startsWith(u'\t') ? 1 : 0));
-            if (keys.startsWith(u'\t')) width += 16;
-            keysWidth = std::max(keysWidth, width + 3 * fm.horizontalAdvance(u'.'));
+            if (!keysSeen.contains(keys)) {
+                keysSeen.insert(keys);
+                int width = fm.horizontalAdvance(keys.mid(keys.startsWith(u'\t') ? 1 : 0));
+                if (keys.startsWith(u'\t')) width += 16;
+                keysWidth = std::max(keysWidth, width + 3 * fm.horizontalAdvance(u'.'));
+            }
+            if (explanationsSeen.contains(line.explanation)) continue;
+            explanationsSeen.insert(line.explanation);
             // In every language, so that a change of language moves nothing and wraps no line.
             explanationWidth =
                 std::max(explanationWidth,
