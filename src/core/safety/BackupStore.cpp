@@ -205,25 +205,24 @@ VersionFileState BackupVersion::quickState(const VersionFile& file) const {
 std::optional<BackupVersion> readVersion(const QString& path) {
     QFile file(path + QStringLiteral("/version.ini"));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray ini = file.readAll();
-    const QString section = QStringLiteral("version");
+    const QHash<QString, QString> ini = NblIni::valuesIn(file.readAll());
     BackupVersion v;
     v.path = path;
     v.sequence = sequenceOf(QFileInfo(path).fileName());
-    v.time = QDateTime::fromString(NblIni::valueIn(ini, section, QStringLiteral("time")), Qt::ISODate);
+    v.time = QDateTime::fromString(ini.value(QStringLiteral("version/time")), Qt::ISODate);
     const std::optional<BackupReason> reason =
-        backupReasonFromKey(NblIni::valueIn(ini, section, QStringLiteral("reason")));
+        backupReasonFromKey(ini.value(QStringLiteral("version/reason")));
     if (v.sequence < 0 || !v.time.isValid() || !reason) return std::nullopt;
     v.reason = *reason;
-    v.mode = NblIni::valueIn(ini, section, QStringLiteral("mode"));
-    v.source = NblIni::valueIn(ini, section, QStringLiteral("source"));
-    const int count = NblIni::valueIn(ini, section, QStringLiteral("files")).toInt();
+    v.mode = ini.value(QStringLiteral("version/mode"));
+    v.source = ini.value(QStringLiteral("version/source"));
+    const int count = ini.value(QStringLiteral("version/files")).toInt();
     for (int i = 1; i <= count; ++i) {
-        const QString fs = QStringLiteral("file%1").arg(i);
+        const QString fs = QStringLiteral("file%1/").arg(i);
         VersionFile f;
-        f.name = NblIni::valueIn(ini, fs, QStringLiteral("name"));
-        f.size = NblIni::valueIn(ini, fs, QStringLiteral("size")).toLongLong();
-        f.sha256 = NblIni::valueIn(ini, fs, QStringLiteral("sha256")).toLatin1();
+        f.name = ini.value(fs + QStringLiteral("name"));
+        f.size = ini.value(fs + QStringLiteral("size")).toLongLong();
+        f.sha256 = ini.value(fs + QStringLiteral("sha256")).toLatin1();
         // A name that leaves the version's folder is no file of it.
         if (f.name.isEmpty() || f.name.contains(u'/') || f.name.contains(u'\\') || f.name == u"." ||
             f.name == u"..")
