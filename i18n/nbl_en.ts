@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>«%1» не записывается</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” cannot be written</translation>
     </message>
 </context>
 <context>
@@ -3846,7 +3846,7 @@ The files were not saved. Correct config.txt and load it again.</translation>
     </message>
     <message>
         <source>Резервные копии..</source>
-        <translation type="unfinished">Backups..</translation>
+        <translation>Backups..</translation>
     </message>
 </context>
 <context>

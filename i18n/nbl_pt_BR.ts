@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>«%1» не записывается</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não pode ser gravado</translation>
     </message>
 </context>
 <context>
@@ -3846,7 +3846,7 @@ Os arquivos não foram salvos. Corrija o config.txt e carregue-o de novo.</trans
     </message>
     <message>
         <source>Резервные копии..</source>
-        <translation type="unfinished">Cópias de segurança..</translation>
+        <translation>Cópias de segurança..</translation>
     </message>
 </context>
 <context>
