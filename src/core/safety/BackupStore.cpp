@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include <openssl/evp.h>
 #endif
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #else
 #include <unistd.h>
@@ -82,7 +84,13 @@ QByteArray sha256Hex(const QByteArray& bytes) {
 // The file's bytes on the disk itself, before anything names them.
 bool syncToDisk(QFile& file) {
 #ifdef Q_OS_WIN
-    return ::_commit(file.handle()) == 0;
+    // Qt's files on Windows have no C runtime descriptor; the flush of another one covers the file.
+    const std::wstring path = QDir::toNativeSeparators(file.fileName()).toStdWString();
+    const int fd = ::_wopen(path.c_str(), _O_RDWR | _O_BINARY);
+    if (fd < 0) return false;
+    const bool synced = ::_commit(fd) == 0;
+    ::_close(fd);
+    return synced;
 #else
     return ::fdatasync(file.handle()) == 0;
 #endif
