@@ -59,6 +59,10 @@
         <source>%1 (удалён)</source>
         <translation>%1 (deleted)</translation>
     </message>
+    <message>
+        <source>«%1» не записывается</source>
+        <translation>“%1” cannot be written</translation>
+    </message>
 </context>
 <context>
     <name>BatchEdit</name>
@@ -3962,6 +3966,10 @@ The files were not saved. Correct config.txt and load it again.</translation>
     <message>
         <source>Восстановлено в %1</source>
         <translation>Restored at %1</translation>
+    </message>
+    <message>
+        <source>Резервные копии..</source>
+        <translation>Backups..</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>%1 (удалён)</source>
         <translation>%1 (excluído)</translation>
     </message>
+    <message>
+        <source>«%1» не записывается</source>
+        <translation>“%1” não pode ser gravado</translation>
+    </message>
 </context>
 <context>
     <name>BatchEdit</name>
@@ -3962,6 +3966,10 @@ Os arquivos não foram salvos. Corrija o config.txt e carregue-o de novo.</trans
     <message>
         <source>Восстановлено в %1</source>
         <translation>Restaurado às %1</translation>
+    </message>
+    <message>
+        <source>Резервные копии..</source>
+        <translation>Cópias de segurança..</translation>
     </message>
 </context>
 <context>

@@ -155,12 +155,34 @@ sub cmdChat {
 
 sub cmdConf {
 	my (undef, $args) = @_;
-	my ($key, $value) = split /\s+/, $args, 2;
-	$key = '' unless defined $key;
-	if (defined $value) {
-		message("Config '$key' is now $value.");
+	no warnings 'uninitialized';
+	my ($force, $key, $value) = $args =~ /^(-f\s+)?(\S+)\s*(.*)$/;
+	if ($key eq '') {
+		message("Usage: conf [-f] <variable> [<value>|none]");
+		return;
+	}
+	# Like the bot: config.txt as read, one key changed, the file written again.
+	require ConfigFile;
+	my $control = defined $Commands::controlFolder ? $Commands::controlFolder : 'control';
+	my $file = "$control/config.txt";
+	my $config = eval { ConfigFile::read($file) };
+	if (!$config) {
+		message("Cannot read $file: $@");
+	} elsif (!exists $config->{$key} && !$force) {
+		message("Config variable $key doesn't exist");
+	} elsif ($value eq '') {
+		message($key =~ /password/i ? "Config '$key' is not displayed"
+			: defined $config->{$key} ? "Config '$key' is $config->{$key}" : "Config '$key' is not set");
 	} else {
-		message("Config '$key' is not set in this demo.");
+		undef $value if $value eq 'none';
+		my $old = $config->{$key};
+		$config->{$key} = $value;
+		if (eval { ConfigFile::write($file, $config); 1 }) {
+			message($key =~ /password/i ? "Config '$key' set to $value (was *not-displayed*)"
+				: "Config '$key' set to $value (was $old)");
+		} else {
+			message("Cannot write $file: $@");
+		}
 	}
 }
 

@@ -48,3 +48,11 @@ xdotool windowmove "$merge" 40 30
 shoot safety-5-merge-conflict 0.8
 kill -9 "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
+# A load that fails offers the versions kept of the file.
+mv control/config.txt control/config.txt.away
+./nbl -cfg & pid=$!
+for _ in $(seq 50); do xdotool search --name 'NBL - Nimbrel' >/dev/null 2>&1 && break; sleep 0.2; done
+shoot safety-6-failed-load 0.8
+kill -9 "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+mv control/config.txt.away control/config.txt

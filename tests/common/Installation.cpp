@@ -70,6 +70,12 @@ MessageLog::MessageLog() {
         defaults.append(defaultChoice);
         return answers.isEmpty() ? int(choices.size()) - 1 : answers.takeFirst();
     });
+    setOfferHandler([this](MessageKind kind, const QString& text, const QStringList& offered) {
+        texts.append(text);
+        kinds.append(kind);
+        offers.append(offered);
+        return offerAnswers.isEmpty() ? -1 : offerAnswers.takeFirst();
+    });
 }
 
 QStringList MessageLog::errors() const {
@@ -82,6 +88,7 @@ QStringList MessageLog::errors() const {
 MessageLog::~MessageLog() {
     setMessageHandler({});
     setQuestionHandler({});
+    setOfferHandler({});
 }
 
 } // namespace nbl::test

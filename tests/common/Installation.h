@@ -38,6 +38,8 @@ struct MessageLog {
     QList<QStringList> choices; // each question's answers
     QList<int> defaults;        // each question's answer for Enter
     QList<int> answers;
+    QList<QStringList> offers; // the further buttons of each message that had some, in order
+    QList<int> offerAnswers;   // the offer each such message gets; none left: "OK"
 };
 
 } // namespace nbl::test

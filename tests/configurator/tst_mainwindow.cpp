@@ -184,7 +184,9 @@ void TstMainWindow::unreadableConfigChangesNothing() {
     MessageLog log;
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     QCOMPARE(log.texts.size(), 1);
-    // The message names the file and the reason.
+    QCOMPARE(log.kinds, QList<MessageKind>{MessageKind::Error});
+    // The message names the file and the reason, and offers the versions kept of it.
+    QCOMPARE(log.offers, QList<QStringList>{{u"Резервные копии.."_qs}});
     QVERIFY2(log.texts.first().startsWith(u"Файл основной конфигурации не найден!"_qs),
              qPrintable(log.texts.first()));
     QVERIFY2(log.texts.first().contains(QDir::toNativeSeparators(inst.path(file))) &&

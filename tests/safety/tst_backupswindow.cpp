@@ -55,6 +55,8 @@ private Q_SLOTS:
     void diffModes_data();
     void diffModes();
     void restoreFromTheConfigurator();
+    void restoreAfterAFailedLoad_data();
+    void restoreAfterAFailedLoad();
 };
 
 void TestBackupsWindow::listsVersions() {
@@ -219,6 +221,53 @@ void TestBackupsWindow::restoreFromTheConfigurator() {
     QCOMPARE(w->Form1->document().config().texts(),
              QStringList({QStringLiteral("attackAuto 1"), QStringLiteral("lockMap prt_fild08")}));
     QCOMPARE(log.errors(), QStringList());
+}
+
+void TestBackupsWindow::restoreAfterAFailedLoad_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("offer"); // -1: "OK"
+    QTest::newRow("deleted, restored") << u"delete"_qs << 0;
+    QTest::newRow("a folder in its place, OK") << u"folder"_qs << -1;
+    QTest::newRow("unreadable, restored") << u"unreadable"_qs << 0;
+}
+
+void TestBackupsWindow::restoreAfterAFailedLoad() {
+    QFETCH(QString, damage);
+    QFETCH(int, offer);
+    Installation inst;
+    twoVersions(inst);
+    const QString config = inst.path(u"control/config.txt"_qs);
+    if (damage == u"folder") {
+        inst.remove(u"control/config.txt"_qs);
+        QVERIFY(QDir().mkpath(config));
+    } else if (damage == u"unreadable") {
+        QFile::setPermissions(config, QFileDevice::Permissions());
+        if (QFile(config).open(QIODevice::ReadOnly)) QSKIP("the file stays readable (root)");
+    } else {
+        inst.remove(u"control/config.txt"_qs);
+    }
+    const NetScope net(inst.root());
+    MessageLog log;
+    log.offerAnswers = {offer};
+    auto w = createConfigurator(inst.root(), Mode::Standalone);
+    QVERIFY(!w->Form1->isLoaded());
+    QCOMPARE(log.kinds, QList<MessageKind>{MessageKind::Error});
+    QVERIFY2(log.texts.first().startsWith(u"Файл основной конфигурации не найден!"_qs),
+             qPrintable(log.texts.first()));
+    QCOMPARE(log.offers, QList<QStringList>{{u"Резервные копии.."_qs}});
+    TFBackups* window = w->Form1->backupsWindow();
+    QCOMPARE(window->isVisible(), offer == 0);
+    if (offer != 0) return;
+
+    // The newest version, kept before the file went, is the first row.
+    QCOMPARE(window->CBProfile->currentText(), u"Default (control/)"_qs);
+    window->LVVersions->setCurrentItem(window->LVVersions->topLevelItem(0));
+    log.answers = {0};
+    window->BRestoreClick();
+    QCOMPARE(inst.read(u"control/config.txt"_qs), kSecond);
+    QVERIFY(w->Form1->isLoaded());
+    QCOMPARE(w->Form1->document().config().texts(),
+             QStringList({QStringLiteral("attackAuto 2"), QStringLiteral("lockMap prt_fild08")}));
 }
 
 QTEST_MAIN(TestBackupsWindow)

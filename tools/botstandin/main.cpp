@@ -185,10 +185,30 @@ private:
             showReloads();
         } else if (command == u"quit") {
             close();
+        } else if (command == u"conf" || command.startsWith(u"conf ")) {
+            runConsoleCommand(command);
         } else if (!command.isEmpty()) {
-            log(QStringLiteral("Unknown command '%1'. This stand-in knows 'reload all' and 'quit'.")
+            log(QStringLiteral("Unknown command '%1'. This stand-in knows 'conf', 'reload all' and 'quit'.")
                     .arg(command.section(u' ', 0, 0)));
         }
+    }
+
+    // The console bot's command table (src/Commands.pm of the installation) runs the command, so that
+    // both kinds of bot write config.txt alike.
+    void runConsoleCommand(const QString& command) {
+        QProcess perl;
+        perl.setProcessChannelMode(QProcess::MergedChannels);
+        perl.start(QStringLiteral("perl"),
+                   {QStringLiteral("-e"),
+                    QStringLiteral("use lib 'src'; require Commands; $Commands::controlFolder = shift; "
+                                   "Commands::run(shift);"),
+                    m_control, command});
+        if (!perl.waitForFinished(30000)) {
+            perl.kill();
+            perl.waitForFinished();
+        }
+        const QString answer = QString::fromUtf8(perl.readAll()).trimmed();
+        if (!answer.isEmpty()) log(answer);
     }
 
     // As Perl's system(): "/bin/sh -c" as a child in the bot's own session and process group, waited

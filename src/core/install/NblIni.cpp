@@ -82,6 +82,24 @@ QString NblIni::valueIn(const QByteArray& bytes, const QString& section, const Q
     return found;
 }
 
+QHash<QString, QString> NblIni::valuesIn(const QByteArray& bytes) {
+    QHash<QString, QString> values;
+    QString current;
+    for (const IniLine& line : splitIni(bytes)) {
+        const QString text = textOf(bytes, line);
+        QString name;
+        if (headerName(text, &name)) {
+            current = name;
+            continue;
+        }
+        if (text.isEmpty() || isComment(text)) continue;
+        const qsizetype eq = text.indexOf(u'=');
+        if (eq < 0) continue;
+        values.insert(current + u'/' + text.left(eq).trimmed(), text.mid(eq + 1).trimmed());
+    }
+    return values;
+}
+
 QByteArray NblIni::withValue(const QByteArray& bytes, const QString& section, const QString& key,
                              const QString& value) {
     const QByteArray eol = bytes.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace nbl {
@@ -22,6 +23,8 @@ public:
     // The same on the file's bytes (UTF-8), for callers that hold them.
     static QString valueIn(const QByteArray& bytes, const QString& section, const QString& key,
                            const QString& fallback = QString());
+    // Every value at once, as valueIn() reads each: keyed "section/key", the last such key winning.
+    static QHash<QString, QString> valuesIn(const QByteArray& bytes);
     static QByteArray withValue(const QByteArray& bytes, const QString& section, const QString& key,
                                 const QString& value);
 };

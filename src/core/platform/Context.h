@@ -19,6 +19,8 @@ struct Context {
     std::function<void(MessageKind kind, const QString& text)> messages;
     // The index of the chosen answer; `defaultChoice` is the one Enter would choose.
     std::function<int(const QString& text, const QStringList& choices, int defaultChoice)> questions;
+    // A message with further buttons beside "OK": the index of the chosen one, -1 for "OK".
+    std::function<int(MessageKind kind, const QString& text, const QStringList& offers)> offers;
     // "Build the reference database now?"
     std::function<bool(const QString& text)> importQuestion;
     // "Which server is the reference database for?": one of `servers`, or empty for none.

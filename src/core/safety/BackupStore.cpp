@@ -10,10 +10,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifdef NBL_OPENSSL
+#include <openssl/evp.h>
+#endif
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace nbl {
 
@@ -57,7 +72,28 @@ QString timeKey(const QDateTime& time) {
 }
 
 QByteArray sha256Hex(const QByteArray& bytes) {
+#ifdef NBL_OPENSSL
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.constData(), size_t(bytes.size()), digest, &length, EVP_sha256(), nullptr) == 1)
+        return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
+#endif
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// The file's bytes on the disk itself, before anything names them.
+bool syncToDisk(QFile& file) {
+#ifdef Q_OS_WIN
+    // Qt's files on Windows have no C runtime descriptor; the flush of another one covers the file.
+    const std::wstring path = QDir::toNativeSeparators(file.fileName()).toStdWString();
+    const int fd = ::_wopen(path.c_str(), _O_RDWR | _O_BINARY);
+    if (fd < 0) return false;
+    const bool synced = ::_commit(fd) == 0;
+    ::_close(fd);
+    return synced;
+#else
+    return ::fdatasync(file.handle()) == 0;
+#endif
 }
 
 // The sequence a version folder's name starts with; -1 for names of no version.
@@ -177,25 +213,24 @@ VersionFileState BackupVersion::quickState(const VersionFile& file) const {
 std::optional<BackupVersion> readVersion(const QString& path) {
     QFile file(path + QStringLiteral("/version.ini"));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray ini = file.readAll();
-    const QString section = QStringLiteral("version");
+    const QHash<QString, QString> ini = NblIni::valuesIn(file.readAll());
     BackupVersion v;
     v.path = path;
     v.sequence = sequenceOf(QFileInfo(path).fileName());
-    v.time = QDateTime::fromString(NblIni::valueIn(ini, section, QStringLiteral("time")), Qt::ISODate);
+    v.time = QDateTime::fromString(ini.value(QStringLiteral("version/time")), Qt::ISODate);
     const std::optional<BackupReason> reason =
-        backupReasonFromKey(NblIni::valueIn(ini, section, QStringLiteral("reason")));
+        backupReasonFromKey(ini.value(QStringLiteral("version/reason")));
     if (v.sequence < 0 || !v.time.isValid() || !reason) return std::nullopt;
     v.reason = *reason;
-    v.mode = NblIni::valueIn(ini, section, QStringLiteral("mode"));
-    v.source = NblIni::valueIn(ini, section, QStringLiteral("source"));
-    const int count = NblIni::valueIn(ini, section, QStringLiteral("files")).toInt();
+    v.mode = ini.value(QStringLiteral("version/mode"));
+    v.source = ini.value(QStringLiteral("version/source"));
+    const int count = ini.value(QStringLiteral("version/files")).toInt();
     for (int i = 1; i <= count; ++i) {
-        const QString fs = QStringLiteral("file%1").arg(i);
+        const QString fs = QStringLiteral("file%1/").arg(i);
         VersionFile f;
-        f.name = NblIni::valueIn(ini, fs, QStringLiteral("name"));
-        f.size = NblIni::valueIn(ini, fs, QStringLiteral("size")).toLongLong();
-        f.sha256 = NblIni::valueIn(ini, fs, QStringLiteral("sha256")).toLatin1();
+        f.name = ini.value(fs + QStringLiteral("name"));
+        f.size = ini.value(fs + QStringLiteral("size")).toLongLong();
+        f.sha256 = ini.value(fs + QStringLiteral("sha256")).toLatin1();
         // A name that leaves the version's folder is no file of it.
         if (f.name.isEmpty() || f.name.contains(u'/') || f.name.contains(u'\\') || f.name == u"." ||
             f.name == u"..")
@@ -339,14 +374,26 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
             return kept;
         }
         Item item{info.fileName(), source, file.readAll(), {}};
-        item.sha = sha256Hex(item.bytes);
+        const BackupVersion* newestVersion = nullptr;
         const VersionFile* newest = nullptr;
         for (const BackupVersion& v : existing) {
             for (const VersionFile& f : v.files)
                 if (f.name == item.name) newest = &f;
-            if (newest) break;
+            if (newest) {
+                newestVersion = &v;
+                break;
+            }
         }
-        if (newest && newest->sha256 == item.sha && newest->size == item.bytes.size()) continue;
+        // Equal to the newest version: the same size and the same bytes as that version's file, which is
+        // the copy's own record of them. Only then is the hash needed now; else it is made while the
+        // copy goes to the disk.
+        if (newest && newest->size == item.bytes.size()) {
+            QFile kept(newestVersion->filePath(newest->name));
+            if (kept.open(QIODevice::ReadOnly) && kept.readAll() == item.bytes) {
+                item.sha = sha256Hex(item.bytes);
+                if (item.sha == newest->sha256) continue;
+            }
+        }
         items.append(std::move(item));
     }
     if (items.isEmpty()) return kept;
@@ -365,8 +412,10 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
     const QString setPath = folder() + u'/' + set;
 
     int sequence = 0;
-    for (const QString& name : QDir(setPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        sequence = std::max(sequence, sequenceOf(name));
+    for (const BackupVersion& v : std::as_const(existing))
+        sequence = std::max(sequence, v.sequence);
+    for (const QString& path : std::as_const(unfinished))
+        sequence = std::max(sequence, sequenceOf(QFileInfo(path).fileName()));
     const QDateTime time = now().toUTC();
     QString versionPath;
     // Two writers may pick the same number: mkdir decides, the loser takes the next one.
@@ -384,10 +433,30 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
     }
     if (versionPath.isEmpty()) return failed(QStringLiteral("no free version number"));
 
+    std::vector<std::unique_ptr<QFile>> copies;
     auto abandon = [&](const QString& reasonText) {
+        for (const std::unique_ptr<QFile>& copy : copies)
+            copy->close();
         QDir(versionPath).removeRecursively();
         return failed(reasonText);
     };
+    // Every copy is on the disk itself before version.ini names it; the copies' syncs run beside the
+    // hashing and the writing of version.ini.
+    for (const Item& item : std::as_const(items)) {
+        const QString target = versionPath + u'/' + item.name;
+        auto out = std::make_unique<QFile>(target);
+        if (!out->open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            out->write(item.bytes) != item.bytes.size() || !out->flush())
+            return abandon(
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), systemReason(*out)));
+        QFile::setPermissions(target, QFile::permissions(item.source));
+        copies.push_back(std::move(out));
+    }
+    int syncError = 0;
+    std::thread syncCopies([&copies, &syncError] {
+        for (const std::unique_ptr<QFile>& copy : copies)
+            if (!syncToDisk(*copy) && syncError == 0) syncError = errno ? errno : EIO;
+    });
     QByteArray ini = "[version]\n";
     ini += "time=" + timeKey(time).toUtf8() + '\n';
     ini += "reason=" + backupReasonKey(reason).toUtf8() + '\n';
@@ -395,34 +464,40 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
     ini += "source=" + oneLine(QDir::cleanPath(QFileInfo(sourceFolder).absoluteFilePath())).toUtf8() + '\n';
     ini += "files=" + QByteArray::number(items.size()) + '\n';
     int index = 0;
-    for (const Item& item : std::as_const(items)) {
-        const QString target = versionPath + u'/' + item.name;
-        QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            out.write(item.bytes) != item.bytes.size() || !out.flush()) {
-            const QString reasonText =
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), systemReason(out));
-            out.close();
-            return abandon(reasonText);
-        }
-        out.close();
-        if (out.error() != QFileDevice::NoError)
-            return abandon(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), systemReason(out)));
-        QFile::setPermissions(target, QFile::permissions(item.source));
+    for (Item& item : items) {
+        if (item.sha.isEmpty()) item.sha = sha256Hex(item.bytes);
         ++index;
         ini += "[file" + QByteArray::number(index) + "]\n";
         ini += "name=" + item.name.toUtf8() + '\n';
         ini += "size=" + QByteArray::number(item.bytes.size()) + '\n';
         ini += "sha256=" + item.sha + '\n';
     }
-    // Written last: a version without it is unfinished and never listed.
-    QSaveFile iniFile(versionPath + QStringLiteral("/version.ini"));
-    if (!iniFile.open(QIODevice::WriteOnly) || iniFile.write(ini) != ini.size() || !iniFile.commit())
-        return abandon(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(iniFile.fileName()),
-                                                    iniFile.errorString()));
+    // Written under another name and renamed last: a version without version.ini is unfinished and
+    // never listed.
+    const QString iniPath = versionPath + QStringLiteral("/version.ini");
+    QFile iniFile(iniPath + QStringLiteral(".part"));
+    const bool iniWritten = iniFile.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+                            iniFile.write(ini) == ini.size() && iniFile.flush() && syncToDisk(iniFile);
+    const QString iniError = iniFile.errorString();
+    iniFile.close();
+    syncCopies.join();
+    for (const std::unique_ptr<QFile>& copy : copies) {
+        copy->close();
+        if (copy->error() != QFileDevice::NoError)
+            return abandon(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(copy->fileName()),
+                                                        systemReason(*copy)));
+    }
+    if (syncError != 0)
+        return abandon(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(versionPath),
+                                                    QString::fromLocal8Bit(std::strerror(syncError))));
+    if (!iniWritten)
+        return abandon(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(iniPath), iniError));
 #ifndef Q_OS_WIN
     QFile::setPermissions(iniFile.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 #endif
+    if (!QFile::rename(iniFile.fileName(), iniPath))
+        return abandon(QCoreApplication::translate("BackupStore", "«%1» не записывается")
+                           .arg(QDir::toNativeSeparators(iniPath)));
     kept.version = versionPath;
     BackupVersion made;
     made.set = set;

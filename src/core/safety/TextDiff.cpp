@@ -36,22 +36,41 @@ struct Walk {
     TextDiff* diff;
     const QStringList* before;
     const QStringList* after;
+    int nextOld = 1; // the first line of each text not yet in the diff
+    int nextNew = 1;
+
+    // The unchanged lines up to the given ones: the library reports only the changed lines.
+    void sameUntil(int oldLine, int newLine) {
+        while ((nextOld < oldLine || nextNew < newLine) && nextOld <= before->size() &&
+               nextNew <= after->size()) {
+            append(*diff, DiffLine::Same, nextOld, nextNew, before->at(nextOld - 1));
+            ++nextOld;
+            ++nextNew;
+        }
+    }
 };
 
 // The lines' texts come from the lists: no line is decoded again.
 int onLine(const git_diff_delta*, const git_diff_hunk*, const git_diff_line* line, void* payload) {
-    const Walk& walk = *static_cast<Walk*>(payload);
+    Walk& walk = *static_cast<Walk*>(payload);
     TextDiff& diff = *walk.diff;
     switch (line->origin) {
     case GIT_DIFF_LINE_CONTEXT:
+        walk.sameUntil(line->old_lineno, line->new_lineno);
         append(diff, DiffLine::Same, line->old_lineno, line->new_lineno,
                walk.before->at(line->old_lineno - 1));
+        walk.nextOld = line->old_lineno + 1;
+        walk.nextNew = line->new_lineno + 1;
         break;
     case GIT_DIFF_LINE_ADDITION:
+        walk.sameUntil(-1, line->new_lineno);
         append(diff, DiffLine::Added, -1, line->new_lineno, walk.after->at(line->new_lineno - 1));
+        walk.nextNew = line->new_lineno + 1;
         break;
     case GIT_DIFF_LINE_DELETION:
+        walk.sameUntil(line->old_lineno, -1);
         append(diff, DiffLine::Removed, line->old_lineno, -1, walk.before->at(line->old_lineno - 1));
+        walk.nextOld = line->old_lineno + 1;
         break;
     default:
         break;
@@ -77,13 +96,16 @@ TextDiff diffLines(const QStringList& before, const QStringList& after) {
     git_diff_options options;
     git_diff_options_init(&options, GIT_DIFF_OPTIONS_VERSION);
     options.flags = GIT_DIFF_FORCE_TEXT;
-    // Every line comes back: the views choose which to show.
-    options.context_lines = uint32_t(std::max(before.size(), after.size()) + 1);
+    // Only the changed lines come back; the unchanged ones between them are filled in from the lists.
+    options.context_lines = 0;
+    options.interhunk_lines = 0;
     diff.lines.reserve(std::max(before.size(), after.size()));
     Walk walk{&diff, &before, &after};
     if (git_diff_buffers(a.constData(), size_t(a.size()), nullptr, b.constData(), size_t(b.size()), nullptr,
-                         &options, nullptr, nullptr, nullptr, onLine, &walk) == 0)
+                         &options, nullptr, nullptr, nullptr, onLine, &walk) == 0) {
+        walk.sameUntil(int(before.size()) + 1, int(after.size()) + 1);
         return diff;
+    }
     diff = TextDiff();
 #endif
     // Without the library: the common start and end, everything between changed.

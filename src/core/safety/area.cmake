@@ -21,3 +21,12 @@ if(NBL_DIFF)
   endif()
   target_compile_definitions(nbl_core PUBLIC NBL_DIFF=1)
 endif()
+# SHA-256 of the kept files through OpenSSL where the build has it: several times Qt's own speed, which
+# a save of a large config.txt feels.
+if(NOT WIN32)
+  find_package(OpenSSL COMPONENTS Crypto)
+  if(OpenSSL_FOUND)
+    target_link_libraries(nbl_core PRIVATE OpenSSL::Crypto)
+    target_compile_definitions(nbl_core PRIVATE NBL_OPENSSL=1)
+  endif()
+endif()

@@ -42,33 +42,58 @@ int askQuestion(QWidget* parent, const QString& text, const QStringList& choices
     return chosen < 0 ? escapeChoice : int(chosen);
 }
 
+void setOfferHandler(OfferHandler h) {
+    context().offers = std::move(h);
+}
+
+namespace {
+QMessageBox::Icon iconOf(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Plain:
+        return QMessageBox::NoIcon;
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Texts written for Windows carry CR LF breaks; a lone CR would show as a box here.
+QString shownText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A configurator the bot started logs to logs/nbl.log: what the user was told stays there.
+    qInfo("message: %s", qUtf8Printable(QString(shown).replace(u'\n', u' ')));
+    return shown;
+}
+} // namespace
+
 void showMessage(QWidget* parent, MessageKind kind, const QString& text) {
     if (handler()) {
         handler()(kind, text);
         return;
     }
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (kind) {
-    case MessageKind::Plain:
-        icon = QMessageBox::NoIcon;
-        break;
-    case MessageKind::Information:
-        icon = QMessageBox::Information;
-        break;
-    case MessageKind::Warning:
-        icon = QMessageBox::Warning;
-        break;
-    case MessageKind::Error:
-        icon = QMessageBox::Critical;
-        break;
-    }
-    // Texts written for Windows carry CR LF breaks; a lone CR would show as a box here.
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // A configurator the bot started logs to logs/nbl.log: what the user was told stays there.
-    qInfo("message: %s", qUtf8Printable(QString(shown).replace(u'\n', u' ')));
-    QMessageBox box(icon, QApplication::applicationName(), shown, QMessageBox::Ok, parent);
+    QMessageBox box(iconOf(kind), QApplication::applicationName(), shownText(text), QMessageBox::Ok, parent);
     box.exec();
+}
+
+int showMessageOffering(QWidget* parent, MessageKind kind, const QString& text, const QStringList& offers) {
+    if (context().offers) return context().offers(kind, text, offers);
+    if (handler()) {
+        handler()(kind, text);
+        return -1;
+    }
+    QMessageBox box(iconOf(kind), QApplication::applicationName(), shownText(text), QMessageBox::Ok, parent);
+    QList<QAbstractButton*> buttons;
+    for (const QString& offer : offers)
+        buttons.append(box.addButton(offer, QMessageBox::ActionRole));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 } // namespace nbl

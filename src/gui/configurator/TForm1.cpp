@@ -345,7 +345,11 @@ void TForm1::NLOADClick() {
     if (!m_doc.load(targetFolder(), &error)) {
         // What the window shows no longer belongs to the target folder: no save may write it there.
         m_doc.unload();
-        showMessage(this, MessageKind::Error, tr("Файл основной конфигурации не найден!\n\n%1").arg(error));
+        // An earlier version of the file may be all that is left of it.
+        if (showMessageOffering(this, MessageKind::Error,
+                                tr("Файл основной конфигурации не найден!\n\n%1").arg(error),
+                                {tr("Резервные копии..")}) == 0)
+            NBackupsClick();
         return;
     }
     m_doc.fields().setMacroText(m_doc.macroText(), true);

@@ -50,6 +50,7 @@ void DiffModel::rebuild() {
     beginResetModel();
     QList<Row> all;
     const QList<DiffLine>& lines = m_diff.lines;
+    all.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size();) {
         if (lines.at(i).kind == DiffLine::Same) {
             all.append({int(i), int(i), false});
@@ -79,14 +80,25 @@ void DiffModel::rebuild() {
     }
     m_rows.clear();
     m_starts.clear();
-    QList<bool> keep(all.size(), !m_only);
-    if (m_only) {
-        for (qsizetype r = 0; r < all.size(); ++r)
-            if (changedRow(all.at(r)))
-                for (qsizetype k = std::max<qsizetype>(0, r - kContext);
-                     k <= std::min(all.size() - 1, r + kContext); ++k)
-                    keep[k] = true;
+    if (!m_only) {
+        // Every row stays: only the starts of the changes are wanted.
+        bool previousChanged = false;
+        for (qsizetype r = 0; r < all.size(); ++r) {
+            const bool changed = changedRow(all.at(r));
+            if (changed && !previousChanged) m_starts.append(int(r));
+            previousChanged = changed;
+        }
+        m_rows = std::move(all);
+        endResetModel();
+        return;
     }
+    m_rows.reserve(all.size());
+    QList<bool> keep(all.size(), false);
+    for (qsizetype r = 0; r < all.size(); ++r)
+        if (changedRow(all.at(r)))
+            for (qsizetype k = std::max<qsizetype>(0, r - kContext);
+                 k <= std::min(all.size() - 1, r + kContext); ++k)
+                keep[k] = true;
     bool previousChanged = false;
     for (qsizetype r = 0; r < all.size(); ++r) {
         if (!keep.at(r)) {

@@ -192,8 +192,11 @@ void TFBackups::refresh() {
 }
 
 void TFBackups::listVersions() {
+    // The selection is shown once, at the end, rather than at every change on the way.
+    const QSignalBlocker block(LVVersions);
     LVVersions->clear();
     m_entries.clear();
+    QList<QTreeWidgetItem*> items;
     const QString set = CBProfile->currentData().toString();
     if (!set.isEmpty()) {
         const BackupStore store(m_root, clock);
@@ -204,16 +207,18 @@ void TFBackups::listVersions() {
             const bool outOfOrder = i > 0 && v.time > versions.at(i - 1).time;
             for (const VersionFile& f : v.files) {
                 Entry entry{v, f, v.quickState(f), outOfOrder};
-                auto* item = new QTreeWidgetItem(LVVersions);
+                auto* item = new QTreeWidgetItem;
                 setItemTexts(item, entry);
                 item->setData(0, Qt::UserRole, int(m_entries.size()));
                 if (entry.state != VersionFileState::Intact)
                     for (int c = 0; c < 4; ++c)
                         item->setForeground(c, QColor(150, 0, 0));
                 m_entries.append(entry);
+                items.append(item);
             }
         }
     }
+    LVVersions->addTopLevelItems(items);
     if (LVVersions->topLevelItemCount() > 0) LVVersions->setCurrentItem(LVVersions->topLevelItem(0));
     showSelected();
 }
