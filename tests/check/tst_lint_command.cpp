@@ -75,6 +75,11 @@ void TstLintCommand::commandLine_data() {
            "'terminate', "
            "'terminate_last_call', 'reregister' or 'reregister_safe'. Given value: 'kill')\n"_qs
         << QByteArray();
+    // eventMacro reads the included lines as the automacro's own.
+    QTest::newRow("eventMacro: a file included inside an automacro")
+        << QByteArray("eventMacro_file em.txt\n") << u"em.txt"_qs
+        << QByteArray("automacro a {\n  !include more.txt\n  call b\n}\nmacro b {\n}\n") << QByteArray() << 0
+        << QString() << QByteArray("InMap x\n");
     QTest::newRow("items_control.txt's names")
         << QByteArray() << u"macros.txt"_qs << QByteArray("macro a {\n  log x\n}\n")
         << QByteArray("# kept\nall 0 0 0\nRed Potion 5 1 0\nBlue Potoin 5 1 0\nblue potoin 3 1 0\n") << 1

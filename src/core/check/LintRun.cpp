@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <functional>
-
 namespace nbl {
 
 namespace {
@@ -61,9 +59,10 @@ LintReport lintInstallation(const QString& root) {
     const QString control = resolvePath(root, QStringLiteral("control"));
     const MacroFiles files = macroFiles(control);
     QSet<QString> seen;
-    // The file as its plugin reads it, includes in place: what is found in an included file is listed
-    // under that file's name, once however often it is read.
-    std::function<void(const QString&, MacroPlugin)> lint = [&](const QString& name, MacroPlugin plugin) {
+    // The file as its plugin reads it, includes in place (never an included file alone: it may go on a
+    // block of the including one): what is found in an included file is listed under that file's name,
+    // once however often it is read.
+    const auto lint = [&](const QString& name, MacroPlugin plugin) {
         const QString path = resolvePath(control, name);
         QByteArray bytes;
         const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -92,13 +91,6 @@ LintReport lintInstallation(const QString& root) {
                 report.files.push_back(std::move(included));
             }
             report.files.back().findings.push_back(f);
-        }
-        if (plugin == MacroPlugin::Macro) return;
-        for (const QString& line : lines) {
-            const QString t = line.trimmed();
-            if (!t.startsWith(QLatin1String("!include "))) continue;
-            const QString target = t.mid(9).trimmed();
-            if (!target.isEmpty() && !QFileInfo(target).isAbsolute()) lint(folder + target, plugin);
         }
     };
     const QString config = resolvePath(control, QStringLiteral("config.txt"));
