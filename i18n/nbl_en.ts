@@ -1646,6 +1646,10 @@ No server chosen: %1.</translation>
         <source>сравнение, например «&gt;= 10»</source>
         <translation>a comparison such as “&gt;= 10”</translation>
     </message>
+    <message>
+        <source>«%1» — только отдельной строкой, без «;»</source>
+        <translation>“%1” only on a line of its own, without “;”</translation>
+    </message>
 </context>
 <context>
     <name>NblIni</name>
@@ -3962,6 +3966,10 @@ The files were not saved. Correct config.txt and load it again.</translation>
     <message>
         <source>Восстановлено в %1</source>
         <translation>Restored at %1</translation>
+    </message>
+    <message>
+        <source>%1, строка %2 (не показана в окне)</source>
+        <translation>%1, line %2 (not shown in the window)</translation>
     </message>
 </context>
 <context>

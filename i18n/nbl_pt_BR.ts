@@ -1646,6 +1646,10 @@ Nenhum servidor escolhido: %1.</translation>
         <source>сравнение, например «&gt;= 10»</source>
         <translation>uma comparação como “&gt;= 10”</translation>
     </message>
+    <message>
+        <source>«%1» — только отдельной строкой, без «;»</source>
+        <translation>“%1” só numa linha própria, sem “;”</translation>
+    </message>
 </context>
 <context>
     <name>NblIni</name>
@@ -3962,6 +3966,10 @@ Os arquivos não foram salvos. Corrija o config.txt e carregue-o de novo.</trans
     <message>
         <source>Восстановлено в %1</source>
         <translation>Restaurado às %1</translation>
+    </message>
+    <message>
+        <source>%1, строка %2 (не показана в окне)</source>
+        <translation>%1, linha %2 (não mostrada na janela)</translation>
     </message>
 </context>
 <context>
