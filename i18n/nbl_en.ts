@@ -1650,6 +1650,14 @@ No server chosen: %1.</translation>
         <source>«%1» — только отдельной строкой, без «;»</source>
         <translation>“%1” only on a line of its own, without “;”</translation>
     </message>
+    <message>
+        <source>карта или «$переменная»</source>
+        <translation>a map or “$variable”</translation>
+    </message>
+    <message>
+        <source>профессия или «$переменная»</source>
+        <translation>a job class or “$variable”</translation>
+    </message>
 </context>
 <context>
     <name>NblIni</name>

@@ -1650,6 +1650,14 @@ Nenhum servidor escolhido: %1.</translation>
         <source>«%1» — только отдельной строкой, без «;»</source>
         <translation>“%1” só numa linha própria, sem “;”</translation>
     </message>
+    <message>
+        <source>карта или «$переменная»</source>
+        <translation>um mapa ou “$variável”</translation>
+    </message>
+    <message>
+        <source>профессия или «$переменная»</source>
+        <translation>uma classe ou “$variável”</translation>
+    </message>
 </context>
 <context>
     <name>NblIni</name>

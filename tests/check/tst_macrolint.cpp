@@ -329,6 +329,10 @@ void TestMacroLint::findsEachCode_data() {
           "«inventory»: ожидается «\"имя предмета\" < число»");
     value("var without a comparison", "var x", "«var»: ожидается «имя условие значение»");
     value("delay from a variable", "delay $d", "«delay»: ожидается число");
+    value("location from a variable not named so", "location $1",
+          "«location»: ожидается карта или «$переменная»");
+    value("class from a variable not named so", "class $job-name",
+          "«class»: ожидается профессия или «$переменная»");
     value("set without a value", "set x", "«set»: ожидается «имя значение»");
     row("eventMacro condition", "automacro a {\n  InMap prontera\n  call b\n}\nmacro b {\n}\n", "eventmacro",
         2, "Синтаксис eventMacro, а файл читает плагин macro");
@@ -577,6 +581,12 @@ void TestMacroLint::valuesAsThePluginTakesThem() {
             values.append({QLatin1String(key), QString::fromUtf8(v)});
     for (const char* v : {"x 1", "x", "x\t1"})
         values.append({QStringLiteral("set"), QString::fromUtf8(v)});
+    for (const char* v : {"prontera", "not prontera", "$m", "not $m", "$1", "not $1", "$m-x", "$m\tx",
+                          "prontera 5 5", "prontera 1 9 9 1", "$m 5 5", "geffen, $1", "$1, $2", ",",
+                          ", geffen", "$m, geffen", "not $1, $2", "not"})
+        values.append({QStringLiteral("location"), QString::fromUtf8(v)});
+    for (const char* v : {"Knight", "$c", "$1", "$c x", "$c-d", "$c$d", "$"})
+        values.append({QStringLiteral("class"), QString::fromUtf8(v)});
 
     QStringList text{QStringLiteral("automacro a {")};
     for (const auto& [key, value] : values)

@@ -869,6 +869,26 @@ bool variableAccepted(const MacroPluginRules& rules, const QString& value) {
            (args.size() == 3 && comparableToVariable(rules, cond, args.at(2)));
 }
 
+// checkLoc and checkClass take a name, or a variable holding one: "$" and a name that is not a variable's
+// never matches. checkLoc takes a list, each part "[not ]MAP [x1 y1 [x2 y2]]".
+bool placeAccepted(const QString& check, const QString& value) {
+    static const QRegularExpression variable = rx(R"(^\$[a-zA-Z][a-zA-Z\d]*\s*\z)");
+    static const QRegularExpression comma = rx(R"(\s*,\s*)");
+    static const QRegularExpression notWord = rx(R"(^not +)");
+    const auto named = [&](const QString& name) {
+        qsizetype b = 0;
+        while (b < name.size() && isSpace(name.at(b)))
+            ++b;
+        return b == name.size() || name.at(b) != u'$' || variable.match(name).hasMatch();
+    };
+    if (check == QLatin1String("checkClass")) return named(value);
+    const QStringList parts = value.contains(u',') ? value.split(comma) : QStringList{value};
+    return std::any_of(parts.begin(), parts.end(), [&](QString part) {
+        part.remove(notWord);
+        return !part.isEmpty() && named(part.section(u' ', 0, 0));
+    });
+}
+
 struct ValueFault {
     QString expected; // empty: the plugin takes the value
     Severity severity = Severity::Error;
@@ -916,6 +936,11 @@ ValueFault valueFault(const QString& key, const QString& value) {
         check == QLatin1String("checkPerson")) {
         if (!messageAccepted(rules, *it, value))
             fault.expected = QCoreApplication::translate("MacroLint", "«\"текст\"» или «/шаблон/»");
+    } else if (check == QLatin1String("checkLoc") || check == QLatin1String("checkClass")) {
+        if (!placeAccepted(check, value))
+            fault.expected = check == QLatin1String("checkLoc")
+                                 ? QCoreApplication::translate("MacroLint", "карта или «$переменная»")
+                                 : QCoreApplication::translate("MacroLint", "профессия или «$переменная»");
     } else if (check == QLatin1String("checkVar")) {
         if (!variableAccepted(rules, value))
             fault.expected = QCoreApplication::translate("MacroLint", "«имя условие значение»");
