@@ -1337,16 +1337,18 @@ void MacroLinter::addDefs(const Record& record, int sign) {
     // Who uses a name matters only once the text is edited: a whole text read once needs no index.
     if (!m_usersIndexed) return;
     Record* self = const_cast<Record*>(&record);
+    const auto index = [&](const QString& key) {
+        if (key.isEmpty()) return;
+        if (sign > 0)
+            m_users.insert(key, self);
+        else
+            m_users.remove(key, self);
+    };
     for (const NameUse& use : record.uses) {
-        QStringList keys = use.needed;
-        keys << use.key << use.alternative;
-        for (const QString& key : keys) {
-            if (key.isEmpty()) continue;
-            if (sign > 0)
-                m_users.insert(key, self);
-            else
-                m_users.remove(key, self);
-        }
+        index(use.key);
+        index(use.alternative);
+        for (const QString& key : use.needed)
+            index(key);
     }
 }
 
