@@ -204,9 +204,9 @@ struct NameUse {
     Kind kind = Call;
     int subLine = -1; // of a line the plugin runs in parts split at ";"
     QString part;
-    QStringList needed; // names that must all be defined for the plugin to get this far
-    Finding guarded;
-    QString file; // as Finding::file; lineDelta is then the line in that file
+    QStringList needed;                     // names that must all be defined for the plugin to get this far
+    std::shared_ptr<const Finding> guarded; // of a Guarded use
+    QString file;                           // as Finding::file; lineDelta is then the line in that file
 };
 
 struct MacroLinter::Record {
@@ -425,7 +425,7 @@ void describe(const NameUse& use, Finding* f) {
         f->message = QCoreApplication::translate("MacroLint", "Цикл: «while (…) as МЕТКА» … «end МЕТКА»");
         break;
     case NameUse::Guarded:
-        *f = use.guarded;
+        *f = *use.guarded;
         break;
     case NameUse::Release:
     case NameUse::Lock: {
@@ -529,7 +529,8 @@ bool setAccepted(const QString& key, const QString& value) {
 // tests. The run ends at the first refusal, at `stop` and after a sub-routine call: later parts never run.
 void checkSubLines(const ParseState& st, const QString& raw, const QString& line, LineOut& out) {
     static const QRegularExpression separator = rx(R"(\s*;\s*)");
-    static const QRegularExpression ownLine = rx(R"(^(?:call|\[|\]|:|if|end|goto|while))", true);
+    // ^(?:call|\[|\]|:|if|end|goto|while), letter case ignored
+    static const char* const kOwnLine[] = {"call", "[", "]", ":", "if", "end", "goto", "while"};
     static const QRegularExpression subRoutine = rx(R"(^(\w+)\s*\(.*?\)\z)");
     const Patterns& p = patterns();
     int index = 0;
@@ -550,7 +551,7 @@ void checkSubLines(const ParseState& st, const QString& raw, const QString& line
             use.needed = needed;
             use.column = f.column;
             use.length = f.length;
-            use.guarded = f;
+            use.guarded = std::make_shared<const Finding>(f);
             out.uses->push_back(use);
         };
         const auto asciiLetter = [](QChar c) { return c.unicode() < 128 && c.isLetter(); };
@@ -572,7 +573,9 @@ void checkSubLines(const ParseState& st, const QString& raw, const QString& line
             }
         } else if (part == QLatin1String("stop")) {
             return;
-        } else if (const QRegularExpressionMatch m = p.setLine.match(part); m.hasMatch()) {
+        } else if (const QRegularExpressionMatch m =
+                       starts("set") ? p.setLine.match(part) : QRegularExpressionMatch();
+                   m.hasMatch()) {
             if (!setAccepted(m.captured(1), m.captured(2))) {
                 partFinding("set",
                             QCoreApplication::translate(
@@ -597,7 +600,9 @@ void checkSubLines(const ParseState& st, const QString& raw, const QString& line
                 partFinding("do-macro", message, where + reason);
                 return;
             }
-        } else if (ownLine.match(part).hasMatch()) {
+        } else if (std::any_of(std::begin(kOwnLine), std::end(kOwnLine), [&](const char* w) {
+                       return part.startsWith(QLatin1String(w), Qt::CaseInsensitive);
+                   })) {
             partFinding("sub-line",
                         QCoreApplication::translate("MacroLint", "«%1» — только отдельной строкой, без «;»")
                             .arg(part),
@@ -874,19 +879,25 @@ bool variableAccepted(const MacroPluginRules& rules, const QString& value) {
 bool placeAccepted(const QString& check, const QString& value) {
     static const QRegularExpression variable = rx(R"(^\$[a-zA-Z][a-zA-Z\d]*\s*\z)");
     static const QRegularExpression comma = rx(R"(\s*,\s*)");
-    static const QRegularExpression notWord = rx(R"(^not +)");
-    const auto named = [&](const QString& name) {
+    const auto named = [&](QStringView name) {
         qsizetype b = 0;
         while (b < name.size() && isSpace(name.at(b)))
             ++b;
         return b == name.size() || name.at(b) != u'$' || variable.match(name).hasMatch();
     };
     if (check == QLatin1String("checkClass")) return named(value);
-    const QStringList parts = value.contains(u',') ? value.split(comma) : QStringList{value};
-    return std::any_of(parts.begin(), parts.end(), [&](QString part) {
-        part.remove(notWord);
-        return !part.isEmpty() && named(part.section(u' ', 0, 0));
-    });
+    const auto partAccepted = [&](QStringView part) {
+        if (part.startsWith(QLatin1String("not "))) {
+            part = part.mid(4);
+            while (part.startsWith(u' '))
+                part = part.mid(1);
+        }
+        const qsizetype blank = part.indexOf(u' ');
+        return !part.isEmpty() && named(blank < 0 ? part : part.left(blank));
+    };
+    if (!value.contains(u',')) return partAccepted(value);
+    const QStringList parts = value.split(comma);
+    return std::any_of(parts.begin(), parts.end(), partAccepted);
 }
 
 struct ValueFault {
