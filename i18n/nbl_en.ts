@@ -1650,6 +1650,18 @@ No server chosen: %1.</translation>
         <source>сравнение, например «&gt;= 10»</source>
         <translation>a comparison such as “&gt;= 10”</translation>
     </message>
+    <message>
+        <source>«%1» — только отдельной строкой, без «;»</source>
+        <translation>“%1” only on a line of its own, without “;”</translation>
+    </message>
+    <message>
+        <source>карта или «$переменная»</source>
+        <translation>a map or “$variable”</translation>
+    </message>
+    <message>
+        <source>профессия или «$переменная»</source>
+        <translation>a job class or “$variable”</translation>
+    </message>
 </context>
 <context>
     <name>NblIni</name>
@@ -3970,6 +3982,10 @@ The files were not saved. Correct config.txt and load it again.</translation>
     <message>
         <source>Резервные копии..</source>
         <translation>Backups..</translation>
+    </message>
+    <message>
+        <source>%1, строка %2 (не показана в окне)</source>
+        <translation>%1, line %2 (not shown in the window)</translation>
     </message>
 </context>
 <context>

@@ -1650,6 +1650,18 @@ Nenhum servidor escolhido: %1.</translation>
         <source>сравнение, например «&gt;= 10»</source>
         <translation>uma comparação como “&gt;= 10”</translation>
     </message>
+    <message>
+        <source>«%1» — только отдельной строкой, без «;»</source>
+        <translation>“%1” só numa linha própria, sem “;”</translation>
+    </message>
+    <message>
+        <source>карта или «$переменная»</source>
+        <translation>um mapa ou “$variável”</translation>
+    </message>
+    <message>
+        <source>профессия или «$переменная»</source>
+        <translation>uma classe ou “$variável”</translation>
+    </message>
 </context>
 <context>
     <name>NblIni</name>
@@ -3970,6 +3982,10 @@ Os arquivos não foram salvos. Corrija o config.txt e carregue-o de novo.</trans
     <message>
         <source>Резервные копии..</source>
         <translation>Cópias de segurança..</translation>
+    </message>
+    <message>
+        <source>%1, строка %2 (не показана в окне)</source>
+        <translation>%1, linha %2 (não mostrada na janela)</translation>
     </message>
 </context>
 <context>

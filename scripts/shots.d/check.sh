@@ -18,8 +18,11 @@ automacro almostDead {
 
 macro again {
 	do macro reset
+	log a; call broken
 }
+!include extra.txt
 MACROS
+printf 'macro extra {\n\tsit down\n}\n' > control/extra.txt
 ./nbl -cfg & check_pid=$!
 for _ in $(seq 50); do xdotool search --name 'NBL: config.txt' >/dev/null 2>&1 && break; sleep 0.2; done
 check_win=$(xdotool search --name 'NBL: config.txt' | head -1)

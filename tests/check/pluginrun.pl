@@ -5,7 +5,8 @@
 #     prints "KEY<TAB>VALUE<TAB>1" when some state of the character makes the automacro check of KEY
 #     hold, else "...<TAB>0". The states tried: every number in the value and its neighbours (levels,
 #     points, percents, counts, seconds of the day), variables set to them, to the value's words or
-#     unset, messages and names equal to the quoted text or the pattern's own letters.
+#     unset, messages and names equal to the quoted text or the pattern's own letters, the map and the job
+#     class each word of the value, the position each number.
 #   pluginrun.pl PLUGIN_DIR lines < macro lines
 #     runs each line as the only line of a macro (automacro "known" exists, no other) until it ends or
 #     fails, and prints the error the plugin would report (its line breaks as " | "), or an empty line.
@@ -17,6 +18,7 @@ use Scalar::Util qw(looks_like_number);
 our $probe = 0;      # the number the character's state is set to
 our $text = '';      # the message, player name or console line
 our %vars;           # what the macro variables hold
+our $place = 'prontera'; # the map the character is on, and its job class
 
 BEGIN {
     *CORE::GLOBAL::localtime = sub {
@@ -31,8 +33,8 @@ BEGIN {
     sub inventory { $_[0] }
     sub storage { $_[0] }
     sub statusActive { 0 }
-    sub baseName { 'prontera' }
-    sub name { 'prontera' }
+    sub baseName { $main::place }
+    sub name { $main::place }
     package Probe::Player;
     sub name { $main::text }
     sub job { '' }
@@ -50,7 +52,7 @@ BEGIN {
     use Exporter 'import';
     our @EXPORT = qw(existsInList calcPosition distance timeOut);
     sub existsInList { my ($list, $val) = @_; return scalar grep { $_ eq $val } split /\s*,\s*/, $list }
-    sub calcPosition { return {x => 0, y => 0} }
+    sub calcPosition { return {x => $main::probe, y => $main::probe} }
     sub distance { 0 }
     sub timeOut { 1 }
     $INC{'Utils.pm'} = __FILE__;
@@ -134,6 +136,21 @@ sub holds {
     push @texts, $1 while $value =~ m{/(.*?)/}g;
     my @words = grep { $_ ne '' } split /[\s,]+/, $value;
     $vars{$_} = 1 for @texts;
+    if ($key eq 'location' || $key eq 'class') {
+        # The map or job class: each word of the value, or none.
+        for my $n (@states) {
+            for my $v (undef, @words) {
+                for my $name ('', @words) {
+                    $place = $name;
+                    %main::jobs_lut = ('' => $name);
+                    setState($n, $v);
+                    return 1 if $key eq 'location' ? Macro::Automacro::checkLoc($value)
+                        : Macro::Automacro::checkClass($value);
+                }
+            }
+        }
+        return 0;
+    }
     push @words, '00:00', '12:00', '23:59:59';
     for my $n (@states) {
         for my $v (undef, @states, @texts, @words) {

@@ -42,7 +42,8 @@ struct Session {
         config.replace("lockMap prt_fild08", "lockMap prt_fild8");
         config.append("\nmonsterSkill Bahs {\n}\n");
         inst.write(u"control/config.txt"_qs, config);
-        inst.write(u"control/macros.txt"_qs, "macro a {\n  sit\n}\n");
+        inst.write(u"control/macros.txt"_qs, "macro a {\n  sit\n}\n!include more.txt\n");
+        inst.write(u"control/more.txt"_qs, "macro b {\n  stand\n}\n");
         w = createConfigurator(inst.root(), Mode::Standalone);
     }
     TForm1* form() const { return w->Form1; }
@@ -117,6 +118,7 @@ void TstCheckWindow::f7OpensTheCheck() {
     QVERIFY(s.row(u"config.txt"_qs, u"map"_qs) >= 0);
     QVERIFY(s.row(u"config.txt"_qs, u"skill"_qs) >= 0);
     QVERIFY(s.row(u"macros.txt"_qs, u"unknown"_qs) >= 0);
+    QVERIFY(s.row(u"more.txt"_qs, u"unknown"_qs) >= 0);
     QCOMPARE(check->LVCheck->topLevelItem(s.row(u"config.txt"_qs, u"map"_qs))->text(4).section(u';', 0, 0),
              u"prt_fild08"_qs);
     // The framed field.
@@ -137,6 +139,8 @@ void TstCheckWindow::jump_data() {
     QTest::newRow("field") << u"config.txt"_qs << u"map"_qs << u"EMap"_qs << u"prt_fild8"_qs;
     QTest::newRow("not shown") << u"config.txt"_qs << u"skill"_qs
                                << u"config.txt, строка %1 (не показана в окне)"_qs << QString();
+    QTest::newRow("an included file's line")
+        << u"more.txt"_qs << u"unknown"_qs << u"more.txt, строка %1 (не показана в окне)"_qs << QString();
 }
 
 void TstCheckWindow::jump() {

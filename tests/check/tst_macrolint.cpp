@@ -41,7 +41,8 @@ QString pluginDir() {
 
 struct BotWords {
     bool ok = true;
-    QList<QPair<int, QString>> warnings; // line from 0, the words without the file's path
+    // The file warned of (the read one or one it includes), line from 0, the words without the path.
+    QList<QStringList> warnings; // {path, line, words}
 };
 
 // The plugin's own Parser.pm on every file, in one perl process.
@@ -63,10 +64,12 @@ QHash<QString, BotWords> runParser(const QStringList& files) {
             result[file].ok = line.mid(1) == QLatin1String("ok");
         } else if (line.startsWith(u'\x03')) {
             QString words = line.section(u'\t', 1);
-            words.replace(file, QFileInfo(file).fileName());
+            const QString warned = words.section(QStringLiteral(": "), 0, 0);
+            words.replace(warned, QFileInfo(warned).fileName());
             const QRegularExpressionMatch m = lineNo.match(words);
             if (words.contains(QLatin1String("Include file not found"))) continue; // seen as the fail
-            result[file].warnings.append({m.hasMatch() ? m.captured(1).toInt() - 1 : -1, words});
+            result[file].warnings.append({QFileInfo(warned).absoluteFilePath(),
+                                          QString::number(m.hasMatch() ? m.captured(1).toInt() : 0), words});
         }
     }
     return result;
@@ -82,47 +85,66 @@ void compareWithParser(const QString& file, const BotWords& bot, QStringList* fa
         faults->append(error);
         return;
     }
-    const std::vector<Finding> findings = lintMacroLines(botLines(decodeText(bytes)), file);
-    QSet<QPair<int, QString>> ours;
+    MacroLinter linter;
+    linter.setFilePath(file);
+    linter.setText(botLines(decodeText(bytes)));
+    std::vector<Finding> findings = linter.findings();
+    for (const Finding& f : linter.includedFindings())
+        findings.push_back(f);
+    QSet<QStringList> ours;
     bool stops = false;
+    const QDir folder = QFileInfo(file).absoluteDir();
     for (const Finding& f : findings) {
-        if (f.code == QLatin1String("unclosed") || f.code == QLatin1String("include"))
+        if (f.file.isEmpty() && (f.code == QLatin1String("unclosed") || f.code == QLatin1String("include")))
             stops = true;
         else if (f.readingWarning)
-            ours.insert({f.line, f.bot});
+            ours.insert({QFileInfo(f.file.isEmpty() ? file : folder.filePath(f.file)).absoluteFilePath(),
+                         QString::number(f.line + 1), f.bot});
     }
-    QSet<QPair<int, QString>> theirs(bot.warnings.begin(), bot.warnings.end());
-    for (const auto& w : theirs - ours)
-        faults->append(QStringLiteral("%1: the plugin warns in line %2, we do not: %3")
-                           .arg(file)
-                           .arg(w.first + 1)
-                           .arg(w.second));
-    for (const auto& w : ours - theirs)
-        faults->append(QStringLiteral("%1: we quote the plugin in line %2, it does not: %3")
-                           .arg(file)
-                           .arg(w.first + 1)
-                           .arg(w.second));
+    const QSet<QStringList> theirs(bot.warnings.begin(), bot.warnings.end());
+    for (const QStringList& w : theirs - ours)
+        faults->append(QStringLiteral("%1: the plugin warns in %2, line %3, we do not: %4")
+                           .arg(file, w.at(0), w.at(1), w.at(2)));
+    for (const QStringList& w : ours - theirs)
+        faults->append(QStringLiteral("%1: we quote the plugin in %2, line %3, it does not: %4")
+                           .arg(file, w.at(0), w.at(1), w.at(2)));
     if (stops == bot.ok)
         faults->append(QStringLiteral("%1: the plugin's reading %2, we %3")
                            .arg(file, bot.ok ? QStringLiteral("succeeds") : QStringLiteral("fails"),
                                 stops ? QStringLiteral("say it stops") : QStringLiteral("do not")));
 }
 
-const QStringList kPieces = {QStringLiteral("{"),          QStringLiteral("}"),
-                             QStringLiteral("} else {"),   QStringLiteral("} elsif ($a) {"),
-                             QStringLiteral("call {"),     QStringLiteral("call{"),
-                             QStringLiteral("if ($a) {"),  QStringLiteral("else {"),
-                             QStringLiteral("case (1) {"), QStringLiteral("switch ($x) {"),
-                             QStringLiteral("macro m {"),  QStringLiteral("automacro am {"),
-                             QStringLiteral("sub s {"),    QStringLiteral("hp < 5"),
-                             QStringLiteral("InMap x"),    QStringLiteral("call m"),
-                             QStringLiteral("stray"),      QStringLiteral("stray words"),
-                             QStringLiteral("# c"),        QStringLiteral("log x # y"),
-                             QStringLiteral("0"),          QStringLiteral("  "),
-                             QStringLiteral("\t}"),        QStringLiteral("!include nowhere.txt"),
-                             QStringLiteral("els{"),       QStringLiteral("macro{"),
-                             QStringLiteral("x {"),        QStringLiteral("} x {"),
-                             QStringLiteral("run-once 1"), QStringLiteral("\xc2\xa0}")};
+const QStringList kPieces = {QStringLiteral("{"),
+                             QStringLiteral("}"),
+                             QStringLiteral("} else {"),
+                             QStringLiteral("} elsif ($a) {"),
+                             QStringLiteral("call {"),
+                             QStringLiteral("call{"),
+                             QStringLiteral("if ($a) {"),
+                             QStringLiteral("else {"),
+                             QStringLiteral("case (1) {"),
+                             QStringLiteral("switch ($x) {"),
+                             QStringLiteral("macro m {"),
+                             QStringLiteral("automacro am {"),
+                             QStringLiteral("sub s {"),
+                             QStringLiteral("hp < 5"),
+                             QStringLiteral("InMap x"),
+                             QStringLiteral("call m"),
+                             QStringLiteral("stray"),
+                             QStringLiteral("stray words"),
+                             QStringLiteral("# c"),
+                             QStringLiteral("log x # y"),
+                             QStringLiteral("0"),
+                             QStringLiteral("  "),
+                             QStringLiteral("\t}"),
+                             QStringLiteral("!include nowhere.txt"),
+                             QStringLiteral("els{"),
+                             QStringLiteral("macro{"),
+                             QStringLiteral("x {"),
+                             QStringLiteral("} x {"),
+                             QStringLiteral("run-once 1"),
+                             QStringLiteral("\xc2\xa0}"),
+                             QStringLiteral("lock am; call m")};
 
 QStringList mutate(QStringList lines, QRandomGenerator& random) {
     const int edits = 1 + random.bounded(4);
@@ -158,7 +180,7 @@ QStringList mutate(QStringList lines, QRandomGenerator& random) {
 
 QStringList fixtureFiles() {
     QStringList files;
-    for (const char* name : {"macros.txt", "odd.txt", "nbsp.txt", "bom.txt"})
+    for (const char* name : {"macros.txt", "odd.txt", "nbsp.txt", "bom.txt", "includes.txt"})
         files.append(dataDir() + u'/' + QLatin1String(name));
     QDirIterator shared(
         test::sharedPath(QStringLiteral("openkore/current/plugins/eventMacro/test/textfiles")),
@@ -185,6 +207,8 @@ private Q_SLOTS:
     void acceptsSoundMacros();
     void quotesTheBot();
     void includes();
+    void includedFilesReadInPlace_data();
+    void includedFilesReadInPlace();
     void badInputIsAFinding_data();
     void badInputIsAFinding();
     void agreesWithThePluginOnFixtures();
@@ -272,6 +296,12 @@ void TestMacroLint::findsEachCode_data() {
     row("release after a tab", "macro a {\n  release \tbuy\n}\n", "release", 2, "automacro «buy» не найден");
     row("set in a sub-line", "macro a {\n  $x = 1; set orphan kill\n}\n", "set", 2,
         "set: macro_delay, repeat, overrideAI, exclusive, orphan");
+    row("call in a sub-line", "macro a {\n  log a; call b\n}\nmacro b {\n}\n", "sub-line", 2,
+        "«call b» — только отдельной строкой, без «;»");
+    row("label in a sub-line", "macro a {\n  $x = 1; :here\n}\n", "sub-line", 2,
+        "«:here» — только отдельной строкой, без «;»");
+    row("assignment without blanks in a sub-line", "macro a {\n  log a; $x=1\n}\n", "assign", 2,
+        "Пишите «$имя = значение»");
     row("release a missing automacro", "macro a {\n  release buy\n}\n", "release", 2,
         "automacro «buy» не найден");
     row("lock a missing automacro", "macro a {\n  lock buy\n}\n", "lock", 2, "automacro «buy» не найден");
@@ -299,6 +329,10 @@ void TestMacroLint::findsEachCode_data() {
           "«inventory»: ожидается «\"имя предмета\" < число»");
     value("var without a comparison", "var x", "«var»: ожидается «имя условие значение»");
     value("delay from a variable", "delay $d", "«delay»: ожидается число");
+    value("location from a variable not named so", "location $1",
+          "«location»: ожидается карта или «$переменная»");
+    value("class from a variable not named so", "class $job-name",
+          "«class»: ожидается профессия или «$переменная»");
     value("set without a value", "set x", "«set»: ожидается «имя значение»");
     row("eventMacro condition", "automacro a {\n  InMap prontera\n  call b\n}\nmacro b {\n}\n", "eventmacro",
         2, "Синтаксис eventMacro, а файл читает плагин macro");
@@ -388,6 +422,51 @@ void TestMacroLint::includes() {
     QCOMPARE(f.size(), size_t(1));
 }
 
+void TestMacroLint::includedFilesReadInPlace_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected"); // "file:line: code", the included file's own lines
+    const QStringList warns = {u"inc/warns.txt:1: outside"_qs, u"inc/warns.txt:3: else-alone"_qs,
+                               u"inc/warns.txt:6: strange-block"_qs, u"inc/warns.txt:8: no-call"_qs};
+    QTest::newRow("included twice, calls the including file, an include inside a macro")
+        << readLines(dataDir() + QStringLiteral("/includes.txt")).lines.join(u'\n')
+        << QStringList(warns + QStringList{u":7: unknown"_qs});
+    QTest::newRow("the including file lacks the macro called")
+        << u"!include inc/warns.txt\n"_qs << QStringList(warns + QStringList{u"inc/warns.txt:4: call"_qs});
+    QTest::newRow("a failed include stops the reading")
+        << u"!include inc/none.txt\n!include inc/warns.txt\n"_qs << QStringList{u":1: include"_qs};
+}
+
+void TestMacroLint::includedFilesReadInPlace() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    const QString path = dataDir() + QStringLiteral("/includes.txt");
+    const auto summary = [](const MacroLinter& linter) {
+        QStringList got;
+        for (const Finding& f : linter.findings())
+            got.append(QStringLiteral(":%1: %2").arg(f.line + 1).arg(f.code));
+        for (const Finding& f : linter.includedFindings())
+            got.append(QStringLiteral("%1:%2: %3").arg(f.file).arg(f.line + 1).arg(f.code));
+        got.sort();
+        return got;
+    };
+    MacroLinter linter;
+    linter.setFilePath(path);
+    QStringList lines = linesOf(text);
+    linter.setText(lines);
+    expected.sort();
+    QCOMPARE(summary(linter), expected);
+    // The included file's names follow edits of the including one.
+    const QStringList added = {u"macro fromIncludes {"_qs, u"}"_qs, u"call fromWarns"_qs};
+    for (int i = 0; i < int(added.size()); ++i) {
+        linter.replaceLines(0, 0, {added.at(i)});
+        lines.prepend(added.at(i));
+        MacroLinter full;
+        full.setFilePath(path);
+        full.setText(lines);
+        QCOMPARE(summary(linter), summary(full));
+    }
+}
+
 void TestMacroLint::badInputIsAFinding_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("code");
@@ -427,7 +506,8 @@ void TestMacroLint::agreesWithThePluginOnMutatedFiles() {
     if (!haveParser()) QSKIP("perl or the plugin's Parser.pm missing");
     QTemporaryDir dir;
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("inc"))));
-    QFile::copy(dataDir() + QStringLiteral("/inc/more.txt"), dir.filePath(QStringLiteral("inc/more.txt")));
+    for (const char* name : {"inc/more.txt", "inc/warns.txt"})
+        QFile::copy(dataDir() + u'/' + QLatin1String(name), dir.filePath(QLatin1String(name)));
     QList<QStringList> sources;
     for (const QString& file : fixtureFiles())
         sources.append(botLines(decodeText([&] {
@@ -501,6 +581,12 @@ void TestMacroLint::valuesAsThePluginTakesThem() {
             values.append({QLatin1String(key), QString::fromUtf8(v)});
     for (const char* v : {"x 1", "x", "x\t1"})
         values.append({QStringLiteral("set"), QString::fromUtf8(v)});
+    for (const char* v : {"prontera", "not prontera", "$m", "not $m", "$1", "not $1", "$m-x", "$m\tx",
+                          "prontera 5 5", "prontera 1 9 9 1", "$m 5 5", "geffen, $1", "$1, $2", ",",
+                          ", geffen", "$m, geffen", "not $1, $2", "not"})
+        values.append({QStringLiteral("location"), QString::fromUtf8(v)});
+    for (const char* v : {"Knight", "$c", "$1", "$c x", "$c-d", "$c$d", "$"})
+        values.append({QStringLiteral("class"), QString::fromUtf8(v)});
 
     QStringList text{QStringLiteral("automacro a {")};
     for (const auto& [key, value] : values)
@@ -580,7 +666,36 @@ void TestMacroLint::refusalsInTheBotsWords() {
                                QStringLiteral("set repeat 3"),
                                QStringLiteral("set exclusive 2"),
                                QStringLiteral("$x = 1; set orphan kill"),
-                               QStringLiteral("$x = 1; set overrideAI 1")};
+                               QStringLiteral("$x = 1; set overrideAI 1"),
+                               QStringLiteral("log a; call b"),
+                               QStringLiteral("log a; Call b"),
+                               QStringLiteral("$x = 1; if ($x > 1) goto y"),
+                               QStringLiteral("log a; goto y"),
+                               QStringLiteral("log a; while (1) as l"),
+                               QStringLiteral("log a; :l"),
+                               QStringLiteral("log a; ["),
+                               QStringLiteral("log a; ]"),
+                               QStringLiteral("log a; end l"),
+                               QStringLiteral("log a; endless"),
+                               QStringLiteral("if(1); log a"),
+                               QStringLiteral("log a; $x=1"),
+                               QStringLiteral("log a; $X = 1"),
+                               QStringLiteral("$x = 1; $y++"),
+                               QStringLiteral("$x = 1; $y+"),
+                               QStringLiteral("$x = 1; $y = [$z]"),
+                               QStringLiteral("$x = 1; ${$x} = 2"),
+                               QStringLiteral("$x = 1; ${$x}=2"),
+                               QStringLiteral("$x = 1; $1 = 2; log b"),
+                               QStringLiteral("log a; stop; call b"),
+                               QStringLiteral("log a; set x; call b"),
+                               QStringLiteral("log a; sit; call b"),
+                               QStringLiteral("$x = 1; do macro b; call c"),
+                               QStringLiteral("$x = 1; $y=2; call c"),
+                               QStringLiteral("pause 1; if (1) goto z"),
+                               QStringLiteral("release known; call b"),
+                               QStringLiteral("lock buy; call b"),
+                               QStringLiteral("lock known; lock buy; $x=1"),
+                               QStringLiteral("lock known; $x=1")};
     QProcess perl;
     perl.start(QStringLiteral("perl"), {QStringLiteral(NBL_SOURCE_DIR "/tests/check/pluginrun.pl"),
                                         pluginDir(), QStringLiteral("lines")});

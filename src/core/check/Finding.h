@@ -20,6 +20,9 @@ struct Finding {
     bool readingWarning = false;
     QStringList suggestions;
     QString option; // config.txt: the option as the bot names it ("lockMap", "attackSkillSlot_0")
+    // A file the linted one includes, where the finding is (relative to the linted file's folder, and
+    // `line` is that file's); empty: the linted file itself.
+    QString file;
 };
 
 // "ошибка", "предупреждение", "подсказка", translated.

@@ -6,10 +6,9 @@
 #include "core/text/TextFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
-
-#include <functional>
 
 namespace nbl {
 
@@ -60,8 +59,10 @@ LintReport lintInstallation(const QString& root) {
     const QString control = resolvePath(root, QStringLiteral("control"));
     const MacroFiles files = macroFiles(control);
     QSet<QString> seen;
-    // The file and, each once, the files it includes (their own findings under their own names).
-    std::function<void(const QString&, MacroPlugin)> lint = [&](const QString& name, MacroPlugin plugin) {
+    // The file as its plugin reads it, includes in place (never an included file alone: it may go on a
+    // block of the including one): what is found in an included file is listed under that file's name,
+    // once however often it is read.
+    const auto lint = [&](const QString& name, MacroPlugin plugin) {
         const QString path = resolvePath(control, name);
         QByteArray bytes;
         const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -73,15 +74,23 @@ LintReport lintInstallation(const QString& root) {
         file.file = QStringLiteral("control/") + name;
         file.plugin = plugin;
         const QStringList lines = botLines(decodeText(bytes));
-        file.findings = lintMacroLines(lines, path, plugin);
+        MacroLinter linter;
+        linter.setFilePath(path);
+        linter.setPlugin(plugin);
+        linter.setText(lines);
+        file.findings = linter.findings();
         report.files.push_back(std::move(file));
         const qsizetype slash = name.lastIndexOf(u'/');
-        for (const QString& line : lines) {
-            const QString t = line.trimmed();
-            if (!t.startsWith(QLatin1String("!include "))) continue;
-            const QString target = t.mid(9).trimmed();
-            if (!target.isEmpty() && !QFileInfo(target).isAbsolute())
-                lint(slash < 0 ? target : name.left(slash + 1) + target, plugin);
+        const QString folder = slash < 0 ? QString() : name.left(slash + 1);
+        for (const Finding& f : linter.includedFindings()) {
+            const QString shown = QStringLiteral("control/") + QDir::cleanPath(folder + f.file);
+            if (report.files.back().file != shown) {
+                FileFindings included;
+                included.file = shown;
+                included.plugin = plugin;
+                report.files.push_back(std::move(included));
+            }
+            report.files.back().findings.push_back(f);
         }
     };
     const QString config = resolvePath(control, QStringLiteral("config.txt"));

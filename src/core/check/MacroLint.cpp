@@ -190,7 +190,9 @@ struct ParseState {
 // A name looked up once all definitions are known.
 // The texts are made only for a name that is missing.
 struct NameUse {
-    enum Kind : quint8 { Call, AutomacroCall, Goto, End, While, Release, Lock };
+    // Guarded: a finding of a later part of a ";" line, which the plugin reaches only when every lock
+    // and release before it found its automacro.
+    enum Kind : quint8 { Call, AutomacroCall, Goto, End, While, Release, Lock, Guarded };
     QString key;
     QString alternative; // a definition that means the name is right but cut at a blank
     QString name;
@@ -202,6 +204,9 @@ struct NameUse {
     Kind kind = Call;
     int subLine = -1; // of a line the plugin runs in parts split at ";"
     QString part;
+    QStringList needed;                     // names that must all be defined for the plugin to get this far
+    std::shared_ptr<const Finding> guarded; // of a Guarded use
+    QString file;                           // as Finding::file; lineDelta is then the line in that file
 };
 
 struct MacroLinter::Record {
@@ -220,6 +225,7 @@ namespace {
 
 struct Context {
     QString path;
+    QString top; // the folder of the file the reading started in
     MacroPlugin plugin = MacroPlugin::Macro;
     QStringList chain; // canonical paths of the files being read, for looping includes
 };
@@ -418,6 +424,9 @@ void describe(const NameUse& use, Finding* f) {
         f->code = QStringLiteral("while");
         f->message = QCoreApplication::translate("MacroLint", "Цикл: «while (…) as МЕТКА» … «end МЕТКА»");
         break;
+    case NameUse::Guarded:
+        *f = *use.guarded;
+        break;
     case NameUse::Release:
     case NameUse::Lock: {
         const bool release = use.kind == NameUse::Release;
@@ -516,11 +525,16 @@ bool setAccepted(const QString& key, const QString& value) {
            (key == QLatin1String("orphan") && MacroPluginRules::builtin().orphanMethods.contains(value));
 }
 
-// A line the plugin runs in parts (Script.pm's run_sublines): each part's own refusals.
+// A line the plugin runs in parts (Script.pm's run_sublines): each part's own refusals, in its order of
+// tests. The run ends at the first refusal, at `stop` and after a sub-routine call: later parts never run.
 void checkSubLines(const ParseState& st, const QString& raw, const QString& line, LineOut& out) {
     static const QRegularExpression separator = rx(R"(\s*;\s*)");
+    // ^(?:call|\[|\]|:|if|end|goto|while), letter case ignored
+    static const char* const kOwnLine[] = {"call", "[", "]", ":", "if", "end", "goto", "while"};
+    static const QRegularExpression subRoutine = rx(R"(^(\w+)\s*\(.*?\)\z)");
     const Patterns& p = patterns();
     int index = 0;
+    QStringList needed;
     for (const QString& part : line.split(separator)) {
         if (part.isEmpty()) continue;
         const QString where = QStringLiteral("error in sub-line %1: ").arg(index++);
@@ -531,13 +545,45 @@ void checkSubLines(const ParseState& st, const QString& raw, const QString& line
         const auto partFinding = [&](const char* code, const QString& message, const QString& bot) {
             Finding f = lineFinding(raw, Severity::Error, code, message, bot);
             spanOf(raw, part, &f.column, &f.length);
-            out.local->push_back(f);
+            if (needed.isEmpty()) return out.local->push_back(f);
+            NameUse use;
+            use.kind = NameUse::Guarded;
+            use.needed = needed;
+            use.column = f.column;
+            use.length = f.length;
+            use.guarded = std::make_shared<const Finding>(f);
+            out.uses->push_back(use);
         };
-        if (starts("do")) {
-            QString message, reason;
-            if (doRefusal(afterWord(part, 2), true, &message, &reason))
-                partFinding("do-macro", message, where + reason);
-        } else if (starts("release") || starts("lock")) {
+        const auto asciiLetter = [](QChar c) { return c.unicode() < 128 && c.isLetter(); };
+        const QString assign = QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»");
+        if (part.startsWith(u'$') && part.size() > 1 && asciiLetter(part.at(1))) {
+            const bool stepped =
+                (part.endsWith(QLatin1String("++")) || part.endsWith(QLatin1String("--"))) && isStep(part);
+            if (!stepped && !isAssignment(part) && !(part.contains(u'[') && p.pop.match(part).hasMatch())) {
+                partFinding("assign", assign,
+                            where + QStringLiteral("unrecognized assignment in (%1)").arg(part));
+                return;
+            }
+        } else if (part.startsWith(QLatin1String("${$")) && part.size() > 3 &&
+                   (part.at(3) == u'.' || asciiLetter(part.at(3)))) {
+            if (!p.doubleAssign.match(part).hasMatch() && !p.doubleStep.match(part).hasMatch()) {
+                partFinding("assign", assign,
+                            where + QStringLiteral("unrecognized assignment in (%1)").arg(part));
+                return;
+            }
+        } else if (part == QLatin1String("stop")) {
+            return;
+        } else if (const QRegularExpressionMatch m =
+                       starts("set") ? p.setLine.match(part) : QRegularExpressionMatch();
+                   m.hasMatch()) {
+            if (!setAccepted(m.captured(1), m.captured(2))) {
+                partFinding("set",
+                            QCoreApplication::translate(
+                                "MacroLint", "set: macro_delay, repeat, overrideAI, exclusive, orphan"),
+                            where + QStringLiteral("unrecognized key or wrong value in (%1)").arg(part));
+                return;
+            }
+        } else if (starts("lock") || starts("release")) {
             const bool release = part.startsWith(u'r');
             const QString name = afterWord(part, release ? 7 : 4);
             if (name == QLatin1String("all") || unresolved(name)) continue;
@@ -545,13 +591,25 @@ void checkSubLines(const ParseState& st, const QString& raw, const QString& line
                    st);
             out.uses->back().subLine = index - 1;
             out.uses->back().part = part;
-        } else if (starts("set")) {
-            const QRegularExpressionMatch m = p.setLine.match(part);
-            if (m.hasMatch() && !setAccepted(m.captured(1), m.captured(2)))
-                partFinding("set",
-                            QCoreApplication::translate(
-                                "MacroLint", "set: macro_delay, repeat, overrideAI, exclusive, orphan"),
-                            where + QStringLiteral("unrecognized key or wrong value in (%1)").arg(part));
+            out.uses->back().needed = needed;
+            needed.append(QStringLiteral("a:") + name);
+        } else if (part.startsWith(QLatin1String("pause")) || starts("log")) {
+        } else if (starts("do")) {
+            QString message, reason;
+            if (doRefusal(afterWord(part, 2), true, &message, &reason)) {
+                partFinding("do-macro", message, where + reason);
+                return;
+            }
+        } else if (std::any_of(std::begin(kOwnLine), std::end(kOwnLine), [&](const char* w) {
+                       return part.startsWith(QLatin1String(w), Qt::CaseInsensitive);
+                   })) {
+            partFinding("sub-line",
+                        QCoreApplication::translate("MacroLint", "«%1» — только отдельной строкой, без «;»")
+                            .arg(part),
+                        QStringLiteral("[Reason:] Use saperate line for HERE --> %1 <-- HERE").arg(part));
+            return;
+        } else if (subRoutine.match(part).hasMatch()) {
+            return;
         }
     }
 }
@@ -816,6 +874,32 @@ bool variableAccepted(const MacroPluginRules& rules, const QString& value) {
            (args.size() == 3 && comparableToVariable(rules, cond, args.at(2)));
 }
 
+// checkLoc and checkClass take a name, or a variable holding one: "$" and a name that is not a variable's
+// never matches. checkLoc takes a list, each part "[not ]MAP [x1 y1 [x2 y2]]".
+bool placeAccepted(const QString& check, const QString& value) {
+    static const QRegularExpression variable = rx(R"(^\$[a-zA-Z][a-zA-Z\d]*\s*\z)");
+    static const QRegularExpression comma = rx(R"(\s*,\s*)");
+    const auto named = [&](QStringView name) {
+        qsizetype b = 0;
+        while (b < name.size() && isSpace(name.at(b)))
+            ++b;
+        return b == name.size() || name.at(b) != u'$' || variable.match(name).hasMatch();
+    };
+    if (check == QLatin1String("checkClass")) return named(value);
+    const auto partAccepted = [&](QStringView part) {
+        if (part.startsWith(QLatin1String("not "))) {
+            part = part.mid(4);
+            while (part.startsWith(u' '))
+                part = part.mid(1);
+        }
+        const qsizetype blank = part.indexOf(u' ');
+        return !part.isEmpty() && named(blank < 0 ? part : part.left(blank));
+    };
+    if (!value.contains(u',')) return partAccepted(value);
+    const QStringList parts = value.split(comma);
+    return std::any_of(parts.begin(), parts.end(), partAccepted);
+}
+
 struct ValueFault {
     QString expected; // empty: the plugin takes the value
     Severity severity = Severity::Error;
@@ -863,6 +947,11 @@ ValueFault valueFault(const QString& key, const QString& value) {
         check == QLatin1String("checkPerson")) {
         if (!messageAccepted(rules, *it, value))
             fault.expected = QCoreApplication::translate("MacroLint", "«\"текст\"» или «/шаблон/»");
+    } else if (check == QLatin1String("checkLoc") || check == QLatin1String("checkClass")) {
+        if (!placeAccepted(check, value))
+            fault.expected = check == QLatin1String("checkLoc")
+                                 ? QCoreApplication::translate("MacroLint", "карта или «$переменная»")
+                                 : QCoreApplication::translate("MacroLint", "профессия или «$переменная»");
     } else if (check == QLatin1String("checkVar")) {
         if (!variableAccepted(rules, value))
             fault.expected = QCoreApplication::translate("MacroLint", "«имя условие значение»");
@@ -889,7 +978,7 @@ ValueFault valueFault(const QString& key, const QString& value) {
     return fault;
 }
 
-bool readIncluded(const QString& path, Context context, QStringList* defs, QString* failure);
+bool readIncluded(const QString& path, Context context, LineOut& into, QString* failure);
 
 // One line of the plugin's parseMacroFile: the state after it, and the line's facts.
 ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const Context& c, LineOut& out,
@@ -1090,7 +1179,7 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
             QCoreApplication::translate("MacroLint", "Файл «%1» не найден: бот прервёт загрузку").arg(value),
             QStringLiteral("%1: Include file not found: %2").arg(fileName(c), target), true));
         st.block = Block::Stopped;
-    } else if (!readIncluded(target, c, out.defs, &failure)) {
+    } else if (!readIncluded(target, c, out, &failure)) {
         out.local->push_back(lineFinding(raw, Severity::Error, "include", failure,
                                          QStringLiteral("error loading %1.").arg(fileName(c))));
         st.block = Block::Stopped;
@@ -1098,7 +1187,9 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
     return st;
 }
 
-bool readIncluded(const QString& path, Context context, QStringList* defs, QString* failure) {
+// The plugin reads an included file with a reading of its own (no block open at its start, all closed at
+// its end), into the same names. What it finds there goes to the including line, marked with the file.
+bool readIncluded(const QString& path, Context context, LineOut& into, QString* failure) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (context.chain.contains(canonical) || context.chain.size() > 32) {
         *failure =
@@ -1115,18 +1206,47 @@ bool readIncluded(const QString& path, Context context, QStringList* defs, QStri
     context.chain.append(canonical);
     context.path = path;
     const QStringList lines = botLines(decodeText(bytes));
+    const QString file = context.top.isEmpty() ? path : QDir(context.top).relativeFilePath(path);
     ParseState st;
-    std::vector<Finding> local;
-    std::vector<NameUse> uses;
-    LineOut out{&local, defs, &uses};
+    std::vector<Finding> found;
+    std::vector<NameUse> foundUses;
+    int lastClose = -1;
     for (int i = 0; i < lines.size(); ++i) {
         bool closes = false;
+        std::vector<Finding> local;
+        std::vector<NameUse> uses;
+        LineOut out{&local, into.defs, &uses};
         st = stepLine(st, lines.at(i), i, context, out, &closes);
         if (st.block == Block::Stopped) {
             for (const Finding& f : local)
-                if (f.code == QLatin1String("include")) *failure = f.message;
+                if (f.code == QLatin1String("include") && f.file.isEmpty()) *failure = f.message;
             return false;
         }
+        for (Finding& f : local) {
+            if (f.file.isEmpty()) {
+                f.file = file;
+                f.line += i;
+                f.bot.replace(kLineMark, QString::number(f.line + 1));
+                if (f.code == QLatin1String("no-call") && f.line >= 0) spanOfLine(lines.at(f.line), &f);
+                if (f.code == QLatin1String("outside"))
+                    f.message =
+                        lastClose >= 0
+                            ? QCoreApplication::translate(
+                                  "MacroLint",
+                                  "Строка вне блоков: бот её пропустит — блок закрыт в строке %1")
+                                  .arg(lastClose + 1)
+                            : QCoreApplication::translate("MacroLint", "Строка вне блоков: бот её пропустит");
+            }
+            found.push_back(f);
+        }
+        for (NameUse& use : uses) {
+            if (use.file.isEmpty()) {
+                use.file = file;
+                use.lineDelta += i;
+            }
+            foundUses.push_back(use);
+        }
+        if (closes) lastClose = i;
     }
     if (st.block != Block::None) {
         *failure =
@@ -1134,6 +1254,8 @@ bool readIncluded(const QString& path, Context context, QStringList* defs, QStri
                 .arg(QFileInfo(path).fileName());
         return false;
     }
+    into.local->insert(into.local->end(), found.begin(), found.end());
+    into.uses->insert(into.uses->end(), foundUses.begin(), foundUses.end());
     return true;
 }
 
@@ -1191,9 +1313,12 @@ void MacroLinter::replaceLines(int first, int removed, const QStringList& insert
     if (!m_usersIndexed) {
         m_usersIndexed = true;
         for (Record* r : m_lines)
-            for (const NameUse& use : r->uses)
+            for (const NameUse& use : r->uses) {
                 for (const QString& key : {use.key, use.alternative})
                     if (!key.isEmpty()) m_users.insert(key, r);
+                for (const QString& key : use.needed)
+                    m_users.insert(key, r);
+            }
     }
     first = std::clamp(first, 0, int(m_lines.size()));
     removed = std::clamp(removed, 0, int(m_lines.size()) - first);
@@ -1223,14 +1348,18 @@ void MacroLinter::addDefs(const Record& record, int sign) {
     // Who uses a name matters only once the text is edited: a whole text read once needs no index.
     if (!m_usersIndexed) return;
     Record* self = const_cast<Record*>(&record);
+    const auto index = [&](const QString& key) {
+        if (key.isEmpty()) return;
+        if (sign > 0)
+            m_users.insert(key, self);
+        else
+            m_users.remove(key, self);
+    };
     for (const NameUse& use : record.uses) {
-        for (const QString& key : {use.key, use.alternative}) {
-            if (key.isEmpty()) continue;
-            if (sign > 0)
-                m_users.insert(key, self);
-            else
-                m_users.remove(key, self);
-        }
+        index(use.key);
+        index(use.alternative);
+        for (const QString& key : use.needed)
+            index(key);
     }
 }
 
@@ -1239,6 +1368,7 @@ void MacroLinter::addDefs(const Record& record, int sign) {
 void MacroLinter::reread(int first, int changedEnd, QSet<QString>* changed) {
     Context context;
     context.path = m_path;
+    context.top = m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath();
     context.plugin = m_plugin;
     ParseState st;
     if (first > 0) {
@@ -1296,12 +1426,17 @@ void MacroLinter::recheckNames(const QSet<QString>& changed) {
 void MacroLinter::checkNames(Record& r) const {
     r.named.clear();
     for (const NameUse& use : r.uses) {
-        if (m_defined.contains(use.key)) continue;
+        if (!std::all_of(use.needed.begin(), use.needed.end(),
+                         [&](const QString& key) { return m_defined.contains(key); }))
+            continue;
+        if (use.kind != NameUse::Guarded && m_defined.contains(use.key)) continue;
         Finding f;
         f.line = use.lineDelta;
         f.column = use.column;
         f.length = use.length;
         describe(use, &f);
+        f.line = use.lineDelta;
+        f.file = use.file;
         if (!use.alternative.isEmpty() && m_defined.contains(use.alternative)) {
             f.code = QStringLiteral("name-space");
             f.message =
@@ -1337,6 +1472,7 @@ std::vector<Finding> MacroLinter::findings() const {
         }
         for (const auto* list : {&r.local, &r.named}) {
             for (Finding f : *list) {
+                if (!f.file.isEmpty()) continue;
                 f.line += i;
                 f.bot.replace(kLineMark, QString::number(f.line + 1));
                 if (f.code == QLatin1String("no-call") && f.line >= 0) spanOfLine(m_lines[f.line]->raw, &f);
@@ -1357,6 +1493,7 @@ std::vector<Finding> MacroLinter::findings() const {
     if (!m_lines.empty()) {
         Context context;
         context.path = m_path;
+        context.top = m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath();
         context.plugin = m_plugin;
         const Record& last = *m_lines.back();
         std::vector<Finding> local;
@@ -1381,6 +1518,29 @@ std::vector<Finding> MacroLinter::findings() const {
     }
     std::stable_sort(all.begin(), all.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    return all;
+}
+
+std::vector<Finding> MacroLinter::includedFindings() const {
+    if (m_event) return {};
+    std::vector<Finding> all;
+    QSet<QString> seen;
+    for (const Record* r : m_lines)
+        for (const auto* list : {&r->local, &r->named})
+            for (const Finding& f : *list) {
+                if (f.file.isEmpty()) continue;
+                // A file read twice is read the same way each time: its findings once.
+                const QString key =
+                    QStringList{f.file, QString::number(f.line), QString::number(f.column), f.code, f.message,
+                                f.bot}
+                        .join(QChar(0x1f));
+                if (seen.contains(key)) continue;
+                seen.insert(key);
+                all.push_back(f);
+            }
+    std::stable_sort(all.begin(), all.end(), [](const Finding& a, const Finding& b) {
+        return a.file != b.file ? a.file < b.file : a.line < b.line;
+    });
     return all;
 }
 

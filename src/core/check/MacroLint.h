@@ -66,8 +66,10 @@ public:
     // How many lines the last setText or replaceLines read (the rest kept their facts).
     int linesRead() const { return m_event ? m_event->linesRead() : m_linesRead; }
 
-    // In line order.
+    // In line order; of this file's own lines.
     std::vector<Finding> findings() const;
+    // Of the files its includes read (Finding::file), by file and line, each once.
+    std::vector<Finding> includedFindings() const;
 
     struct Record;
 

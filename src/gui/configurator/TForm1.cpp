@@ -975,6 +975,8 @@ std::vector<CheckRow> TForm1::runChecks() {
     }
     for (const Finding& f : m_macroTab->check()->findings())
         rows.push_back({QStringLiteral("macros.txt"), f});
+    for (const Finding& f : m_macroTab->check()->linter().includedFindings())
+        rows.push_back({f.file, f});
     return rows;
 }
 
@@ -994,6 +996,10 @@ void TForm1::NCheckClick() {
 
 void TForm1::jumpToFinding(const CheckRow& row) {
     const Finding& f = row.finding;
+    if (!f.file.isEmpty()) {
+        statusBar()->showMessage(tr("%1, строка %2 (не показана в окне)").arg(f.file).arg(f.line + 1));
+        return;
+    }
     if (row.file == QLatin1String("items_control.txt") && m_windows && m_windows->FItemCon) {
         TFItemCon* items = m_windows->FItemCon;
         items->show();

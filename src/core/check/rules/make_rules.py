@@ -43,6 +43,8 @@ for m in re.finditer(r'elsif \(defined \$automacro\{\$am\}->\{(\w+)\}\) \{.*?nex
     checks[m.group(1)] = {'check': m.group(2)}
     if m.group(3):
         checks[m.group(1)]['var'] = m.group(3)
+for m in re.finditer(r'next CHKAM if \(defined \$automacro\{\$am\}->\{(\w+)\}\s*&& !(\w+)\(\$automacro', automacro):
+    checks[m.group(1)] = {'check': m.group(2)}
 # The subs that take the comparison out of the value with one pattern: a value it does not match
 # never makes the automacro trigger.
 for key, check in checks.items():
