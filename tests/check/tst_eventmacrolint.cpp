@@ -348,6 +348,33 @@ void TestEventMacroLint::findsEachCode_data() {
     row("CheckOnCycleStage",
         "automacro a {\n  InMap x\n  CheckOnCycleStage AI_end\n  call b\n}\nmacro b {\n}\n", "value", 3,
         "«CheckOnCycleStage»: ожидается AI_start, AI_pre, AI_middle или AI_post");
+    row("unknown command", "macro a {\n  log x\n  lgo y\n}\n", "unknown", 3, "Неизвестная команда «lgo»");
+    row("else without a brace", "macro a {\n  if ($a) {\n  }\n  }else\n}\n", "unknown", 4,
+        "Неизвестная команда «}else»");
+    row("command after a postfixed if", "macro a {\n  lgo y if ($a == 1)\n}\n", "unknown", 2,
+        "Неизвестная команда «lgo»");
+    row("goto a missing label", "macro a {\n  :start\n  goto stop\n}\n", "goto", 3,
+        "Метки «:stop» нет в этом macro");
+    row("label of another macro", "macro a {\n  goto x\n}\nmacro b {\n  :x\n}\n", "goto", 2,
+        "Метки «:x» нет в этом macro");
+    row("call of a missing macro inside one", "macro a {\n  call b 2\n}\n", "call", 2, "macro «b» не найден");
+    row("call of a macro Core.pm dropped", "macro a {\n  call b\n}\nmacro b {\n}\nmacro b {\n}\n", "call",
+        2, "macro «b» не найден");
+    row("release of a missing automacro", "macro a {\n  release am\n}\n", "release", 2,
+        "automacro «am» не найден");
+    row("lock of an automacro Core.pm dropped",
+        "automacro am {\n  InMap x\n  call a\n  delay x\n}\nmacro a {\n  lock am\n}\n", "lock", 7,
+        "automacro «am» не найден");
+    row("set of an unknown parameter", "macro a {\n  set speed 2\n}\n", "set", 2,
+        "set: macro_delay, repeat, overrideAI, exclusive, orphan");
+    row("set from a variable", "macro a {\n  set repeat $n\n}\n", "set", 2, "«repeat»: ожидается число");
+    row("set exclusive yes", "macro a {\n  set exclusive yes\n}\n", "set", 2, "«exclusive»: ожидается 0 или 1");
+    row("pause with a unit", "macro a {\n  pause 2s\n}\n", "pause", 2, "«pause»: ожидается число");
+    row("read-only variable", "macro a {\n  $.map = x\n}\n", "assign", 2, "«$.map» только для чтения");
+    row("no value", "macro a {\n  $x\n}\n", "assign", 2, "Пишите «$имя = значение»");
+    row("array incremented", "macro a {\n  @list++\n}\n", "assign", 2, "Пишите «$имя = значение»");
+    row("statement of a call block", "automacro am {\n  InMap x\n  call {\n    lgo\n  }\n}\n", "unknown", 4,
+        "Неизвестная команда «lgo»");
 }
 
 void TestEventMacroLint::findsEachCode() {
@@ -371,6 +398,15 @@ void TestEventMacroLint::acceptsSoundFiles_data() {
         << QStringLiteral("automacro a {\n  InMap x\n  call {\n    log x\n  }\n}\n");
     QTest::newRow("a nameless macro turns call lines into keys")
         << QStringLiteral("macro {\n}\nautomacro a {\n  InMap x\n  call nowhere\n}\n");
+    QTest::newRow("statements Runner.pm runs")
+        << QStringLiteral("automacro am {\n  InMap x\n  call a\n}\nmacro b {\n}\nmacro a {\n  :top\n"
+                          "  $i = 1\n  $i++\n  @l = (a, b)\n  %h = (a => 1)\n  $h{k} = 2\n  &push(@l, c)\n"
+                          "  do move 1 2\n  log $i\n  warning x\n  pause\n  pause 0.5\n  pause $p\n"
+                          "  release am\n  lock all\n  call b 1 2\n  call $m\n  set repeat 2\n"
+                          "  set orphan reregister\n  set macro_delay 0.5\n  myPerlSub(1)\n"
+                          "  if ($i > 1) goto top\n  if ($i > 1) {\n    log y\n  } elsif ($i) {\n  } else {\n"
+                          "  }\n  switch ($i) {\n    case (= 1) log z\n    else {\n    }\n  }\n"
+                          "  while ($i < 3) {\n    $i++\n  }\n  [\n  ]\n  log x if ($i)\n  stop\n}\n");
     QTest::newRow("comment and blank lines") << QStringLiteral("# only a comment\n\n   \n");
     QTest::newRow("words outside blocks the bot drops silently") << QStringLiteral("stray words\n");
 }
@@ -472,7 +508,8 @@ void TestEventMacroLint::dispatchesByPlugin() {
     // The macro plugin: an eventMacro condition, and a command it does not know.
     QCOMPARE(codes(lintMacroLines(text, {}, MacroPlugin::Macro)),
              QStringList({QStringLiteral("eventmacro"), QStringLiteral("unknown")}));
-    QVERIFY(lintMacroLines(text, {}, MacroPlugin::EventMacro).empty());
+    // eventMacro: the condition is its own; the command it does not know either ("do sit" it would run).
+    QCOMPARE(codes(lintMacroLines(text, {}, MacroPlugin::EventMacro)), QStringList{QStringLiteral("unknown")});
     // A parameter only eventMacro has: the macro plugin skips the line as an unknown keyword.
     const auto onAI = lintMacroLines(
         botLines(QStringLiteral("automacro a {\n  hp < 5\n  CheckOnAI auto\n  call b\n}\nmacro b {\n}\n")));
@@ -486,7 +523,7 @@ void TestEventMacroLint::dispatchesByPlugin() {
     linter.setText(text);
     linter.replaceLines(2, 1, {QStringLiteral("  call c")});
     QCOMPARE(linter.lineCount(), int(text.size()));
-    QCOMPARE(codes(linter.findings()), QStringList{QStringLiteral("call")});
+    QCOMPARE(codes(linter.findings()), QStringList({QStringLiteral("call"), QStringLiteral("unknown")}));
 }
 
 void TestEventMacroLint::agreesWithThePluginOnFixtures() {
