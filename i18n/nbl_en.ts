@@ -1124,6 +1124,14 @@ $.hooksaveN</extracomment>
         <source>«%1» и «%2» — события: в automacro может быть только одно</source>
         <translation>“%1” and “%2” are both events: an automacro may have only one</translation>
     </message>
+    <message>
+        <source>Метки «:%1» нет в этом macro</source>
+        <translation>No label “:%1” in this macro</translation>
+    </message>
+    <message>
+        <source>«%1» только для чтения</source>
+        <translation>“%1” is read-only</translation>
+    </message>
 </context>
 <context>
     <name>Folders</name>

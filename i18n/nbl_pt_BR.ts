@@ -1124,6 +1124,14 @@ $.hooksaveN</extracomment>
         <source>«%1» и «%2» — события: в automacro может быть только одно</source>
         <translation>“%1” e “%2” são eventos: uma automacro só pode ter um</translation>
     </message>
+    <message>
+        <source>Метки «:%1» нет в этом macro</source>
+        <translation>Não há o rótulo “:%1” nesta macro</translation>
+    </message>
+    <message>
+        <source>«%1» только для чтения</source>
+        <translation>“%1” é somente leitura</translation>
+    </message>
 </context>
 <context>
     <name>Folders</name>

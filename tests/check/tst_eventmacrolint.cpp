@@ -358,8 +358,8 @@ void TestEventMacroLint::findsEachCode_data() {
     row("label of another macro", "macro a {\n  goto x\n}\nmacro b {\n  :x\n}\n", "goto", 2,
         "Метки «:x» нет в этом macro");
     row("call of a missing macro inside one", "macro a {\n  call b 2\n}\n", "call", 2, "macro «b» не найден");
-    row("call of a macro Core.pm dropped", "macro a {\n  call b\n}\nmacro b {\n}\nmacro b {\n}\n", "call",
-        2, "macro «b» не найден");
+    row("call of a macro Core.pm dropped", "macro a {\n  call b\n}\nmacro b {\n}\nmacro b {\n}\n", "call", 2,
+        "macro «b» не найден");
     row("release of a missing automacro", "macro a {\n  release am\n}\n", "release", 2,
         "automacro «am» не найден");
     row("lock of an automacro Core.pm dropped",
@@ -368,7 +368,8 @@ void TestEventMacroLint::findsEachCode_data() {
     row("set of an unknown parameter", "macro a {\n  set speed 2\n}\n", "set", 2,
         "set: macro_delay, repeat, overrideAI, exclusive, orphan");
     row("set from a variable", "macro a {\n  set repeat $n\n}\n", "set", 2, "«repeat»: ожидается число");
-    row("set exclusive yes", "macro a {\n  set exclusive yes\n}\n", "set", 2, "«exclusive»: ожидается 0 или 1");
+    row("set exclusive yes", "macro a {\n  set exclusive yes\n}\n", "set", 2,
+        "«exclusive»: ожидается 0 или 1");
     row("pause with a unit", "macro a {\n  pause 2s\n}\n", "pause", 2, "«pause»: ожидается число");
     row("read-only variable", "macro a {\n  $.map = x\n}\n", "assign", 2, "«$.map» только для чтения");
     row("no value", "macro a {\n  $x\n}\n", "assign", 2, "Пишите «$имя = значение»");
@@ -509,7 +510,8 @@ void TestEventMacroLint::dispatchesByPlugin() {
     QCOMPARE(codes(lintMacroLines(text, {}, MacroPlugin::Macro)),
              QStringList({QStringLiteral("eventmacro"), QStringLiteral("unknown")}));
     // eventMacro: the condition is its own; the command it does not know either ("do sit" it would run).
-    QCOMPARE(codes(lintMacroLines(text, {}, MacroPlugin::EventMacro)), QStringList{QStringLiteral("unknown")});
+    QCOMPARE(codes(lintMacroLines(text, {}, MacroPlugin::EventMacro)),
+             QStringList{QStringLiteral("unknown")});
     // A parameter only eventMacro has: the macro plugin skips the line as an unknown keyword.
     const auto onAI = lintMacroLines(
         botLines(QStringLiteral("automacro a {\n  hp < 5\n  CheckOnAI auto\n  call b\n}\nmacro b {\n}\n")));

@@ -585,9 +585,9 @@ std::optional<StatementFault> checkStatement(const QString& line, const Statemen
         QRegularExpression variable =
             rx(QStringLiteral(R"(^(?i:(?:\$\.?[a-zA-Z][a-zA-Z\d_]*(?:\[\d+\]|\{[a-zA-Z\d_]+\})?|)"
                               R"(\@\.?[a-zA-Z][a-zA-Z\d_]*|\%\.?[a-zA-Z][a-zA-Z\d_]*)))"));
-        QRegularExpression assignment =
-            rx(QStringLiteral(R"(^((?:\$\.?[a-zA-Z][a-zA-Z\d_]*(?:\[.+?\]|\{.+?\})?|\@\.?[a-zA-Z][a-zA-Z\d_]*|)"
-                              R"(\%\.?[a-zA-Z][a-zA-Z\d_]*))\s*([+-]{2}|=\s*.*))"));
+        QRegularExpression assignment = rx(
+            QStringLiteral(R"(^((?:\$\.?[a-zA-Z][a-zA-Z\d_]*(?:\[.+?\]|\{.+?\})?|\@\.?[a-zA-Z][a-zA-Z\d_]*|)"
+                           R"(\%\.?[a-zA-Z][a-zA-Z\d_]*))\s*([+-]{2}|=\s*.*))"));
         QRegularExpression known = rx(QStringLiteral(
             R"(^(?i:&(?:push|unshift|pop|shift|delete))|^do\s|^(?:log|warning|error)\s+|^stop\z|^include\s+|^\w+\s*\(.*?\))"));
         QRegularExpression pause = rx(QStringLiteral(R"(^pause\s*(.*))"));
@@ -606,24 +606,24 @@ std::optional<StatementFault> checkStatement(const QString& line, const Statemen
     if (r.gotoLine.match(s).hasMatch()) {
         const QString label = r.gotoLabel.match(s).captured(1);
         if (names.labels->contains(label)) return std::nullopt;
-        return StatementFault{"goto",
-                              QCoreApplication::translate("EventMacroLint", "Метки «:%1» нет в этом macro")
-                                  .arg(label),
-                              QStringLiteral("Cannot find label '%1'").arg(label)};
+        return StatementFault{
+            "goto", QCoreApplication::translate("EventMacroLint", "Метки «:%1» нет в этом macro").arg(label),
+            QStringLiteral("Cannot find label '%1'").arg(label)};
     }
     if (r.variable.match(s).hasMatch()) {
         const QRegularExpressionMatch m = r.assignment.match(s);
         if (!m.hasMatch())
-            return StatementFault{"assign", QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
+            return StatementFault{"assign",
+                                  QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
                                   QStringLiteral("Could not separate variable name from value")};
         const QString var = m.captured(1);
         if (var.size() > 1 && var.at(1) == u'.')
             return StatementFault{
-                "assign",
-                QCoreApplication::translate("EventMacroLint", "«%1» только для чтения").arg(var),
+                "assign", QCoreApplication::translate("EventMacroLint", "«%1» только для чтения").arg(var),
                 QStringLiteral("You can't change the value of read-only variables")};
         if ((var.startsWith(u'@') || var.startsWith(u'%')) && !m.captured(2).startsWith(u'='))
-            return StatementFault{"assign", QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
+            return StatementFault{"assign",
+                                  QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
                                   QStringLiteral("unrecognized assignment")};
         return std::nullopt;
     }
@@ -631,10 +631,11 @@ std::optional<StatementFault> checkStatement(const QString& line, const Statemen
     if (const QRegularExpressionMatch m = r.pause.match(s); m.hasMatch()) {
         const QString value = m.captured(1);
         if (value.isEmpty() || !literal(value) || r.number.match(value).hasMatch()) return std::nullopt;
-        return StatementFault{"pause",
-                              QCoreApplication::translate("MacroLint", "«%1»: ожидается %2")
-                                  .arg(QStringLiteral("pause"), QCoreApplication::translate("MacroLint", "число")),
-                              QStringLiteral("pause value '%1' must be numeric").arg(value)};
+        return StatementFault{
+            "pause",
+            QCoreApplication::translate("MacroLint", "«%1»: ожидается %2")
+                .arg(QStringLiteral("pause"), QCoreApplication::translate("MacroLint", "число")),
+            QStringLiteral("pause value '%1' must be numeric").arg(value)};
     }
     if (const QRegularExpressionMatch m = r.releaseLock.match(s); m.hasMatch()) {
         const QString name = m.captured(2);
@@ -649,7 +650,8 @@ std::optional<StatementFault> checkStatement(const QString& line, const Statemen
         if (!literal(command)) return std::nullopt;
         const QString name = containsSpace(command) ? command.left(firstSpace(command)) : command;
         if (names.macros->contains(name)) return std::nullopt;
-        return StatementFault{"call", QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(name),
+        return StatementFault{"call",
+                              QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(name),
                               QStringLiteral("could not find macro with name '%1'").arg(name)};
     }
     if (r.set.match(s).hasMatch()) {
@@ -657,9 +659,9 @@ std::optional<StatementFault> checkStatement(const QString& line, const Statemen
         const QString key = m.captured(1);
         const QString value = m.captured(2);
         const auto wrong = [&](const QString& expected, const QString& error) {
-            return StatementFault{"set",
-                                  QCoreApplication::translate("MacroLint", "«%1»: ожидается %2").arg(key, expected),
-                                  error.arg(value)};
+            return StatementFault{
+                "set", QCoreApplication::translate("MacroLint", "«%1»: ожидается %2").arg(key, expected),
+                error.arg(value)};
         };
         static const QRegularExpression delay = rx(QStringLiteral(R"(^[\d\.]*\d+\z)"));
         static const QRegularExpression digits = rx(QStringLiteral(R"(^\d+\z)"));
@@ -669,32 +671,38 @@ std::optional<StatementFault> checkStatement(const QString& line, const Statemen
         if (key == QLatin1String("macro_delay"))
             return delay.match(value).hasMatch()
                        ? std::nullopt
-                       : std::optional(wrong(expected(key), QStringLiteral("macro_delay parameter should be a "
-                                                                           "number (decimals are accepted). "
-                                                                           "Given value: '%1'")));
+                       : std::optional(
+                             wrong(expected(key), QStringLiteral("macro_delay parameter should be a "
+                                                                 "number (decimals are accepted). "
+                                                                 "Given value: '%1'")));
         if (key == QLatin1String("repeat"))
             return digits.match(value).hasMatch()
                        ? std::nullopt
-                       : std::optional(wrong(expected(key),
-                                             QStringLiteral("repeat parameter should be a number. Given value: '%1'")));
+                       : std::optional(
+                             wrong(expected(key),
+                                   QStringLiteral("repeat parameter should be a number. Given value: '%1'")));
         for (const char* flag : {"overrideAI", "exclusive", "self_interruptible"})
             if (key == QLatin1String(flag))
                 return bit.match(value).hasMatch()
                            ? std::nullopt
-                           : std::optional(wrong(expected(key),
-                                                 QStringLiteral("%1 parameter should be '0' or '1'. Given value: '%2'")
-                                                     .arg(key, QStringLiteral("%1"))));
+                           : std::optional(
+                                 wrong(expected(key),
+                                       QStringLiteral("%1 parameter should be '0' or '1'. Given value: '%2'")
+                                           .arg(key, QStringLiteral("%1"))));
         if (key == QLatin1String("orphan"))
             return orphan.match(value).hasMatch()
                        ? std::nullopt
-                       : std::optional(wrong(expected(key),
-                                             QStringLiteral("orphan parameter should be 'terminate', "
-                                                            "'terminate_last_call', 'reregister' or "
-                                                            "'reregister_safe'. Given value: '%1'")));
+                       : std::optional(
+                             wrong(expected(key), QStringLiteral("orphan parameter should be 'terminate', "
+                                                                 "'terminate_last_call', 'reregister' or "
+                                                                 "'reregister_safe'. Given value: '%1'")));
         return StatementFault{
-            "set", QCoreApplication::translate("MacroLint", "set: macro_delay, repeat, overrideAI, exclusive, orphan"),
-            QStringLiteral("Unrecognized parameter (supported parameters: 'macro_delay', 'repeat', 'overrideAI', "
-                           "'exclusive', 'orphan')")};
+            "set",
+            QCoreApplication::translate("MacroLint",
+                                        "set: macro_delay, repeat, overrideAI, exclusive, orphan"),
+            QStringLiteral(
+                "Unrecognized parameter (supported parameters: 'macro_delay', 'repeat', 'overrideAI', "
+                "'exclusive', 'orphan')")};
     }
     qsizetype i = 0;
     while (i < s.size() && !isSpace(s.at(i)))
@@ -1059,7 +1067,8 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         // The statements of the macros Core.pm kept, as Runner.pm would run them.
         QHash<QString, std::vector<Event>> bodies;
         for (const Event& e : events)
-            if (e.event->kind == EmEvent::Stmt && valid.contains(e.event->name)) bodies[e.event->name].push_back(e);
+            if (e.event->kind == EmEvent::Stmt && valid.contains(e.event->name))
+                bodies[e.event->name].push_back(e);
         for (const QString& name : macroOrder) {
             const auto body = bodies.constFind(name);
             if (body == bodies.constEnd()) continue;
