@@ -1132,6 +1132,10 @@ $.hooksaveN</extracomment>
         <source>«%1» только для чтения</source>
         <translation>“%1” is read-only</translation>
     </message>
+    <message>
+        <source>Файл «%1» не в UTF-8 (строка %2): бот прервёт загрузку</source>
+        <translation>File “%1” is not UTF-8 (line %2): the bot stops loading</translation>
+    </message>
 </context>
 <context>
     <name>Folders</name>

@@ -1132,6 +1132,10 @@ $.hooksaveN</extracomment>
         <source>«%1» только для чтения</source>
         <translation>“%1” é somente leitura</translation>
     </message>
+    <message>
+        <source>Файл «%1» не в UTF-8 (строка %2): бот прервёт загрузку</source>
+        <translation>O arquivo “%1” não está em UTF-8 (linha %2): o bot interrompe o carregamento</translation>
+    </message>
 </context>
 <context>
     <name>Folders</name>

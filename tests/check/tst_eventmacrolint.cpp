@@ -467,6 +467,17 @@ void TestEventMacroLint::includesReadInPlace() {
     f = lint(QStringLiteral("!include loop.txt\n"), path);
     QCOMPARE(f.size(), size_t(1));
     QVERIFY2(f[0].message.contains(QStringLiteral("включает сам себя")), qPrintable(f[0].message));
+    // An included file that is not UTF-8: its reader stops at the first such line, and so does the loading.
+    {
+        QFile latin(dir.filePath(QStringLiteral("latin.txt")));
+        QVERIFY(latin.open(QIODevice::WriteOnly));
+        latin.write("macro b {\n  log caf\xe9\n}\n");
+    }
+    f = lint(QStringLiteral("stray\n!include latin.txt\nmacro a {\n"), path);
+    QCOMPARE(f.size(), size_t(2));
+    QCOMPARE(f[1].code, QStringLiteral("include"));
+    QCOMPARE(f[1].line, 1);
+    QCOMPARE(f[1].bot, QStringLiteral("Malformed UTF-8 data at line 2."));
     // After a failed include the bot reads no further and checks nothing.
     f = lint(QStringLiteral("!include none.txt\nstray\nmacro a {\n"), path);
     QCOMPARE(f.size(), size_t(1));

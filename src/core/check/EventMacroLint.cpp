@@ -302,6 +302,25 @@ EmState readIncluded(EmState st, const QString& raw, const QString& target, bool
     inner.nested = true;
     std::vector<Finding> ignored;
     LineOut nested{&ignored, out.events, out.closes};
+    if (!isValidUtf8(bytes)) {
+        // Its reader takes the lines up to the first one that is not UTF-8, then stops the loading.
+        const QList<QByteArray> raw = bytes.split('\n');
+        int bad = 0;
+        while (bad < raw.size() && isValidUtf8(raw.at(bad)))
+            ++bad;
+        for (int i = 0; i < bad; ++i) {
+            QByteArray text = raw.at(i);
+            if (text.endsWith('\r')) text.chop(1);
+            st = stepLine(st, QString::fromUtf8(text), inner, nested);
+            if (st.block == Block::Stopped) break;
+        }
+        if (st.block != Block::Stopped)
+            return stop(QCoreApplication::translate("EventMacroLint",
+                                                    "Файл «%1» не в UTF-8 (строка %2): бот прервёт загрузку")
+                            .arg(QFileInfo(path).fileName())
+                            .arg(bad + 1),
+                        QStringLiteral("Malformed UTF-8 data at line %1.").arg(bad + 1));
+    }
     for (const QString& line : botLines(decodeText(bytes))) {
         st = stepLine(st, line, inner, nested);
         if (st.block == Block::Stopped) {
