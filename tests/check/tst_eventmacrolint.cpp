@@ -168,6 +168,47 @@ void compareWithPlugin(const QString& file, const BotWords& bot, QStringList* fa
                 QStringLiteral("%1: we quote the plugin's checks, they do not say: %2").arg(file, w));
 }
 
+// Runner.pm's errors, as "index<TAB>error", for each file its reading and checks went through.
+QHash<QString, QSet<QString>> runRunner(const QStringList& files) {
+    QHash<QString, QSet<QString>> result;
+    QProcess perl;
+    QStringList args{QStringLiteral(NBL_SOURCE_DIR "/tests/check/eventmacrorunner_many.pl"), pluginDir(),
+                     test::sharedPath(QStringLiteral("openkore/parser"))};
+    args += files;
+    perl.start(QStringLiteral("perl"), args);
+    if (!perl.waitForFinished(600000)) return result;
+    QString file;
+    for (const QString& line : QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(u'\x01'))
+            file = line.mid(1);
+        else if (line == QLatin1String("\x02ran"))
+            result.insert(file, {});
+        else if (line.startsWith(u'\x05'))
+            result[file].insert(line.mid(1));
+    }
+    return result;
+}
+
+void compareWithRunner(const QString& file, const QSet<QString>& bot, QStringList* faults) {
+    static const QRegularExpression words(
+        QStringLiteral(R"(^Line index of the error '(\d+)' / Error message '(.*)'\z)"));
+    QSet<QString> ours;
+    QHash<QString, int> lineOf;
+    const QStringList lines = fileLines(file);
+    for (const Finding& f : lintEventMacroLines(lines, file))
+        if (const QRegularExpressionMatch m = words.match(f.bot); m.hasMatch()) {
+            ours.insert(m.captured(1) + u'\t' + m.captured(2));
+            lineOf.insert(m.captured(1) + u'\t' + m.captured(2), f.line);
+        }
+    for (const QString& w : bot - ours)
+        faults->append(QStringLiteral("%1: Runner.pm refuses, we do not: %2").arg(file, w));
+    for (const QString& w : ours - bot)
+        faults->append(QStringLiteral("%1: we quote Runner.pm in line %2, it does not say: %3")
+                           .arg(file)
+                           .arg(lineOf.value(w) + 1)
+                           .arg(w + QStringLiteral(" (") + lines.value(lineOf.value(w)) + u')'));
+}
+
 const QStringList kPieces = {QStringLiteral("{"),
                              QStringLiteral("}"),
                              QStringLiteral("} else {"),
@@ -211,7 +252,20 @@ const QStringList kPieces = {QStringLiteral("{"),
                              QStringLiteral("x {"),
                              QStringLiteral("!include nowhere.txt"),
                              QStringLiteral("\u00a0}"),
-                             QStringLiteral("\ufeffmacro m {")};
+                             QStringLiteral("\ufeffmacro m {"),
+                             QStringLiteral("lgo x"),
+                             QStringLiteral(":top"),
+                             QStringLiteral("goto top"),
+                             QStringLiteral("goto nowhere"),
+                             QStringLiteral("release am"),
+                             QStringLiteral("lock nowhere"),
+                             QStringLiteral("set repeat x"),
+                             QStringLiteral("set speed 1"),
+                             QStringLiteral("pause 2s"),
+                             QStringLiteral("$.map = x"),
+                             QStringLiteral("@l++"),
+                             QStringLiteral("lgo y if ($a)"),
+                             QStringLiteral("}else")};
 
 QStringList mutate(QStringList lines, QRandomGenerator& random) {
     const int edits = 1 + random.bounded(4);
@@ -374,6 +428,9 @@ void TestEventMacroLint::findsEachCode_data() {
     row("read-only variable", "macro a {\n  $.map = x\n}\n", "assign", 2, "«$.map» только для чтения");
     row("no value", "macro a {\n  $x\n}\n", "assign", 2, "Пишите «$имя = значение»");
     row("array incremented", "macro a {\n  @list++\n}\n", "assign", 2, "Пишите «$имя = значение»");
+    row("a second call block starts afresh",
+        "automacro am {\n  InMap x\n  call {\n    log a\n    log b\n  call {\n    lgo\n  }\n}\n", "unknown",
+        7, "Неизвестная команда «lgo»");
     row("statement of a call block", "automacro am {\n  InMap x\n  call {\n    lgo\n  }\n}\n", "unknown", 4,
         "Неизвестная команда «lgo»");
 }
@@ -553,6 +610,11 @@ void TestEventMacroLint::agreesWithThePluginOnFixtures() {
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QVERIFY(words > 15); // the comparison saw the plugin's words
+    const QHash<QString, QSet<QString>> runner = runRunner(files);
+    QVERIFY(!runner.isEmpty());
+    for (auto it = runner.begin(); it != runner.end(); ++it)
+        compareWithRunner(it.key(), it.value(), &faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void TestEventMacroLint::agreesWithThePluginOnMutatedFiles() {
@@ -584,6 +646,15 @@ void TestEventMacroLint::agreesWithThePluginOnMutatedFiles() {
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(u'\n')));
     QVERIFY(fullyCompared > 300); // most files read and checked to the end
+    // Each macro line run by Runner.pm as it stands: both ways, with the line index it prints.
+    const QHash<QString, QSet<QString>> runner = runRunner(files);
+    int refusals = 0;
+    for (auto it = runner.begin(); it != runner.end(); ++it) {
+        compareWithRunner(it.key(), it.value(), &faults);
+        refusals += int(it.value().size());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(u'\n')));
+    QVERIFY(refusals > 100); // the comparison saw Runner.pm refuse lines
 }
 
 void TestEventMacroLint::incrementalIsFull() {

@@ -576,6 +576,7 @@ struct StatementFault {
     const char* code = nullptr;
     QString message;
     QString error;
+    bool advances = false; // Runner.pm steps to the next line before it prints the error
 };
 
 // What Runner.pm's parse_command leaves as it stands: no variable, keyword or escape in it.
@@ -654,7 +655,7 @@ std::optional<StatementFault> checkStatement(const QString& line, const Statemen
             "pause",
             QCoreApplication::translate("MacroLint", "«%1»: ожидается %2")
                 .arg(QStringLiteral("pause"), QCoreApplication::translate("MacroLint", "число")),
-            QStringLiteral("pause value '%1' must be numeric").arg(value)};
+            QStringLiteral("pause value '%1' must be numeric").arg(value), true};
     }
     if (const QRegularExpressionMatch m = r.releaseLock.match(s); m.hasMatch()) {
         const QString name = m.captured(2);
@@ -662,7 +663,7 @@ std::optional<StatementFault> checkStatement(const QString& line, const Statemen
             return std::nullopt;
         return StatementFault{m.captured(1) == QLatin1String("release") ? "release" : "lock",
                               QCoreApplication::translate("MacroLint", "automacro «%1» не найден").arg(name),
-                              QStringLiteral("could not find automacro with name '%1'").arg(name)};
+                              QStringLiteral("could not find automacro with name '%1'").arg(name), true};
     }
     if (const QRegularExpressionMatch m = r.call.match(s); m.hasMatch()) {
         const QString command = m.captured(1);
@@ -1085,9 +1086,12 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
 
         // The statements of the macros Core.pm kept, as Runner.pm would run them.
         QHash<QString, std::vector<Event>> bodies;
-        for (const Event& e : events)
+        for (const Event& e : events) {
+            if (e.event->kind == EmEvent::CallBlock)
+                bodies.remove(e.event->value); // a new "call {" starts afresh
             if (e.event->kind == EmEvent::Stmt && valid.contains(e.event->name))
                 bodies[e.event->name].push_back(e);
+        }
         for (const QString& name : macroOrder) {
             const auto body = bodies.constFind(name);
             if (body == bodies.constEnd()) continue;
@@ -1102,7 +1106,7 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
                 if (!f) continue;
                 at(e.line, Severity::Error, f->code, f->message,
                    QStringLiteral("Line index of the error '%1' / Error message '%2'")
-                       .arg(QString::number(index), f->error));
+                       .arg(QString::number(index + f->advances), f->error));
                 all.back().readingWarning = false; // said when the macro runs, not when the file is read
             }
         }
