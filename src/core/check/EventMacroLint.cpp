@@ -155,6 +155,22 @@ struct EmState {
     bool operator==(const EmState&) const = default;
 };
 
+// Runner.pm's words for a statement it refuses, and ours.
+struct StatementFault {
+    const char* code = nullptr;
+    QString message;
+    QString error;
+    bool advances = false; // Runner.pm steps to the next line before it prints the error
+};
+
+// What a stored line is to Runner.pm: sound, refused whatever the file holds, or sound while a name is there.
+struct StatementUse {
+    enum Kind : quint8 { Sound, Fault, Goto, Call, Release, Lock };
+    Kind kind = Sound;
+    QString name;
+    StatementFault fault;
+};
+
 // What a line gives Core.pm's checks.
 struct EmEvent {
     enum Kind : quint8 { MacroDef, CallBlock, AutoHeader, Param, Cond, Stmt };
@@ -163,6 +179,7 @@ struct EmEvent {
     QString name;      // the macro or automacro
     QString key;
     QString value;
+    StatementUse use; // of a Stmt
 };
 
 struct EventMacroLinter::Record {
@@ -269,6 +286,7 @@ struct LineOut {
 };
 
 EmState stepLine(const EmState& in, const QString& line, const Context& c, LineOut& out);
+StatementUse classifyStatement(const QString& line);
 
 // An include read in place: its lines go on with the reading's state; what they add belongs to the
 // including line, what the bot says of them to the included file.
@@ -357,7 +375,7 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
     }
     const EventMacroRules& rules = EventMacroRules::builtin();
     const auto event = [&](EmEvent::Kind kind, const QString& key, const QString& value, int delta = 0) {
-        out.events->push_back({kind, delta, st.name, key, value});
+        out.events->push_back({kind, delta, st.name, key, value, {}});
     };
     const auto keyValue = [&](const QString& key, const QString& value, int delta = 0) {
         event(rules.parameters.contains(key) ? EmEvent::Param : EmEvent::Cond, key, value, delta);
@@ -423,7 +441,8 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
     const auto stored = [&](const QString& text) {
         const QString macro =
             st.block == Block::Auto ? QStringLiteral("automacro_%1_call_block").arg(st.name) : st.name;
-        out.events->push_back({EmEvent::Stmt, 0, macro, c.nested ? QStringLiteral("n") : QString(), text});
+        out.events->push_back({EmEvent::Stmt, 0, macro, c.nested ? QStringLiteral("n") : QString(), text,
+                               c.nested ? StatementUse() : classifyStatement(text)});
     };
     const auto body = [&] {
         if (isNewCommandBlock(s)) {
@@ -571,14 +590,6 @@ QString expected(const QString& key) {
     return QCoreApplication::translate("MacroLint", "0 или 1");
 }
 
-// Runner.pm's words for a statement it refuses, and ours.
-struct StatementFault {
-    const char* code = nullptr;
-    QString message;
-    QString error;
-    bool advances = false; // Runner.pm steps to the next line before it prints the error
-};
-
 // What Runner.pm's parse_command leaves as it stands: no variable, keyword or escape in it.
 bool literal(const QString& s) {
     return !std::any_of(s.begin(), s.end(), [](QChar c) {
@@ -586,15 +597,9 @@ bool literal(const QString& s) {
     });
 }
 
-struct StatementNames {
-    const QSet<QString>* labels;
-    const QSet<QString>* macros;
-    const QSet<QString>* automacros;
-};
-
 // Runner.pm's way through a stored line: the flow lines its define_next_valid_command takes, then
 // the command its next runs. Only what it refuses whatever the variables hold is told.
-std::optional<StatementFault> checkStatement(const QString& line, const StatementNames& names) {
+StatementUse classifyStatement(const QString& line) {
     struct Rx {
         QRegularExpression postfixIf = rx(QStringLiteral(R"(^.+\s+if\s*\(.*\)\z)"));
         QRegularExpression postfixCut = rx(QStringLiteral(R"(\s+if\s*\(.*\)\z)"));
@@ -618,61 +623,70 @@ std::optional<StatementFault> checkStatement(const QString& line, const Statemen
         QRegularExpression setLine = rx(QStringLiteral(R"(^set\s+(\w+)\s+(.*)\z)"));
     };
     static const Rx r;
+    const auto fault = [](StatementFault f) { return StatementUse{StatementUse::Fault, {}, std::move(f)}; };
+    // The commands most lines are, told apart without the patterns.
+    if (!line.contains(QLatin1String("if"))) {
+        if (line == QLatin1String("}") || line == QLatin1String("stop") || line.startsWith(u':')) return {};
+        for (const char* word : {"do ", "log ", "warning ", "error "})
+            if (line.startsWith(QLatin1String(word))) return {};
+    }
     QString s = line;
     // A postfixed "if" leaves the command before it, read again from the top.
     while (r.postfixIf.match(s).hasMatch())
         s.remove(r.postfixCut);
-    if (r.flow.match(s).hasMatch()) return std::nullopt;
+    if (r.flow.match(s).hasMatch()) return {};
     if (r.gotoLine.match(s).hasMatch()) {
         const QString label = r.gotoLabel.match(s).captured(1);
-        if (names.labels->contains(label)) return std::nullopt;
-        return StatementFault{
-            "goto", QCoreApplication::translate("EventMacroLint", "Метки «:%1» нет в этом macro").arg(label),
-            QStringLiteral("Cannot find label '%1'").arg(label)};
+        return {StatementUse::Goto, label,
+                StatementFault{
+                    "goto",
+                    QCoreApplication::translate("EventMacroLint", "Метки «:%1» нет в этом macro").arg(label),
+                    QStringLiteral("Cannot find label '%1'").arg(label)}};
     }
     if (r.variable.match(s).hasMatch()) {
         const QRegularExpressionMatch m = r.assignment.match(s);
         if (!m.hasMatch())
-            return StatementFault{"assign",
-                                  QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
-                                  QStringLiteral("Could not separate variable name from value")};
+            return fault(StatementFault{"assign",
+                                        QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
+                                        QStringLiteral("Could not separate variable name from value")});
         const QString var = m.captured(1);
         if (var.size() > 1 && var.at(1) == u'.')
-            return StatementFault{
+            return fault(StatementFault{
                 "assign", QCoreApplication::translate("EventMacroLint", "«%1» только для чтения").arg(var),
-                QStringLiteral("You can't change the value of read-only variables")};
+                QStringLiteral("You can't change the value of read-only variables")});
         if ((var.startsWith(u'@') || var.startsWith(u'%')) && !m.captured(2).startsWith(u'='))
-            return StatementFault{"assign",
-                                  QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
-                                  QStringLiteral("unrecognized assignment")};
-        return std::nullopt;
+            return fault(StatementFault{"assign",
+                                        QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
+                                        QStringLiteral("unrecognized assignment")});
+        return {};
     }
-    if (r.known.match(s).hasMatch()) return std::nullopt;
+    if (r.known.match(s).hasMatch()) return {};
     if (const QRegularExpressionMatch m = r.pause.match(s); m.hasMatch()) {
         const QString value = m.captured(1);
-        if (value.isEmpty() || !literal(value) || r.number.match(value).hasMatch()) return std::nullopt;
-        return StatementFault{
+        if (value.isEmpty() || !literal(value) || r.number.match(value).hasMatch()) return {};
+        return fault(StatementFault{
             "pause",
             QCoreApplication::translate("MacroLint", "«%1»: ожидается %2")
                 .arg(QStringLiteral("pause"), QCoreApplication::translate("MacroLint", "число")),
-            QStringLiteral("pause value '%1' must be numeric").arg(value), true};
+            QStringLiteral("pause value '%1' must be numeric").arg(value), true});
     }
     if (const QRegularExpressionMatch m = r.releaseLock.match(s); m.hasMatch()) {
         const QString name = m.captured(2);
-        if (!literal(name) || name == QLatin1String("all") || names.automacros->contains(name))
-            return std::nullopt;
-        return StatementFault{m.captured(1) == QLatin1String("release") ? "release" : "lock",
-                              QCoreApplication::translate("MacroLint", "automacro «%1» не найден").arg(name),
-                              QStringLiteral("could not find automacro with name '%1'").arg(name), true};
+        if (!literal(name) || name == QLatin1String("all")) return {};
+        const bool release = m.captured(1) == QLatin1String("release");
+        return {release ? StatementUse::Release : StatementUse::Lock, name,
+                StatementFault{release ? "release" : "lock",
+                               QCoreApplication::translate("MacroLint", "automacro «%1» не найден").arg(name),
+                               QStringLiteral("could not find automacro with name '%1'").arg(name), true}};
     }
     if (const QRegularExpressionMatch m = r.call.match(s); m.hasMatch()) {
         const QString command = m.captured(1);
-        if (!literal(command)) return std::nullopt;
+        if (!literal(command)) return {};
         const QString name = containsSpace(command) ? command.left(firstSpace(command)) : command;
-        if (names.macros->contains(name)) return std::nullopt;
-        return StatementFault{"call",
-                              QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(name),
-                              QStringLiteral("could not find macro with name '%1'").arg(name)};
+        return {StatementUse::Call, name,
+                StatementFault{"call",
+                               QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(name),
+                               QStringLiteral("could not find macro with name '%1'").arg(name)}};
     }
     if (r.set.match(s).hasMatch()) {
         const QRegularExpressionMatch m = r.setLine.match(s);
@@ -690,46 +704,44 @@ std::optional<StatementFault> checkStatement(const QString& line, const Statemen
             rx(QStringLiteral(R"(^(?:terminate|terminate_last_call|reregister|reregister_safe)\z)"));
         if (key == QLatin1String("macro_delay"))
             return delay.match(value).hasMatch()
-                       ? std::nullopt
-                       : std::optional(
-                             wrong(expected(key), QStringLiteral("macro_delay parameter should be a "
-                                                                 "number (decimals are accepted). "
-                                                                 "Given value: '%1'")));
+                       ? StatementUse()
+                       : fault(wrong(expected(key), QStringLiteral("macro_delay parameter should be a "
+                                                                   "number (decimals are accepted). "
+                                                                   "Given value: '%1'")));
         if (key == QLatin1String("repeat"))
             return digits.match(value).hasMatch()
-                       ? std::nullopt
-                       : std::optional(
+                       ? StatementUse()
+                       : fault(
                              wrong(expected(key),
                                    QStringLiteral("repeat parameter should be a number. Given value: '%1'")));
         for (const char* flag : {"overrideAI", "exclusive", "self_interruptible"})
             if (key == QLatin1String(flag))
                 return bit.match(value).hasMatch()
-                           ? std::nullopt
-                           : std::optional(
+                           ? StatementUse()
+                           : fault(
                                  wrong(expected(key),
                                        QStringLiteral("%1 parameter should be '0' or '1'. Given value: '%2'")
                                            .arg(key, QStringLiteral("%1"))));
         if (key == QLatin1String("orphan"))
             return orphan.match(value).hasMatch()
-                       ? std::nullopt
-                       : std::optional(
-                             wrong(expected(key), QStringLiteral("orphan parameter should be 'terminate', "
-                                                                 "'terminate_last_call', 'reregister' or "
-                                                                 "'reregister_safe'. Given value: '%1'")));
-        return StatementFault{
+                       ? StatementUse()
+                       : fault(wrong(expected(key), QStringLiteral("orphan parameter should be 'terminate', "
+                                                                   "'terminate_last_call', 'reregister' or "
+                                                                   "'reregister_safe'. Given value: '%1'")));
+        return fault(StatementFault{
             "set",
             QCoreApplication::translate("MacroLint",
                                         "set: macro_delay, repeat, overrideAI, exclusive, orphan"),
             QStringLiteral(
                 "Unrecognized parameter (supported parameters: 'macro_delay', 'repeat', 'overrideAI', "
-                "'exclusive', 'orphan')")};
+                "'exclusive', 'orphan')")});
     }
     qsizetype i = 0;
     while (i < s.size() && !isSpace(s.at(i)))
         ++i;
-    return StatementFault{"unknown",
-                          QCoreApplication::translate("MacroLint", "Неизвестная команда «%1»").arg(s.left(i)),
-                          QStringLiteral("Unrecognized macro command")};
+    return fault(StatementFault{
+        "unknown", QCoreApplication::translate("MacroLint", "Неизвестная команда «%1»").arg(s.left(i)),
+        QStringLiteral("Unrecognized macro command")});
 }
 
 QString ignoringAutomacro(const QString& name, const QString& why) {
@@ -1098,12 +1110,28 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
             QSet<QString> labels;
             for (const Event& e : *body)
                 if (e.event->value.startsWith(u':')) labels.insert(e.event->value.mid(1));
-            const StatementNames names{&labels, &valid, &alive};
             for (size_t index = 0; index < body->size(); ++index) {
                 const Event& e = (*body)[index];
                 if (!e.event->key.isEmpty()) continue;
-                const std::optional<StatementFault> f = checkStatement(e.event->value, names);
-                if (!f) continue;
+                const StatementUse& use = e.event->use;
+                const bool sound = [&] {
+                    switch (use.kind) {
+                    case StatementUse::Sound:
+                        return true;
+                    case StatementUse::Fault:
+                        return false;
+                    case StatementUse::Goto:
+                        return labels.contains(use.name);
+                    case StatementUse::Call:
+                        return valid.contains(use.name);
+                    case StatementUse::Release:
+                    case StatementUse::Lock:
+                        return alive.contains(use.name);
+                    }
+                    return true;
+                }();
+                if (sound) continue;
+                const StatementFault* f = &use.fault;
                 at(e.line, Severity::Error, f->code, f->message,
                    QStringLiteral("Line index of the error '%1' / Error message '%2'")
                        .arg(QString::number(index + f->advances), f->error));
