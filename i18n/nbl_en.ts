@@ -1128,6 +1128,18 @@ $.hooksaveN</extracomment>
         <source>«%1» и «%2» — события: в automacro может быть только одно</source>
         <translation>“%1” and “%2” are both events: an automacro may have only one</translation>
     </message>
+    <message>
+        <source>Метки «:%1» нет в этом macro</source>
+        <translation>No label “:%1” in this macro</translation>
+    </message>
+    <message>
+        <source>«%1» только для чтения</source>
+        <translation>“%1” is read-only</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не в UTF-8 (строка %2): бот прервёт загрузку</source>
+        <translation>File “%1” is not UTF-8 (line %2): the bot stops loading</translation>
+    </message>
 </context>
 <context>
     <name>Folders</name>

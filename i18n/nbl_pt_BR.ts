@@ -1128,6 +1128,18 @@ $.hooksaveN</extracomment>
         <source>«%1» и «%2» — события: в automacro может быть только одно</source>
         <translation>“%1” e “%2” são eventos: uma automacro só pode ter um</translation>
     </message>
+    <message>
+        <source>Метки «:%1» нет в этом macro</source>
+        <translation>Não há o rótulo “:%1” nesta macro</translation>
+    </message>
+    <message>
+        <source>«%1» только для чтения</source>
+        <translation>“%1” é somente leitura</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не в UTF-8 (строка %2): бот прервёт загрузку</source>
+        <translation>O arquivo “%1” não está em UTF-8 (linha %2): o bot interrompe o carregamento</translation>
+    </message>
 </context>
 <context>
     <name>Folders</name>

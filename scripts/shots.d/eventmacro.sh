@@ -17,6 +17,8 @@ automacro greet {
 
 macro heal {
 	do is Red Potion
+	sit
+	goto again
 } else {
 }
 

@@ -60,7 +60,7 @@ void TstEventMacroCheck::statusLineCountsEventMacroErrors() {
     // config.txt gives the editor's file to eventMacro: its rules count, not the macro plugin's.
     inst.write(u"control/config.txt"_qs, "macro_file other.txt\neventMacro_file macros.txt\n");
     inst.write(u"control/macros.txt"_qs,
-               "automacro a {\n  InMap x\n  call nowhere\n}\nmacro b {\n  sit\n}\n");
+               "automacro a {\n  InMap x\n  call nowhere\n}\nmacro b {\n  do sit\n}\n");
     auto w = createConfigurator(inst.root(), Mode::Standalone);
     QVERIFY(w->Form1->NSAVEClick(w->Form1->findChild<QAction*>(u"N3"_qs)));
     const QString status = w->Form1->statusBar()->currentMessage();

@@ -168,6 +168,47 @@ void compareWithPlugin(const QString& file, const BotWords& bot, QStringList* fa
                 QStringLiteral("%1: we quote the plugin's checks, they do not say: %2").arg(file, w));
 }
 
+// Runner.pm's errors, as "index<TAB>error", for each file its reading and checks went through.
+QHash<QString, QSet<QString>> runRunner(const QStringList& files) {
+    QHash<QString, QSet<QString>> result;
+    QProcess perl;
+    QStringList args{QStringLiteral(NBL_SOURCE_DIR "/tests/check/eventmacrorunner_many.pl"), pluginDir(),
+                     test::sharedPath(QStringLiteral("openkore/parser"))};
+    args += files;
+    perl.start(QStringLiteral("perl"), args);
+    if (!perl.waitForFinished(600000)) return result;
+    QString file;
+    for (const QString& line : QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(u'\x01'))
+            file = line.mid(1);
+        else if (line == QLatin1String("\x02ran"))
+            result.insert(file, {});
+        else if (line.startsWith(u'\x05'))
+            result[file].insert(line.mid(1));
+    }
+    return result;
+}
+
+void compareWithRunner(const QString& file, const QSet<QString>& bot, QStringList* faults) {
+    static const QRegularExpression words(
+        QStringLiteral(R"(^Line index of the error '(\d+)' / Error message '(.*)'\z)"));
+    QSet<QString> ours;
+    QHash<QString, int> lineOf;
+    const QStringList lines = fileLines(file);
+    for (const Finding& f : lintEventMacroLines(lines, file))
+        if (const QRegularExpressionMatch m = words.match(f.bot); m.hasMatch()) {
+            ours.insert(m.captured(1) + u'\t' + m.captured(2));
+            lineOf.insert(m.captured(1) + u'\t' + m.captured(2), f.line);
+        }
+    for (const QString& w : bot - ours)
+        faults->append(QStringLiteral("%1: Runner.pm refuses, we do not: %2").arg(file, w));
+    for (const QString& w : ours - bot)
+        faults->append(QStringLiteral("%1: we quote Runner.pm in line %2, it does not say: %3")
+                           .arg(file)
+                           .arg(lineOf.value(w) + 1)
+                           .arg(w + QStringLiteral(" (") + lines.value(lineOf.value(w)) + u')'));
+}
+
 const QStringList kPieces = {QStringLiteral("{"),
                              QStringLiteral("}"),
                              QStringLiteral("} else {"),
@@ -211,7 +252,20 @@ const QStringList kPieces = {QStringLiteral("{"),
                              QStringLiteral("x {"),
                              QStringLiteral("!include nowhere.txt"),
                              QStringLiteral("\u00a0}"),
-                             QStringLiteral("\ufeffmacro m {")};
+                             QStringLiteral("\ufeffmacro m {"),
+                             QStringLiteral("lgo x"),
+                             QStringLiteral(":top"),
+                             QStringLiteral("goto top"),
+                             QStringLiteral("goto nowhere"),
+                             QStringLiteral("release am"),
+                             QStringLiteral("lock nowhere"),
+                             QStringLiteral("set repeat x"),
+                             QStringLiteral("set speed 1"),
+                             QStringLiteral("pause 2s"),
+                             QStringLiteral("$.map = x"),
+                             QStringLiteral("@l++"),
+                             QStringLiteral("lgo y if ($a)"),
+                             QStringLiteral("}else")};
 
 QStringList mutate(QStringList lines, QRandomGenerator& random) {
     const int edits = 1 + random.bounded(4);
@@ -348,6 +402,37 @@ void TestEventMacroLint::findsEachCode_data() {
     row("CheckOnCycleStage",
         "automacro a {\n  InMap x\n  CheckOnCycleStage AI_end\n  call b\n}\nmacro b {\n}\n", "value", 3,
         "«CheckOnCycleStage»: ожидается AI_start, AI_pre, AI_middle или AI_post");
+    row("unknown command", "macro a {\n  log x\n  lgo y\n}\n", "unknown", 3, "Неизвестная команда «lgo»");
+    row("else without a brace", "macro a {\n  if ($a) {\n  }\n  }else\n}\n", "unknown", 4,
+        "Неизвестная команда «}else»");
+    row("command after a postfixed if", "macro a {\n  lgo y if ($a == 1)\n}\n", "unknown", 2,
+        "Неизвестная команда «lgo»");
+    row("goto a missing label", "macro a {\n  :start\n  goto stop\n}\n", "goto", 3,
+        "Метки «:stop» нет в этом macro");
+    row("label of another macro", "macro a {\n  goto x\n}\nmacro b {\n  :x\n}\n", "goto", 2,
+        "Метки «:x» нет в этом macro");
+    row("call of a missing macro inside one", "macro a {\n  call b 2\n}\n", "call", 2, "macro «b» не найден");
+    row("call of a macro Core.pm dropped", "macro a {\n  call b\n}\nmacro b {\n}\nmacro b {\n}\n", "call", 2,
+        "macro «b» не найден");
+    row("release of a missing automacro", "macro a {\n  release am\n}\n", "release", 2,
+        "automacro «am» не найден");
+    row("lock of an automacro Core.pm dropped",
+        "automacro am {\n  InMap x\n  call a\n  delay x\n}\nmacro a {\n  lock am\n}\n", "lock", 7,
+        "automacro «am» не найден");
+    row("set of an unknown parameter", "macro a {\n  set speed 2\n}\n", "set", 2,
+        "set: macro_delay, repeat, overrideAI, exclusive, orphan");
+    row("set from a variable", "macro a {\n  set repeat $n\n}\n", "set", 2, "«repeat»: ожидается число");
+    row("set exclusive yes", "macro a {\n  set exclusive yes\n}\n", "set", 2,
+        "«exclusive»: ожидается 0 или 1");
+    row("pause with a unit", "macro a {\n  pause 2s\n}\n", "pause", 2, "«pause»: ожидается число");
+    row("read-only variable", "macro a {\n  $.map = x\n}\n", "assign", 2, "«$.map» только для чтения");
+    row("no value", "macro a {\n  $x\n}\n", "assign", 2, "Пишите «$имя = значение»");
+    row("array incremented", "macro a {\n  @list++\n}\n", "assign", 2, "Пишите «$имя = значение»");
+    row("a second call block starts afresh",
+        "automacro am {\n  InMap x\n  call {\n    log a\n    log b\n  call {\n    lgo\n  }\n}\n", "unknown",
+        7, "Неизвестная команда «lgo»");
+    row("statement of a call block", "automacro am {\n  InMap x\n  call {\n    lgo\n  }\n}\n", "unknown", 4,
+        "Неизвестная команда «lgo»");
 }
 
 void TestEventMacroLint::findsEachCode() {
@@ -371,6 +456,15 @@ void TestEventMacroLint::acceptsSoundFiles_data() {
         << QStringLiteral("automacro a {\n  InMap x\n  call {\n    log x\n  }\n}\n");
     QTest::newRow("a nameless macro turns call lines into keys")
         << QStringLiteral("macro {\n}\nautomacro a {\n  InMap x\n  call nowhere\n}\n");
+    QTest::newRow("statements Runner.pm runs")
+        << QStringLiteral("automacro am {\n  InMap x\n  call a\n}\nmacro b {\n}\nmacro a {\n  :top\n"
+                          "  $i = 1\n  $i++\n  @l = (a, b)\n  %h = (a => 1)\n  $h{k} = 2\n  &push(@l, c)\n"
+                          "  do move 1 2\n  log $i\n  warning x\n  pause\n  pause 0.5\n  pause $p\n"
+                          "  release am\n  lock all\n  call b 1 2\n  call $m\n  set repeat 2\n"
+                          "  set orphan reregister\n  set macro_delay 0.5\n  myPerlSub(1)\n"
+                          "  if ($i > 1) goto top\n  if ($i > 1) {\n    log y\n  } elsif ($i) {\n  } else {\n"
+                          "  }\n  switch ($i) {\n    case (= 1) log z\n    else {\n    }\n  }\n"
+                          "  while ($i < 3) {\n    $i++\n  }\n  [\n  ]\n  log x if ($i)\n  stop\n}\n");
     QTest::newRow("comment and blank lines") << QStringLiteral("# only a comment\n\n   \n");
     QTest::newRow("words outside blocks the bot drops silently") << QStringLiteral("stray words\n");
 }
@@ -430,6 +524,17 @@ void TestEventMacroLint::includesReadInPlace() {
     f = lint(QStringLiteral("!include loop.txt\n"), path);
     QCOMPARE(f.size(), size_t(1));
     QVERIFY2(f[0].message.contains(QStringLiteral("включает сам себя")), qPrintable(f[0].message));
+    // An included file that is not UTF-8: its reader stops at the first such line, and so does the loading.
+    {
+        QFile latin(dir.filePath(QStringLiteral("latin.txt")));
+        QVERIFY(latin.open(QIODevice::WriteOnly));
+        latin.write("macro b {\n  log caf\xe9\n}\n");
+    }
+    f = lint(QStringLiteral("stray\n!include latin.txt\nmacro a {\n"), path);
+    QCOMPARE(f.size(), size_t(2));
+    QCOMPARE(f[1].code, QStringLiteral("include"));
+    QCOMPARE(f[1].line, 1);
+    QCOMPARE(f[1].bot, QStringLiteral("Malformed UTF-8 data at line 2."));
     // After a failed include the bot reads no further and checks nothing.
     f = lint(QStringLiteral("!include none.txt\nstray\nmacro a {\n"), path);
     QCOMPARE(f.size(), size_t(1));
@@ -472,7 +577,9 @@ void TestEventMacroLint::dispatchesByPlugin() {
     // The macro plugin: an eventMacro condition, and a command it does not know.
     QCOMPARE(codes(lintMacroLines(text, {}, MacroPlugin::Macro)),
              QStringList({QStringLiteral("eventmacro"), QStringLiteral("unknown")}));
-    QVERIFY(lintMacroLines(text, {}, MacroPlugin::EventMacro).empty());
+    // eventMacro: the condition is its own; the command it does not know either ("do sit" it would run).
+    QCOMPARE(codes(lintMacroLines(text, {}, MacroPlugin::EventMacro)),
+             QStringList{QStringLiteral("unknown")});
     // A parameter only eventMacro has: the macro plugin skips the line as an unknown keyword.
     const auto onAI = lintMacroLines(
         botLines(QStringLiteral("automacro a {\n  hp < 5\n  CheckOnAI auto\n  call b\n}\nmacro b {\n}\n")));
@@ -486,7 +593,7 @@ void TestEventMacroLint::dispatchesByPlugin() {
     linter.setText(text);
     linter.replaceLines(2, 1, {QStringLiteral("  call c")});
     QCOMPARE(linter.lineCount(), int(text.size()));
-    QCOMPARE(codes(linter.findings()), QStringList{QStringLiteral("call")});
+    QCOMPARE(codes(linter.findings()), QStringList({QStringLiteral("call"), QStringLiteral("unknown")}));
 }
 
 void TestEventMacroLint::agreesWithThePluginOnFixtures() {
@@ -503,6 +610,11 @@ void TestEventMacroLint::agreesWithThePluginOnFixtures() {
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QVERIFY(words > 15); // the comparison saw the plugin's words
+    const QHash<QString, QSet<QString>> runner = runRunner(files);
+    QVERIFY(!runner.isEmpty());
+    for (auto it = runner.begin(); it != runner.end(); ++it)
+        compareWithRunner(it.key(), it.value(), &faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void TestEventMacroLint::agreesWithThePluginOnMutatedFiles() {
@@ -534,6 +646,15 @@ void TestEventMacroLint::agreesWithThePluginOnMutatedFiles() {
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(u'\n')));
     QVERIFY(fullyCompared > 300); // most files read and checked to the end
+    // Each macro line run by Runner.pm as it stands: both ways, with the line index it prints.
+    const QHash<QString, QSet<QString>> runner = runRunner(files);
+    int refusals = 0;
+    for (auto it = runner.begin(); it != runner.end(); ++it) {
+        compareWithRunner(it.key(), it.value(), &faults);
+        refusals += int(it.value().size());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(u'\n')));
+    QVERIFY(refusals > 100); // the comparison saw Runner.pm refuse lines
 }
 
 void TestEventMacroLint::incrementalIsFull() {

@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace nbl {
 
 const EventMacroRules& EventMacroRules::builtin() {
@@ -153,14 +155,31 @@ struct EmState {
     bool operator==(const EmState&) const = default;
 };
 
+// Runner.pm's words for a statement it refuses, and ours.
+struct StatementFault {
+    const char* code = nullptr;
+    QString message;
+    QString error;
+    bool advances = false; // Runner.pm steps to the next line before it prints the error
+};
+
+// What a stored line is to Runner.pm: sound, refused whatever the file holds, or sound while a name is there.
+struct StatementUse {
+    enum Kind : quint8 { Sound, Fault, Goto, Call, Release, Lock };
+    Kind kind = Sound;
+    QString name;
+    StatementFault fault;
+};
+
 // What a line gives Core.pm's checks.
 struct EmEvent {
-    enum Kind : quint8 { MacroDef, CallBlock, AutoHeader, Param, Cond };
+    enum Kind : quint8 { MacroDef, CallBlock, AutoHeader, Param, Cond, Stmt };
     Kind kind = MacroDef;
     int lineDelta = 0; // relative to the record
     QString name;      // the macro or automacro
     QString key;
     QString value;
+    StatementUse use; // of a Stmt
 };
 
 struct EventMacroLinter::Record {
@@ -267,6 +286,7 @@ struct LineOut {
 };
 
 EmState stepLine(const EmState& in, const QString& line, const Context& c, LineOut& out);
+StatementUse classifyStatement(const QString& line);
 
 // An include read in place: its lines go on with the reading's state; what they add belongs to the
 // including line, what the bot says of them to the included file.
@@ -300,6 +320,25 @@ EmState readIncluded(EmState st, const QString& raw, const QString& target, bool
     inner.nested = true;
     std::vector<Finding> ignored;
     LineOut nested{&ignored, out.events, out.closes};
+    if (!isValidUtf8(bytes)) {
+        // Its reader takes the lines up to the first one that is not UTF-8, then stops the loading.
+        const QList<QByteArray> raw = bytes.split('\n');
+        int bad = 0;
+        while (bad < raw.size() && isValidUtf8(raw.at(bad)))
+            ++bad;
+        for (int i = 0; i < bad; ++i) {
+            QByteArray text = raw.at(i);
+            if (text.endsWith('\r')) text.chop(1);
+            st = stepLine(st, QString::fromUtf8(text), inner, nested);
+            if (st.block == Block::Stopped) break;
+        }
+        if (st.block != Block::Stopped)
+            return stop(QCoreApplication::translate("EventMacroLint",
+                                                    "Файл «%1» не в UTF-8 (строка %2): бот прервёт загрузку")
+                            .arg(QFileInfo(path).fileName())
+                            .arg(bad + 1),
+                        QStringLiteral("Malformed UTF-8 data at line %1.").arg(bad + 1));
+    }
     for (const QString& line : botLines(decodeText(bytes))) {
         st = stepLine(st, line, inner, nested);
         if (st.block == Block::Stopped) {
@@ -336,7 +375,7 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
     }
     const EventMacroRules& rules = EventMacroRules::builtin();
     const auto event = [&](EmEvent::Kind kind, const QString& key, const QString& value, int delta = 0) {
-        out.events->push_back({kind, delta, st.name, key, value});
+        out.events->push_back({kind, delta, st.name, key, value, {}});
     };
     const auto keyValue = [&](const QString& key, const QString& value, int delta = 0) {
         event(rules.parameters.contains(key) ? EmEvent::Param : EmEvent::Cond, key, value, delta);
@@ -397,6 +436,14 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
         return st;
     }
 
+    // A line the macro keeps, for the checks of its statements; an included file's lines count but
+    // are not told.
+    const auto stored = [&](const QString& text) {
+        const QString macro =
+            st.block == Block::Auto ? QStringLiteral("automacro_%1_call_block").arg(st.name) : st.name;
+        out.events->push_back({EmEvent::Stmt, 0, macro, c.nested ? QStringLiteral("n") : QString(), text,
+                               c.nested ? StatementUse() : classifyStatement(text)});
+    };
     const auto body = [&] {
         if (isNewCommandBlock(s)) {
             ++st.open;
@@ -405,7 +452,9 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
                 line, Severity::Error, "else-alone",
                 QCoreApplication::translate("MacroLint", "«%1» без открытого if: строка пропущена").arg(s),
                 ignoring(c.path, QStringLiteral("not found the open block command"), false, s)));
+            return;
         }
+        stored(s);
     };
     const auto notPair = [&] {
         out.local->push_back(
@@ -419,6 +468,7 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
         if (s == QLatin1String("}")) {
             if (st.open) {
                 --st.open;
+                stored(s);
             } else {
                 st.block = Block::None;
                 st.name.clear();
@@ -432,10 +482,12 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
     case Block::Auto:
         if (s == QLatin1String("}")) {
             if (st.loadmacro) {
-                if (st.open)
+                if (st.open) {
                     --st.open;
-                else
+                    stored(s);
+                } else {
                     st.loadmacro = false;
+                }
             } else {
                 const bool emptyMacro = st.emptyMacro;
                 st = EmState();
@@ -536,6 +588,160 @@ QString expected(const QString& key) {
     if (key == QLatin1String("CheckOnCycleStage"))
         return QCoreApplication::translate("EventMacroLint", "AI_start, AI_pre, AI_middle или AI_post");
     return QCoreApplication::translate("MacroLint", "0 или 1");
+}
+
+// What Runner.pm's parse_command leaves as it stands: no variable, keyword or escape in it.
+bool literal(const QString& s) {
+    return !std::any_of(s.begin(), s.end(), [](QChar c) {
+        return c == u'$' || c == u'@' || c == u'%' || c == u'&' || c == u'\\' || c == u'"' || c == u'\'';
+    });
+}
+
+// Runner.pm's way through a stored line: the flow lines its define_next_valid_command takes, then
+// the command its next runs. Only what it refuses whatever the variables hold is told.
+StatementUse classifyStatement(const QString& line) {
+    struct Rx {
+        QRegularExpression postfixIf = rx(QStringLiteral(R"(^.+\s+if\s*\(.*\)\z)"));
+        QRegularExpression postfixCut = rx(QStringLiteral(R"(\s+if\s*\(.*\)\z)"));
+        QRegularExpression flow = rx(QStringLiteral(
+            R"(^(?:while\s*\(|if\s*\(|switch.*\{\z|\}\s*else\s*\{|\}\s*elsif.*\{\z|case|else|:)|^[\[\]}]\z)"));
+        QRegularExpression gotoLine = rx(QStringLiteral(R"(^goto\s)"));
+        QRegularExpression gotoLabel = rx(QStringLiteral(R"(^goto\s+([a-zA-Z][a-zA-Z\d_]*))"));
+        QRegularExpression variable =
+            rx(QStringLiteral(R"(^(?i:(?:\$\.?[a-zA-Z][a-zA-Z\d_]*(?:\[\d+\]|\{[a-zA-Z\d_]+\})?|)"
+                              R"(\@\.?[a-zA-Z][a-zA-Z\d_]*|\%\.?[a-zA-Z][a-zA-Z\d_]*)))"));
+        QRegularExpression assignment = rx(
+            QStringLiteral(R"(^((?:\$\.?[a-zA-Z][a-zA-Z\d_]*(?:\[.+?\]|\{.+?\})?|\@\.?[a-zA-Z][a-zA-Z\d_]*|)"
+                           R"(\%\.?[a-zA-Z][a-zA-Z\d_]*))\s*([+-]{2}|=\s*.*))"));
+        QRegularExpression known = rx(QStringLiteral(
+            R"(^(?i:&(?:push|unshift|pop|shift|delete))|^do\s|^(?:log|warning|error)\s+|^stop\z|^include\s+|^\w+\s*\(.*?\))"));
+        QRegularExpression pause = rx(QStringLiteral(R"(^pause\s*(.*))"));
+        QRegularExpression number = rx(QStringLiteral(R"(^\d+(?:\.\d+)?\z)"));
+        QRegularExpression releaseLock = rx(QStringLiteral(R"(^(release|lock)\s+(.*))"));
+        QRegularExpression call = rx(QStringLiteral(R"(^call\s+(.*))"));
+        QRegularExpression set = rx(QStringLiteral(R"(^set\s+)"));
+        QRegularExpression setLine = rx(QStringLiteral(R"(^set\s+(\w+)\s+(.*)\z)"));
+    };
+    static const Rx r;
+    const auto fault = [](StatementFault f) { return StatementUse{StatementUse::Fault, {}, std::move(f)}; };
+    // The commands most lines are, told apart without the patterns.
+    if (!line.contains(QLatin1String("if"))) {
+        if (line == QLatin1String("}") || line == QLatin1String("stop") || line.startsWith(u':')) return {};
+        for (const char* word : {"do ", "log ", "warning ", "error "})
+            if (line.startsWith(QLatin1String(word))) return {};
+    }
+    QString s = line;
+    // A postfixed "if" leaves the command before it, read again from the top.
+    while (r.postfixIf.match(s).hasMatch())
+        s.remove(r.postfixCut);
+    if (r.flow.match(s).hasMatch()) return {};
+    if (r.gotoLine.match(s).hasMatch()) {
+        const QString label = r.gotoLabel.match(s).captured(1);
+        return {StatementUse::Goto, label,
+                StatementFault{
+                    "goto",
+                    QCoreApplication::translate("EventMacroLint", "Метки «:%1» нет в этом macro").arg(label),
+                    QStringLiteral("Cannot find label '%1'").arg(label)}};
+    }
+    if (r.variable.match(s).hasMatch()) {
+        const QRegularExpressionMatch m = r.assignment.match(s);
+        if (!m.hasMatch())
+            return fault(StatementFault{"assign",
+                                        QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
+                                        QStringLiteral("Could not separate variable name from value")});
+        const QString var = m.captured(1);
+        if (var.size() > 1 && var.at(1) == u'.')
+            return fault(StatementFault{
+                "assign", QCoreApplication::translate("EventMacroLint", "«%1» только для чтения").arg(var),
+                QStringLiteral("You can't change the value of read-only variables")});
+        if ((var.startsWith(u'@') || var.startsWith(u'%')) && !m.captured(2).startsWith(u'='))
+            return fault(StatementFault{"assign",
+                                        QCoreApplication::translate("MacroLint", "Пишите «$имя = значение»"),
+                                        QStringLiteral("unrecognized assignment")});
+        return {};
+    }
+    if (r.known.match(s).hasMatch()) return {};
+    if (const QRegularExpressionMatch m = r.pause.match(s); m.hasMatch()) {
+        const QString value = m.captured(1);
+        if (value.isEmpty() || !literal(value) || r.number.match(value).hasMatch()) return {};
+        return fault(StatementFault{
+            "pause",
+            QCoreApplication::translate("MacroLint", "«%1»: ожидается %2")
+                .arg(QStringLiteral("pause"), QCoreApplication::translate("MacroLint", "число")),
+            QStringLiteral("pause value '%1' must be numeric").arg(value), true});
+    }
+    if (const QRegularExpressionMatch m = r.releaseLock.match(s); m.hasMatch()) {
+        const QString name = m.captured(2);
+        if (!literal(name) || name == QLatin1String("all")) return {};
+        const bool release = m.captured(1) == QLatin1String("release");
+        return {release ? StatementUse::Release : StatementUse::Lock, name,
+                StatementFault{release ? "release" : "lock",
+                               QCoreApplication::translate("MacroLint", "automacro «%1» не найден").arg(name),
+                               QStringLiteral("could not find automacro with name '%1'").arg(name), true}};
+    }
+    if (const QRegularExpressionMatch m = r.call.match(s); m.hasMatch()) {
+        const QString command = m.captured(1);
+        if (!literal(command)) return {};
+        const QString name = containsSpace(command) ? command.left(firstSpace(command)) : command;
+        return {StatementUse::Call, name,
+                StatementFault{"call",
+                               QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(name),
+                               QStringLiteral("could not find macro with name '%1'").arg(name)}};
+    }
+    if (r.set.match(s).hasMatch()) {
+        const QRegularExpressionMatch m = r.setLine.match(s);
+        const QString key = m.captured(1);
+        const QString value = m.captured(2);
+        const auto wrong = [&](const QString& expected, const QString& error) {
+            return StatementFault{
+                "set", QCoreApplication::translate("MacroLint", "«%1»: ожидается %2").arg(key, expected),
+                error.arg(value)};
+        };
+        static const QRegularExpression delay = rx(QStringLiteral(R"(^[\d\.]*\d+\z)"));
+        static const QRegularExpression digits = rx(QStringLiteral(R"(^\d+\z)"));
+        static const QRegularExpression bit = rx(QStringLiteral(R"(^[01]\z)"));
+        static const QRegularExpression orphan =
+            rx(QStringLiteral(R"(^(?:terminate|terminate_last_call|reregister|reregister_safe)\z)"));
+        if (key == QLatin1String("macro_delay"))
+            return delay.match(value).hasMatch()
+                       ? StatementUse()
+                       : fault(wrong(expected(key), QStringLiteral("macro_delay parameter should be a "
+                                                                   "number (decimals are accepted). "
+                                                                   "Given value: '%1'")));
+        if (key == QLatin1String("repeat"))
+            return digits.match(value).hasMatch()
+                       ? StatementUse()
+                       : fault(
+                             wrong(expected(key),
+                                   QStringLiteral("repeat parameter should be a number. Given value: '%1'")));
+        for (const char* flag : {"overrideAI", "exclusive", "self_interruptible"})
+            if (key == QLatin1String(flag))
+                return bit.match(value).hasMatch()
+                           ? StatementUse()
+                           : fault(
+                                 wrong(expected(key),
+                                       QStringLiteral("%1 parameter should be '0' or '1'. Given value: '%2'")
+                                           .arg(key, QStringLiteral("%1"))));
+        if (key == QLatin1String("orphan"))
+            return orphan.match(value).hasMatch()
+                       ? StatementUse()
+                       : fault(wrong(expected(key), QStringLiteral("orphan parameter should be 'terminate', "
+                                                                   "'terminate_last_call', 'reregister' or "
+                                                                   "'reregister_safe'. Given value: '%1'")));
+        return fault(StatementFault{
+            "set",
+            QCoreApplication::translate("MacroLint",
+                                        "set: macro_delay, repeat, overrideAI, exclusive, orphan"),
+            QStringLiteral(
+                "Unrecognized parameter (supported parameters: 'macro_delay', 'repeat', 'overrideAI', "
+                "'exclusive', 'orphan')")});
+    }
+    qsizetype i = 0;
+    while (i < s.size() && !isSpace(s.at(i)))
+        ++i;
+    return fault(StatementFault{
+        "unknown", QCoreApplication::translate("MacroLint", "Неизвестная команда «%1»").arg(s.left(i)),
+        QStringLiteral("Unrecognized macro command")});
 }
 
 QString ignoringAutomacro(const QString& name, const QString& why) {
@@ -738,6 +944,8 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
                 (ev.kind == EmEvent::Param ? it->params : it->conditions).push_back(e);
                 break;
             }
+            case EmEvent::Stmt:
+                break;
             }
         }
         // An automacro the reading gave nothing is dropped without a word.
@@ -774,6 +982,7 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         const EventMacroRules& rules = EventMacroRules::builtin();
         const MacroPluginRules& macroRules = MacroPluginRules::builtin();
         const Patterns& p = patterns();
+        QSet<QString> alive; // the automacros Core.pm kept
         // Core.pm drops an automacro at its first fault and says so; the faults after it are told too,
         // without the bot's words, since it would say them only once the first is mended.
         for (const QString& name : autoOrder) {
@@ -883,6 +1092,50 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
                               "used once per automacro.")
                               .arg(key, firstEvent->event->key));
                 }
+            }
+            if (!told) alive.insert(name);
+        }
+
+        // The statements of the macros Core.pm kept, as Runner.pm would run them.
+        QHash<QString, std::vector<Event>> bodies;
+        for (const Event& e : events) {
+            if (e.event->kind == EmEvent::CallBlock)
+                bodies.remove(e.event->value); // a new "call {" starts afresh
+            if (e.event->kind == EmEvent::Stmt && valid.contains(e.event->name))
+                bodies[e.event->name].push_back(e);
+        }
+        for (const QString& name : macroOrder) {
+            const auto body = bodies.constFind(name);
+            if (body == bodies.constEnd()) continue;
+            QSet<QString> labels;
+            for (const Event& e : *body)
+                if (e.event->value.startsWith(u':')) labels.insert(e.event->value.mid(1));
+            for (size_t index = 0; index < body->size(); ++index) {
+                const Event& e = (*body)[index];
+                if (!e.event->key.isEmpty()) continue;
+                const StatementUse& use = e.event->use;
+                const bool sound = [&] {
+                    switch (use.kind) {
+                    case StatementUse::Sound:
+                        return true;
+                    case StatementUse::Fault:
+                        return false;
+                    case StatementUse::Goto:
+                        return labels.contains(use.name);
+                    case StatementUse::Call:
+                        return valid.contains(use.name);
+                    case StatementUse::Release:
+                    case StatementUse::Lock:
+                        return alive.contains(use.name);
+                    }
+                    return true;
+                }();
+                if (sound) continue;
+                const StatementFault* f = &use.fault;
+                at(e.line, Severity::Error, f->code, f->message,
+                   QStringLiteral("Line index of the error '%1' / Error message '%2'")
+                       .arg(QString::number(index + f->advances), f->error));
+                all.back().readingWarning = false; // said when the macro runs, not when the file is read
             }
         }
     }();
