@@ -1140,6 +1140,10 @@ $.hooksaveN</extracomment>
         <source>Файл «%1» не в UTF-8 (строка %2): бот прервёт загрузку</source>
         <translation>File “%1” is not UTF-8 (line %2): the bot stops loading</translation>
     </message>
+    <message>
+        <source>Нужен пробел после «%1» и перед «{»: иначе бот не найдёт конец блока</source>
+        <translation>A blank is needed after “%1” and before “{”: otherwise the bot will not find the end of the block</translation>
+    </message>
 </context>
 <context>
     <name>Folders</name>

@@ -1140,6 +1140,10 @@ $.hooksaveN</extracomment>
         <source>Файл «%1» не в UTF-8 (строка %2): бот прервёт загрузку</source>
         <translation>O arquivo “%1” não está em UTF-8 (linha %2): o bot interrompe o carregamento</translation>
     </message>
+    <message>
+        <source>Нужен пробел после «%1» и перед «{»: иначе бот не найдёт конец блока</source>
+        <translation>É preciso um espaço depois de “%1” e antes de “{”: senão o bot não encontra o fim do bloco</translation>
+    </message>
 </context>
 <context>
     <name>Folders</name>

@@ -349,6 +349,12 @@ void TestEventMacroLint::findsEachCode_data() {
         "Блок «macro a» не закрыт: после запуска бота automacro не сработают");
     row("while block eats the brace", "macro a {\n  while ($i < 3) {\n  $i++\n}\n", "unclosed", 1,
         "Блок «macro a» не закрыт: после запуска бота automacro не сработают");
+    row("while without the blank before {", "macro a {\n  while ($i < 3){\n  $i++\n  }\n}\n", "block-space",
+        2, "Нужен пробел после «while» и перед «{»: иначе бот не найдёт конец блока");
+    row("if without the blank after it", "macro a {\n  if($i == 3) {\n  log x\n  }\n}\n", "block-space", 2,
+        "Нужен пробел после «if» и перед «{»: иначе бот не найдёт конец блока");
+    row("switch in a call block", "automacro a {\n  InMap x\n  call {\n    switch($m){\n    }\n  }\n}\n",
+        "block-space", 4, "Нужен пробел после «switch» и перед «{»: иначе бот не найдёт конец блока");
     row("misspelt block", "makro a {\n  log a\n}\n", "strange-block", 1, "Блок «makro a» бот пропустит");
     row("brace on its own line", "macro a\n{\n  log a\n}\n", "strange-block", 2,
         "«{» — в конце строки заголовка");

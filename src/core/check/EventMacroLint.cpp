@@ -445,6 +445,20 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
                                c.nested ? StatementUse() : classifyStatement(text)});
     };
     const auto body = [&] {
+        // Runner.pm pairs a block's "}" with its start only where the start has a blank after the
+        // keyword and before "{"; without them the run jumps to the wrong end, and the bot says nothing.
+        static const QRegularExpression anyStart =
+            rx(QStringLiteral(R"(^(if|switch|while|case)\s*\(.*\)\s*\{\z)"));
+        static const QRegularExpression pairedStart =
+            rx(QStringLiteral(R"(^(?:if|switch|while|case)\s+\(.*\)\s+\{\z)"));
+        if (const QRegularExpressionMatch m = anyStart.match(s);
+            m.hasMatch() && !pairedStart.match(s).hasMatch())
+            out.local->push_back(lineFinding(
+                line, Severity::Warning, "block-space",
+                QCoreApplication::translate(
+                    "EventMacroLint", "Нужен пробел после «%1» и перед «{»: иначе бот не найдёт конец блока")
+                    .arg(m.captured(1)),
+                QString()));
         if (isNewCommandBlock(s)) {
             ++st.open;
         } else if (!st.open && isWrongCommandBlock(s)) {
