@@ -16,18 +16,7 @@ if [ -x "$prefix/bin/qt-cmake" ]; then
   exit 0
 fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-need() {
-  local missing=()
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  fi
-}
+source "$here/scripts/lib-debsrc.sh"
 need g++-mingw-w64-x86-64-posix qt6-base-dev-tools cmake ninja-build xz-utils
 
 if [ -z "${NBL_QT_MINGW_BUILD:-}" ] && [ -f "$archive" ]; then
@@ -46,8 +35,7 @@ if [ -z "${NBL_QT_MINGW_BUILD:-}" ] && [ -f "$archive" ]; then
   exit 0
 fi
 
-# From source. Debian's own packages only: apt-get source through a private deb-src list, signed by
-# Debian's archive key, so that the machine's own apt lists stay untouched.
+# From source, from Debian's own packages only.
 if [ -n "${NBL_QT_MINGW_WORK:-}" ]; then
   work=$NBL_QT_MINGW_WORK
   mkdir -p "$work"
@@ -56,14 +44,8 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 jobs=${NBL_QT_MINGW_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}
-need dpkg-dev debian-archive-keyring tcl gcc make
-mkdir -p "$work/apt/lists/partial" "$work/apt/sources.list.d" "$work/src"
-cat >"$work/apt/sources.list" <<LIST
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-LIST
-apt_opts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
-  -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache")
-apt-get "${apt_opts[@]}" update -qq
+need tcl gcc make
+debsrc_lists "$work" bookworm
 # The source of the same version as the host tools: moc, rcc and uic generate code for the Qt they
 # belong to.
 qtver=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)

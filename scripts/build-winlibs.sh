@@ -12,18 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 prefix=${NBL_WINLIBS_MINGW:-$HOME/.cache/nbl/winlibs-mingw}
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-need() {
-  local missing=()
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  fi
-}
+source "$here/scripts/lib-debsrc.sh"
 # The Linux packages name the versions; libgit2-dev pulls in http-parser's and PCRE2's libraries.
 need g++-mingw-w64-x86-64-posix cmake ninja-build make libedlib-dev libzip-dev libgit2-dev zlib1g-dev
 
@@ -46,19 +35,8 @@ fi
 jobs=${NBL_WINLIBS_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}
 start=$(date +%s)
 
-# Debian's own sources only: apt-get source through a private deb-src list signed by Debian's archive
-# key (the security suite carries the newest libgit2 and PCRE2), the machine's apt lists untouched.
-need dpkg-dev debian-archive-keyring
-mkdir -p "$work/apt/lists/partial" "$work/apt/sources.list.d" "$work/src"
-key=/usr/share/keyrings/debian-archive-keyring.gpg
-cat >"$work/apt/sources.list" <<LIST
-deb-src [signed-by=$key] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=$key] http://deb.debian.org/debian bookworm-updates main
-deb-src [signed-by=$key] http://deb.debian.org/debian-security bookworm-security main
-LIST
-apt_opts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
-  -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache")
-apt-get "${apt_opts[@]}" update -qq
+# Debian's own sources only (the security suite carries the newest libgit2 and PCRE2).
+debsrc_lists "$work" bookworm bookworm-updates "debian-security bookworm-security"
 # One folder per package and version, so that a kept work folder never builds an older source.
 srcdir() {
   local pv

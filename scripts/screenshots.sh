@@ -37,6 +37,17 @@ cp "$build/nbl" "$root/nbl"
 mkdir -p "$root/Data" && cp "$build/demo-rodb.db" "$root/Data/rodb.db"
 export LANG=C.UTF-8
 shoot() { sleep "${2:-0.6}"; import -window root "$out/$1.png"; }
+# The configurator on its macro tab, the window at X Y and a click into the editor at CX CY: sets
+# cfg_pid and cfg_win.
+open_macro_tab() {
+  ./nbl -cfg & cfg_pid=$!
+  for _ in $(seq 50); do xdotool search --name 'NBL: config.txt' >/dev/null 2>&1 && break; sleep 0.2; done
+  cfg_win=$(xdotool search --name 'NBL: config.txt' | head -1)
+  xdotool windowmove "$cfg_win" "$1" "$2"
+  xdotool windowfocus --sync "$cfg_win"
+  for _ in 1 2 3 4; do xdotool key --window "$cfg_win" ctrl+Tab; sleep 0.2; done
+  xdotool mousemove --window "$cfg_win" "$3" "$4" click 1
+}
 
 cd "$root"
 # SHOTS="items questions" takes only those parts of scripts/shots.d (and not the pages below).

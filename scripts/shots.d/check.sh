@@ -23,25 +23,19 @@ macro again {
 !include extra.txt
 MACROS
 printf 'macro extra {\n\tsit down\n}\n' > control/extra.txt
-./nbl -cfg & check_pid=$!
-for _ in $(seq 50); do xdotool search --name 'NBL: config.txt' >/dev/null 2>&1 && break; sleep 0.2; done
-check_win=$(xdotool search --name 'NBL: config.txt' | head -1)
-xdotool windowmove "$check_win" 0 0
-xdotool windowfocus --sync "$check_win"
-for _ in 1 2 3 4; do xdotool key --window "$check_win" ctrl+Tab; sleep 0.2; done
-xdotool mousemove --window "$check_win" 420 200 click 1
+open_macro_tab 0 0 420 200
 xdotool key ctrl+End
 shoot check-macro-pane 1.0
 xdotool key F7
 sleep 1
 # By its process: the title follows the language.
-check_dialog=$(xdotool search --onlyvisible --pid "$check_pid" 2>/dev/null | grep -vx "$check_win" | tail -1)
+check_dialog=$(xdotool search --onlyvisible --pid "$cfg_pid" 2>/dev/null | grep -vx "$cfg_win" | tail -1)
 [ -n "$check_dialog" ] && xdotool windowmove "$check_dialog" 60 420
 shoot check-tfcheck 0.8
 # Out of the way rather than minimized: Xvfb has no window manager to minimize it.
 [ -n "$check_dialog" ] && xdotool windowmove "$check_dialog" 60 660
-xdotool windowfocus --sync "$check_win"
-xdotool key --window "$check_win" ctrl+Tab ctrl+Tab
+xdotool windowfocus --sync "$cfg_win"
+xdotool key --window "$cfg_win" ctrl+Tab ctrl+Tab
 shoot check-framed-field 0.8
-kill "$check_pid" 2>/dev/null || true
-wait "$check_pid" 2>/dev/null || true
+kill "$cfg_pid" 2>/dev/null || true
+wait "$cfg_pid" 2>/dev/null || true

@@ -26,14 +26,8 @@ macro my heal {
 	log x
 }
 MACROS
-./nbl -cfg & em_pid=$!
-for _ in $(seq 50); do xdotool search --name 'NBL: config.txt' >/dev/null 2>&1 && break; sleep 0.2; done
-em_win=$(xdotool search --name 'NBL: config.txt' | head -1)
-xdotool windowmove "$em_win" 0 0
-xdotool windowfocus --sync "$em_win"
-for _ in 1 2 3 4; do xdotool key --window "$em_win" ctrl+Tab; sleep 0.2; done
-xdotool mousemove --window "$em_win" 420 200 click 1
+open_macro_tab 0 0 420 200
 xdotool key ctrl+Home
 shoot eventmacro-pane 1.0
-kill "$em_pid" 2>/dev/null || true
-wait "$em_pid" 2>/dev/null || true
+kill "$cfg_pid" 2>/dev/null || true
+wait "$cfg_pid" 2>/dev/null || true

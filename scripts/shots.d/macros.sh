@@ -1,14 +1,8 @@
 # The macro tab: colours and outline on the demo's macros.txt, and the completion list in three contexts
 # (console commands after "do ", automacro conditions, a macro's variables and commands) and after "$.".
-./nbl -cfg & macros_pid=$!
-for _ in $(seq 50); do xdotool search --name 'NBL: config.txt' >/dev/null 2>&1 && break; sleep 0.2; done
-macros_win=$(xdotool search --name 'NBL: config.txt' | head -1)
-# At the screen's top, so that the lists open below the caret.
-xdotool windowmove "$macros_win" 60 0
-xdotool windowfocus --sync "$macros_win"
-for _ in 1 2 3 4; do xdotool key --window "$macros_win" ctrl+Tab; sleep 0.2; done
-# Into the editor; the outline fills a second after the window's creation.
-xdotool mousemove --window "$macros_win" 420 300 click 1
+# At the screen's top, so that the lists open below the caret; the outline fills a second after the
+# window's creation.
+open_macro_tab 60 0 420 300
 sleep 1.2
 # Select a macro in the outline and jump to it, as a user would.
 xdotool key ctrl+Home
@@ -38,5 +32,5 @@ xdotool key Escape
 macros_new_line 71
 xdotool type --delay 30 'log $.'
 shoot macros-popup-dot 1.0
-kill "$macros_pid" 2>/dev/null || true
-wait "$macros_pid" 2>/dev/null || true
+kill "$cfg_pid" 2>/dev/null || true
+wait "$cfg_pid" 2>/dev/null || true

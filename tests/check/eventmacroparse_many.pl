@@ -23,17 +23,8 @@ require Utils::TextReader;
 require File::Spec;
 require eventMacro::FileParser;
 
-my $core = do {
-    open my $fh, '<', "$plugin/eventMacro/Core.pm" or die "Core.pm: $!";
-    local $/;
-    <$fh>;
-};
-my $subs = '';
-for my $name (qw(create_macro_list create_automacro_list load_condition_module)) {
-    $core =~ /^(sub $name \{.*?^\})/ms or die "Core.pm has no sub $name";
-    $subs .= "$1\n";
-}
-eval "package CoreChecks; use Log qw(message error warning debug); use eventMacro::Data; $subs; 1" or die $@;
+require "$FindBin::Bin/EventMacroCoreChecks.pm";
+EventMacroCoreChecks::load($plugin);
 
 # The condition modules are the plugin's own; only their value syntax is not parsed.
 require eventMacro::Condition;

@@ -39,17 +39,8 @@ require "$plugin/eventMacro/Utilities.pm";
 $INC{'eventMacro/Utilities.pm'} = 1;
 require eventMacro::Runner;
 
-my $core = do {
-    open my $fh, '<', "$plugin/eventMacro/Core.pm" or die "Core.pm: $!";
-    local $/;
-    <$fh>;
-};
-my $subs = '';
-for my $name (qw(create_macro_list create_automacro_list load_condition_module)) {
-    $core =~ /^(sub $name \{.*?^\})/ms or die "Core.pm has no sub $name";
-    $subs .= "$1\n";
-}
-eval "package CoreChecks; use Log qw(message error warning debug); use eventMacro::Data; $subs; 1" or die $@;
+require "$FindBin::Bin/EventMacroCoreChecks.pm";
+EventMacroCoreChecks::load($plugin);
 # The variables and the automacros' state: nothing stored, nothing changed.
 sub CoreChecks::AUTOLOAD { return }
 sub CoreChecks::DESTROY { }

@@ -1,51 +1,24 @@
 #include "core/check/EventMacroLint.h"
 #include "core/check/MacroLint.h"
-#include "core/text/TextFile.h"
 
-#include "../common/Shared.h"
+#include "LintTestKit.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace nbl;
+using namespace nbl::test;
 
 namespace {
 
-QString describe(const std::vector<Finding>& findings) {
-    QStringList out;
-    for (const Finding& f : findings)
-        out.append(QStringLiteral("%1:%2+%3 %4 «%5» [%6]")
-                       .arg(f.line + 1)
-                       .arg(f.column)
-                       .arg(f.length)
-                       .arg(f.code, f.message, f.bot));
-    return out.join(u'\n');
-}
-
-QString dataDir() {
-    return QStringLiteral(NBL_SOURCE_DIR "/tests/check/data");
-}
-
 QString pluginDir() {
-    return test::sharedPath(QStringLiteral("openkore/current/plugins/eventMacro"));
+    return sharedPath(QStringLiteral("openkore/current/plugins/eventMacro"));
 }
 
 std::vector<Finding> lint(const QString& text,
-                          const QString& path = dataDir() + QStringLiteral("/eventMacros.txt")) {
+                          const QString& path = lintDataDir() + QStringLiteral("/eventMacros.txt")) {
     return lintEventMacroLines(botLines(text), path);
-}
-
-QStringList fileLines(const QString& file) {
-    QByteArray bytes;
-    QString error;
-    readFileBytes(file, &bytes, &error);
-    return botLines(decodeText(bytes));
 }
 
 // Which words are the file reading's (they name a line) and which Core.pm's checks'.
@@ -77,13 +50,8 @@ struct BotWords {
 // eventMacro's own FileParser.pm and Core.pm's checks on every file, in one perl process.
 QHash<QString, BotWords> runPlugin(const QStringList& files) {
     QHash<QString, BotWords> result;
-    QProcess perl;
-    QStringList args{QStringLiteral(NBL_SOURCE_DIR "/tests/check/eventmacroparse_many.pl"), pluginDir(),
-                     test::sharedPath(QStringLiteral("openkore/parser"))};
-    args += files;
-    perl.start(QStringLiteral("perl"), args);
-    if (!perl.waitForFinished(600000)) return result;
-    const QStringList out = QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n');
+    const QStringList out = runPerlOnFiles(
+        "eventmacroparse_many.pl", {pluginDir(), sharedPath(QStringLiteral("openkore/parser"))}, files);
     QString file;
     for (const QString& line : out) {
         if (line.startsWith(u'\x01')) {
@@ -171,14 +139,10 @@ void compareWithPlugin(const QString& file, const BotWords& bot, QStringList* fa
 // Runner.pm's errors, as "index<TAB>error", for each file its reading and checks went through.
 QHash<QString, QSet<QString>> runRunner(const QStringList& files) {
     QHash<QString, QSet<QString>> result;
-    QProcess perl;
-    QStringList args{QStringLiteral(NBL_SOURCE_DIR "/tests/check/eventmacrorunner_many.pl"), pluginDir(),
-                     test::sharedPath(QStringLiteral("openkore/parser"))};
-    args += files;
-    perl.start(QStringLiteral("perl"), args);
-    if (!perl.waitForFinished(600000)) return result;
     QString file;
-    for (const QString& line : QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n')) {
+    for (const QString& line :
+         runPerlOnFiles("eventmacrorunner_many.pl",
+                        {pluginDir(), sharedPath(QStringLiteral("openkore/parser"))}, files)) {
         if (line.startsWith(u'\x01'))
             file = line.mid(1);
         else if (line == QLatin1String("\x02ran"))
@@ -267,54 +231,14 @@ const QStringList kPieces = {QStringLiteral("{"),
                              QStringLiteral("lgo y if ($a)"),
                              QStringLiteral("}else")};
 
-QStringList mutate(QStringList lines, QRandomGenerator& random) {
-    const int edits = 1 + random.bounded(4);
-    for (int e = 0; e < edits; ++e) {
-        const int at = lines.isEmpty() ? 0 : random.bounded(int(lines.size()));
-        switch (random.bounded(5)) {
-        case 0:
-            if (!lines.isEmpty()) lines.removeAt(at);
-            break;
-        case 1:
-            lines.insert(at, kPieces.at(random.bounded(int(kPieces.size()))));
-            break;
-        case 2:
-            if (!lines.isEmpty()) lines.insert(at, lines.at(random.bounded(int(lines.size()))));
-            break;
-        case 3:
-            if (!lines.isEmpty()) {
-                QString& line = lines[at];
-                const qsizetype brace = line.lastIndexOf(random.bounded(2) ? u'{' : u'}');
-                if (brace >= 0)
-                    line.remove(brace, 1);
-                else
-                    line.append(QStringLiteral(" {"));
-            }
-            break;
-        default:
-            if (!lines.isEmpty()) lines[at] = lines.at(at).trimmed();
-            break;
-        }
-    }
-    return lines;
-}
-
 QStringList fixtureFiles() {
-    QStringList files;
-    for (const char* name :
-         {"eventMacros.txt", "eventmacro-odd.txt", "macros.txt", "odd.txt", "nbsp.txt", "bom.txt"})
-        files.append(dataDir() + u'/' + QLatin1String(name));
-    QDirIterator shared(pluginDir() + QStringLiteral("/test/textfiles"), {QStringLiteral("*.txt")},
-                        QDir::Files);
-    while (shared.hasNext())
-        files.append(shared.next());
-    files.sort();
-    return files;
+    return lintFixtureFiles(
+        {"eventMacros.txt", "eventmacro-odd.txt", "macros.txt", "odd.txt", "nbsp.txt", "bom.txt"},
+        pluginDir() + QStringLiteral("/test/textfiles"));
 }
 
 bool havePlugin() {
-    return !QStandardPaths::findExecutable(QStringLiteral("perl")).isEmpty() &&
-           QFileInfo::exists(pluginDir() + QStringLiteral("/eventMacro/FileParser.pm"));
+    return havePerlAnd(pluginDir() + QStringLiteral("/eventMacro/FileParser.pm"));
 }
 
 } // namespace
@@ -457,7 +381,7 @@ void TestEventMacroLint::findsEachCode() {
 
 void TestEventMacroLint::acceptsSoundFiles_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("fixture") << fileLines(dataDir() + QStringLiteral("/eventMacros.txt")).join(u'\n');
+    QTest::newRow("fixture") << fileLines(lintDataDir() + QStringLiteral("/eventMacros.txt")).join(u'\n');
     QTest::newRow("call after a call block reads as a key")
         << QStringLiteral("automacro a {\n  InMap x\n  call {\n    log x\n  }\n}\n");
     QTest::newRow("a nameless macro turns call lines into keys")
@@ -628,20 +552,14 @@ void TestEventMacroLint::agreesWithThePluginOnMutatedFiles() {
     if (!havePlugin()) QSKIP("perl or eventMacro's FileParser.pm missing");
     QTemporaryDir dir;
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("inc"))));
-    QFile::copy(dataDir() + QStringLiteral("/inc/more.txt"), dir.filePath(QStringLiteral("inc/more.txt")));
+    QFile::copy(lintDataDir() + QStringLiteral("/inc/more.txt"),
+                dir.filePath(QStringLiteral("inc/more.txt")));
     QList<QStringList> sources;
     for (const QString& file : fixtureFiles())
         sources.append(fileLines(file));
     QRandomGenerator random(19);
-    QStringList files;
-    for (int i = 0; i < 1000; ++i) {
-        const QStringList lines = mutate(sources.at(i % sources.size()), random);
-        const QString path = dir.filePath(QStringLiteral("m%1.txt").arg(i));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write((lines.join(u'\n') + u'\n').toUtf8());
-        files.append(path);
-    }
+    const QStringList files = writeMutatedFiles(QDir(dir.path()), sources, 1000, random, kPieces);
+    QCOMPARE(files.size(), 1000);
     const QHash<QString, BotWords> bot = runPlugin(files);
     QCOMPARE(bot.size(), files.size());
     QStringList faults;
@@ -664,26 +582,16 @@ void TestEventMacroLint::agreesWithThePluginOnMutatedFiles() {
 }
 
 void TestEventMacroLint::incrementalIsFull() {
-    QStringList text = fileLines(dataDir() + QStringLiteral("/eventMacros.txt"));
-    text += fileLines(dataDir() + QStringLiteral("/eventmacro-odd.txt"));
-    const QString path = dataDir() + QStringLiteral("/eventMacros.txt");
+    QStringList text = fileLines(lintDataDir() + QStringLiteral("/eventMacros.txt"));
+    text += fileLines(lintDataDir() + QStringLiteral("/eventmacro-odd.txt"));
+    const QString path = lintDataDir() + QStringLiteral("/eventMacros.txt");
     EventMacroLinter linter;
     linter.setFilePath(path);
     linter.setText(text);
     QRandomGenerator random(7);
     for (int round = 0; round < 600; ++round) {
-        const int first = random.bounded(int(text.size()) + 1);
-        const int removed = random.bounded(std::min<int>(3, int(text.size()) - first) + 1);
-        QStringList inserted;
-        // Every other edit keeps the count of lines, as typing in a line does.
-        for (int n = round % 2 ? removed : random.bounded(3); n > 0; --n)
-            inserted.append(random.bounded(3) || text.isEmpty()
-                                ? kPieces.at(random.bounded(int(kPieces.size())))
-                                : text.value(random.bounded(int(text.size()))));
-        for (int r = 0; r < removed; ++r)
-            text.removeAt(first);
-        for (int n = 0; n < inserted.size(); ++n)
-            text.insert(first + n, inserted.at(n));
+        // Every other edit keeps the count of lines.
+        const auto [first, removed, inserted] = editAtRandom(text, random, kPieces, round % 2 == 1);
         linter.replaceLines(first, removed, inserted);
         const QString incremental = describe(linter.findings());
         const QString full = describe(lintEventMacroLines(text, path));
@@ -695,7 +603,7 @@ void TestEventMacroLint::incrementalIsFull() {
                                  .arg(incremental, full)));
     }
     // An edit inside a macro reads that line alone; a new header reads on to its block's end.
-    linter.setText(fileLines(dataDir() + QStringLiteral("/eventMacros.txt")));
+    linter.setText(fileLines(lintDataDir() + QStringLiteral("/eventMacros.txt")));
     linter.replaceLines(42, 1, {QStringLiteral("  log changed")});
     QCOMPARE(linter.linesRead(), 1);
     linter.replaceLines(38, 1, {QStringLiteral("macro cure {")});

@@ -1,42 +1,18 @@
 #include "core/check/MacroLint.h"
-#include "core/text/TextFile.h"
 
-#include "../common/Shared.h"
+#include "LintTestKit.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace nbl;
+using namespace nbl::test;
 
 namespace {
 
-QStringList linesOf(const QString& text) {
-    return botLines(text);
-}
-
-QString describe(const std::vector<Finding>& findings) {
-    QStringList out;
-    for (const Finding& f : findings)
-        out.append(QStringLiteral("%1:%2+%3 %4 «%5» [%6]")
-                       .arg(f.line + 1)
-                       .arg(f.column)
-                       .arg(f.length)
-                       .arg(f.code, f.message, f.bot));
-    return out.join(u'\n');
-}
-
-QString dataDir() {
-    return QStringLiteral(NBL_SOURCE_DIR "/tests/check/data");
-}
-
 QString pluginDir() {
-    return test::sharedPath(QStringLiteral("openkore/current/plugins/macro"));
+    return sharedPath(QStringLiteral("openkore/current/plugins/macro"));
 }
 
 struct BotWords {
@@ -48,12 +24,7 @@ struct BotWords {
 // The plugin's own Parser.pm on every file, in one perl process.
 QHash<QString, BotWords> runParser(const QStringList& files) {
     QHash<QString, BotWords> result;
-    QProcess perl;
-    QStringList args{QStringLiteral(NBL_SOURCE_DIR "/tests/check/macroparse_many.pl"), pluginDir()};
-    args += files;
-    perl.start(QStringLiteral("perl"), args);
-    if (!perl.waitForFinished(600000)) return result;
-    const QStringList out = QString::fromUtf8(perl.readAllStandardOutput()).split(u'\n');
+    const QStringList out = runPerlOnFiles("macroparse_many.pl", {pluginDir()}, files);
     static const QRegularExpression lineNo(QStringLiteral(R"( in line (\d+) \()"));
     QString file;
     for (const QString& line : out) {
@@ -146,54 +117,13 @@ const QStringList kPieces = {QStringLiteral("{"),
                              QStringLiteral("\xc2\xa0}"),
                              QStringLiteral("lock am; call m")};
 
-QStringList mutate(QStringList lines, QRandomGenerator& random) {
-    const int edits = 1 + random.bounded(4);
-    for (int e = 0; e < edits; ++e) {
-        const int at = lines.isEmpty() ? 0 : random.bounded(int(lines.size()));
-        switch (random.bounded(5)) {
-        case 0:
-            if (!lines.isEmpty()) lines.removeAt(at);
-            break;
-        case 1:
-            lines.insert(at, kPieces.at(random.bounded(int(kPieces.size()))));
-            break;
-        case 2:
-            if (!lines.isEmpty()) lines.insert(at, lines.at(random.bounded(int(lines.size()))));
-            break;
-        case 3:
-            if (!lines.isEmpty()) {
-                QString& line = lines[at];
-                const qsizetype brace = line.lastIndexOf(random.bounded(2) ? u'{' : u'}');
-                if (brace >= 0)
-                    line.remove(brace, 1);
-                else
-                    line.append(QStringLiteral(" {"));
-            }
-            break;
-        default:
-            if (!lines.isEmpty()) lines[at] = lines.at(at).trimmed();
-            break;
-        }
-    }
-    return lines;
-}
-
 QStringList fixtureFiles() {
-    QStringList files;
-    for (const char* name : {"macros.txt", "odd.txt", "nbsp.txt", "bom.txt", "includes.txt"})
-        files.append(dataDir() + u'/' + QLatin1String(name));
-    QDirIterator shared(
-        test::sharedPath(QStringLiteral("openkore/current/plugins/eventMacro/test/textfiles")),
-        {QStringLiteral("*.txt")}, QDir::Files);
-    while (shared.hasNext())
-        files.append(shared.next());
-    files.sort();
-    return files;
+    return lintFixtureFiles({"macros.txt", "odd.txt", "nbsp.txt", "bom.txt", "includes.txt"},
+                            sharedPath(QStringLiteral("openkore/current/plugins/eventMacro/test/textfiles")));
 }
 
 bool haveParser() {
-    return !QStandardPaths::findExecutable(QStringLiteral("perl")).isEmpty() &&
-           QFileInfo::exists(pluginDir() + QStringLiteral("/Macro/Parser.pm"));
+    return havePerlAnd(pluginDir() + QStringLiteral("/Macro/Parser.pm"));
 }
 
 } // namespace
@@ -348,7 +278,7 @@ void TestMacroLint::findsEachCode() {
         QSKIP("a backslash separates folders on Windows: the file is found there");
 #endif
     const std::vector<Finding> findings =
-        lintMacroLines(linesOf(text), dataDir() + QStringLiteral("/macros.txt"));
+        lintMacroLines(botLines(text), lintDataDir() + QStringLiteral("/macros.txt"));
     const auto it =
         std::find_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.code == code; });
     QVERIFY2(it != findings.end(), qPrintable(describe(findings)));
@@ -359,7 +289,7 @@ void TestMacroLint::findsEachCode() {
 
 void TestMacroLint::acceptsSoundMacros_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("fixture") << readLines(dataDir() + QStringLiteral("/macros.txt")).lines.join(u'\n');
+    QTest::newRow("fixture") << readLines(lintDataDir() + QStringLiteral("/macros.txt")).lines.join(u'\n');
     QTest::newRow("names from a variable")
         << QStringLiteral("macro a {\n  call $next\n  release $am\n  lock all\n  goto x\n  :x\n}\n");
     QTest::newRow("call with repeat and arguments")
@@ -384,13 +314,13 @@ void TestMacroLint::acceptsSoundMacros_data() {
 void TestMacroLint::acceptsSoundMacros() {
     QFETCH(QString, text);
     const std::vector<Finding> findings =
-        lintMacroLines(linesOf(text), dataDir() + QStringLiteral("/macros.txt"));
+        lintMacroLines(botLines(text), lintDataDir() + QStringLiteral("/macros.txt"));
     QVERIFY2(findings.empty(), qPrintable(describe(findings)));
 }
 
 void TestMacroLint::quotesTheBot() {
     const std::vector<Finding> f =
-        lintMacroLines(linesOf(QStringLiteral("macro a {\n  goto x\n  log y\n  sit\n}\nstray\n")),
+        lintMacroLines(botLines(QStringLiteral("macro a {\n  goto x\n  log y\n  sit\n}\nstray\n")),
                        QStringLiteral("/x/control/macros.txt"));
     QCOMPARE(f.size(), size_t(3));
     QCOMPARE(f[0].bot, QStringLiteral("error in 0: cannot find label x"));
@@ -405,20 +335,20 @@ void TestMacroLint::quotesTheBot() {
 
 void TestMacroLint::includes() {
     // Defined in the included file: no "call" finding.
-    const QString path = dataDir() + QStringLiteral("/macros.txt");
+    const QString path = lintDataDir() + QStringLiteral("/macros.txt");
     auto f = lintMacroLines(
-        linesOf(QStringLiteral("!include inc/more.txt\nmacro a {\n  call fromInclude\n}\n")), path);
+        botLines(QStringLiteral("!include inc/more.txt\nmacro a {\n  call fromInclude\n}\n")), path);
     QVERIFY2(f.empty(), qPrintable(describe(f)));
     // A file that includes itself.
     QTemporaryDir dir;
     QVERIFY(writeLines(dir.filePath(QStringLiteral("loop.txt")), {QStringLiteral("!include loop.txt")}));
-    f = lintMacroLines(linesOf(QStringLiteral("!include loop.txt\n")),
+    f = lintMacroLines(botLines(QStringLiteral("!include loop.txt\n")),
                        dir.filePath(QStringLiteral("macros.txt")));
     QCOMPARE(f.size(), size_t(1));
     QCOMPARE(f[0].code, QStringLiteral("include"));
     QVERIFY2(f[0].message.contains(QStringLiteral("включает сам себя")), qPrintable(f[0].message));
     // After a failed include the bot reads no further: nothing is said about what follows.
-    f = lintMacroLines(linesOf(QStringLiteral("!include none.txt\nstray\n")), path);
+    f = lintMacroLines(botLines(QStringLiteral("!include none.txt\nstray\n")), path);
     QCOMPARE(f.size(), size_t(1));
 }
 
@@ -428,7 +358,7 @@ void TestMacroLint::includedFilesReadInPlace_data() {
     const QStringList warns = {u"inc/warns.txt:1: outside"_qs, u"inc/warns.txt:3: else-alone"_qs,
                                u"inc/warns.txt:6: strange-block"_qs, u"inc/warns.txt:8: no-call"_qs};
     QTest::newRow("included twice, calls the including file, an include inside a macro")
-        << readLines(dataDir() + QStringLiteral("/includes.txt")).lines.join(u'\n')
+        << readLines(lintDataDir() + QStringLiteral("/includes.txt")).lines.join(u'\n')
         << QStringList(warns + QStringList{u":7: unknown"_qs});
     QTest::newRow("the including file lacks the macro called")
         << u"!include inc/warns.txt\n"_qs << QStringList(warns + QStringList{u"inc/warns.txt:4: call"_qs});
@@ -439,7 +369,7 @@ void TestMacroLint::includedFilesReadInPlace_data() {
 void TestMacroLint::includedFilesReadInPlace() {
     QFETCH(QString, text);
     QFETCH(QStringList, expected);
-    const QString path = dataDir() + QStringLiteral("/includes.txt");
+    const QString path = lintDataDir() + QStringLiteral("/includes.txt");
     const auto summary = [](const MacroLinter& linter) {
         QStringList got;
         for (const Finding& f : linter.findings())
@@ -451,7 +381,7 @@ void TestMacroLint::includedFilesReadInPlace() {
     };
     MacroLinter linter;
     linter.setFilePath(path);
-    QStringList lines = linesOf(text);
+    QStringList lines = botLines(text);
     linter.setText(lines);
     expected.sort();
     QCOMPARE(summary(linter), expected);
@@ -481,7 +411,7 @@ void TestMacroLint::badInputIsAFinding_data() {
 void TestMacroLint::badInputIsAFinding() {
     QFETCH(QString, text);
     QFETCH(QString, code);
-    const auto f = lintMacroLines(linesOf(text));
+    const auto f = lintMacroLines(botLines(text));
     QVERIFY2(std::any_of(f.begin(), f.end(), [&](const Finding& x) { return x.code == code; }),
              qPrintable(describe(f)));
 }
@@ -507,25 +437,13 @@ void TestMacroLint::agreesWithThePluginOnMutatedFiles() {
     QTemporaryDir dir;
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("inc"))));
     for (const char* name : {"inc/more.txt", "inc/warns.txt"})
-        QFile::copy(dataDir() + u'/' + QLatin1String(name), dir.filePath(QLatin1String(name)));
+        QFile::copy(lintDataDir() + u'/' + QLatin1String(name), dir.filePath(QLatin1String(name)));
     QList<QStringList> sources;
     for (const QString& file : fixtureFiles())
-        sources.append(botLines(decodeText([&] {
-            QByteArray b;
-            QString e;
-            readFileBytes(file, &b, &e);
-            return b;
-        }())));
+        sources.append(fileLines(file));
     QRandomGenerator random(19);
-    QStringList files;
-    for (int i = 0; i < 1000; ++i) {
-        const QStringList lines = mutate(sources.at(i % sources.size()), random);
-        const QString path = dir.filePath(QStringLiteral("m%1.txt").arg(i));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write((lines.join(u'\n') + u'\n').toUtf8());
-        files.append(path);
-    }
+    const QStringList files = writeMutatedFiles(QDir(dir.path()), sources, 1000, random, kPieces);
+    QCOMPARE(files.size(), 1000);
     const QHash<QString, BotWords> bot = runParser(files);
     QCOMPARE(bot.size(), files.size());
     QStringList faults;
@@ -732,26 +650,15 @@ void TestMacroLint::refusalsInTheBotsWords() {
 }
 
 void TestMacroLint::incrementalIsFull() {
-    QStringList text = readLines(dataDir() + QStringLiteral("/macros.txt")).lines;
-    text += readLines(dataDir() + QStringLiteral("/odd.txt")).lines;
-    const QString path = dataDir() + QStringLiteral("/macros.txt");
+    QStringList text = readLines(lintDataDir() + QStringLiteral("/macros.txt")).lines;
+    text += readLines(lintDataDir() + QStringLiteral("/odd.txt")).lines;
+    const QString path = lintDataDir() + QStringLiteral("/macros.txt");
     MacroLinter linter;
     linter.setFilePath(path);
     linter.setText(text);
     QRandomGenerator random(7);
     for (int round = 0; round < 400; ++round) {
-        const int first = random.bounded(int(text.size()) + 1);
-        const int removed = random.bounded(std::min<int>(3, int(text.size()) - first) + 1);
-        QStringList inserted;
-        for (int n = random.bounded(3); n > 0; --n)
-            // A copy of a line of the text, while it has any.
-            inserted.append(random.bounded(3) || text.isEmpty()
-                                ? kPieces.at(random.bounded(int(kPieces.size())))
-                                : text.value(random.bounded(int(text.size()))));
-        for (int r = 0; r < removed; ++r)
-            text.removeAt(first);
-        for (int n = 0; n < inserted.size(); ++n)
-            text.insert(first + n, inserted.at(n));
+        const auto [first, removed, inserted] = editAtRandom(text, random, kPieces, false);
         linter.replaceLines(first, removed, inserted);
         const QString incremental = describe(linter.findings());
         const QString full = describe(lintMacroLines(text, path));
