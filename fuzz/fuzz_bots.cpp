@@ -3,7 +3,6 @@
 #include "core/bots/BotKeys.h"
 #include "core/bots/Conflicts.h"
 #include "core/bots/Redaction.h"
-#include "core/text/LineText.h"
 
 #include <QSet>
 
@@ -11,6 +10,25 @@
 #include <cstdlib>
 
 using namespace nbl;
+
+namespace {
+
+// A line ends at CR LF, LF or a lone CR, as the bot's files are read.
+QList<QByteArray> linesWithEndings(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\n' ||
+            (bytes.at(i) == '\r' && (i + 1 == bytes.size() || bytes.at(i + 1) != '\n'))) {
+            lines.append(bytes.mid(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    if (start < bytes.size()) lines.append(bytes.mid(start));
+    return lines;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -28,15 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QStringList again;
     if (!redactConfig(QStringLiteral("config.txt"), redacted.bytes, &again).redactions.isEmpty())
         std::abort();
-    const LineText before = LineText::fromBytes(bytes);
-    const LineText after = LineText::fromBytes(redacted.bytes);
+    // Lines as bytes with their endings: one invalid byte redacted away changes how the whole file
+    // decodes, so decoded texts would differ where no byte did.
+    const QList<QByteArray> before = linesWithEndings(bytes);
+    const QList<QByteArray> after = linesWithEndings(redacted.bytes);
     if (before.size() != after.size()) std::abort();
     QSet<qsizetype> changed;
     for (const Redaction& r : redacted.redactions)
         changed.insert(r.line - 1);
     for (qsizetype i = 0; i < before.size(); ++i)
-        if (!changed.contains(i) && (before.text(i) != after.text(i) || before.eol(i) != after.eol(i)))
-            std::abort();
+        if (!changed.contains(i) && before.at(i) != after.at(i)) std::abort();
 
     const RedactedFile scrubbed = scrubValues(QStringLiteral("config.txt"), redacted.bytes, values);
     for (const QString& v : values)
