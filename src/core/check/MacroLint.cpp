@@ -125,7 +125,12 @@ QString cleanLine(const QString& raw, bool firstLine) {
     while (e > b && isSpace(s.at(e - 1)))
         --e;
     s = s.mid(b, e - b);
-    if (s.contains(QLatin1String("  "))) {
+    const auto doubleBlank = [&] {
+        for (qsizetype i = 1; i < s.size(); ++i)
+            if (s.at(i) == u' ' && s.at(i - 1) == u' ') return true;
+        return false;
+    };
+    if (doubleBlank()) {
         QString out;
         out.reserve(s.size());
         for (qsizetype i = 0; i < s.size(); ++i)
@@ -468,7 +473,9 @@ bool doRefusal(const QString& command, bool subLine, QString* message, QString* 
     const auto noUse = [&](const QString& what) {
         *message = QCoreApplication::translate("MacroLint", "«%1» внутри macro не работает").arg(what);
     };
-    const QRegularExpressionMatch m = macroArg.match(command);
+    // Each pattern starts with a word: a line without it is not matched at all.
+    const QRegularExpressionMatch m =
+        command.startsWith(QLatin1String("macro")) ? macroArg.match(command) : QRegularExpressionMatch();
     if (m.hasMatch()) {
         const QString arg = m.captured(1);
         if (arg.startsWith(QLatin1String("reset"))) {
@@ -494,12 +501,12 @@ bool doRefusal(const QString& command, bool subLine, QString* message, QString* 
         }
         return true;
     }
-    if (subLine && eval.match(command).hasMatch()) {
+    if (subLine && command.startsWith(QLatin1String("eval")) && eval.match(command).hasMatch()) {
         *message = QCoreApplication::translate("MacroLint", "«do eval» — только отдельной строкой, без «;»");
         *reason = QStringLiteral("do not mix eval in the sub-line");
         return true;
     }
-    if (aiClear.match(command).hasMatch()) {
+    if (command.startsWith(QLatin1String("ai")) && aiClear.match(command).hasMatch()) {
         noUse(QStringLiteral("do ") + command);
         *reason = QStringLiteral("do not mess around with ai in macros");
         return true;
