@@ -109,22 +109,23 @@ bool isSpace(QChar c) {
 // The plugin's clean-up of a line before it reads it: the last " #" comment and a comment line
 // dropped, blanks trimmed, runs of spaces made one.
 QString cleanLine(const QString& raw, bool firstLine) {
-    QString s = raw;
-    if (firstLine && s.startsWith(QChar(0xFEFF))) s.remove(0, 1);
-    for (qsizetype q = s.size() - 1; q >= 1; --q) {
-        if (s.at(q) == u'#' && isSpace(s.at(q - 1))) {
-            s.truncate(q - 1);
+    // Bounds in `raw` first, so that a line is copied once at most.
+    const qsizetype from = firstLine && raw.startsWith(QChar(0xFEFF)) ? 1 : 0;
+    qsizetype end = raw.size();
+    for (qsizetype q = raw.size() - 1; q >= from + 1; --q) {
+        if (raw.at(q) == u'#' && isSpace(raw.at(q - 1))) {
+            end = q - 1;
             break;
         }
     }
-    qsizetype b = 0;
-    while (b < s.size() && isSpace(s.at(b)))
+    qsizetype b = from;
+    while (b < end && isSpace(raw.at(b)))
         ++b;
-    if (b < s.size() && s.at(b) == u'#') return {};
-    qsizetype e = s.size();
-    while (e > b && isSpace(s.at(e - 1)))
+    if (b < end && raw.at(b) == u'#') return {};
+    qsizetype e = end;
+    while (e > b && isSpace(raw.at(e - 1)))
         --e;
-    s = s.mid(b, e - b);
+    QString s = raw.mid(b, e - b);
     const auto doubleBlank = [&] {
         for (qsizetype i = 1; i < s.size(); ++i)
             if (s.at(i) == u' ' && s.at(i - 1) == u' ') return true;
