@@ -832,8 +832,9 @@ void EventMacroLinter::touch(const Record& record) {
 
 std::vector<Finding> EventMacroLinter::findings() const {
     std::vector<Finding> all = readingFindings();
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    const auto byLine = [](const Finding& a, const Finding& b) { return a.line < b.line; };
+    // Mostly in order already: the reading goes line by line.
+    if (!std::is_sorted(all.begin(), all.end(), byLine)) std::stable_sort(all.begin(), all.end(), byLine);
     return all;
 }
 
@@ -857,7 +858,7 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         const Record& r = *m_lines[i];
         for (Finding f : r.local) {
             f.line = i;
-            f.bot.replace(kLineMark, QString::number(i + 1));
+            if (f.bot.contains(kLineMark)) f.bot.replace(kLineMark, QString::number(i + 1));
             if (f.code == QLatin1String("outside"))
                 f.message =
                     lastClose >= 0

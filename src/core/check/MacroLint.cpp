@@ -1234,7 +1234,7 @@ bool readIncluded(const QString& path, Context context, LineOut& into, QString* 
             if (f.file.isEmpty()) {
                 f.file = file;
                 f.line += i;
-                f.bot.replace(kLineMark, QString::number(f.line + 1));
+                if (f.bot.contains(kLineMark)) f.bot.replace(kLineMark, QString::number(f.line + 1));
                 if (f.code == QLatin1String("no-call") && f.line >= 0) spanOfLine(lines.at(f.line), &f);
                 if (f.code == QLatin1String("outside"))
                     f.message =
@@ -1482,7 +1482,7 @@ std::vector<Finding> MacroLinter::findings() const {
             for (Finding f : *list) {
                 if (!f.file.isEmpty()) continue;
                 f.line += i;
-                f.bot.replace(kLineMark, QString::number(f.line + 1));
+                if (f.bot.contains(kLineMark)) f.bot.replace(kLineMark, QString::number(f.line + 1));
                 if (f.code == QLatin1String("no-call") && f.line >= 0) spanOfLine(m_lines[f.line]->raw, &f);
                 if (f.code == QLatin1String("outside")) {
                     f.message =
@@ -1524,8 +1524,9 @@ std::vector<Finding> MacroLinter::findings() const {
             all.push_back(f);
         }
     }
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    const auto byLine = [](const Finding& a, const Finding& b) { return a.line < b.line; };
+    // Mostly in order already: the reading goes line by line.
+    if (!std::is_sorted(all.begin(), all.end(), byLine)) std::stable_sort(all.begin(), all.end(), byLine);
     return all;
 }
 
