@@ -602,6 +602,19 @@ void TestEventMacroLint::incrementalIsFull() {
                                  .arg(removed)
                                  .arg(incremental, full)));
     }
+    // Typing in a macro's statements: a label and its goto on different lines, a call, a lock.
+    text = fileLines(path);
+    linter.setText(text);
+    linter.findings();
+    const std::pair<int, const char*> typed[] = {{42, "\t\t\tgoto nowhere"}, {46, "\t\t\t:nowhere"},
+                                                 {42, "\t\t\tcall heal"},    {46, "\t\t\tlgo x"},
+                                                 {42, "\t\t\tcall gone"},    {42, "\t\t\tlog big"},
+                                                 {46, "\t\t\trelease am"},   {46, "\t\t\tlog small"}};
+    for (const auto& [line, typedText] : typed) {
+        text[line] = QString::fromUtf8(typedText);
+        linter.replaceLines(line, 1, {text.at(line)});
+        QCOMPARE(describe(linter.findings()), describe(lintEventMacroLines(text, path)));
+    }
     // An edit inside a macro reads that line alone; a new header reads on to its block's end.
     linter.setText(fileLines(lintDataDir() + QStringLiteral("/eventMacros.txt")));
     linter.replaceLines(42, 1, {QStringLiteral("  log changed")});

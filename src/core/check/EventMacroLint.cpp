@@ -801,7 +801,7 @@ void EventMacroLinter::replaceLines(int first, int removed, const QStringList& i
     removed = std::clamp(removed, 0, int(m_lines.size()) - first);
     if (removed != inserted.size()) m_wholeValid = false;
     for (int i = first; i < first + removed; ++i) {
-        if (!m_lines[i]->events.empty()) m_wholeValid = false;
+        touch(*m_lines[i]);
         m_free.push_back(m_lines[i]);
     }
     m_lines.erase(m_lines.begin() + first, m_lines.begin() + first + removed);
@@ -822,7 +822,8 @@ void EventMacroLinter::reread(int first, int changedEnd) {
         Record& r = *m_lines[i];
         if (i >= changedEnd && r.start == st) break;
         ++m_linesRead;
-        if (!r.events.empty() || i == int(m_lines.size()) - 1) m_wholeValid = false;
+        touch(r);
+        if (i == int(m_lines.size()) - 1) m_wholeValid = false;
         r.start = st;
         r.local.clear();
         r.events.clear();
@@ -830,14 +831,24 @@ void EventMacroLinter::reread(int first, int changedEnd) {
         LineOut out{&r.local, &r.events, &r.closes};
         st = stepLine(st, r.raw, context, out);
         r.end = st;
-        if (!r.events.empty()) m_wholeValid = false;
+        touch(r);
+    }
+}
+
+void EventMacroLinter::touch(const Record& record) {
+    for (const EmEvent& e : record.events) {
+        if (e.kind == EmEvent::Stmt)
+            m_staleBodies.insert(e.name);
+        else
+            m_wholeValid = false;
     }
 }
 
 std::vector<Finding> EventMacroLinter::findings() const {
     std::vector<Finding> all = readingFindings();
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    const auto byLine = [](const Finding& a, const Finding& b) { return a.line < b.line; };
+    // Mostly in order already: the reading goes line by line.
+    if (!std::is_sorted(all.begin(), all.end(), byLine)) std::stable_sort(all.begin(), all.end(), byLine);
     return all;
 }
 
@@ -861,7 +872,7 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         const Record& r = *m_lines[i];
         for (Finding f : r.local) {
             f.line = i;
-            f.bot.replace(kLineMark, QString::number(i + 1));
+            if (f.bot.contains(kLineMark)) f.bot.replace(kLineMark, QString::number(i + 1));
             if (f.code == QLatin1String("outside"))
                 f.message =
                     lastClose >= 0
@@ -876,9 +887,77 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         if (r.closes) lastClose = i;
     }
 
+    // The statements of the macros Core.pm kept, as Runner.pm would run them; `only`: of these macros.
+    const auto checkBodies = [&](const QSet<QString>* only) {
+        const auto wanted = [&](const QString& name) {
+            return !only || (only->size() == 1 ? *only->cbegin() == name : only->contains(name));
+        };
+        QHash<QString, std::vector<Event>> bodies;
+        for (const Event& e : events) {
+            const EmEvent& ev = *e.event;
+            if (ev.kind == EmEvent::CallBlock) {
+                if (wanted(ev.value)) bodies.remove(ev.value); // a new "call {" starts afresh
+            } else if (ev.kind == EmEvent::Stmt && wanted(ev.name) && m_valid.contains(ev.name)) {
+                bodies[ev.name].push_back(e);
+            }
+        }
+        if (only)
+            for (const QString& name : *only)
+                m_bodies.remove(name);
+        else
+            m_bodies.clear();
+        for (auto body = bodies.cbegin(); body != bodies.cend(); ++body) {
+            std::vector<Finding>& out = m_bodies[body.key()];
+            QSet<QString> labels;
+            for (const Event& e : *body)
+                if (e.event->value.startsWith(u':')) labels.insert(e.event->value.mid(1));
+            for (size_t index = 0; index < body->size(); ++index) {
+                const Event& e = (*body)[index];
+                if (!e.event->key.isEmpty()) continue;
+                const StatementUse& use = e.event->use;
+                const bool sound = [&] {
+                    switch (use.kind) {
+                    case StatementUse::Sound:
+                        return true;
+                    case StatementUse::Fault:
+                        return false;
+                    case StatementUse::Goto:
+                        return labels.contains(use.name);
+                    case StatementUse::Call:
+                        return m_valid.contains(use.name);
+                    case StatementUse::Release:
+                    case StatementUse::Lock:
+                        return m_alive.contains(use.name);
+                    }
+                    return true;
+                }();
+                if (sound) continue;
+                const StatementFault* f = &use.fault;
+                Finding finding =
+                    lineFinding(m_lines[e.line]->raw, Severity::Error, f->code, f->message,
+                                QStringLiteral("Line index of the error '%1' / Error message '%2'")
+                                    .arg(QString::number(index + f->advances), f->error));
+                finding.line = e.line;
+                finding.readingWarning = false; // said when the macro runs, not when the file is read
+                out.push_back(finding);
+            }
+        }
+    };
+    const auto appendBodies = [&](std::vector<Finding>& to) {
+        for (const QString& name : m_macroOrder)
+            if (const auto body = m_bodies.constFind(name); body != m_bodies.constEnd())
+                to.insert(to.end(), body->begin(), body->end());
+    };
+
     // Core.pm's checks of the file read: kept while no edit touches a line that adds to them.
     const bool read = count == 0 || m_lines.back()->end.block == Block::None;
     if (read && m_wholeValid) {
+        if (!m_staleBodies.isEmpty()) {
+            checkBodies(&m_staleBodies);
+            m_staleBodies.clear();
+            m_whole = m_head;
+            appendBodies(m_whole);
+        }
         for (Finding f : m_whole) {
             spanOfLine(m_lines[f.line]->raw, &f);
             all.push_back(f);
@@ -1110,53 +1189,18 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
             if (!told) alive.insert(name);
         }
 
-        // The statements of the macros Core.pm kept, as Runner.pm would run them.
-        QHash<QString, std::vector<Event>> bodies;
-        for (const Event& e : events) {
-            if (e.event->kind == EmEvent::CallBlock)
-                bodies.remove(e.event->value); // a new "call {" starts afresh
-            if (e.event->kind == EmEvent::Stmt && valid.contains(e.event->name))
-                bodies[e.event->name].push_back(e);
-        }
-        for (const QString& name : macroOrder) {
-            const auto body = bodies.constFind(name);
-            if (body == bodies.constEnd()) continue;
-            QSet<QString> labels;
-            for (const Event& e : *body)
-                if (e.event->value.startsWith(u':')) labels.insert(e.event->value.mid(1));
-            for (size_t index = 0; index < body->size(); ++index) {
-                const Event& e = (*body)[index];
-                if (!e.event->key.isEmpty()) continue;
-                const StatementUse& use = e.event->use;
-                const bool sound = [&] {
-                    switch (use.kind) {
-                    case StatementUse::Sound:
-                        return true;
-                    case StatementUse::Fault:
-                        return false;
-                    case StatementUse::Goto:
-                        return labels.contains(use.name);
-                    case StatementUse::Call:
-                        return valid.contains(use.name);
-                    case StatementUse::Release:
-                    case StatementUse::Lock:
-                        return alive.contains(use.name);
-                    }
-                    return true;
-                }();
-                if (sound) continue;
-                const StatementFault* f = &use.fault;
-                at(e.line, Severity::Error, f->code, f->message,
-                   QStringLiteral("Line index of the error '%1' / Error message '%2'")
-                       .arg(QString::number(index + f->advances), f->error));
-                all.back().readingWarning = false; // said when the macro runs, not when the file is read
-            }
-        }
+        m_head.assign(all.begin() + qsizetype(tail), all.end());
+        m_macroOrder = macroOrder;
+        m_valid = valid;
+        m_alive = alive;
+        checkBodies(nullptr);
+        appendBodies(all);
     }();
     // Unclosed or stopped: what is said depends on lines no edit marks, and is cheap to say again.
     if (read) {
         m_whole.assign(all.begin() + qsizetype(tail), all.end());
         m_wholeValid = true;
+        m_staleBodies.clear();
     }
     return all;
 }

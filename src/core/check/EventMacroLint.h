@@ -2,6 +2,7 @@
 
 #include "core/check/Finding.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,7 @@ private:
     void reread(int first, int changedEnd);
     std::vector<Finding> readingFindings() const; // in no order
     Record* newRecord(const QString& raw);
+    void touch(const Record& record);
 
     QString m_path;
     std::deque<Record> m_pool;
@@ -59,6 +61,14 @@ private:
     int m_linesRead = 0;
     mutable std::vector<Finding> m_whole; // the checks over the whole file, as last made
     mutable bool m_wholeValid = false;
+    // The parts of m_whole: a statement's finding depends only on its macro's statements and on which
+    // macros and automacros the checks kept, so an edit of statements alone redoes only their macros.
+    mutable std::vector<Finding> m_head;
+    mutable QStringList m_macroOrder;
+    mutable QSet<QString> m_valid;
+    mutable QSet<QString> m_alive;
+    mutable QHash<QString, std::vector<Finding>> m_bodies;
+    mutable QSet<QString> m_staleBodies;
 };
 
 std::vector<Finding> lintEventMacroLines(const QStringList& lines, const QString& path = {});

@@ -109,23 +109,29 @@ bool isSpace(QChar c) {
 // The plugin's clean-up of a line before it reads it: the last " #" comment and a comment line
 // dropped, blanks trimmed, runs of spaces made one.
 QString cleanLine(const QString& raw, bool firstLine) {
-    QString s = raw;
-    if (firstLine && s.startsWith(QChar(0xFEFF))) s.remove(0, 1);
-    for (qsizetype q = s.size() - 1; q >= 1; --q) {
-        if (s.at(q) == u'#' && isSpace(s.at(q - 1))) {
-            s.truncate(q - 1);
+    // Bounds in `raw` first, so that a line is copied once at most.
+    const qsizetype from = firstLine && raw.startsWith(QChar(0xFEFF)) ? 1 : 0;
+    qsizetype end = raw.size();
+    for (qsizetype q = raw.size() - 1; q >= from + 1; --q) {
+        if (raw.at(q) == u'#' && isSpace(raw.at(q - 1))) {
+            end = q - 1;
             break;
         }
     }
-    qsizetype b = 0;
-    while (b < s.size() && isSpace(s.at(b)))
+    qsizetype b = from;
+    while (b < end && isSpace(raw.at(b)))
         ++b;
-    if (b < s.size() && s.at(b) == u'#') return {};
-    qsizetype e = s.size();
-    while (e > b && isSpace(s.at(e - 1)))
+    if (b < end && raw.at(b) == u'#') return {};
+    qsizetype e = end;
+    while (e > b && isSpace(raw.at(e - 1)))
         --e;
-    s = s.mid(b, e - b);
-    if (s.contains(QLatin1String("  "))) {
+    QString s = raw.mid(b, e - b);
+    const auto doubleBlank = [&] {
+        for (qsizetype i = 1; i < s.size(); ++i)
+            if (s.at(i) == u' ' && s.at(i - 1) == u' ') return true;
+        return false;
+    };
+    if (doubleBlank()) {
         QString out;
         out.reserve(s.size());
         for (qsizetype i = 0; i < s.size(); ++i)
@@ -468,7 +474,9 @@ bool doRefusal(const QString& command, bool subLine, QString* message, QString* 
     const auto noUse = [&](const QString& what) {
         *message = QCoreApplication::translate("MacroLint", "«%1» внутри macro не работает").arg(what);
     };
-    const QRegularExpressionMatch m = macroArg.match(command);
+    // Each pattern starts with a word: a line without it is not matched at all.
+    const QRegularExpressionMatch m =
+        command.startsWith(QLatin1String("macro")) ? macroArg.match(command) : QRegularExpressionMatch();
     if (m.hasMatch()) {
         const QString arg = m.captured(1);
         if (arg.startsWith(QLatin1String("reset"))) {
@@ -494,12 +502,12 @@ bool doRefusal(const QString& command, bool subLine, QString* message, QString* 
         }
         return true;
     }
-    if (subLine && eval.match(command).hasMatch()) {
+    if (subLine && command.startsWith(QLatin1String("eval")) && eval.match(command).hasMatch()) {
         *message = QCoreApplication::translate("MacroLint", "«do eval» — только отдельной строкой, без «;»");
         *reason = QStringLiteral("do not mix eval in the sub-line");
         return true;
     }
-    if (aiClear.match(command).hasMatch()) {
+    if (command.startsWith(QLatin1String("ai")) && aiClear.match(command).hasMatch()) {
         noUse(QStringLiteral("do ") + command);
         *reason = QStringLiteral("do not mess around with ai in macros");
         return true;
@@ -1226,7 +1234,7 @@ bool readIncluded(const QString& path, Context context, LineOut& into, QString* 
             if (f.file.isEmpty()) {
                 f.file = file;
                 f.line += i;
-                f.bot.replace(kLineMark, QString::number(f.line + 1));
+                if (f.bot.contains(kLineMark)) f.bot.replace(kLineMark, QString::number(f.line + 1));
                 if (f.code == QLatin1String("no-call") && f.line >= 0) spanOfLine(lines.at(f.line), &f);
                 if (f.code == QLatin1String("outside"))
                     f.message =
@@ -1474,7 +1482,7 @@ std::vector<Finding> MacroLinter::findings() const {
             for (Finding f : *list) {
                 if (!f.file.isEmpty()) continue;
                 f.line += i;
-                f.bot.replace(kLineMark, QString::number(f.line + 1));
+                if (f.bot.contains(kLineMark)) f.bot.replace(kLineMark, QString::number(f.line + 1));
                 if (f.code == QLatin1String("no-call") && f.line >= 0) spanOfLine(m_lines[f.line]->raw, &f);
                 if (f.code == QLatin1String("outside")) {
                     f.message =
@@ -1516,8 +1524,9 @@ std::vector<Finding> MacroLinter::findings() const {
             all.push_back(f);
         }
     }
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    const auto byLine = [](const Finding& a, const Finding& b) { return a.line < b.line; };
+    // Mostly in order already: the reading goes line by line.
+    if (!std::is_sorted(all.begin(), all.end(), byLine)) std::stable_sort(all.begin(), all.end(), byLine);
     return all;
 }
 
