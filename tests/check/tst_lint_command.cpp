@@ -75,6 +75,13 @@ void TstLintCommand::commandLine_data() {
            "'terminate', "
            "'terminate_last_call', 'reregister' or 'reregister_safe'. Given value: 'kill')\n"_qs
         << QByteArray();
+    // Its reader stops at the first line that is not UTF-8; the lines before it are judged.
+    QTest::newRow("eventMacro: a file that is not UTF-8")
+        << QByteArray("eventMacro_file em.txt\n") << u"em.txt"_qs
+        << QByteArray("macro b {\n  log \xe0\xf2\xe0\xea\xe0\n}\nmacro c {\n") << QByteArray() << 1
+        << u"control/em.txt:2: ошибка: include: Файл «em.txt» не в UTF-8 (строка 2): бот прервёт загрузку | "
+           u"бот: Malformed UTF-8 data at line 2.\n"_qs
+        << QByteArray();
     // eventMacro reads the included lines as the automacro's own.
     QTest::newRow("eventMacro: a file included inside an automacro")
         << QByteArray("eventMacro_file em.txt\n") << u"em.txt"_qs
