@@ -320,24 +320,18 @@ EmState readIncluded(EmState st, const QString& raw, const QString& target, bool
     inner.nested = true;
     std::vector<Finding> ignored;
     LineOut nested{&ignored, out.events, out.closes};
-    if (!isValidUtf8(bytes)) {
-        // Its reader takes the lines up to the first one that is not UTF-8, then stops the loading.
+    if (const int bad = firstLineNotUtf8(bytes); bad >= 0) {
         const QList<QByteArray> raw = bytes.split('\n');
-        int bad = 0;
-        while (bad < raw.size() && isValidUtf8(raw.at(bad)))
-            ++bad;
         for (int i = 0; i < bad; ++i) {
             QByteArray text = raw.at(i);
             if (text.endsWith('\r')) text.chop(1);
             st = stepLine(st, QString::fromUtf8(text), inner, nested);
             if (st.block == Block::Stopped) break;
         }
-        if (st.block != Block::Stopped)
-            return stop(QCoreApplication::translate("EventMacroLint",
-                                                    "Файл «%1» не в UTF-8 (строка %2): бот прервёт загрузку")
-                            .arg(QFileInfo(path).fileName())
-                            .arg(bad + 1),
-                        QStringLiteral("Malformed UTF-8 data at line %1.").arg(bad + 1));
+        if (st.block != Block::Stopped) {
+            const Finding f = notUtf8Finding(path, bad);
+            return stop(f.message, f.bot);
+        }
     }
     for (const QString& line : botLines(decodeText(bytes))) {
         st = stepLine(st, line, inner, nested);
@@ -1203,6 +1197,28 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         m_staleBodies.clear();
     }
     return all;
+}
+
+int firstLineNotUtf8(const QByteArray& bytes) {
+    if (isValidUtf8(bytes)) return -1;
+    const QList<QByteArray> raw = bytes.split('\n');
+    int bad = 0;
+    while (bad < raw.size() && isValidUtf8(raw.at(bad)))
+        ++bad;
+    return bad;
+}
+
+Finding notUtf8Finding(const QString& path, int line) {
+    Finding f;
+    f.line = line;
+    f.severity = Severity::Error;
+    f.code = QStringLiteral("include");
+    f.message = QCoreApplication::translate("EventMacroLint",
+                                            "Файл «%1» не в UTF-8 (строка %2): бот прервёт загрузку")
+                    .arg(QFileInfo(path).fileName())
+                    .arg(line + 1);
+    f.bot = QStringLiteral("Malformed UTF-8 data at line %1.").arg(line + 1);
+    return f;
 }
 
 std::vector<Finding> lintEventMacroLines(const QStringList& lines, const QString& path) {

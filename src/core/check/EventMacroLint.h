@@ -73,4 +73,9 @@ private:
 
 std::vector<Finding> lintEventMacroLines(const QStringList& lines, const QString& path = {});
 
+// eventMacro's reader takes a file's lines up to the first one that is not UTF-8, then stops the
+// loading: that line's index (from 0), or -1 when the file is UTF-8, and what is said of it.
+int firstLineNotUtf8(const QByteArray& bytes);
+Finding notUtf8Finding(const QString& path, int line);
+
 } // namespace nbl

@@ -1,5 +1,6 @@
 #include "core/check/LintRun.h"
 
+#include "core/check/EventMacroLint.h"
 #include "core/check/NameCheck.h"
 #include "core/config/BotReading.h"
 #include "core/text/PathResolver.h"
@@ -73,14 +74,12 @@ LintReport lintInstallation(const QString& root) {
         FileFindings file;
         file.file = QStringLiteral("control/") + name;
         file.plugin = plugin;
-        // eventMacro's reader takes the lines up to the first one that is not UTF-8, then stops loading.
-        int badLine = -1;
-        if (plugin == MacroPlugin::EventMacro && !isValidUtf8(bytes)) {
+        const int badLine = plugin == MacroPlugin::EventMacro ? firstLineNotUtf8(bytes) : -1;
+        if (badLine >= 0) {
             const QList<QByteArray> raw = bytes.split('\n');
-            badLine = 0;
             qsizetype good = 0;
-            while (badLine < raw.size() && isValidUtf8(raw.at(badLine)))
-                good += raw.at(badLine++).size() + 1;
+            for (int i = 0; i < badLine; ++i)
+                good += raw.at(i).size() + 1;
             bytes.truncate(good);
         }
         const QStringList lines = botLines(decodeText(bytes));
@@ -94,16 +93,7 @@ LintReport lintInstallation(const QString& root) {
             std::erase_if(file.findings, [](const Finding& f) {
                 return !f.readingWarning || f.code == QLatin1String("unclosed");
             });
-            Finding bad;
-            bad.line = badLine;
-            bad.severity = Severity::Error;
-            bad.code = QStringLiteral("include");
-            bad.message = QCoreApplication::translate(
-                              "EventMacroLint", "Файл «%1» не в UTF-8 (строка %2): бот прервёт загрузку")
-                              .arg(QFileInfo(path).fileName())
-                              .arg(badLine + 1);
-            bad.bot = QStringLiteral("Malformed UTF-8 data at line %1.").arg(badLine + 1);
-            file.findings.push_back(bad);
+            file.findings.push_back(notUtf8Finding(path, badLine));
         }
         report.files.push_back(std::move(file));
         const qsizetype slash = name.lastIndexOf(u'/');
