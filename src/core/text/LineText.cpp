@@ -3,6 +3,7 @@
 #include "core/text/TextFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -31,6 +32,24 @@ qsizetype eolSize(quint8 eol) {
 
 constexpr const char* kEolChars[] = {"", "\n", "\r\n", "\r"};
 
+// Eight bytes at a time: a byte-wise count was a quarter of loading a long file.
+qsizetype countNewlines(const char* p, qsizetype n) {
+    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr quint64 kNewlines = 0x0A0A0A0A0A0A0A0AULL;
+    qsizetype count = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        word ^= kNewlines;
+        // The high bit of each byte that was a newline, exactly (no carry crosses a byte).
+        const quint64 zero = ~(((word & kLow7) + kLow7) | word | kLow7);
+        count += std::popcount(zero);
+    }
+    for (; n > 0; ++p, --n)
+        count += *p == '\n';
+    return count;
+}
+
 } // namespace
 
 LineText LineText::fromBytes(const QByteArray& bytes) {
@@ -48,7 +67,7 @@ LineText LineText::fromBytes(const QByteArray& bytes) {
     const bool hasCr = std::memchr(data + start, '\r', end - start) != nullptr;
     // A fresh table costs a page fault a page: only as large as the LF lines need (lone CRs, rare,
     // grow it).
-    t.m_lines.reserve(std::count(data + start, data + end, '\n') + 1);
+    t.m_lines.reserve(countNewlines(data + start, end - start) + 1);
     // CR and LF are single bytes in both encodings, so the split runs on the bytes.
     auto add = [&](qsizetype from, qsizetype to, Eol eol) {
         if (t.m_cp1251)

@@ -47,6 +47,13 @@ bool isValidUtf8(const char* data, qsizetype size) {
     const auto* s = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
     while (i < size) {
+        // ASCII, the usual case, 32 bytes at a time.
+        while (i + 32 <= size) {
+            quint64 words[4];
+            std::memcpy(words, s + i, 32);
+            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) break;
+            i += 32;
+        }
         if (i + 8 <= size) {
             quint64 word;
             std::memcpy(&word, s + i, 8);
