@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QtMath>
 
 namespace nbl {
@@ -109,7 +110,11 @@ void drawPortal(QPainter& p) {
 
 } // namespace
 
+// Drawn once each: the pages repeat a few of them, and drawing was a tenth of building the window.
 QIcon tabImage(int index) {
+    const QString key = QStringLiteral("nbl-tab-%1").arg(index);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return QIcon(cached);
     QPixmap pix(24, 24);
     pix.fill(Qt::transparent);
     QPainter p(&pix);
@@ -135,6 +140,7 @@ QIcon tabImage(int index) {
         break;
     }
     p.end();
+    QPixmapCache::insert(key, pix);
     return QIcon(pix);
 }
 
@@ -148,11 +154,17 @@ QLabel* pictureLabel(int index, int size, QWidget* parent) {
 
 QPixmap decorationPicture(int index, int size) {
     static const int kinds[8] = {0, 5, 2, 2, 3, 3, 5, 1};
-    QPixmap big = tabImage(kinds[(index - 1) & 7]).pixmap(24, 24);
+    const int kind = kinds[(index - 1) & 7];
+    const QString key = QStringLiteral("nbl-decoration-%1-%2").arg(kind).arg(size);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return cached;
+    QPixmap big = tabImage(kind).pixmap(24, 24);
     QPixmap pix = big.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter p(&pix);
     p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     p.fillRect(pix.rect(), QColor(0, 0, 0, 110));
+    p.end();
+    QPixmapCache::insert(key, pix);
     return pix;
 }
 
