@@ -7,6 +7,7 @@
 #include <QLatin1StringView>
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <type_traits>
 
@@ -98,6 +99,13 @@ struct Reader {
     // The wanted keys as bytes, for lines read as they stand; keys of other characters match no
     // such line.
     QSet<QByteArray> onlyBytes;
+    // A sieve before the set: most lines of a long file are keys no control binds, and hashing each
+    // of them was most of the reading.
+    std::bitset<4096> maybeWanted;
+    static std::size_t sieveBit(const char* key, qsizetype size) {
+        const auto at = [key](qsizetype i) { return static_cast<unsigned char>(key[i]); };
+        return (std::size_t(size) * 31 + at(0) * 7 + at(size - 1) * 131 + at(size / 2) * 17) & 4095;
+    }
 
     void fail(const QString& problem) {
         result.problems.append(problem);
@@ -155,8 +163,13 @@ struct Reader {
     bool wanted(QLatin1StringView key) {
         if (onlyBytes.isEmpty())
             for (const QStringView k : *only)
-                if (std::all_of(k.begin(), k.end(), [](QChar c) { return c.unicode() < 0x80; }))
-                    onlyBytes.insert(k.toLatin1());
+                if (!k.isEmpty() &&
+                    std::all_of(k.begin(), k.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+                    const QByteArray bytes = k.toLatin1();
+                    onlyBytes.insert(bytes);
+                    maybeWanted.set(sieveBit(bytes.constData(), bytes.size()));
+                }
+        if (key.isEmpty() || !maybeWanted.test(sieveBit(key.data(), key.size()))) return false;
         return onlyBytes.contains(QByteArray::fromRawData(key.data(), key.size()));
     }
 
