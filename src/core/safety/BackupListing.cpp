@@ -92,8 +92,8 @@ const QStringList& BackupListing::folders(const QString& path) {
     if (listed.settled && listed.stamp == stamp) return listed.names;
     listed.stamp = stamp;
     listed.settled = stamp.settledAt(readAt);
-    listed.names = stamp.isDir ? QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)
-                               : QStringList();
+    listed.names =
+        stamp.isDir ? QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name) : QStringList();
     return listed.names;
 }
 
@@ -215,8 +215,8 @@ VersionFileState BackupListing::quickState(const BackupVersion& version, const V
     if (!stamp.isFile || stamp.size != file.size) return VersionFileState::Damaged;
     const auto it = m_verdicts.constFind(path);
     // A file once found damaged stays so while it is unchanged; a sound one only while its stamp vouches.
-    if (it != m_verdicts.constEnd() && it->stamp == stamp && it->size == file.size && it->sha == file.sha256 &&
-        (it->settled || it->state == VersionFileState::Damaged))
+    if (it != m_verdicts.constEnd() && it->stamp == stamp && it->size == file.size &&
+        it->sha == file.sha256 && (it->settled || it->state == VersionFileState::Damaged))
         return it->state;
     return VersionFileState::Intact;
 }
@@ -227,8 +227,8 @@ VersionFileState BackupListing::state(const BackupVersion& version, const Versio
     const FileStamp stamp = FileStamp::of(path);
     if (!stamp.exists) return VersionFileState::Missing;
     const auto it = m_verdicts.constFind(path);
-    if (it != m_verdicts.constEnd() && it->stamp == stamp && it->size == file.size && it->sha == file.sha256 &&
-        it->settled)
+    if (it != m_verdicts.constEnd() && it->stamp == stamp && it->size == file.size &&
+        it->sha == file.sha256 && it->settled)
         return it->state;
     const VersionFileState state = version.state(file);
     m_verdicts.insert(path, {stamp, stamp.settledAt(readAt), state, file.size, file.sha256});

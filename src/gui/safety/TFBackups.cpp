@@ -159,7 +159,7 @@ void TFBackups::setItemTexts(QTreeWidgetItem* item, const Entry& entry) const {
 void TFBackups::showFor(const QString& folder) {
     m_first = folder;
     refresh();
-    if (isVisible() && isActiveWindow()) return;
+    if (isVisible() && isActiveWindow() && !isMinimized()) return;
     show();
     raise();
     activateWindow();
