@@ -1,7 +1,7 @@
 // The safety net on a 20,000-line config.txt: comparison and merge against splitting and comparing the
 // lines, the preview against a bare table of as many rows, a save with versions against one without,
-// in an empty store and in one of 200 profiles with 30 versions each, and the restore window against
-// listing the folder.
+// in an empty store and in one of 200 profiles with 30 versions each, and the restore window, opened
+// anew and shown again, against listing the folder.
 #include "Timing.h"
 #include "core/safety/BackupStore.h"
 #include "core/safety/Overwrite.h"
@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
 
@@ -191,11 +192,21 @@ int main(int argc, char** argv) {
                                   BackupReason::Save);
         }
         const QString set = BackupStore(one).folder() + QStringLiteral("/profiles/Default");
+        // Versions kept a while ago, as a store holds them: a file written within the file system's
+        // clock tick of its reading is read again at each showing, its time vouching for nothing yet.
+        QThread::msleep(3000);
         const double listing =
             measure(rounds, [&] { QDir(set).entryList(QDir::Dirs | QDir::NoDotAndDotDot); });
+        const QString control = one + QStringLiteral("/control");
+        const double opened = measure(rounds, [&] {
+            TFBackups fresh(one);
+            fresh.showFor(control);
+            QApplication::processEvents();
+        });
+        print("TFBackups opened anew, 30 versions", listing, opened, "listing the folder");
         TFBackups window(one);
         const double shown = measure(rounds, [&] {
-            window.showFor(one + QStringLiteral("/control"));
+            window.showFor(control);
             QApplication::processEvents();
         });
         print("TFBackups, 30 versions", listing, shown, "listing the folder");

@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <chrono>
+#include <filesystem>
+
 using namespace nbl;
 using nbl::test::Installation;
 using nbl::test::MessageLog;
@@ -44,14 +47,36 @@ void twoVersions(Installation& inst) {
     inst.write(QStringLiteral("control/config.txt"), kNow);
 }
 
+// Every file and folder below `path` written an hour ago, so that their times vouch for their bytes
+// (a time within the file system's clock tick of a reading does not).
+void backdate(const QString& path) {
+    namespace fs = std::filesystem;
+    const auto then = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::error_code ec;
+    const fs::path top(path.toStdU16String());
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(top, ec))
+        fs::last_write_time(e.path(), then, ec);
+    fs::last_write_time(top, then, ec);
+}
+
+void overwrite(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
 } // namespace
 
 class TestBackupsWindow : public QObject {
     Q_OBJECT
+    void changedBetweenShowings(bool settled, const QString& change, const QStringList& sizes,
+                                const QStringList& reasons, int added);
 private Q_SLOTS:
     void listsVersions();
     void restore_data();
     void restore();
+    void changesBetweenShowings_data();
+    void changesBetweenShowings();
     void diffModes_data();
     void diffModes();
     void restoreFromTheConfigurator();
@@ -149,6 +174,127 @@ void TestBackupsWindow::restore() {
         QCOMPARE(replaced.readAll(), kNow);
         QCOMPARE(window.LVVersions->topLevelItemCount(), 3);
     }
+}
+
+void TestBackupsWindow::changesBetweenShowings_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("sizes");   // column "Размер" of each row after the change
+    QTest::addColumn<QStringList>("reasons"); // column "Причина"
+    QTest::addColumn<int>("added");           // the comparison's added lines
+    const QString small = QStringLiteral("34 Б");
+    const QString save = QStringLiteral("Сохранение");
+    QTest::newRow("none") << "" << QStringList{small, small} << QStringList{save, save} << 1;
+    QTest::newRow("shown version's file deleted")
+        << "delete newest" << QStringList{QStringLiteral("файл удалён"), small} << QStringList{save, save}
+        << 0;
+    QTest::newRow("other version's file deleted")
+        << "delete oldest" << QStringList{small, QStringLiteral("файл удалён")} << QStringList{save, save}
+        << 1;
+    QTest::newRow("shown version's file altered, size kept")
+        << "alter newest" << QStringList{QStringLiteral("файл повреждён"), small} << QStringList{save, save}
+        << 0;
+    QTest::newRow("other version's file cut short")
+        << "cut oldest" << QStringList{small, QStringLiteral("файл повреждён")} << QStringList{save, save}
+        << 1;
+    QTest::newRow("version kept meanwhile") << "keep" << QStringList{QStringLiteral("14 Б"), small, small}
+                                            << QStringList{QStringLiteral("Запуск бота"), save, save} << 1;
+    QTest::newRow("version folder deleted by hand")
+        << "remove oldest" << QStringList{small} << QStringList{save} << 1;
+    // The oldest, shown now, against the file now: both lines differ.
+    QTest::newRow("version.ini damaged") << "damage ini" << QStringList{small} << QStringList{save} << 2;
+    QTest::newRow("version.ini edited")
+        << "edit ini" << QStringList{small, small} << QStringList{save, save} << 1;
+    QTest::newRow("profile's folder deleted")
+        << "delete profile" << QStringList{small, small} << QStringList{save, save} << 1;
+    QTest::newRow("file now changed")
+        << "edit now" << QStringList{small, small} << QStringList{save, save} << 0;
+}
+
+// A second showing after a change on disk shows the change: nothing kept from the first hides it, be
+// the files written long before the first showing or just before it.
+void TestBackupsWindow::changesBetweenShowings() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, sizes);
+    QFETCH(QStringList, reasons);
+    QFETCH(int, added);
+    for (const bool settled : {true, false})
+        changedBetweenShowings(settled, change, sizes, reasons, added);
+}
+
+void TestBackupsWindow::changedBetweenShowings(bool settled, const QString& change, const QStringList& sizes,
+                                               const QStringList& reasons, int added) {
+    Installation inst;
+    if (change == u"delete profile") inst.write(QStringLiteral("accounts/Default/control/config.txt"), kNow);
+    twoVersions(inst);
+    if (settled) {
+        backdate(inst.path(QStringLiteral("data")));
+        backdate(inst.path(QStringLiteral("control")));
+    }
+    const QList<BackupVersion> versions =
+        BackupStore(inst.root()).versions(QStringLiteral("profiles/Default"));
+    QCOMPARE(versions.size(), 2);
+    TFBackups window(inst.root());
+    const QString control = inst.path(QStringLiteral("control"));
+    window.showFor(control);
+    QCOMPARE(window.LVVersions->topLevelItem(0)->text(3), QStringLiteral("34 Б"));
+    QTreeWidgetItem* shown = window.LVVersions->currentItem();
+    QCOMPARE(window.CBProfile->itemText(0),
+             change == u"delete profile" ? QStringLiteral("Default") : QStringLiteral("Default (control/)"));
+    QCOMPARE(shown, window.LVVersions->topLevelItem(0));
+
+    const QString newest = versions.first().filePath(QStringLiteral("config.txt"));
+    const QString oldest = versions.last().filePath(QStringLiteral("config.txt"));
+    const QString newestIni = versions.first().path + QStringLiteral("/version.ini");
+    if (change == u"delete newest") QVERIFY(QFile::remove(newest));
+    if (change == u"delete oldest") QVERIFY(QFile::remove(oldest));
+    if (change == u"alter newest") overwrite(newest, QByteArray(kSecond).replace('2', '7'));
+    if (change == u"cut oldest") overwrite(oldest, "attackAuto 1\r\n");
+    if (change == u"remove oldest") QVERIFY(QDir(versions.last().path).removeRecursively());
+    if (change == u"damage ini" || change == u"edit ini") {
+        QFile f(newestIni);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray ini = f.readAll();
+        f.close();
+        // As many bytes: a time a thousand years back, or a reason of no known key.
+        if (change == u"edit ini")
+            ini.replace("time=2", "time=1");
+        else
+            ini.replace("reason=save\n", "reason=????\n");
+        overwrite(newestIni, ini);
+    }
+    if (change == u"keep") {
+        inst.write(QStringLiteral("control/config.txt"), "attackAuto 3\r\n");
+        QVERIFY(BackupStore(inst.root())
+                    .keep(control, {QStringLiteral("config.txt")}, BackupReason::BotStart)
+                    .ok);
+        inst.write(QStringLiteral("control/config.txt"), kNow);
+    }
+    if (change == u"delete profile")
+        QVERIFY(QDir(inst.path(QStringLiteral("accounts/Default"))).removeRecursively());
+    if (change == u"edit now") overwrite(inst.path(QStringLiteral("control/config.txt")), kSecond);
+
+    window.showFor(control);
+    QTreeWidget* list = window.LVVersions;
+    QStringList shownSizes;
+    QStringList shownReasons;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        shownSizes.append(list->topLevelItem(i)->text(3));
+        shownReasons.append(list->topLevelItem(i)->text(2));
+    }
+    QCOMPARE(window.CBProfile->itemText(0), QStringLiteral("Default (control/)"));
+    QCOMPARE(shownSizes, sizes);
+    QCOMPARE(shownReasons, reasons);
+    // The version shown stays selected in its own row, wherever that went.
+    const int row = change == u"keep" ? 1 : 0;
+    QCOMPARE(list->currentItem(), list->topLevelItem(row));
+    if (change != u"damage ini") QCOMPARE(list->topLevelItem(row), shown);
+    if (change == u"edit ini") {
+        QCOMPARE(list->topLevelItem(0)->text(0).mid(6, 1), QStringLiteral("1"));
+        // The older version's date is now later than the newer one's.
+        QVERIFY(list->topLevelItem(1)->text(0).startsWith(u"⚠ "));
+    }
+    QCOMPARE(window.diff->diffModel()->diff().added, added);
+    QCOMPARE(window.BRestore->isEnabled(), !change.endsWith(u"newest"));
 }
 
 void TestBackupsWindow::diffModes_data() {

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
@@ -30,7 +31,8 @@
 
 namespace nbl {
 
-TFBackups::TFBackups(QString root, QWidget* owner) : QWidget(owner, Qt::Window), m_root(std::move(root)) {
+TFBackups::TFBackups(QString root, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_root(std::move(root)), m_listing(m_root) {
     setObjectName(QStringLiteral("FBackups"));
     auto* layout = new QVBoxLayout(this);
 
@@ -117,14 +119,12 @@ void TFBackups::retranslate() {
     m_countLabel->setText(tr("Хранить версий:"));
     m_daysLabel->setText(tr("Не дольше, дней:"));
     BRestore->setText(tr("Восстановить"));
-    const BackupStore store(m_root, clock);
     for (int i = 0; i < CBProfile->count(); ++i)
-        CBProfile->setItemText(i, store.setCaption(CBProfile->itemData(i).toString()));
-    for (int i = 0; i < LVVersions->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = LVVersions->topLevelItem(i);
-        const int at = item->data(0, Qt::UserRole).toInt();
-        if (at >= 0 && at < m_entries.size()) setItemTexts(item, m_entries.at(at));
-    }
+        CBProfile->setItemText(i, m_listing.setCaption(CBProfile->itemData(i).toString()));
+    for (int i = 0; i < LVVersions->topLevelItemCount() && i < m_entries.size(); ++i)
+        setItemTexts(LVVersions->topLevelItem(i), m_entries.at(i));
+    // The note below is in words of the language.
+    m_diffFor.clear();
     showSelected();
 }
 
@@ -151,82 +151,119 @@ void TFBackups::setItemTexts(QTreeWidgetItem* item, const Entry& entry) const {
     item->setToolTip(0, entry.outOfOrder ? tr("Дата позже, чем у более новой версии: часы компьютера были "
                                               "переведены. Порядок версий — по номеру.")
                                          : QString());
-}
-
-// Hashing every version at open would cost more than the whole window; the shown one is checked.
-void TFBackups::verify(QTreeWidgetItem* item, Entry& entry, QByteArray* bytes) {
-    if (entry.state != VersionFileState::Intact) return;
-    entry.state = entry.version.state(entry.file, bytes);
-    if (entry.state == VersionFileState::Intact) return;
-    setItemTexts(item, entry);
+    const QBrush colour = entry.state == VersionFileState::Intact ? QBrush() : QBrush(QColor(150, 0, 0));
     for (int c = 0; c < 4; ++c)
-        item->setForeground(c, QColor(150, 0, 0));
+        item->setForeground(c, colour);
 }
 
 void TFBackups::showFor(const QString& folder) {
     m_first = folder;
     refresh();
+    if (isVisible() && isActiveWindow() && !isMinimized()) return;
     show();
     raise();
     activateWindow();
 }
 
 void TFBackups::refresh() {
-    const BackupSettings s = BackupSettings::read(m_root);
+    m_listing.look();
+    const BackupSettings s = m_listing.settings();
     {
+        // A spin box repaints on every setValue, even of the value it holds.
         const QSignalBlocker b1(CBBackupsOn), b2(SEKeepCount), b3(SEKeepDays);
-        CBBackupsOn->setChecked(s.enabled);
-        SEKeepCount->setValue(s.keepCount);
-        SEKeepDays->setValue(s.keepDays);
+        if (CBBackupsOn->isChecked() != s.enabled) CBBackupsOn->setChecked(s.enabled);
+        if (SEKeepCount->value() != s.keepCount) SEKeepCount->setValue(s.keepCount);
+        if (SEKeepDays->value() != s.keepDays) SEKeepDays->setValue(s.keepDays);
     }
-    const BackupStore store(m_root, clock);
     const QString was = CBProfile->currentData().toString();
+    const QStringList sets = m_listing.sets(m_first);
+    QStringList captions;
+    for (const QString& set : sets)
+        captions.append(m_listing.setCaption(set));
+    bool same = CBProfile->count() == sets.size();
+    for (int i = 0; same && i < CBProfile->count(); ++i)
+        same = CBProfile->itemData(i).toString() == sets.at(i) && CBProfile->itemText(i) == captions.at(i);
     const QSignalBlocker block(CBProfile);
-    CBProfile->clear();
-    for (const QString& set : store.sets(m_first))
-        CBProfile->addItem(store.setCaption(set), set);
+    if (!same) {
+        CBProfile->clear();
+        for (qsizetype i = 0; i < sets.size(); ++i)
+            CBProfile->addItem(captions.at(i), sets.at(i));
+    }
     const int again = CBProfile->findData(was);
-    CBProfile->setCurrentIndex(again >= 0 && m_first.isEmpty() ? again : (CBProfile->count() > 0 ? 0 : -1));
+    const int wanted = again >= 0 && m_first.isEmpty() ? again : (CBProfile->count() > 0 ? 0 : -1);
+    if (CBProfile->currentIndex() != wanted) CBProfile->setCurrentIndex(wanted);
     m_first.clear();
     listVersions();
 }
 
+namespace {
+
+QString rowKey(const BackupVersion& version, const VersionFile& file) {
+    return version.filePath(file.name);
+}
+
+} // namespace
+
 void TFBackups::listVersions() {
-    // The selection is shown once, at the end, rather than at every change on the way.
-    const QSignalBlocker block(LVVersions);
-    LVVersions->clear();
-    m_entries.clear();
-    QList<QTreeWidgetItem*> items;
     const QString set = CBProfile->currentData().toString();
+    QList<Entry> fresh;
     if (!set.isEmpty()) {
-        const BackupStore store(m_root, clock);
-        const QList<BackupVersion> versions = store.versions(set);
+        const QList<BackupVersion> versions = m_listing.versions(set);
         for (qsizetype i = 0; i < versions.size(); ++i) {
             const BackupVersion& v = versions.at(i);
             // Newest first: a date later than a newer version's was made while the clock was ahead.
             const bool outOfOrder = i > 0 && v.time > versions.at(i - 1).time;
-            for (const VersionFile& f : v.files) {
-                Entry entry{v, f, v.quickState(f), outOfOrder};
-                auto* item = new QTreeWidgetItem;
-                setItemTexts(item, entry);
-                item->setData(0, Qt::UserRole, int(m_entries.size()));
-                if (entry.state != VersionFileState::Intact)
-                    for (int c = 0; c < 4; ++c)
-                        item->setForeground(c, QColor(150, 0, 0));
-                m_entries.append(entry);
-                items.append(item);
-            }
+            for (const VersionFile& f : v.files)
+                fresh.append({v, f, m_listing.quickState(v, f), outOfOrder});
         }
     }
-    LVVersions->addTopLevelItems(items);
-    if (LVVersions->topLevelItemCount() > 0) LVVersions->setCurrentItem(LVVersions->topLevelItem(0));
+    // The selection is shown once, at the end, rather than at every change on the way.
+    const QSignalBlocker block(LVVersions);
+    if (set != m_listedSet) {
+        LVVersions->clear();
+        m_entries.clear();
+        m_listedSet = set;
+    }
+    // Rows change in place, only where they differ: an unchanged list repaints nothing and keeps its
+    // selection and scroll.
+    QSet<QString> keys;
+    for (const Entry& e : std::as_const(fresh))
+        keys.insert(rowKey(e.version, e.file));
+    auto shownAlike = [](const Entry& a, const Entry& b) {
+        return a.state == b.state && a.outOfOrder == b.outOfOrder && a.version.time == b.version.time &&
+               a.version.reason == b.version.reason && a.version.source == b.version.source &&
+               a.file.size == b.file.size && a.file.sha256 == b.file.sha256;
+    };
+    qsizetype row = 0;
+    for (const Entry& e : std::as_const(fresh)) {
+        const QString key = rowKey(e.version, e.file);
+        while (row < m_entries.size() &&
+               !keys.contains(rowKey(m_entries.at(row).version, m_entries.at(row).file))) {
+            delete LVVersions->takeTopLevelItem(int(row));
+            m_entries.removeAt(row);
+        }
+        if (row < m_entries.size() && rowKey(m_entries.at(row).version, m_entries.at(row).file) == key) {
+            if (!shownAlike(m_entries.at(row), e)) setItemTexts(LVVersions->topLevelItem(int(row)), e);
+            m_entries[row] = e;
+        } else {
+            auto* item = new QTreeWidgetItem;
+            setItemTexts(item, e);
+            LVVersions->insertTopLevelItem(int(row), item);
+            m_entries.insert(row, e);
+        }
+        ++row;
+    }
+    while (m_entries.size() > row) {
+        delete LVVersions->takeTopLevelItem(int(row));
+        m_entries.removeAt(row);
+    }
+    if (!LVVersions->currentItem() && LVVersions->topLevelItemCount() > 0)
+        LVVersions->setCurrentItem(LVVersions->topLevelItem(0));
     showSelected();
 }
 
 const TFBackups::Entry* TFBackups::selected() const {
-    const QTreeWidgetItem* item = LVVersions->currentItem();
-    if (!item) return nullptr;
-    const int i = item->data(0, Qt::UserRole).toInt();
+    const int i = LVVersions->indexOfTopLevelItem(LVVersions->currentItem());
     return i >= 0 && i < m_entries.size() ? &m_entries.at(i) : nullptr;
 }
 
@@ -234,32 +271,43 @@ QString TFBackups::targetOf(const Entry& entry) const {
     return resolvePath(entry.version.source, entry.file.name);
 }
 
+void TFBackups::showNoDiff(const QString& text) {
+    note->setText(text);
+    if (m_diffFor == u"-") return;
+    m_diffFor = QStringLiteral("-");
+    diff->showDiff({});
+}
+
 void TFBackups::showSelected() {
-    QByteArray kept;
-    if (selected()) {
-        QTreeWidgetItem* item = LVVersions->currentItem();
-        verify(item, m_entries[item->data(0, Qt::UserRole).toInt()], &kept);
+    const int row = LVVersions->indexOfTopLevelItem(LVVersions->currentItem());
+    if (row >= 0 && row < m_entries.size() && m_entries.at(row).state == VersionFileState::Intact) {
+        // Hashing every version would cost more than the whole window; the shown one is checked.
+        Entry& entry = m_entries[row];
+        entry.state = m_listing.state(entry.version, entry.file);
+        if (entry.state != VersionFileState::Intact) setItemTexts(LVVersions->topLevelItem(row), entry);
     }
     const Entry* entry = selected();
     BRestore->setEnabled(entry && entry->state == VersionFileState::Intact);
     if (!entry) {
-        note->setText(CBProfile->count() == 0 ? tr("Резервных копий пока нет.") : QString());
-        diff->showDiff({});
+        showNoDiff(CBProfile->count() == 0 ? tr("Резервных копий пока нет.") : QString());
         return;
     }
     if (entry->state != VersionFileState::Intact) {
-        note->setText(entry->state == VersionFileState::Missing
-                          ? tr("Файл этой версии удалён: её нельзя восстановить.")
-                          : tr("Файл этой версии повреждён: её нельзя восстановить."));
-        diff->showDiff({});
+        showNoDiff(entry->state == VersionFileState::Missing
+                       ? tr("Файл этой версии удалён: её нельзя восстановить.")
+                       : tr("Файл этой версии повреждён: её нельзя восстановить."));
         return;
     }
-    QByteArray now;
     const QString target = targetOf(*entry);
-    const bool exists = QFileInfo::exists(target);
-    if (exists) readFileBytes(target, &now, nullptr);
+    const QString key = rowKey(entry->version, entry->file) + u'\n' + target;
+    const bool keptChanged = m_kept.refresh(entry->version.filePath(entry->file.name));
+    const bool nowChanged = m_now.refresh(target);
+    if (!keptChanged && !nowChanged && key == m_diffFor) return;
+    m_diffFor = key;
+    const QByteArray& kept = m_kept.bytes();
+    const QByteArray& now = m_now.bytes();
     const TextDiff d = diffTexts(now, kept);
-    if (!exists)
+    if (!m_now.exists())
         note->setText(tr("%1 сейчас нет: восстановление создаст его.").arg(QDir::toNativeSeparators(target)));
     else if (kept == now)
         note->setText(tr("Версия совпадает с файлом %1.").arg(QDir::toNativeSeparators(target)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/safety/BackupListing.h"
 #include "core/safety/BackupStore.h"
 
 #include <QWidget>
@@ -61,9 +62,9 @@ private:
     };
     void retranslate();
     void setItemTexts(QTreeWidgetItem* item, const Entry& entry) const;
-    void verify(QTreeWidgetItem* item, Entry& entry, QByteArray* bytes);
     void listVersions();
     void showSelected();
+    void showNoDiff(const QString& text);
     void storeSettings();
     const Entry* selected() const;
     QString targetOf(const Entry& entry) const;
@@ -74,7 +75,14 @@ private:
     QLabel* m_daysLabel;
     QString m_root;
     QString m_first;
+    // Row i of LVVersions shows m_entries[i].
     QList<Entry> m_entries;
+    QString m_listedSet;
+    BackupListing m_listing;
+    // The comparison below the list, made again only when its version or the file now changed.
+    QString m_diffFor;
+    FileBytes m_kept;
+    FileBytes m_now;
 };
 
 } // namespace nbl
