@@ -426,16 +426,6 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
                 break;
             }
         }
-#ifndef Q_OS_WIN
-        // A version left sharing the file (its save cut off between the link and the rename) is made
-        // a copy of its own before the file changes.
-        struct stat live {};
-        struct stat version {};
-        if (newest && ::fstat(item.read->handle(), &live) == 0 && live.st_nlink > 1 &&
-            ::lstat(QFile::encodeName(newestVersion->filePath(newest->name)).constData(), &version) == 0 &&
-            sameFile(live, version))
-            unshare(newestVersion->path, newest->name);
-#endif
         // Equal to the newest version: the size and hash it recorded, and the bytes of its file, the
         // copy's own record of them. Else the hash is made while the version goes to the disk.
         if (newest && newest->size == item.bytes.size()) {
