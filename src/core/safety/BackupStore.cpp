@@ -415,6 +415,10 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
             kept.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.path), systemReason(*in));
             return kept;
         }
+#ifdef Q_OS_WIN
+        // Nothing is linked there: the file stays free for the write that follows.
+        in->close();
+#endif
         Item item{file.name, file.path, std::move(bytes), {}, std::move(in)};
         const BackupVersion* newestVersion = nullptr;
         const VersionFile* newest = nullptr;
