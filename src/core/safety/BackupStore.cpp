@@ -357,12 +357,14 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
         const QString source = resolvePath(sourceFolder, name);
         files.append({QFileInfo(source).fileName(), source});
     }
-    return keepFiles(sourceFolder, files, reason, mode, false);
+    return keepFiles(sourceFolder, files, reason, mode, false, {}, {});
 }
 
 BackupStore::Kept BackupStore::keepReplaced(const QString& sourceFolder, const QList<Replaced>& files,
-                                            BackupReason reason, const QString& mode) {
-    return keepFiles(sourceFolder, files, reason, mode, true);
+                                            BackupReason reason, const QString& mode,
+                                            const std::function<void()>& write,
+                                            const std::function<void()>& sync) {
+    return keepFiles(sourceFolder, files, reason, mode, true, write, sync);
 }
 
 namespace {
@@ -371,7 +373,6 @@ namespace {
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
-#endif
 
 // A copy of `bytes` at `target`, with `mode`'s permissions, on the disk itself.
 bool writeCopy(const QString& target, const QByteArray& bytes, QFileDevice::Permissions mode,
@@ -385,16 +386,43 @@ bool writeCopy(const QString& target, const QByteArray& bytes, QFileDevice::Perm
     *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), systemReason(out));
     return false;
 }
+#endif
+
+// The caller's own work, each step once, beside the store's: `write` from the start, `sync` once
+// the version is written, and both done by the time the store returns, whatever it returns.
+class Beside {
+public:
+    Beside(const std::function<void()>& write, const std::function<void()>& sync) : m_sync(sync) {
+        if (write) m_thread = std::thread(write);
+    }
+    Beside(const Beside&) = delete;
+    Beside& operator=(const Beside&) = delete;
+    void startSync() {
+        if (m_thread.joinable()) m_thread.join();
+        if (m_sync) m_thread = std::thread(m_sync);
+        m_synced = true;
+    }
+    void join() {
+        if (!m_synced) startSync();
+        if (m_thread.joinable()) m_thread.join();
+    }
+    ~Beside() { join(); }
+
+private:
+    std::function<void()> m_sync;
+    std::thread m_thread;
+    bool m_synced = false;
+};
 
 } // namespace
 
 BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QList<Replaced>& files,
-                                         BackupReason reason, const QString& mode, bool mayLink) {
+                                         BackupReason reason, const QString& mode, bool mayLink,
+                                         const std::function<void()>& write,
+                                         const std::function<void()>& sync) {
+    Beside beside(write, sync);
     Kept kept;
     if (!settings().enabled) return kept;
-    const QString set = setFor(sourceFolder);
-    QStringList unfinished;
-    QList<BackupVersion> existing = versionsIn(folder() + u'/' + set, &unfinished);
 
     struct Item {
         QString name;
@@ -404,7 +432,7 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
         std::unique_ptr<QFile> read; // open on what was read, so that a link names that very file
         bool link = false;
     };
-    std::vector<Item> items;
+    std::vector<Item> read;
     for (const Replaced& file : files) {
         if (!QFileInfo(file.path).isFile()) continue;
         auto in = std::make_unique<QFile>(file.path);
@@ -419,7 +447,21 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
         // Nothing is linked there: the file stays free for the write that follows.
         in->close();
 #endif
-        Item item{file.name, file.path, std::move(bytes), {}, std::move(in)};
+        read.push_back({file.name, file.path, std::move(bytes), {}, std::move(in)});
+    }
+    // Every file's hash is needed, to compare with its newest version or to record: it is made while
+    // the versions are listed.
+    std::thread hashing([&read] {
+        for (Item& item : read)
+            item.sha = sha256Hex(item.bytes);
+    });
+    const QString set = setFor(sourceFolder);
+    QStringList unfinished;
+    QList<BackupVersion> existing = versionsIn(folder() + u'/' + set, &unfinished);
+    hashing.join();
+
+    std::vector<Item> items;
+    for (Item& item : read) {
         const BackupVersion* newestVersion = nullptr;
         const VersionFile* newest = nullptr;
         for (const BackupVersion& v : existing) {
@@ -431,13 +473,10 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
             }
         }
         // Equal to the newest version: the size and hash it recorded, and the bytes of its file, the
-        // copy's own record of them. Else the hash is made while the version goes to the disk.
-        if (newest && newest->size == item.bytes.size()) {
-            item.sha = sha256Hex(item.bytes);
-            if (item.sha == newest->sha256) {
-                QFile keptFile(newestVersion->filePath(newest->name));
-                if (keptFile.open(QIODevice::ReadOnly) && keptFile.readAll() == item.bytes) continue;
-            }
+        // copy's own record of them.
+        if (newest && newest->size == item.bytes.size() && item.sha == newest->sha256) {
+            QFile keptFile(newestVersion->filePath(newest->name));
+            if (keptFile.open(QIODevice::ReadOnly) && keptFile.readAll() == item.bytes) continue;
         }
         items.push_back(std::move(item));
     }
@@ -501,8 +540,7 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
         QDir(versionPath).removeRecursively();
         return failed(reasonText);
     };
-    // Every copy is on the disk itself before version.ini names it, and so is a file a link is to
-    // name; these syncs run beside the hashing and the writing of version.ini.
+    // Every copy is on the disk itself before version.ini names it, and so is a file a link is to name.
     std::vector<QFile*> toSync;
     for (Item& item : items) {
         if (item.link) {
@@ -519,11 +557,6 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
         toSync.push_back(out.get());
         copies.push_back(std::move(out));
     }
-    int syncError = 0;
-    std::thread syncCopies([&toSync, &syncError] {
-        for (QFile* file : toSync)
-            if (!syncToDisk(*file) && syncError == 0) syncError = errno ? errno : EIO;
-    });
     QByteArray ini = "[version]\n";
     ini += "time=" + timeKey(time).toUtf8() + '\n';
     ini += "reason=" + backupReasonKey(reason).toUtf8() + '\n';
@@ -531,8 +564,7 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
     ini += "source=" + oneLine(QDir::cleanPath(QFileInfo(sourceFolder).absoluteFilePath())).toUtf8() + '\n';
     ini += "files=" + QByteArray::number(qsizetype(items.size())) + '\n';
     int index = 0;
-    for (Item& item : items) {
-        if (item.sha.isEmpty()) item.sha = sha256Hex(item.bytes);
+    for (const Item& item : items) {
         ++index;
         ini += "[file" + QByteArray::number(index) + "]\n";
         ini += "name=" + item.name.toUtf8() + '\n';
@@ -543,11 +575,20 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
     // never listed.
     const QString iniPath = versionPath + QStringLiteral("/version.ini");
     QFile iniFile(iniPath + QStringLiteral(".part"));
-    const bool iniWritten = iniFile.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-                            iniFile.write(ini) == ini.size() && iniFile.flush() && syncToDisk(iniFile);
+    bool iniWritten = iniFile.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+                      iniFile.write(ini) == ini.size() && iniFile.flush();
+    // All written, all synced at once: one commit of the file system's journal can take them together.
+    beside.startSync();
+    int syncError = 0;
+    std::thread syncCopies([&toSync, &syncError] {
+        for (QFile* file : toSync)
+            if (!syncToDisk(*file) && syncError == 0) syncError = errno ? errno : EIO;
+    });
+    iniWritten = iniWritten && syncToDisk(iniFile);
     const QString iniError = iniFile.errorString();
     iniFile.close();
     syncCopies.join();
+    beside.join();
     for (const std::unique_ptr<QFile>& copy : copies) {
         copy->close();
         if (copy->error() != QFileDevice::NoError)

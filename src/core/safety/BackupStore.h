@@ -105,8 +105,11 @@ public:
     // no other name, on the store's file system, is kept as a second name of it (a hard link), its
     // bytes neither copied nor written again: once the rename has put the new file in its place, that
     // name is the old bytes' only one. Where a rename then fails, unshare() those files.
+    // `write` (the new files) runs beside the reading of the old ones, `sync` (theirs) beside the
+    // version's; each runs once, and both are done when this returns.
     Kept keepReplaced(const QString& folder, const QList<Replaced>& files, BackupReason reason,
-                      const QString& mode = {});
+                      const QString& mode, const std::function<void()>& write,
+                      const std::function<void()>& sync);
     // The version's file `name`, a second name of a file that was not replaced after all, becomes a
     // copy of its own, so that later writes of that file leave the version as it is; where no copy can
     // be made, the version loses the file rather than share it.
@@ -117,7 +120,8 @@ public:
 
 private:
     Kept keepFiles(const QString& folder, const QList<Replaced>& files, BackupReason reason,
-                   const QString& mode, bool mayLink);
+                   const QString& mode, bool mayLink, const std::function<void()>& write,
+                   const std::function<void()>& sync);
     void rotate(const QList<BackupVersion>& list, const QStringList& unfinished) const;
     QList<BackupVersion> versionsIn(const QString& setPath, QStringList* unfinished) const;
 

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace nbl {
@@ -77,31 +76,41 @@ bool replaceKeeping(const QString& folder, const QList<NewBytes>& files, BackupR
     QList<BackupStore::Replaced> replacing;
     for (const NewBytes& file : files) {
         const QString path = resolvePath(folder, file.name);
-        auto next = std::make_unique<StagedFile>();
-        if (!next->stage(path, file.bytes, error)) return done(false);
-        replacing.append({QFileInfo(path).fileName(), next->target()});
-        staged.push_back(std::move(next));
+        replacing.append({QFileInfo(path).fileName(), StagedFile::targetOf(path)});
     }
-    // The new files go to the disk while the old ones are kept.
-    QString syncError;
-    std::thread syncing([&staged, &syncError] {
+    QString stageError;
+    auto write = [&] {
+        for (const NewBytes& file : files) {
+            auto next = std::make_unique<StagedFile>();
+            const bool ok = next->stage(resolvePath(folder, file.name), file.bytes, &stageError);
+            staged.push_back(std::move(next));
+            if (!ok) return;
+        }
+    };
+    auto sync = [&] {
+        if (!stageError.isEmpty()) return;
         for (const std::unique_ptr<StagedFile>& file : staged)
-            if (!file->sync(&syncError)) return;
-    });
+            if (!file->sync(&stageError)) return;
+    };
+    // The new files are written while the old ones are read, and synced together with the version.
     const SafetyNet& net = safetyNet();
     BackupStore::Kept kept;
-    if (!net.root.isEmpty() && !files.isEmpty())
-        kept = BackupStore(net.root, net.clock).keepReplaced(folder, replacing, reason, net.mode);
-    syncing.join();
+    if (!net.root.isEmpty() && !files.isEmpty()) {
+        kept =
+            BackupStore(net.root, net.clock).keepReplaced(folder, replacing, reason, net.mode, write, sync);
+    } else {
+        write();
+        sync();
+    }
     // A version's link to a file that stays in place would follow that file's next writes.
     auto unshareFrom = [&](int first) {
         for (int i = first; i < replacing.size(); ++i)
             if (kept.linked.contains(replacing.at(i).name))
                 BackupStore::unshare(kept.version, replacing.at(i).name);
     };
-    if (!syncError.isEmpty()) {
+    if (!stageError.isEmpty()) {
         unshareFrom(0);
-        if (error) *error = syncError;
+        if (error) *error = stageError;
         return done(false);
     }
     if (!kept.ok && !writeWithoutCopy(folder, kept.error, error)) return done(false);

@@ -210,6 +210,16 @@ QString StagedFile::failure(const char* what, int error) const {
         .arg(m_path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
+QString StagedFile::targetOf(const QString& path) {
+    // As writeBytesAtomically: a symbolic link stays and the file it names gets the bytes.
+    QFileInfo existing(path);
+    if (!existing.isSymLink()) return path;
+    int depth = 128;
+    while (--depth && existing.isSymLink())
+        existing.setFile(existing.symLinkTarget());
+    return depth > 0 ? existing.filePath() : path;
+}
+
 bool StagedFile::stage(const QString& path, const QByteArray& bytes, QString* error) {
     cancel();
     m_path = path;
@@ -221,15 +231,7 @@ bool StagedFile::stage(const QString& path, const QByteArray& bytes, QString* er
     };
     const char* const createFailed = QT_TRANSLATE_NOOP("TextFile", "Не удаётся создать файл \"%1\": %2");
     const char* const writeFailed = QT_TRANSLATE_NOOP("TextFile", "Не удаётся записать файл \"%1\": %2");
-    // As writeBytesAtomically: a symbolic link stays and the file it names gets the bytes.
-    QFileInfo existing(path);
-    m_target = path;
-    if (existing.isSymLink()) {
-        int depth = 128;
-        while (--depth && existing.isSymLink())
-            existing.setFile(existing.symLinkTarget());
-        if (depth > 0) m_target = existing.filePath();
-    }
+    m_target = targetOf(path);
     struct stat old {};
     const QByteArray target = QFile::encodeName(m_target);
     const bool exists = ::stat(target.constData(), &old) == 0;

@@ -54,6 +54,8 @@ public:
     ~StagedFile() { cancel(); }
 
     bool stage(const QString& path, const QByteArray& bytes, QString* error);
+    // The file a stage of `path` replaces.
+    static QString targetOf(const QString& path);
     // The new bytes on the disk itself.
     bool sync(QString* error);
     bool commit(QString* error);
