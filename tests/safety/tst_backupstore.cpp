@@ -473,9 +473,9 @@ void TestBackupStore::replacedFileStaysInTheVersion() {
     const QString control = inst.path(QStringLiteral("control"));
     const QString live = inst.path(QStringLiteral("control/config.txt"));
     inst.write(QStringLiteral("control/config.txt"), config);
-    const QFileDevice::Permissions mode =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
-    QFile::setPermissions(live, QFileDevice::Permissions(mode));
+    QFile::setPermissions(live, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    // As the file system holds them (Windows has no group bits).
+    const int mode = int(QFile::permissions(live)) & kModeBits;
     const NetScope net(inst.root());
     const QByteArray saved = config + "attackAuto 1\n";
     QVERIFY(replaceKeeping(control, {{QStringLiteral("config.txt"), saved}}, BackupReason::Save));
@@ -495,6 +495,9 @@ void TestBackupStore::replacedFileStaysInTheVersion() {
 }
 
 void TestBackupStore::failedRenameLeavesTheVersionItsOwn() {
+#ifdef Q_OS_WIN
+    QSKIP("no second names of files on Windows: the version is a copy kept before the writes");
+#else
     Installation inst;
     const QString control = inst.path(QStringLiteral("control"));
     const QByteArray config = "attackAuto 2\r\n";
@@ -524,6 +527,7 @@ void TestBackupStore::failedRenameLeavesTheVersionItsOwn() {
     // macros.txt stayed in place: its next write in place leaves the version as it was.
     writeInPlace(inst.path(QStringLiteral("control/macros.txt")), "macro bot {\n}\n");
     verifyKept(inst.root(), QStringLiteral("macros.txt"), macros);
+#endif
 }
 
 void TestBackupStore::copyWhereNoLink_data() {
