@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #ifndef Q_OS_WIN
@@ -468,6 +469,8 @@ void TestBackupStore::replacedFileStaysInTheVersion_data() {
 
 void TestBackupStore::replacedFileStaysInTheVersion() {
     QFETCH(bool, byTheBot);
+    if (byTheBot && QStandardPaths::findExecutable(QStringLiteral("perl")).isEmpty())
+        QSKIP("perl is missing");
     NBL_SHARED_BYTES(config, QStringLiteral("openkore/current/control/config.txt"));
     Installation inst;
     const QString control = inst.path(QStringLiteral("control"));
