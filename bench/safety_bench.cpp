@@ -147,12 +147,14 @@ int main(int argc, char** argv) {
         print("TFChanges open (every 20th line edited)", bare, changes, "bare QTableView, 20,000 rows");
     }
 
-    // A save of config.txt: the file written, with and without its version kept first.
+    // A save of config.txt: the file written, with and without its version kept.
     auto saveOnce = [&](const QString& root, int round, bool backups) {
         const QString control = root + QStringLiteral("/control");
         const QByteArray bytes = baseBytes + QByteArray::number(round) + '\n';
-        if (backups) keepBeforeOverwrite(control, {QStringLiteral("config.txt")}, BackupReason::Save);
-        writeBytesAtomically(control + QStringLiteral("/config.txt"), bytes);
+        if (backups)
+            replaceKeeping(control, {{QStringLiteral("config.txt"), bytes}}, BackupReason::Save);
+        else
+            writeBytesAtomically(control + QStringLiteral("/config.txt"), bytes);
     };
     {
         QTemporaryDir dir;

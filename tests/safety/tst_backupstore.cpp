@@ -1,4 +1,5 @@
 #include "../common/Installation.h"
+#include "../common/Shared.h"
 #include "core/document/ConfigDocument.h"
 #include "core/safety/BackupStore.h"
 #include "core/safety/Overwrite.h"
@@ -7,13 +8,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 using namespace nbl;
 using nbl::test::Installation;
 using nbl::test::MessageLog;
 
 namespace {
+
+// Owner, group and others; the "user" bits only repeat the owner's for the test's own user.
+constexpr int kModeBits = 0xF0FF;
 
 const QDateTime kStart = QDateTime(QDate(2027, 1, 2), QTime(12, 0), Qt::UTC);
 
@@ -30,6 +39,34 @@ QList<int> sequences(const QList<BackupVersion>& list) {
     for (const BackupVersion& v : list)
         s.append(v.sequence);
     return s;
+}
+
+// The bot's own "conf KEY VALUE" (OpenKore's writeDataFileIntact): the file truncated and written in place.
+bool botWrites(const QString& file, const QString& key, const QString& value) {
+    QProcess perl;
+    perl.start(QStringLiteral("perl"), {nbl::test::sharedPath(QStringLiteral("openkore/parser/okparse.pl")),
+                                        QStringLiteral("write-config"), file, key, value});
+    return perl.waitForFinished(60000) && perl.exitStatus() == QProcess::NormalExit && perl.exitCode() == 0;
+}
+
+void writeInPlace(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The newest version's file `name`: intact and holding `bytes`.
+void verifyKept(const QString& root, const QString& name, const QByteArray& bytes) {
+    const QList<BackupVersion> list = BackupStore(root).versions(QStringLiteral("profiles/Default"));
+    QVERIFY(!list.isEmpty());
+    for (const VersionFile& f : list.first().files) {
+        if (f.name != name) continue;
+        QByteArray kept;
+        QCOMPARE(list.first().state(f, &kept), VersionFileState::Intact);
+        QCOMPARE(kept, bytes);
+        return;
+    }
+    QFAIL(qPrintable(name + QStringLiteral(" is no file of the newest version")));
 }
 
 // Sets the safety net to `root` for the scope of a test.
@@ -62,6 +99,11 @@ private Q_SLOTS:
     void saveKeepsTheOldBytes();
     void configuratorSave_data();
     void configuratorSave();
+    void replacedFileStaysInTheVersion_data();
+    void replacedFileStaysInTheVersion();
+    void failedRenameLeavesTheVersionItsOwn();
+    void copyWhereNoLink_data();
+    void copyWhereNoLink();
 };
 
 void TestBackupStore::setsOfFolders_data() {
@@ -417,6 +459,126 @@ void TestBackupStore::configuratorSave() {
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), macros);
     }
+}
+
+void TestBackupStore::replacedFileStaysInTheVersion_data() {
+    QTest::addColumn<bool>("byTheBot");
+    QTest::newRow("the bot's conf") << true;
+    QTest::newRow("truncated and written in place") << false;
+}
+
+void TestBackupStore::replacedFileStaysInTheVersion() {
+    QFETCH(bool, byTheBot);
+    if (byTheBot && QStandardPaths::findExecutable(QStringLiteral("perl")).isEmpty())
+        QSKIP("perl is missing");
+    NBL_SHARED_BYTES(config, QStringLiteral("openkore/current/control/config.txt"));
+    Installation inst;
+    const QString control = inst.path(QStringLiteral("control"));
+    const QString live = inst.path(QStringLiteral("control/config.txt"));
+    inst.write(QStringLiteral("control/config.txt"), config);
+    QFile::setPermissions(live, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    // As the file system holds them (Windows has no group bits).
+    const int mode = int(QFile::permissions(live)) & kModeBits;
+    const NetScope net(inst.root());
+    const QByteArray saved = config + "attackAuto 1\n";
+    QVERIFY(replaceKeeping(control, {{QStringLiteral("config.txt"), saved}}, BackupReason::Save));
+    QCOMPARE(inst.read(QStringLiteral("control/config.txt")), saved);
+    QCOMPARE(int(QFile::permissions(live)) & kModeBits, mode);
+    verifyKept(inst.root(), QStringLiteral("config.txt"), config);
+
+    // The bot writes its config.txt in place: the version must not follow.
+    if (byTheBot)
+        QVERIFY(botWrites(live, QStringLiteral("lockMap"), QStringLiteral("prt_fild08")));
+    else
+        writeInPlace(live, "lockMap prt_fild08\n");
+    QVERIFY(inst.read(QStringLiteral("control/config.txt")).contains("lockMap prt_fild08"));
+    verifyKept(inst.root(), QStringLiteral("config.txt"), config);
+    const BackupVersion v = BackupStore(inst.root()).versions(QStringLiteral("profiles/Default")).first();
+    QCOMPARE(int(QFile::permissions(v.filePath(QStringLiteral("config.txt")))) & kModeBits, mode);
+}
+
+void TestBackupStore::failedRenameLeavesTheVersionItsOwn() {
+#ifdef Q_OS_WIN
+    QSKIP("no second names of files on Windows: the version is a copy kept before the writes");
+#else
+    Installation inst;
+    const QString control = inst.path(QStringLiteral("control"));
+    const QByteArray config = "attackAuto 2\r\n";
+    const QByteArray macros = "macro old {\n}\n";
+    inst.write(QStringLiteral("control/macros.txt"), macros);
+    // The clock is read while the version is made, after the new files are written beside the old
+    // ones: removing macros.txt's new file there makes its rename fail once the version holds the old.
+    const NetScope net(inst.root(), [control] {
+        for (const QString& name : QDir(control).entryList({QStringLiteral("macros.txt.*")}, QDir::Files))
+            QFile::remove(control + u'/' + name);
+        return kStart;
+    });
+    QString error;
+    int written = -1;
+    QVERIFY(!replaceKeeping(control,
+                            {{QStringLiteral("config.txt"), "attackAuto 1\r\n"},
+                             {QStringLiteral("macros.txt"), "macro new {\n}\n"}},
+                            BackupReason::Save, &error, &written));
+    QCOMPARE(written, 1);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(inst.read(QStringLiteral("control/config.txt")), QByteArray("attackAuto 1\r\n"));
+    QCOMPARE(inst.read(QStringLiteral("control/macros.txt")), macros);
+    QCOMPARE(QDir(control).entryList(QDir::Files),
+             QStringList({QStringLiteral("config.txt"), QStringLiteral("macros.txt")}));
+    verifyKept(inst.root(), QStringLiteral("config.txt"), config);
+    verifyKept(inst.root(), QStringLiteral("macros.txt"), macros);
+    // macros.txt stayed in place: its next write in place leaves the version as it was.
+    writeInPlace(inst.path(QStringLiteral("control/macros.txt")), "macro bot {\n}\n");
+    verifyKept(inst.root(), QStringLiteral("macros.txt"), macros);
+#endif
+}
+
+void TestBackupStore::copyWhereNoLink_data() {
+    QTest::addColumn<bool>("otherFileSystem");
+    QTest::newRow("the file has a second name") << false;
+    QTest::newRow("the store on another file system") << true;
+}
+
+void TestBackupStore::copyWhereNoLink() {
+#ifdef Q_OS_WIN
+    QSKIP("no second names of files on Windows: every version is a copy");
+#else
+    QFETCH(bool, otherFileSystem);
+    Installation inst;
+    const QString control = inst.path(QStringLiteral("control"));
+    const QByteArray config = "attackAuto 2\r\n";
+    struct Unmount {
+        QString path;
+        ~Unmount() {
+            if (!path.isEmpty()) QProcess::execute(QStringLiteral("umount"), {path});
+        }
+    } unmount;
+    const QString other = inst.path(QStringLiteral("elsewhere/config.txt"));
+    if (otherFileSystem) {
+        const QString backups = inst.path(QStringLiteral("data/backups"));
+        QVERIFY(QDir().mkpath(backups));
+        QProcess mount;
+        mount.start(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                     QStringLiteral("size=1m"), QStringLiteral("tmpfs"), backups});
+        if (!mount.waitForFinished() || mount.exitCode() != 0)
+            QSKIP(qPrintable(QStringLiteral("mounting a tmpfs was refused: ") +
+                             QString::fromLocal8Bit(mount.readAllStandardError()).trimmed()));
+        unmount.path = backups;
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(other).absolutePath()));
+        QVERIFY(::link(QFile::encodeName(inst.path(QStringLiteral("control/config.txt"))).constData(),
+                       QFile::encodeName(other).constData()) == 0);
+    }
+    const NetScope net(inst.root());
+    QVERIFY(
+        replaceKeeping(control, {{QStringLiteral("config.txt"), "attackAuto 1\r\n"}}, BackupReason::Save));
+    QCOMPARE(inst.read(QStringLiteral("control/config.txt")), QByteArray("attackAuto 1\r\n"));
+    verifyKept(inst.root(), QStringLiteral("config.txt"), config);
+    // The old bytes' other name is written in place: the version is a copy of its own.
+    if (!otherFileSystem) writeInPlace(other, "attackAuto 0\r\n");
+    verifyKept(inst.root(), QStringLiteral("config.txt"), config);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestBackupStore)

@@ -278,9 +278,8 @@ QList<BatchWrite> undoBatch(const QString& root, const BatchRecord& record, bool
                    shaOf(old) != f.oldSha) {
             w.problem = QCoreApplication::translate("BatchUndo", "резервная копия %1 пропала или повреждена")
                             .arg(f.version);
-        } else if (!keepBeforeOverwrite(QFileInfo(f.path).absolutePath(), {QFileInfo(f.path).fileName()},
-                                        BackupReason::Restore, &error) ||
-                   !writeBytesAtomically(f.path, old, &error)) {
+        } else if (!replaceKeeping(QFileInfo(f.path).absolutePath(), {{QFileInfo(f.path).fileName(), old}},
+                                   BackupReason::Restore, &error)) {
             w.problem = error;
         } else {
             w.written = true;

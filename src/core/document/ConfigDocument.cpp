@@ -191,22 +191,23 @@ bool ConfigDocument::commit(const PendingSave& save, const ConfigEdits& edits, Q
         if (error) *error = save.error;
         return false;
     }
-    QStringList overwritten;
-    if (save.writeConfig) overwritten.append(QFileInfo(configPath()).fileName());
-    if (save.writeMacros) overwritten.append(QFileInfo(macrosPath()).fileName());
-    if (!keepBeforeOverwrite(m_folder, overwritten, BackupReason::Save, error)) return false;
-    if (save.writeConfig) {
-        if (!writeBytesAtomically(configPath(), save.config, error)) return false;
+    QList<NewBytes> files;
+    if (save.writeConfig) files.append({QFileInfo(configPath()).fileName(), save.config});
+    if (save.writeMacros) files.append({QFileInfo(macrosPath()).fileName(), save.macros});
+    int written = 0;
+    const bool ok = replaceKeeping(m_folder, files, BackupReason::Save, error, &written);
+    // config.txt goes first: when macros.txt fails, config.txt holds the new bytes already.
+    if (save.writeConfig && written > 0) {
         m_configDisk = save.config;
         m_config = save.configText;
         m_stale = true;
     }
-    if (save.writeMacros) {
-        if (!writeBytesAtomically(macrosPath(), save.macros, error)) return false;
+    if (save.writeMacros && written == files.size()) {
         m_macrosDisk = save.macros;
         m_macros = LineText::fromBytes(m_macrosDisk);
         m_macrosExisted = true;
     }
+    if (!ok) return false;
     setShown(edits);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/install/NblIni.h"
 #include "core/install/Settings.h"
 #include "core/text/PathResolver.h"
+#include "core/text/TextFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -27,6 +28,7 @@
 #include <fcntl.h>
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -350,30 +352,116 @@ QList<BackupVersion> BackupStore::versions(const QString& set) const {
 
 BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringList& names,
                                     BackupReason reason, const QString& mode) {
+    QList<Replaced> files;
+    for (const QString& name : names) {
+        const QString source = resolvePath(sourceFolder, name);
+        files.append({QFileInfo(source).fileName(), source});
+    }
+    return keepFiles(sourceFolder, files, reason, mode, false, {}, {});
+}
+
+BackupStore::Kept BackupStore::keepReplaced(const QString& sourceFolder, const QList<Replaced>& files,
+                                            BackupReason reason, const QString& mode,
+                                            const std::function<void()>& write,
+                                            const std::function<void()>& sync) {
+    return keepFiles(sourceFolder, files, reason, mode, true, write, sync);
+}
+
+namespace {
+
+#ifndef Q_OS_WIN
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A copy of `bytes` at `target`, with `mode`'s permissions, on the disk itself.
+bool writeCopy(const QString& target, const QByteArray& bytes, QFileDevice::Permissions mode,
+               QString* error) {
+    QFile out(target);
+    const bool written = out.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+                         out.write(bytes) == bytes.size() && out.flush() && syncToDisk(out);
+    if (written) QFile::setPermissions(target, mode);
+    out.close();
+    if (written && out.error() == QFileDevice::NoError) return true;
+    *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), systemReason(out));
+    return false;
+}
+#endif
+
+// The caller's own work, each step once, beside the store's: `write` from the start, `sync` once
+// the version is written, and both done by the time the store returns, whatever it returns.
+class Beside {
+public:
+    Beside(const std::function<void()>& write, const std::function<void()>& sync) : m_sync(sync) {
+        if (write) m_thread = std::thread(write);
+    }
+    Beside(const Beside&) = delete;
+    Beside& operator=(const Beside&) = delete;
+    void startSync() {
+        if (m_thread.joinable()) m_thread.join();
+        if (m_sync) m_thread = std::thread(m_sync);
+        m_synced = true;
+    }
+    void join() {
+        if (!m_synced) startSync();
+        if (m_thread.joinable()) m_thread.join();
+    }
+    ~Beside() { join(); }
+
+private:
+    std::function<void()> m_sync;
+    std::thread m_thread;
+    bool m_synced = false;
+};
+
+} // namespace
+
+BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QList<Replaced>& files,
+                                         BackupReason reason, const QString& mode, bool mayLink,
+                                         const std::function<void()>& write,
+                                         const std::function<void()>& sync) {
+    Beside beside(write, sync);
     Kept kept;
     if (!settings().enabled) return kept;
-    const QString set = setFor(sourceFolder);
-    QStringList unfinished;
-    QList<BackupVersion> existing = versionsIn(folder() + u'/' + set, &unfinished);
 
     struct Item {
         QString name;
         QString source;
         QByteArray bytes;
         QByteArray sha;
+        std::unique_ptr<QFile> read; // open on what was read, so that a link names that very file
+        bool link = false;
     };
-    QList<Item> items;
-    for (const QString& name : names) {
-        const QString source = resolvePath(sourceFolder, name);
-        const QFileInfo info(source);
-        if (!info.isFile()) continue;
-        QFile file(source);
-        if (!file.open(QIODevice::ReadOnly)) {
+    std::vector<Item> read;
+    for (const Replaced& file : files) {
+        if (!QFileInfo(file.path).isFile()) continue;
+        auto in = std::make_unique<QFile>(file.path);
+        QByteArray bytes;
+        if (in->open(QIODevice::ReadOnly)) bytes = in->readAll();
+        if (!in->isOpen() || in->error() != QFileDevice::NoError) {
             kept.ok = false;
-            kept.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(source), systemReason(file));
+            kept.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.path), systemReason(*in));
             return kept;
         }
-        Item item{info.fileName(), source, file.readAll(), {}};
+#ifdef Q_OS_WIN
+        // Nothing is linked there: the file stays free for the write that follows.
+        in->close();
+#endif
+        read.push_back({file.name, file.path, std::move(bytes), {}, std::move(in)});
+    }
+    // Every file's hash is needed, to compare with its newest version or to record: it is made while
+    // the versions are listed.
+    std::thread hashing([&read] {
+        for (Item& item : read)
+            item.sha = sha256Hex(item.bytes);
+    });
+    const QString set = setFor(sourceFolder);
+    QStringList unfinished;
+    QList<BackupVersion> existing = versionsIn(folder() + u'/' + set, &unfinished);
+    hashing.join();
+
+    std::vector<Item> items;
+    for (Item& item : read) {
         const BackupVersion* newestVersion = nullptr;
         const VersionFile* newest = nullptr;
         for (const BackupVersion& v : existing) {
@@ -384,24 +472,21 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
                 break;
             }
         }
-        // Equal to the newest version: the same size and the same bytes as that version's file, which is
-        // the copy's own record of them. Only then is the hash needed now; else it is made while the
-        // copy goes to the disk.
-        if (newest && newest->size == item.bytes.size()) {
-            QFile kept(newestVersion->filePath(newest->name));
-            if (kept.open(QIODevice::ReadOnly) && kept.readAll() == item.bytes) {
-                item.sha = sha256Hex(item.bytes);
-                if (item.sha == newest->sha256) continue;
-            }
+        // Equal to the newest version: the size and hash it recorded, and the bytes of its file, the
+        // copy's own record of them.
+        if (newest && newest->size == item.bytes.size() && item.sha == newest->sha256) {
+            QFile keptFile(newestVersion->filePath(newest->name));
+            if (keptFile.open(QIODevice::ReadOnly) && keptFile.readAll() == item.bytes) continue;
         }
-        items.append(std::move(item));
+        items.push_back(std::move(item));
     }
-    if (items.isEmpty()) return kept;
+    if (items.empty()) return kept;
 
     auto failed = [&](const QString& why) {
         kept.ok = false;
         kept.error = why;
         kept.version.clear();
+        kept.linked.clear();
         return kept;
     };
     QString why;
@@ -433,6 +518,21 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
     }
     if (versionPath.isEmpty()) return failed(QStringLiteral("no free version number"));
 
+#ifndef Q_OS_WIN
+    // A second name only for a file that has no other one (another name's writes would change the
+    // version) and on the store's own file system.
+    struct stat storeFolder {};
+    if (mayLink && ::stat(QFile::encodeName(versionPath).constData(), &storeFolder) == 0) {
+        for (Item& item : items) {
+            struct stat live {};
+            item.link = ::fstat(item.read->handle(), &live) == 0 && S_ISREG(live.st_mode) &&
+                        live.st_nlink == 1 && live.st_dev == storeFolder.st_dev;
+        }
+    }
+#else
+    Q_UNUSED(mayLink);
+#endif
+
     std::vector<std::unique_ptr<QFile>> copies;
     auto abandon = [&](const QString& reasonText) {
         for (const std::unique_ptr<QFile>& copy : copies)
@@ -440,9 +540,13 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
         QDir(versionPath).removeRecursively();
         return failed(reasonText);
     };
-    // Every copy is on the disk itself before version.ini names it; the copies' syncs run beside the
-    // hashing and the writing of version.ini.
-    for (const Item& item : std::as_const(items)) {
+    // Every copy is on the disk itself before version.ini names it, and so is a file a link is to name.
+    std::vector<QFile*> toSync;
+    for (Item& item : items) {
+        if (item.link) {
+            toSync.push_back(item.read.get());
+            continue;
+        }
         const QString target = versionPath + u'/' + item.name;
         auto out = std::make_unique<QFile>(target);
         if (!out->open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
@@ -450,22 +554,17 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
             return abandon(
                 QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), systemReason(*out)));
         QFile::setPermissions(target, QFile::permissions(item.source));
+        toSync.push_back(out.get());
         copies.push_back(std::move(out));
     }
-    int syncError = 0;
-    std::thread syncCopies([&copies, &syncError] {
-        for (const std::unique_ptr<QFile>& copy : copies)
-            if (!syncToDisk(*copy) && syncError == 0) syncError = errno ? errno : EIO;
-    });
     QByteArray ini = "[version]\n";
     ini += "time=" + timeKey(time).toUtf8() + '\n';
     ini += "reason=" + backupReasonKey(reason).toUtf8() + '\n';
     ini += "mode=" + oneLine(mode).toUtf8() + '\n';
     ini += "source=" + oneLine(QDir::cleanPath(QFileInfo(sourceFolder).absoluteFilePath())).toUtf8() + '\n';
-    ini += "files=" + QByteArray::number(items.size()) + '\n';
+    ini += "files=" + QByteArray::number(qsizetype(items.size())) + '\n';
     int index = 0;
-    for (Item& item : items) {
-        if (item.sha.isEmpty()) item.sha = sha256Hex(item.bytes);
+    for (const Item& item : items) {
         ++index;
         ini += "[file" + QByteArray::number(index) + "]\n";
         ini += "name=" + item.name.toUtf8() + '\n';
@@ -476,11 +575,20 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
     // never listed.
     const QString iniPath = versionPath + QStringLiteral("/version.ini");
     QFile iniFile(iniPath + QStringLiteral(".part"));
-    const bool iniWritten = iniFile.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-                            iniFile.write(ini) == ini.size() && iniFile.flush() && syncToDisk(iniFile);
+    bool iniWritten = iniFile.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+                      iniFile.write(ini) == ini.size() && iniFile.flush();
+    // All written, all synced at once: one commit of the file system's journal can take them together.
+    beside.startSync();
+    int syncError = 0;
+    std::thread syncCopies([&toSync, &syncError] {
+        for (QFile* file : toSync)
+            if (!syncToDisk(*file) && syncError == 0) syncError = errno ? errno : EIO;
+    });
+    iniWritten = iniWritten && syncToDisk(iniFile);
     const QString iniError = iniFile.errorString();
     iniFile.close();
     syncCopies.join();
+    beside.join();
     for (const std::unique_ptr<QFile>& copy : copies) {
         copy->close();
         if (copy->error() != QFileDevice::NoError)
@@ -493,6 +601,28 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
     if (!iniWritten)
         return abandon(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(iniPath), iniError));
 #ifndef Q_OS_WIN
+    // The links come last, right before the renames they wait for: the shorter the time the file has
+    // two names, the less any other writer of it can reach the version.
+    for (Item& item : items) {
+        if (!item.link) continue;
+        const QString target = versionPath + u'/' + item.name;
+        const QByteArray targetName = QFile::encodeName(target);
+        struct stat live {};
+        struct stat linked {};
+        bool named = ::link(QFile::encodeName(item.source).constData(), targetName.constData()) == 0;
+        // Replaced since it was read: the name leads to other bytes than the version records.
+        if (named && (::fstat(item.read->handle(), &live) != 0 ||
+                      ::lstat(targetName.constData(), &linked) != 0 || !sameFile(live, linked))) {
+            ::unlink(targetName.constData());
+            named = false;
+        }
+        if (named) {
+            kept.linked.append(item.name);
+            continue;
+        }
+        item.link = false;
+        if (!writeCopy(target, item.bytes, QFile::permissions(item.source), &why)) return abandon(why);
+    }
     QFile::setPermissions(iniFile.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 #endif
     if (!QFile::rename(iniFile.fileName(), iniPath))
@@ -505,12 +635,33 @@ BackupStore::Kept BackupStore::keep(const QString& sourceFolder, const QStringLi
     made.sequence = sequence;
     made.time = time;
     made.reason = reason;
-    for (const Item& item : std::as_const(items))
+    for (const Item& item : items)
         made.files.append({item.name, item.bytes.size(), item.sha});
     existing.prepend(made);
     // Versions another writer finished meanwhile are left for its own rotation.
     rotate(existing, unfinished);
     return kept;
+}
+
+bool BackupStore::unshare(const QString& version, const QString& name) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(version);
+    Q_UNUSED(name);
+    return true;
+#else
+    const QString path = version + u'/' + name;
+    const QByteArray pathName = QFile::encodeName(path);
+    const QString part = path + QStringLiteral(".part");
+    QByteArray bytes;
+    QString error;
+    QFile::remove(part);
+    if (readFileBytes(path, &bytes, &error) && writeCopy(part, bytes, QFile::permissions(path), &error) &&
+        ::rename(QFile::encodeName(part).constData(), pathName.constData()) == 0)
+        return true;
+    QFile::remove(part);
+    ::unlink(pathName.constData());
+    return false;
+#endif
 }
 
 void BackupStore::rotate(const QString& set) const {

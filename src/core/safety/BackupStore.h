@@ -89,17 +89,39 @@ public:
     struct Kept {
         bool ok = true;
         QString error;
-        QString version; // the new version's folder; empty when there was nothing new to keep
+        QString version;    // the new version's folder; empty when there was nothing new to keep
+        QStringList linked; // files of the version that are a second name of the file they came from
     };
     // Keeps the named files of `folder` (names relative to it) as one version, leaving out files that
     // are missing or equal to their newest version in the set. Nothing is left half written: a
     // version that fails is removed again.
     Kept keep(const QString& folder, const QStringList& names, BackupReason reason, const QString& mode = {});
+
+    struct Replaced {
+        QString name; // in the version
+        QString path; // the file a rename is about to replace
+    };
+    // As keep, for files that the rename of a new file replaces right after (StagedFile). A file with
+    // no other name, on the store's file system, is kept as a second name of it (a hard link), its
+    // bytes neither copied nor written again: once the rename has put the new file in its place, that
+    // name is the old bytes' only one. Where a rename then fails, unshare() those files.
+    // `write` (the new files) runs beside the reading of the old ones, `sync` (theirs) beside the
+    // version's; each runs once, and both are done when this returns.
+    Kept keepReplaced(const QString& folder, const QList<Replaced>& files, BackupReason reason,
+                      const QString& mode, const std::function<void()>& write,
+                      const std::function<void()>& sync);
+    // The version's file `name`, a second name of a file that was not replaced after all, becomes a
+    // copy of its own, so that later writes of that file leave the version as it is; where no copy can
+    // be made, the version loses the file rather than share it.
+    static bool unshare(const QString& version, const QString& name);
     // Drops versions beyond keepCount or older than keepDays, except the five newest and each file's
     // newest, and unfinished versions older than an hour.
     void rotate(const QString& set) const;
 
 private:
+    Kept keepFiles(const QString& folder, const QList<Replaced>& files, BackupReason reason,
+                   const QString& mode, bool mayLink, const std::function<void()>& write,
+                   const std::function<void()>& sync);
     void rotate(const QList<BackupVersion>& list, const QStringList& unfinished) const;
     QList<BackupVersion> versionsIn(const QString& setPath, QStringList* unfinished) const;
 

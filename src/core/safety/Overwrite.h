@@ -2,6 +2,8 @@
 
 #include "core/safety/BackupStore.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,17 @@ SafetyNet& safetyNet();
 // copy). False: write nothing; `error` says why.
 bool keepBeforeOverwrite(const QString& folder, const QStringList& names, BackupReason reason,
                          QString* error = nullptr);
+
+struct NewBytes {
+    QString name; // relative to the folder
+    QByteArray bytes;
+};
+// keepBeforeOverwrite and writeBytesAtomically of each file in one: each new file is written beside
+// the old one first, the old bytes are kept as one version, and renames put the new files in place,
+// in order. For every overwrite that replaces the files right away; `written` receives how many of
+// them were replaced, also when one failed.
+bool replaceKeeping(const QString& folder, const QList<NewBytes>& files, BackupReason reason,
+                    QString* error = nullptr, int* written = nullptr);
 
 // The files directly in `folder`, for keeping a whole profile.
 QStringList filesOf(const QString& folder);

@@ -7,7 +7,15 @@
 #include <QStringDecoder>
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
+#include <cerrno>
 #include <cstring>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace nbl {
 
@@ -201,6 +209,101 @@ bool writeBytesAtomically(const QString& path, const QByteArray& bytes, QString*
     }
     return true;
 }
+
+#ifndef Q_OS_WIN
+
+QString StagedFile::failure(const char* what, int error) const {
+    return QCoreApplication::translate("TextFile", what)
+        .arg(m_path, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+QString StagedFile::targetOf(const QString& path) {
+    // As writeBytesAtomically: a symbolic link stays and the file it names gets the bytes.
+    QFileInfo existing(path);
+    if (!existing.isSymLink()) return path;
+    int depth = 128;
+    while (--depth && existing.isSymLink())
+        existing.setFile(existing.symLinkTarget());
+    return depth > 0 ? existing.filePath() : path;
+}
+
+bool StagedFile::stage(const QString& path, const QByteArray& bytes, QString* error) {
+    cancel();
+    m_path = path;
+    m_committed = false;
+    auto fail = [&](const char* what, int code) {
+        if (error) *error = failure(what, code);
+        cancel();
+        return false;
+    };
+    const char* const createFailed = QT_TRANSLATE_NOOP("TextFile", "Не удаётся создать файл \"%1\": %2");
+    const char* const writeFailed = QT_TRANSLATE_NOOP("TextFile", "Не удаётся записать файл \"%1\": %2");
+    m_target = targetOf(path);
+    struct stat old {};
+    const QByteArray target = QFile::encodeName(m_target);
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) return fail(createFailed, EISDIR);
+    if (exists && ::access(target.constData(), W_OK) != 0) return fail(createFailed, errno);
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+        QByteArray name = target + '.';
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        // Owner-only until the old file's permissions are taken over.
+        m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+        if (m_fd >= 0)
+            m_temporary = QFile::decodeName(name);
+        else if (errno != EEXIST)
+            return fail(createFailed, errno);
+    }
+    if (m_fd < 0) return fail(createFailed, EEXIST);
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_fd, data, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail(writeFailed, n < 0 ? errno : ENOSPC);
+        data += n;
+        left -= n;
+    }
+    if (exists && ::fchmod(m_fd, old.st_mode & 0777) != 0) return fail(writeFailed, errno);
+    return true;
+}
+
+bool StagedFile::sync(QString* error) {
+    if (m_fd >= 0 && ::fdatasync(m_fd) == 0) return true;
+    if (error)
+        *error = failure(QT_TRANSLATE_NOOP("TextFile", "Не удаётся записать файл \"%1\": %2"),
+                         m_fd >= 0 ? errno : EBADF);
+    return false;
+}
+
+bool StagedFile::commit(QString* error) {
+    int code = m_fd < 0 ? EBADF : 0;
+    if (code == 0 && ::close(m_fd) != 0) code = errno;
+    m_fd = -1;
+    if (code == 0 &&
+        ::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0)
+        code = errno;
+    if (code != 0) {
+        if (error)
+            *error = failure(QT_TRANSLATE_NOOP("TextFile", "Не удаётся записать файл \"%1\": %2"), code);
+        cancel();
+        return false;
+    }
+    m_temporary.clear();
+    m_committed = true;
+    return true;
+}
+
+void StagedFile::cancel() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty()) ::unlink(QFile::encodeName(m_temporary).constData());
+    m_temporary.clear();
+}
+
+#endif
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error) {
     return writeBytesAtomically(path, encodeLines(lines), error);

@@ -41,4 +41,39 @@ bool writeBytesAtomically(const QString& path, const QByteArray& bytes, QString*
 
 QByteArray encodeLines(const QStringList& lines);
 
+#ifndef Q_OS_WIN
+// writeBytesAtomically in steps: the new bytes go into a file of their own beside `path` (a symbolic
+// link followed to the file it names, the old file's permissions taken over), and only commit() puts
+// that file under the name, by a rename. Until then the old file is untouched; a file never committed
+// is removed.
+class StagedFile {
+public:
+    StagedFile() = default;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile() { cancel(); }
+
+    bool stage(const QString& path, const QByteArray& bytes, QString* error);
+    // The file a stage of `path` replaces.
+    static QString targetOf(const QString& path);
+    // The new bytes on the disk itself.
+    bool sync(QString* error);
+    bool commit(QString* error);
+    void cancel();
+
+    // The file the rename replaces: `path` with its symbolic links followed.
+    QString target() const { return m_target; }
+    bool committed() const { return m_committed; }
+
+private:
+    QString failure(const char* what, int error) const;
+
+    QString m_path;
+    QString m_target;
+    QString m_temporary;
+    int m_fd = -1;
+    bool m_committed = false;
+};
+#endif
+
 } // namespace nbl

@@ -550,13 +550,11 @@ bool TForm1::mergeAndSave(bool andHide) {
         LineText merged = diskText;
         merged.setTexts(m_merge->mergedLines(0));
         const QByteArray bytes = merged.toBytes();
-        QStringList names{QFileInfo(m_doc.configPath()).fileName()};
-        if (save.writeMacros) names.append(QFileInfo(m_doc.macrosPath()).fileName());
-        if (!keepBeforeOverwrite(m_doc.folder(), names, BackupReason::Merge, &error)) return fail(error);
+        QList<NewBytes> files;
+        if (bytes != disk) files.append({QFileInfo(m_doc.configPath()).fileName(), bytes});
+        if (save.writeMacros) files.append({QFileInfo(m_doc.macrosPath()).fileName(), save.macros});
         if (andHide) hide();
-        if (bytes != disk && !writeBytesAtomically(m_doc.configPath(), bytes, &error)) return fail(error);
-        if (save.writeMacros && !writeBytesAtomically(m_doc.macrosPath(), save.macros, &error))
-            return fail(error);
+        if (!replaceKeeping(m_doc.folder(), files, BackupReason::Merge, &error)) return fail(error);
         // What is on disk now holds both sides: the window shows it as loaded.
         NLOADClick();
         showStatus([this, time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))] {

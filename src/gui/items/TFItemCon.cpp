@@ -440,9 +440,8 @@ bool TFItemCon::Button2Click() {
     QString error;
     const bool writes = m_state == FileState::Missing || bytes != m_bytes;
     if (writes && confirmWrite && !confirmWrite(m_bytes, bytes, m_state != FileState::Missing)) return false;
-    if (writes && (!keepBeforeOverwrite(QFileInfo(path).absolutePath(), {QFileInfo(path).fileName()},
-                                        BackupReason::ItemsControl, &error) ||
-                   !writeBytesAtomically(path, bytes, &error))) {
+    if (writes && !replaceKeeping(QFileInfo(path).absolutePath(), {{QFileInfo(path).fileName(), bytes}},
+                                  BackupReason::ItemsControl, &error)) {
         showMessage(this, MessageKind::Error, error);
         return false;
     }

@@ -338,10 +338,8 @@ void TFManager::BsaveClick() {
             return;
         const QString path = profilePath(existing, QStringLiteral("control/config.txt"));
         if (existing.compare(source, Qt::CaseInsensitive) != 0 || bytes != m_profileBytes) {
-            if (!keepBeforeOverwrite(QFileInfo(path).absolutePath(), {QFileInfo(path).fileName()},
-                                     BackupReason::Manager))
-                return;
-            if (!writeBytesAtomically(path, bytes, &error)) {
+            if (!replaceKeeping(QFileInfo(path).absolutePath(), {{QFileInfo(path).fileName(), bytes}},
+                                BackupReason::Manager, &error)) {
                 showMessage(this, MessageKind::Error, error);
                 return;
             }

@@ -357,11 +357,7 @@ void TFBackups::BRestoreClick() {
                     tr("Папка %1 не создаётся.").arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    if (!keepBeforeOverwrite(folder, {QFileInfo(target).fileName()}, BackupReason::Restore, &error)) {
-        showMessage(this, MessageKind::Error, error);
-        return;
-    }
-    if (!writeBytesAtomically(target, bytes, &error)) {
+    if (!replaceKeeping(folder, {{QFileInfo(target).fileName(), bytes}}, BackupReason::Restore, &error)) {
         showMessage(this, MessageKind::Error, error);
         return;
     }
