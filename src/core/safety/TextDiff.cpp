@@ -19,18 +19,6 @@ void append(TextDiff& diff, DiffLine::Kind kind, int oldLine, int newLine, const
 }
 
 #ifdef NBL_DIFF
-QByteArray joined(const QStringList& lines) {
-    qsizetype size = 0;
-    for (const QString& line : lines)
-        size += line.size() * 3 + 1;
-    QByteArray bytes;
-    bytes.reserve(size);
-    for (const QString& line : lines) {
-        bytes += line.toUtf8();
-        bytes += '\n';
-    }
-    return bytes;
-}
 
 struct Walk {
     TextDiff* diff;
@@ -81,6 +69,14 @@ int onLine(const git_diff_delta*, const git_diff_hunk*, const git_diff_line* lin
 
 } // namespace
 
+// One encoding of the whole text: a line at a time cost as much as the comparison of all lines.
+QByteArray lfJoinedUtf8(const QStringList& lines) {
+    if (lines.isEmpty()) return QByteArray();
+    QString text = lines.join(u'\n');
+    text += u'\n';
+    return text.toUtf8();
+}
+
 TextDiff diffLines(const QStringList& before, const QStringList& after) {
     TextDiff diff;
     if (before == after) {
@@ -91,8 +87,8 @@ TextDiff diffLines(const QStringList& before, const QStringList& after) {
 #ifdef NBL_DIFF
     static const int init = git_libgit2_init();
     (void)init;
-    const QByteArray a = joined(before);
-    const QByteArray b = joined(after);
+    const QByteArray a = lfJoinedUtf8(before);
+    const QByteArray b = lfJoinedUtf8(after);
     git_diff_options options;
     git_diff_options_init(&options, GIT_DIFF_OPTIONS_VERSION);
     options.flags = GIT_DIFF_FORCE_TEXT;

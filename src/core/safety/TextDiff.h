@@ -25,6 +25,9 @@ struct TextDiff {
     bool changed() const { return added > 0 || removed > 0; }
 };
 
+// The lines in UTF-8, each ended by LF, as the diff and merge library takes a text.
+QByteArray lfJoinedUtf8(const QStringList& lines);
+
 // How many items two sequences share at their start, and then at their end (never overlapping the start).
 template <typename Sequence>
 std::pair<qsizetype, qsizetype> commonEnds(const Sequence& a, const Sequence& b) {

@@ -236,15 +236,9 @@ GitMerge gitMergeFile(const QStringList& base, const QStringList& ours, const QS
 #ifdef NBL_DIFF
     static const int init = git_libgit2_init();
     (void)init;
-    auto joined = [](const QStringList& lines) {
-        QByteArray bytes;
-        for (const QString& l : lines)
-            bytes += l.toUtf8() + '\n';
-        return bytes;
-    };
-    const QByteArray a = joined(base);
-    const QByteArray o = joined(ours);
-    const QByteArray t = joined(theirs);
+    const QByteArray a = lfJoinedUtf8(base);
+    const QByteArray o = lfJoinedUtf8(ours);
+    const QByteArray t = lfJoinedUtf8(theirs);
     git_merge_file_input ia;
     git_merge_file_input io;
     git_merge_file_input it;
