@@ -15,6 +15,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <vector>
 
 using namespace nbl;
 using nbl::bench::measure;
@@ -178,11 +180,25 @@ int main(int argc, char** argv) {
         writeFile(emptyDir.path() + QStringLiteral("/control/config.txt"), baseBytes);
         writeFile(emptyDir.path() + QStringLiteral("/data/nimset.cfg"),
                   "left 390\r\ntop 191\r\n0\r\n\r\nDefault\r\n");
+        // The saved set's own history alike in both stores (as many versions as the saves above made),
+        // then the two saves taken in turns, so that the disk's drift falls on both alike.
         safetyNet().root = emptyDir.path();
-        const double empty = measure(rounds, [&](int i) { saveOnce(emptyDir.path(), 1000 + i, true); });
+        for (int i = 0; i < rounds; ++i)
+            saveOnce(emptyDir.path(), 500 + i, true);
+        std::vector<double> empties;
+        std::vector<double> fulls;
+        for (int i = 0; i < 3 * rounds; ++i) {
+            for (const bool inFull : {false, true}) {
+                safetyNet().root = inFull ? root : emptyDir.path();
+                QElapsedTimer t;
+                t.start();
+                saveOnce(safetyNet().root, (inFull ? 2000 : 1000) + i, true);
+                (inFull ? fulls : empties).push_back(double(t.nsecsElapsed()) / 1e6);
+            }
+        }
         safetyNet().root = root;
-        const double full = measure(rounds, [&](int i) { saveOnce(root, 2000 + i, true); });
-        print("save, backups on, 200 profiles x 30 versions", empty, full, "empty store");
+        print("save, backups on, 200 profiles x 30 versions", nbl::bench::median(empties),
+              nbl::bench::median(fulls), "empty store");
 
         // The restore window on a set of 30 versions, in a store of that set alone.
         QTemporaryDir oneDir;
