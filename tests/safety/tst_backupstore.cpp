@@ -102,6 +102,7 @@ private Q_SLOTS:
     void replacedFileStaysInTheVersion_data();
     void replacedFileStaysInTheVersion();
     void failedRenameLeavesTheVersionItsOwn();
+    void writtenDuringTheSave();
     void copyWhereNoLink_data();
     void copyWhereNoLink();
 };
@@ -530,6 +531,32 @@ void TestBackupStore::failedRenameLeavesTheVersionItsOwn() {
     // macros.txt stayed in place: its next write in place leaves the version as it was.
     writeInPlace(inst.path(QStringLiteral("control/macros.txt")), "macro bot {\n}\n");
     verifyKept(inst.root(), QStringLiteral("macros.txt"), macros);
+#endif
+}
+
+void TestBackupStore::writtenDuringTheSave() {
+#ifdef Q_OS_WIN
+    QSKIP("no second names of files on Windows: the version is a copy kept before the writes");
+#else
+    Installation inst;
+    const QString control = inst.path(QStringLiteral("control"));
+    const QString live = inst.path(QStringLiteral("control/config.txt"));
+    const QByteArray config = "attackAuto 2\r\n";
+    inst.write(QStringLiteral("control/config.txt"), config);
+    // Another writer of the file (the bot's conf) between the reading and the link, as the clock is
+    // read in between: of another size, so that it shows within one tick of the file system's clock.
+    bool wrote = false;
+    const NetScope net(inst.root(), [&] {
+        if (!wrote) writeInPlace(live, "lockMap prt_fild08\n");
+        wrote = true;
+        return kStart;
+    });
+    QVERIFY(
+        replaceKeeping(control, {{QStringLiteral("config.txt"), "attackAuto 1\r\n"}}, BackupReason::Save));
+    QVERIFY(wrote);
+    QCOMPARE(inst.read(QStringLiteral("control/config.txt")), QByteArray("attackAuto 1\r\n"));
+    // The version holds what was read and hashed, not the other writer's bytes.
+    verifyKept(inst.root(), QStringLiteral("config.txt"), config);
 #endif
 }
 

@@ -252,7 +252,7 @@ struct Reader {
 
 BotReading readAsBot(const LineText& text, const QString& path, const IncludeLoader& load,
                      const QSet<QStringView>* only) {
-    Reader reader{load, only, {}, false, {}, {}, {}, false, {}};
+    Reader reader{load, only, {}, false, {}, {}, {}, false, {}, {}};
     reader.readFile(text, QDir::cleanPath(path), false);
     if (!reader.failed && !reader.inBlock.isEmpty())
         reader.result.problems.append(

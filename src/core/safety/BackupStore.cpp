@@ -374,6 +374,12 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// No write reached the file between the two looks at it (the link itself changes only its status time).
+bool unwrittenSince(const struct stat& before, const struct stat& now) {
+    return before.st_size == now.st_size && before.st_mtim.tv_sec == now.st_mtim.tv_sec &&
+           before.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
+}
+
 // A copy of `bytes` at `target`, with `mode`'s permissions, on the disk itself.
 bool writeCopy(const QString& target, const QByteArray& bytes, QFileDevice::Permissions mode,
                QString* error) {
@@ -431,13 +437,25 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
         QByteArray sha;
         std::unique_ptr<QFile> read; // open on what was read, so that a link names that very file
         bool link = false;
+#ifndef Q_OS_WIN
+        struct stat before {}; // as the reading found it
+#endif
     };
     std::vector<Item> read;
     for (const Replaced& file : files) {
         if (!QFileInfo(file.path).isFile()) continue;
         auto in = std::make_unique<QFile>(file.path);
         QByteArray bytes;
+#ifndef Q_OS_WIN
+        struct stat before {};
+        bool statted = false;
+        if (in->open(QIODevice::ReadOnly)) {
+            statted = ::fstat(in->handle(), &before) == 0;
+            bytes = in->readAll();
+        }
+#else
         if (in->open(QIODevice::ReadOnly)) bytes = in->readAll();
+#endif
         if (!in->isOpen() || in->error() != QFileDevice::NoError) {
             kept.ok = false;
             kept.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.path), systemReason(*in));
@@ -447,7 +465,13 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
         // Nothing is linked there: the file stays free for the write that follows.
         in->close();
 #endif
+#ifndef Q_OS_WIN
+        // Not read as it stood (no stat): never linked, since a later write could not be told.
+        if (!statted) before.st_nlink = 0;
+        read.push_back({file.name, file.path, std::move(bytes), {}, std::move(in), false, before});
+#else
         read.push_back({file.name, file.path, std::move(bytes), {}, std::move(in)});
+#endif
     }
     // Every file's hash is needed, to compare with its newest version or to record: it is made while
     // the versions are listed.
@@ -525,8 +549,8 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
     if (mayLink && ::stat(QFile::encodeName(versionPath).constData(), &storeFolder) == 0) {
         for (Item& item : items) {
             struct stat live {};
-            item.link = ::fstat(item.read->handle(), &live) == 0 && S_ISREG(live.st_mode) &&
-                        live.st_nlink == 1 && live.st_dev == storeFolder.st_dev;
+            item.link = item.before.st_nlink == 1 && ::fstat(item.read->handle(), &live) == 0 &&
+                        S_ISREG(live.st_mode) && live.st_nlink == 1 && live.st_dev == storeFolder.st_dev;
         }
     }
 #else
@@ -610,9 +634,11 @@ BackupStore::Kept BackupStore::keepFiles(const QString& sourceFolder, const QLis
         struct stat live {};
         struct stat linked {};
         bool named = ::link(QFile::encodeName(item.source).constData(), targetName.constData()) == 0;
-        // Replaced since it was read: the name leads to other bytes than the version records.
-        if (named && (::fstat(item.read->handle(), &live) != 0 ||
-                      ::lstat(targetName.constData(), &linked) != 0 || !sameFile(live, linked))) {
+        // Replaced since it was read, or written in place since (another program, the bot's own
+        // writer): the name leads to other bytes than the version records. Those it read are copied.
+        if (named &&
+            (::fstat(item.read->handle(), &live) != 0 || ::lstat(targetName.constData(), &linked) != 0 ||
+             !sameFile(live, linked) || !unwrittenSince(item.before, live))) {
             ::unlink(targetName.constData());
             named = false;
         }
