@@ -766,27 +766,13 @@ void EventMacroLinter::setFilePath(const QString& path) {
     m_wholeValid = false;
 }
 
-EventMacroLinter::Record* EventMacroLinter::newRecord(const QString& raw) {
-    Record* r;
-    if (!m_free.empty()) {
-        r = m_free.back();
-        m_free.pop_back();
-        *r = Record();
-    } else {
-        r = &m_pool.emplace_back();
-    }
-    r->raw = raw;
-    return r;
-}
-
 void EventMacroLinter::setText(const QStringList& lines) {
     m_wholeValid = false;
     m_lines.clear();
-    m_free.clear();
-    m_pool.clear();
+    m_records.clear();
     m_lines.reserve(lines.size());
     for (const QString& line : lines)
-        m_lines.push_back(newRecord(line));
+        m_lines.push_back(m_records.take(line));
     reread(0, int(m_lines.size()));
 }
 
@@ -796,12 +782,12 @@ void EventMacroLinter::replaceLines(int first, int removed, const QStringList& i
     if (removed != inserted.size()) m_wholeValid = false;
     for (int i = first; i < first + removed; ++i) {
         touch(*m_lines[i]);
-        m_free.push_back(m_lines[i]);
+        m_records.giveBack(m_lines[i]);
     }
     m_lines.erase(m_lines.begin() + first, m_lines.begin() + first + removed);
     std::vector<Record*> added;
     for (const QString& line : inserted)
-        added.push_back(newRecord(line));
+        added.push_back(m_records.take(line));
     m_lines.insert(m_lines.begin() + first, added.begin(), added.end());
     reread(first, first + int(inserted.size()));
 }

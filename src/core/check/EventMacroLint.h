@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/check/Finding.h"
+#include "core/check/RecordPool.h"
 
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <vector>
 
 namespace nbl {
@@ -51,12 +51,10 @@ public:
 private:
     void reread(int first, int changedEnd);
     std::vector<Finding> readingFindings() const; // in no order
-    Record* newRecord(const QString& raw);
     void touch(const Record& record);
 
     QString m_path;
-    std::deque<Record> m_pool;
-    std::vector<Record*> m_free;
+    RecordPool<Record> m_records;
     std::vector<Record*> m_lines;
     int m_linesRead = 0;
     mutable std::vector<Finding> m_whole; // the checks over the whole file, as last made

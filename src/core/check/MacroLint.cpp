@@ -1287,30 +1287,16 @@ void MacroLinter::setPlugin(MacroPlugin plugin) {
     }
 }
 
-MacroLinter::Record* MacroLinter::newRecord(const QString& raw) {
-    Record* r;
-    if (!m_free.empty()) {
-        r = m_free.back();
-        m_free.pop_back();
-        *r = Record();
-    } else {
-        r = &m_pool.emplace_back();
-    }
-    r->raw = raw;
-    return r;
-}
-
 void MacroLinter::setText(const QStringList& lines) {
     if (m_event) return m_event->setText(lines);
     m_lines.clear();
-    m_free.clear();
-    m_pool.clear();
+    m_records.clear();
     m_defined.clear();
     m_users.clear();
     m_usersIndexed = false;
     m_lines.reserve(lines.size());
     for (const QString& line : lines)
-        m_lines.push_back(newRecord(line));
+        m_lines.push_back(m_records.take(line));
     reread(0, int(m_lines.size()), nullptr);
     for (Record* record : m_lines)
         checkNames(*record);
@@ -1336,12 +1322,12 @@ void MacroLinter::replaceLines(int first, int removed, const QStringList& insert
         for (const QString& d : r->defs)
             changed.insert(d);
         addDefs(*r, -1);
-        m_free.push_back(r);
+        m_records.giveBack(r);
     }
     m_lines.erase(m_lines.begin() + first, m_lines.begin() + first + removed);
     std::vector<Record*> added;
     for (const QString& line : inserted)
-        added.push_back(newRecord(line));
+        added.push_back(m_records.take(line));
     m_lines.insert(m_lines.begin() + first, added.begin(), added.end());
     reread(first, first + int(inserted.size()), &changed);
     recheckNames(changed);

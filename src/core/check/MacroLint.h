@@ -2,6 +2,7 @@
 
 #include "core/check/EventMacroLint.h"
 #include "core/check/Finding.h"
+#include "core/check/RecordPool.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -9,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -81,11 +81,8 @@ private:
 
     QString m_path;
     MacroPlugin m_plugin = MacroPlugin::Macro;
-    Record* newRecord(const QString& raw);
 
-    // Records live in the pool (no allocation each); those of removed lines are taken again.
-    std::deque<Record> m_pool;
-    std::vector<Record*> m_free;
+    RecordPool<Record> m_records;
     std::vector<Record*> m_lines;
     QHash<QString, int> m_defined;
     QMultiHash<QString, Record*> m_users;
