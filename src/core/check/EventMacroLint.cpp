@@ -1,5 +1,6 @@
 #include "core/check/EventMacroLint.h"
 
+#include "core/check/PluginText.h"
 #include "core/check/MacroLint.h"
 #include "core/text/TextFile.h"
 
@@ -42,31 +43,21 @@ const EventMacroRules& EventMacroRules::builtin() {
 
 namespace {
 
-// Perl's \s on a character string.
-bool isSpace(QChar c) {
-    const char16_t u = c.unicode();
-    return u == u' ' || (u >= 9 && u <= 13) || u == 0x85 || u == 0xA0 || u == 0x1680 ||
-           (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F ||
-           u == 0x3000;
-}
 
-bool containsSpace(const QString& s) {
-    return std::any_of(s.begin(), s.end(), isSpace);
-}
 
 qsizetype firstSpace(const QString& s) {
     qsizetype i = 0;
-    while (i < s.size() && !isSpace(s.at(i)))
+    while (i < s.size() && !isPerlSpace(s.at(i)))
         ++i;
     return i;
 }
 
 QString trimmedPerl(const QString& s) {
     qsizetype b = 0;
-    while (b < s.size() && isSpace(s.at(b)))
+    while (b < s.size() && isPerlSpace(s.at(b)))
         ++b;
     qsizetype e = s.size();
-    while (e > b && isSpace(s.at(e - 1)))
+    while (e > b && isPerlSpace(s.at(e - 1)))
         --e;
     return s.mid(b, e - b);
 }
@@ -76,7 +67,7 @@ QString trimmedPerl(const QString& s) {
 QString cleanLine(const QString& raw) {
     QString s = raw;
     for (qsizetype q = 1; q < s.size(); ++q) {
-        if (s.at(q) == u'#' && isSpace(s.at(q - 1))) {
+        if (s.at(q) == u'#' && isPerlSpace(s.at(q - 1))) {
             s.truncate(q - 1);
             break;
         }
@@ -201,16 +192,6 @@ struct Context {
     bool nested = false;
 };
 
-void spanOfLine(const QString& raw, Finding* f) {
-    int b = 0;
-    while (b < raw.size() && raw.at(b).isSpace())
-        ++b;
-    int e = int(raw.size());
-    while (e > b && raw.at(e - 1).isSpace())
-        --e;
-    f->column = b;
-    f->length = std::max(1, e - b);
-}
 
 Finding lineFinding(const QString& raw, Severity severity, const char* code, const QString& message,
                     const QString& bot = {}) {
@@ -363,7 +344,7 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
     }
     {
         qsizetype b = 0;
-        while (b < raw.size() && isSpace(raw.at(b)))
+        while (b < raw.size() && isPerlSpace(raw.at(b)))
             ++b;
         if (b == raw.size() || raw.at(b) == u'#') return st;
     }
@@ -399,10 +380,10 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
         if (blank < s.size()) {
             key = s.left(blank);
             qsizetype j = blank;
-            while (j < s.size() - 1 && isSpace(s.at(j)))
+            while (j < s.size() - 1 && isPerlSpace(s.at(j)))
                 ++j;
             qsizetype e = s.size() - 1;
-            while (e > j && isSpace(s.at(e - 1)))
+            while (e > j && isPerlSpace(s.at(e - 1)))
                 --e;
             value = s.mid(j, e - j);
         }
@@ -529,7 +510,7 @@ EmState stepLine(const EmState& in, const QString& line, const Context& c, LineO
                 return st;
             }
             qsizetype at = blank;
-            while (at < s.size() && isSpace(s.at(at)))
+            while (at < s.size() && isPerlSpace(s.at(at)))
                 ++at;
             const QString key = s.left(blank);
             const QString value = s.mid(at);
@@ -690,7 +671,7 @@ StatementUse classifyStatement(const QString& line) {
     if (const QRegularExpressionMatch m = r.call.match(s); m.hasMatch()) {
         const QString command = m.captured(1);
         if (!literal(command)) return {};
-        const QString name = containsSpace(command) ? command.left(firstSpace(command)) : command;
+        const QString name = containsPerlSpace(command) ? command.left(firstSpace(command)) : command;
         return {StatementUse::Call, name,
                 StatementFault{"call",
                                QCoreApplication::translate("MacroLint", "macro «%1» не найден").arg(name),
@@ -745,7 +726,7 @@ StatementUse classifyStatement(const QString& line) {
                 "'exclusive', 'orphan')")});
     }
     qsizetype i = 0;
-    while (i < s.size() && !isSpace(s.at(i)))
+    while (i < s.size() && !isPerlSpace(s.at(i)))
         ++i;
     return fault(StatementFault{
         "unknown", QCoreApplication::translate("MacroLint", "Неизвестная команда «%1»").arg(s.left(i)),
@@ -1032,7 +1013,7 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
         QSet<QString> valid;
         for (const QString& name : macroOrder) {
             const MacroInfo& m = macros.value(name);
-            if (containsSpace(name)) {
+            if (containsPerlSpace(name)) {
                 at(m.line, Severity::Error, "name-space",
                    QCoreApplication::translate("EventMacroLint",
                                                "Пробел в имени «%1»: eventMacro пропустит блок")
@@ -1068,7 +1049,7 @@ std::vector<Finding> EventMacroLinter::readingFindings() const {
             const auto ignore = [&](int line, const char* code, const QString& message, const QString& why) {
                 fault(line, code, message, ignoringAutomacro(name, why));
             };
-            if (containsSpace(name))
+            if (containsPerlSpace(name))
                 ignore(a.header, "name-space",
                        QCoreApplication::translate("EventMacroLint",
                                                    "Пробел в имени «%1»: eventMacro пропустит блок")

@@ -1,5 +1,6 @@
 #include "core/check/MacroLint.h"
 
+#include "core/check/PluginText.h"
 #include "core/text/TextFile.h"
 
 #include <QCoreApplication>
@@ -98,13 +99,6 @@ QStringList botLines(const QString& text) {
 
 namespace {
 
-// Perl's \s on a character string.
-bool isSpace(QChar c) {
-    const char16_t u = c.unicode();
-    return u == u' ' || (u >= 9 && u <= 13) || u == 0x85 || u == 0xA0 || u == 0x1680 ||
-           (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F ||
-           u == 0x3000;
-}
 
 // The plugin's clean-up of a line before it reads it: the last " #" comment and a comment line
 // dropped, blanks trimmed, runs of spaces made one.
@@ -113,17 +107,17 @@ QString cleanLine(const QString& raw, bool firstLine) {
     const qsizetype from = firstLine && raw.startsWith(QChar(0xFEFF)) ? 1 : 0;
     qsizetype end = raw.size();
     for (qsizetype q = raw.size() - 1; q >= from + 1; --q) {
-        if (raw.at(q) == u'#' && isSpace(raw.at(q - 1))) {
+        if (raw.at(q) == u'#' && isPerlSpace(raw.at(q - 1))) {
             end = q - 1;
             break;
         }
     }
     qsizetype b = from;
-    while (b < end && isSpace(raw.at(b)))
+    while (b < end && isPerlSpace(raw.at(b)))
         ++b;
     if (b < end && raw.at(b) == u'#') return {};
     qsizetype e = end;
-    while (e > b && isSpace(raw.at(e - 1)))
+    while (e > b && isPerlSpace(raw.at(e - 1)))
         --e;
     QString s = raw.mid(b, e - b);
     const auto doubleBlank = [&] {
@@ -142,11 +136,6 @@ QString cleanLine(const QString& raw, bool firstLine) {
     return s;
 }
 
-bool containsSpace(const QString& s) {
-    for (QChar c : s)
-        if (isSpace(c)) return true;
-    return false;
-}
 
 struct Patterns {
     QRegularExpression outside = rx(R"((?:^(.*?)\s|\})+(.*))");
@@ -236,16 +225,6 @@ struct Context {
     QStringList chain; // canonical paths of the files being read, for looping includes
 };
 
-void spanOfLine(const QString& raw, Finding* f) {
-    int b = 0;
-    while (b < raw.size() && raw.at(b).isSpace())
-        ++b;
-    int e = int(raw.size());
-    while (e > b && raw.at(e - 1).isSpace())
-        --e;
-    f->column = b;
-    f->length = std::max(1, e - b);
-}
 
 void spanOf(const QString& raw, const QString& word, int* column, int* length) {
     int b = 0;
@@ -292,14 +271,14 @@ QString readingWords(const Context& c, const QString& what, bool line, const QSt
 // ^(.*?)\s+(.*?)\s*\{\z : the key up to the first blank, the value after the blanks up to the brace.
 bool matchHeader(const QString& s, QString* key, QString* value) {
     qsizetype i = 0;
-    while (i < s.size() && !isSpace(s.at(i)))
+    while (i < s.size() && !isPerlSpace(s.at(i)))
         ++i;
     if (i == s.size() || !s.endsWith(u'{')) return false;
     qsizetype j = i;
-    while (j < s.size() - 1 && isSpace(s.at(j)))
+    while (j < s.size() - 1 && isPerlSpace(s.at(j)))
         ++j;
     qsizetype e = s.size() - 1;
-    while (e > j && isSpace(s.at(e - 1)))
+    while (e > j && isPerlSpace(s.at(e - 1)))
         --e;
     *key = s.left(i);
     *value = s.mid(j, e - j);
@@ -313,7 +292,7 @@ bool isNameChar(QChar c) {
 // ^goto\s+([a-zA-Z][a-zA-Z\d]*) : the label, empty when there is none.
 QString gotoLabel(const QString& line) {
     qsizetype i = 4;
-    while (i < line.size() && isSpace(line.at(i)))
+    while (i < line.size() && isPerlSpace(line.at(i)))
         ++i;
     if (i == 4 || i >= line.size() || line.at(i).isDigit() || !isNameChar(line.at(i))) return {};
     qsizetype e = i;
@@ -334,11 +313,11 @@ qsizetype variableEnd(const QString& line) {
 // ^\$([a-z][a-z\d]*?)\s+=\s+(.*)
 bool isAssignment(const QString& line) {
     qsizetype i = variableEnd(line);
-    if (i < 0 || i >= line.size() || !isSpace(line.at(i))) return false;
-    while (i < line.size() && isSpace(line.at(i)))
+    if (i < 0 || i >= line.size() || !isPerlSpace(line.at(i))) return false;
+    while (i < line.size() && isPerlSpace(line.at(i)))
         ++i;
     if (i >= line.size() || line.at(i) != u'=') return false;
-    return i + 1 < line.size() && isSpace(line.at(i + 1));
+    return i + 1 < line.size() && isPerlSpace(line.at(i + 1));
 }
 
 // ^\$([a-z][a-z\d]*?)([+-]{2})\z
@@ -450,10 +429,10 @@ void describe(const NameUse& use, Finding* f) {
 
 void checkCall(LineOut& out, const QString& raw, const QString& rest, const ParseState& st) {
     QString name = rest;
-    const bool blank = containsSpace(rest);
+    const bool blank = containsPerlSpace(rest);
     if (blank) {
         qsizetype i = 0;
-        while (i < rest.size() && !isSpace(rest.at(i)))
+        while (i < rest.size() && !isPerlSpace(rest.at(i)))
             ++i;
         name = rest.left(i);
     }
@@ -518,7 +497,7 @@ bool doRefusal(const QString& command, bool subLine, QString* message, QString* 
 // `^do\s+(.*)`, `^release\s+(.*)`: what follows the word and its blanks.
 QString afterWord(const QString& line, qsizetype word) {
     qsizetype i = word;
-    while (i < line.size() && isSpace(line.at(i)))
+    while (i < line.size() && isPerlSpace(line.at(i)))
         ++i;
     return line.mid(i);
 }
@@ -548,7 +527,7 @@ void checkSubLines(const ParseState& st, const QString& raw, const QString& line
         const QString where = QStringLiteral("error in sub-line %1: ").arg(index++);
         const auto starts = [&](const char* word) {
             const QLatin1String w(word);
-            return part.startsWith(w) && part.size() > w.size() && isSpace(part.at(w.size()));
+            return part.startsWith(w) && part.size() > w.size() && isPerlSpace(part.at(w.size()));
         };
         const auto partFinding = [&](const char* code, const QString& message, const QString& bot) {
             Finding f = lineFinding(raw, Severity::Error, code, message, bot);
@@ -644,7 +623,7 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
     }
     const auto starts = [&](const char* word) {
         const QLatin1String w(word);
-        return line.startsWith(w) && line.size() > w.size() && isSpace(line.at(w.size()));
+        return line.startsWith(w) && line.size() > w.size() && isPerlSpace(line.at(w.size()));
     };
     if (starts("goto")) {
         const QString label = gotoLabel(line);
@@ -739,7 +718,7 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
         if (line.contains(u';')) checkSubLines(st, raw, line, out);
     } else {
         qsizetype i = 0;
-        while (i < line.size() && !isSpace(line.at(i)))
+        while (i < line.size() && !isPerlSpace(line.at(i)))
             ++i;
         error("unknown",
               QCoreApplication::translate("MacroLint", "Неизвестная команда «%1»").arg(line.left(i)),
@@ -750,11 +729,11 @@ void checkStatement(const ParseState& st, const QString& raw, QString line, Line
 void defineLabels(const ParseState& st, const QString& line, QStringList* defs) {
     const Patterns& p = patterns();
     if (line.startsWith(u':')) defs->append(labelKey(st, line.mid(1)));
-    if (line.startsWith(QLatin1String("while")) && line.size() > 5 && isSpace(line.at(5))) {
+    if (line.startsWith(QLatin1String("while")) && line.size() > 5 && isPerlSpace(line.at(5))) {
         const QRegularExpressionMatch m = p.asLabel.match(line);
         defs->append(labelKey(st, m.captured(1)));
     }
-    if (line.startsWith(QLatin1String("end")) && line.size() > 3 && isSpace(line.at(3)))
+    if (line.startsWith(QLatin1String("end")) && line.size() > 3 && isPerlSpace(line.at(3)))
         defs->append(labelKey(st, QStringLiteral("end ") + p.endLabel.match(line).captured(1)));
 }
 
@@ -801,7 +780,7 @@ QStringList perlArgs(const QString& text) {
         if (m.hasCaptured(3)) {
             QString third = m.captured(3);
             qsizetype b = 0;
-            while (b < third.size() && isSpace(third.at(b)))
+            while (b < third.size() && isPerlSpace(third.at(b)))
                 ++b;
             out << third.mid(b);
         }
@@ -810,7 +789,7 @@ QStringList perlArgs(const QString& text) {
     qsizetype from = 0;
     while (out.size() < 2) {
         qsizetype i = from;
-        while (i < text.size() && !isSpace(text.at(i)))
+        while (i < text.size() && !isPerlSpace(text.at(i)))
             ++i;
         if (i == text.size()) break;
         out << text.mid(from, i - from);
@@ -889,7 +868,7 @@ bool placeAccepted(const QString& check, const QString& value) {
     static const QRegularExpression comma = rx(R"(\s*,\s*)");
     const auto named = [&](QStringView name) {
         qsizetype b = 0;
-        while (b < name.size() && isSpace(name.at(b)))
+        while (b < name.size() && isPerlSpace(name.at(b)))
             ++b;
         return b == name.size() || name.at(b) != u'$' || variable.match(name).hasMatch();
     };
@@ -944,7 +923,7 @@ ValueFault valueFault(const QString& key, const QString& value) {
         return fault;
     }
     if (key == QLatin1String("set")) {
-        if (!containsSpace(value))
+        if (!containsPerlSpace(value))
             fault.expected = QCoreApplication::translate("MacroLint", "«имя значение»");
         return fault;
     }
@@ -1093,7 +1072,7 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
             body(true);
         } else if (macroPlugin) {
             qsizetype blank = 0;
-            while (blank < s.size() && !isSpace(s.at(blank)))
+            while (blank < s.size() && !isPerlSpace(s.at(blank)))
                 ++blank;
             if (blank == s.size()) {
                 out.local->push_back(
@@ -1103,7 +1082,7 @@ ParseState stepLine(const ParseState& in, const QString& raw, int lineNo, const 
                 return st;
             }
             qsizetype valueAt = blank;
-            while (valueAt < s.size() && isSpace(s.at(valueAt)))
+            while (valueAt < s.size() && isPerlSpace(s.at(valueAt)))
                 ++valueAt;
             const QString key = s.left(blank);
             const QString value = s.mid(valueAt);
