@@ -1,7 +1,7 @@
 #include "core/check/EventMacroLint.h"
 
-#include "core/check/PluginText.h"
 #include "core/check/MacroLint.h"
+#include "core/check/PluginText.h"
 #include "core/text/TextFile.h"
 
 #include <QCoreApplication>
@@ -42,8 +42,6 @@ const EventMacroRules& EventMacroRules::builtin() {
 }
 
 namespace {
-
-
 
 qsizetype firstSpace(const QString& s) {
     qsizetype i = 0;
@@ -191,7 +189,6 @@ struct Context {
     QStringList chain; // canonical paths of the files being read, for looping includes
     bool nested = false;
 };
-
 
 Finding lineFinding(const QString& raw, Severity severity, const char* code, const QString& message,
                     const QString& bot = {}) {

@@ -99,7 +99,6 @@ QStringList botLines(const QString& text) {
 
 namespace {
 
-
 // The plugin's clean-up of a line before it reads it: the last " #" comment and a comment line
 // dropped, blanks trimmed, runs of spaces made one.
 QString cleanLine(const QString& raw, bool firstLine) {
@@ -135,7 +134,6 @@ QString cleanLine(const QString& raw, bool firstLine) {
     if (s == QLatin1String("0")) return {};
     return s;
 }
-
 
 struct Patterns {
     QRegularExpression outside = rx(R"((?:^(.*?)\s|\})+(.*))");
@@ -224,7 +222,6 @@ struct Context {
     MacroPlugin plugin = MacroPlugin::Macro;
     QStringList chain; // canonical paths of the files being read, for looping includes
 };
-
 
 void spanOf(const QString& raw, const QString& word, int* column, int* length) {
     int b = 0;

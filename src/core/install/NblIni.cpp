@@ -51,11 +51,21 @@ bool headerName(const QString& text, QString* name) {
     return true;
 }
 
-bool keyLine(const QString& text, const QString& key, QString* value) {
+// A "key = value" line, both trimmed; comments and lines without "=" are none.
+bool keyValue(const QString& text, QString* key, QString* value) {
     if (text.isEmpty() || isComment(text)) return false;
     const qsizetype eq = text.indexOf(u'=');
-    if (eq < 0 || text.left(eq).trimmed() != key) return false;
-    if (value) *value = text.mid(eq + 1).trimmed();
+    if (eq < 0) return false;
+    *key = text.left(eq).trimmed();
+    *value = text.mid(eq + 1).trimmed();
+    return true;
+}
+
+bool keyLine(const QString& text, const QString& key, QString* value) {
+    QString name;
+    QString found;
+    if (!keyValue(text, &name, &found) || name != key) return false;
+    if (value) *value = found;
     return true;
 }
 
@@ -92,10 +102,9 @@ QHash<QString, QString> NblIni::valuesIn(const QByteArray& bytes) {
             current = name;
             continue;
         }
-        if (text.isEmpty() || isComment(text)) continue;
-        const qsizetype eq = text.indexOf(u'=');
-        if (eq < 0) continue;
-        values.insert(current + u'/' + text.left(eq).trimmed(), text.mid(eq + 1).trimmed());
+        QString key;
+        QString value;
+        if (keyValue(text, &key, &value)) values.insert(current + u'/' + key, value);
     }
     return values;
 }
